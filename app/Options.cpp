@@ -1,0 +1,87 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size();
+        } catch (const std::exception&) {
+            return false;
+        }
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
+}
+
+}  // namespace
+
+const char* Options::Usage() {
+    return "usage: marble [levelinfo|sim] [options]\n"
+           "  --headless          no window and no audio device\n"
+           "  --frames N          run N frames, then quit cleanly\n"
+           "  --frame-dt S        length of every frame in seconds (default 1/60)\n"
+           "  --seed N            seed of every random draw of the run\n"
+           "  --data DIR          folder of the store and the logs\n"
+           "  --screenshot FILE   write the last frame as a PNG\n"
+           "  --input FILE        scripted input, '<frame> <action> [args]' a line\n"
+           "  --level N           start in level N's scene\n"
+           "  --debug             turn the game's debug switches on\n"
+           "  --backend URL       the backend's base address\n";
+}
+
+std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames";
+            o.frames = n;
+        } else if (a == "--frame-dt") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s > 0) || s > 10) return "--frame-dt needs seconds above 0";
+            o.frameDt = s;
+            o.frameDtGiven = true;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return "--seed needs a whole number";
+            o.seed = s;
+            o.seedGiven = true;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return "--level needs a level number from 1";
+            o.level = n;
+        } else if (a == "--data") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return "--data needs a folder";
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return "--screenshot needs a file name";
+        } else if (a == "--input") {
+            if (!value(o.input) || o.input.empty()) return "--input needs a file name";
+        } else if (a == "--backend") {
+            if (!value(o.backend) || o.backend.empty()) return "--backend needs a URL";
+        } else if (!a.empty() && a[0] != '-' && o.command.empty() && i == 0) {
+            o.command = a;
+        } else {
+            return "unknown argument '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}

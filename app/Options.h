@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the `marble` executable.
+struct Options {
+    std::string command;  // empty: play; or a subcommand such as "levelinfo", "sim"
+    bool headless = false;
+    std::optional<int> frames;
+    double frameDt = 1.0 / 60.0;
+    bool frameDtGiven = false;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string screenshot;
+    std::string input;
+    std::optional<int> level;
+    bool debug = false;
+    std::string backend;
+    bool help = false;
+
+    // Returns an error text, or nothing when the arguments are good.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
+    static const char* Usage();
+};

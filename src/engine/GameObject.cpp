@@ -1,0 +1,261 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+// --- Transform ------------------------------------------------------------------------------
+
+Transform* Transform::parent() const {
+    auto* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+namespace {
+Vector3 Rotate(Vector3 v, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = Rotate(Vector3::Scale(local, localScale_), localRotation_) + localPosition_;
+    auto* parentT = parent();
+    return parentT ? parentT->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    auto* parentT = parent();
+    Vector3 p = parentT ? parentT->InverseTransformPoint(world) : world;
+    p = Rotate(p - localPosition_, -localRotation_);
+    auto safe = [](float v) { return std::fabs(v) < 1e-12f ? 1e-12f : v; };
+    return {p.x / safe(localScale_.x), p.y / safe(localScale_.y), p.z / safe(localScale_.z)};
+}
+
+Vector3 Transform::position() const {
+    auto* parentT = parent();
+    return parentT ? parentT->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    auto* parentT = parent();
+    localPosition_ = parentT ? parentT->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    auto* parentT = parent();
+    return parentT ? parentT->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    auto* parentT = parent();
+    localRotation_ = parentT ? worldDegrees - parentT->rotation() : worldDegrees;
+}
+
+Vector3 Transform::lossyScale() const {
+    auto* parentT = parent();
+    return parentT ? Vector3::Scale(parentT->lossyScale(), localScale_) : localScale_;
+}
+
+// --- GameObject -----------------------------------------------------------------------------
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (object) object->world_->RequestDestroy(object);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (component) component->world().RequestDestroy(component);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->world_->MakePersistent(object);
+}
+
+GameObject* GameObject::Find(std::string_view name) { return World::Current().FindActive(name); }
+
+GameObject* GameObject::FindPath(std::string_view path) { return World::Current().FindPath(path); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return !destroyed_;
+}
+
+bool GameObject::IsPersistent() const { return scene_ == &world_->persistentScene(); }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    auto comps = components_;
+    for (auto& c : comps) {
+        if (c->destroyed_) continue;
+        if (nowActive) {
+            world_->CallAwake(c.get());
+            world_->CallOnEnable(c.get());
+        } else {
+            world_->CallOnDisable(c.get());
+            world_->scheduler().StopOwnedBy(c.get());
+        }
+    }
+    auto children = children_;
+    for (auto& child : children)
+        if (child->activeSelf_ && !child->destroyed_) child->PropagateActivation(nowActive);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    world_->Register(c);
+    if (activeInHierarchy()) {
+        world_->CallAwake(c);
+        world_->CallOnEnable(c);
+    }
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || destroyed_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
+            return;
+        }
+    bool was = activeInHierarchy();
+    Vector3 worldPos = transform_.position();
+    float worldRot = transform_.rotation();
+    auto self = shared_from_this();
+    if (parent_) {
+        std::erase_if(parent_->children_, [&](auto& c) { return c.get() == this; });
+    } else if (scene_) {
+        std::erase_if(scene_->roots_, [&](auto& c) { return c.get() == this; });
+    }
+    parent_ = newParent;
+    Scene* newScene = newParent ? newParent->scene_ : (scene_ ? scene_ : &world_->activeScene());
+    if (newParent) {
+        newParent->children_.push_back(self);
+    } else {
+        newScene->roots_.push_back(self);
+    }
+    std::function<void(GameObject*)> setScene = [&](GameObject* o) {
+        o->scene_ = newScene;
+        for (auto& c : o->children_) setScene(c.get());
+    };
+    setScene(this);
+    if (worldPositionStays) {
+        transform_.SetPosition(worldPos);
+        transform_.SetRotation(worldRot);
+    }
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    int cur = GetSiblingIndex();
+    if (cur < 0) return;
+    auto self = list[static_cast<size_t>(cur)];
+    list.erase(list.begin() + cur);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, self);
+}
+
+void GameObject::SetAsLastSibling() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    SetSiblingIndex(static_cast<int>(list.size()));
+}
+
+void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    if (path.empty()) return const_cast<GameObject*>(this);
+    auto slash = path.find('/');
+    auto first = path.substr(0, slash);
+    for (auto& c : children_) {
+        if (c->destroyRequested_ || c->name_ != first) continue;
+        if (slash == std::string_view::npos) return c.get();
+        if (auto* f = c->FindChild(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+// --- Component ------------------------------------------------------------------------------
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->activeInHierarchy()) return;
+    if (enabled) {
+        owner_->world().CallAwake(this);
+        owner_->world().CallOnEnable(this);
+    } else {
+        owner_->world().CallOnDisable(this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
+        Log::Warning("StartCoroutine: '" + (owner_ ? owner_->Path() : std::string("?")) +
+                     "' is inactive or destroyed; the routine does not run");
+        return {};
+    }
+    return world().scheduler().Start(std::move(routine), this);
+}
+
+void Component::StopCoroutine(RoutineHandle& handle) { handle.Stop(); }
+
+void Component::StopAllCoroutines() {
+    if (owner_) world().scheduler().StopOwnedBy(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class World;
+
+// Position (with z for depth), rotation about z in degrees and scale, relative to the parent.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+private:
+    GameObject& owner_;
+    Vector3 localPosition_{};
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    // Creates an object in the active scene of the running world, under `parent` if given.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Schedules destruction of the object (with its children) at the end of the frame.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Keeps a root object (and its children) alive across scene loads.
+    static void DontDestroyOnLoad(GameObject* object);
+    // The first active object with this name across the loaded scenes, or nullptr.
+    static GameObject* Find(std::string_view name);
+    // A path of names from a root: "Canvas/Popup/ButtonPlay". Inactive objects are found too.
+    static GameObject* FindPath(std::string_view path);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    bool IsPersistent() const;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    // Moves this object under `parent` (nullptr: to the root of its scene).
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // A descendant by relative path of names ("Panel/Button"), including inactive ones.
+    GameObject* FindChild(std::string_view path) const;
+    GameObject* root();
+    // "Canvas/Popup/ButtonPlay" from the root.
+    std::string Path() const;
+
+    Scene* scene() const { return scene_; }
+    World& world() const { return *world_; }
+
+    Handle<GameObject> handle() { return Handle<GameObject>(weak_from_this()); }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->IsDestroyRequested())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->IsDestroyRequested())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetOrAddComponent() {
+        if (auto* t = GetComponent<T>()) return t;
+        return AddComponent<T>();
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Scene;
+    GameObject(World& world, std::string name);
+
+    void Attach(std::shared_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+    }
+    // Walks the subtree after the hierarchy became active or inactive.
+    void PropagateActivation(bool nowActive);
+
+    World* world_;
+    Scene* scene_ = nullptr;
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Transform transform_;
+};
+
+}  // namespace engine

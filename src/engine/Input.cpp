@@ -1,0 +1,141 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    pointerDown_ = pointerUp_ = false;
+    lastPosition_ = position_;
+    scroll_ = 0;
+    down_.clear();
+    up_.clear();
+    commands_.clear();
+}
+
+void InputState::PointerDown(Vector2 screen) {
+    position_ = screen;
+    pointerDown_ = true;
+    pointerHeld_ = true;
+}
+
+void InputState::PointerMove(Vector2 screen) { position_ = screen; }
+
+void InputState::PointerUp(Vector2 screen) {
+    position_ = screen;
+    pointerUp_ = true;
+    pointerHeld_ = false;
+}
+
+void InputState::KeyDown(const std::string& key) {
+    if (held_.insert(key).second) down_.insert(key);
+}
+
+void InputState::KeyUp(const std::string& key) {
+    if (held_.erase(key)) up_.insert(key);
+}
+
+std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, const std::string& origin) {
+    auto script = std::make_unique<ScriptedInput>();
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        std::string frameText;
+        if (!(words >> frameText)) continue;
+        Line line;
+        try {
+            size_t used = 0;
+            line.frame = std::stoi(frameText, &used);
+            if (used != frameText.size() || line.frame < 0) throw std::invalid_argument("frame");
+        } catch (const std::exception&) {
+            Log::Warning(origin + ":" + std::to_string(number) + ": '" + frameText + "' is not a frame number; line skipped");
+            continue;
+        }
+        if (!(words >> line.command.action)) {
+            Log::Warning(origin + ":" + std::to_string(number) + ": no action; line skipped");
+            continue;
+        }
+        for (std::string arg; words >> arg;) line.command.args.push_back(arg);
+        const auto& a = line.command.action;
+        bool pointer = a == "down" || a == "move" || a == "up";
+        if (pointer) {
+            bool ok = line.command.args.size() == 2;
+            try {
+                if (ok) (void)std::stof(line.command.args[0]), (void)std::stof(line.command.args[1]);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            if (!ok) {
+                Log::Warning(origin + ":" + std::to_string(number) + ": '" + a + "' needs x and y; line skipped");
+                continue;
+            }
+        }
+        if (a == "key" && line.command.args.size() != 1) {
+            Log::Warning(origin + ":" + std::to_string(number) + ": 'key' needs a key name; line skipped");
+            continue;
+        }
+        script->lines_.push_back(std::move(line));
+    }
+    std::stable_sort(script->lines_.begin(), script->lines_.end(),
+                     [](const Line& x, const Line& y) { return x.frame < y.frame; });
+    return script;
+}
+
+std::unique_ptr<ScriptedInput> ScriptedInput::FromFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        Log::Error("Cannot read the input script '" + path + "'");
+        return nullptr;
+    }
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return FromText(buffer.str(), path);
+}
+
+void ScriptedInput::Poll(int frame, InputState& state) {
+    for (auto& k : releaseNext_) state.KeyUp(k);
+    releaseNext_.clear();
+    while (next_ < lines_.size() && lines_[next_].frame <= frame) {
+        const auto& c = lines_[next_++].command;
+        if (c.action == "down" || c.action == "move" || c.action == "up") {
+            Vector2 p{std::stof(c.args[0]), std::stof(c.args[1])};
+            if (c.action == "down") state.PointerDown(p);
+            else if (c.action == "move") state.PointerMove(p);
+            else state.PointerUp(p);
+        } else if (c.action == "key") {
+            state.KeyDown(c.args[0]);
+            releaseNext_.push_back(c.args[0]);
+        } else {
+            state.AddCommand(c);
+        }
+    }
+}
+
+namespace {
+InputState& Global() {
+    static InputState s;
+    return s;
+}
+}  // namespace
+
+const InputState& Input::state() { return Global(); }
+InputState& Input::mutableState() { return Global(); }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Global().pointerDown(); }
+bool Input::GetMouseButton(int button) { return button == 0 && Global().pointerHeld(); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Global().pointerUp(); }
+Vector2 Input::mousePosition() { return Global().pointerPosition(); }
+bool Input::GetKey(const std::string& key) { return Global().key(key); }
+bool Input::GetKeyDown(const std::string& key) { return Global().keyDown(key); }
+bool Input::GetKeyUp(const std::string& key) { return Global().keyUp(key); }
+bool Input::BackPressed() { return Global().keyDown("Escape"); }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// A game action from a script or a device that is not a pointer or a key ("aim 45", "fire").
+struct InputCommand {
+    std::string action;
+    std::vector<std::string> args;
+};
+
+// The input of the current frame: pointer (mouse and touch as one), keys, commands.
+class InputState {
+public:
+    void BeginFrame();
+
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    void Scroll(float delta) { scroll_ += delta; }
+    void KeyDown(const std::string& key);
+    void KeyUp(const std::string& key);
+    void AddCommand(InputCommand c) { commands_.push_back(std::move(c)); }
+
+    bool pointerDown() const { return pointerDown_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerUp() const { return pointerUp_; }
+    Vector2 pointerPosition() const { return position_; }
+    Vector2 pointerDelta() const { return position_ - lastPosition_; }
+    float scroll() const { return scroll_; }
+    bool key(const std::string& k) const { return held_.count(k) != 0; }
+    bool keyDown(const std::string& k) const { return down_.count(k) != 0; }
+    bool keyUp(const std::string& k) const { return up_.count(k) != 0; }
+    const std::vector<InputCommand>& commands() const { return commands_; }
+
+private:
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    Vector2 position_{}, lastPosition_{};
+    float scroll_ = 0;
+    std::set<std::string> held_, down_, up_;
+    std::vector<InputCommand> commands_;
+};
+
+// Something that feeds input each frame (a window's events, a script).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(int frame, InputState& state) = 0;
+};
+
+// Input read from text, one action a line: "<frame> <action> [args]"; "#" starts a comment.
+// Pointer actions: "down x y", "move x y", "up x y" (screen pixels); "key NAME" presses and
+// releases a key in that frame. Any other action is passed on as a command.
+class ScriptedInput : public InputSource {
+public:
+    struct Line {
+        int frame = 0;
+        InputCommand command;
+    };
+    // Lines that cannot be read are logged with their number and skipped.
+    static std::unique_ptr<ScriptedInput> FromText(const std::string& text, const std::string& origin = "input");
+    static std::unique_ptr<ScriptedInput> FromFile(const std::string& path);
+
+    void Poll(int frame, InputState& state) override;
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+    std::vector<std::string> releaseNext_;
+};
+
+// Static access to the current frame's input, as game components read it.
+class Input {
+public:
+    static const InputState& state();
+    static InputState& mutableState();
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static Vector2 mousePosition();
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+    // The platform's back key (Escape on the desktop).
+    static bool BackPressed();
+};
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : active_(std::make_unique<Scene>("")) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    DestroyAll();
+    scheduler_.StopAll();
+    g_current = previous_;
+}
+
+World& World::Current() {
+    if (!g_current) {
+        Log::Error("No world is running: create an App (or a World) first");
+        std::terminate();
+    }
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+// --- scenes ---------------------------------------------------------------------------------
+
+void World::RegisterScene(const std::string& name, SceneManager::Builder builder) {
+    builders_[name] = std::move(builder);
+}
+
+bool World::RequestSceneLoad(const std::string& name) {
+    if (!builders_.count(name)) {
+        Log::Error("LoadScene: no scene named '" + name + "' is registered");
+        return false;
+    }
+    pendingScene_ = name;
+    return true;
+}
+
+void World::ApplyPendingSceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+
+    // Everything of the old scene goes; persistent objects stay.
+    auto roots = active_->roots_;
+    for (auto& r : roots) DestroyNow(r.get());
+    ProcessDestroys();
+    active_ = std::make_unique<Scene>(name);
+
+    auto builder = builders_[name];
+    try {
+        builder(*active_);
+    } catch (const std::exception& ex) {
+        Log::Error("Scene '" + name + "' failed to build: " + ex.what());
+    }
+    auto handlers = sceneLoaded_;
+    for (auto& [token, handler] : handlers) {
+        try {
+            handler(name);
+        } catch (const std::exception& ex) {
+            Log::Error("A scene-loaded handler threw: " + std::string(ex.what()));
+        }
+    }
+}
+
+uint64_t World::AddSceneLoaded(SceneManager::LoadedHandler handler) {
+    auto token = nextToken_++;
+    sceneLoaded_.emplace(token, std::move(handler));
+    return token;
+}
+
+void World::RemoveSceneLoaded(uint64_t token) { sceneLoaded_.erase(token); }
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+    World::Current().RegisterScene(name, std::move(builder));
+}
+bool SceneManager::IsRegistered(const std::string& name) { return World::Current().IsSceneRegistered(name); }
+bool SceneManager::LoadScene(const std::string& name) { return World::Current().RequestSceneLoad(name); }
+const std::string& SceneManager::ActiveSceneName() { return World::Current().activeScene().name(); }
+uint64_t SceneManager::AddSceneLoaded(LoadedHandler handler) {
+    return World::Current().AddSceneLoaded(std::move(handler));
+}
+void SceneManager::RemoveSceneLoaded(uint64_t token) { World::Current().RemoveSceneLoaded(token); }
+
+// --- objects --------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    std::shared_ptr<GameObject> obj(new GameObject(*this, std::move(name)));
+    if (parent) {
+        obj->parent_ = parent;
+        obj->scene_ = parent->scene_;
+        parent->children_.push_back(obj);
+    } else {
+        obj->scene_ = active_.get();
+        active_->roots_.push_back(obj);
+    }
+    return obj.get();
+}
+
+void World::MakePersistent(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    if (object->parent()) {
+        Log::Warning("DontDestroyOnLoad only works on root objects: '" + object->Path() + "'");
+        return;
+    }
+    if (object->scene_ == &persistent_) return;
+    auto& roots = object->scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == object; });
+    if (it == roots.end()) return;
+    auto keep = *it;
+    roots.erase(it);
+    persistent_.roots_.push_back(keep);
+    std::function<void(GameObject*)> setScene = [&](GameObject* o) {
+        o->scene_ = &persistent_;
+        for (auto& c : o->children_) setScene(c.get());
+    };
+    setScene(object);
+}
+
+GameObject* World::FindActive(std::string_view name) const {
+    std::function<GameObject*(GameObject*)> search = [&](GameObject* o) -> GameObject* {
+        if (!o->activeSelf() || o->IsDestroyRequested()) return nullptr;
+        if (o->name() == name) return o;
+        for (auto& c : o->children_)
+            if (auto* f = search(c.get())) return f;
+        return nullptr;
+    };
+    for (const Scene* s : std::array<const Scene*, 2>{active_.get(), &persistent_})
+        for (auto& r : s->roots_)
+            if (auto* f = search(r.get())) return f;
+    return nullptr;
+}
+
+GameObject* World::FindPath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    auto slash = path.find('/');
+    auto first = path.substr(0, slash);
+    for (const Scene* s : std::array<const Scene*, 2>{active_.get(), &persistent_})
+        for (auto& r : s->roots_) {
+            if (r->IsDestroyRequested() || r->name() != first) continue;
+            if (slash == std::string_view::npos) return r.get();
+            if (auto* f = r->FindChild(path.substr(slash + 1))) return f;
+        }
+    return nullptr;
+}
+
+void World::RequestDestroy(GameObject* object) {
+    if (!object || object->destroyRequested_ || object->destroyed_) return;
+    object->destroyRequested_ = true;
+    destroyObjects_.push_back(object->shared_from_this());
+}
+
+void World::RequestDestroy(Component* component) {
+    if (!component || component->destroyRequested_ || component->destroyed_) return;
+    component->destroyRequested_ = true;
+    destroyComponents_.push_back(component->shared_from_this());
+}
+
+void World::ProcessDestroys() {
+    // Destruction callbacks may ask for more destruction; keep going until the queues are empty.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& c : comps) DestroyComponentNow(c.get());
+        auto objs = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& o : objs) DestroyNow(o.get());
+    }
+    if (registryHoles_ > 64 && registryHoles_ * 2 > registry_.size()) {
+        std::erase(registry_, nullptr);
+        for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+        registryHoles_ = 0;
+    }
+}
+
+void World::DisableSubtree(GameObject* o) {
+    if (o->activeInHierarchy()) {
+        auto comps = o->components_;
+        for (auto& c : comps) CallOnDisable(c.get());
+    }
+    auto children = o->children_;
+    for (auto& child : children) DisableSubtree(child.get());
+}
+
+void World::DestroySubtree(GameObject* o) {
+    auto children = o->children_;
+    for (auto& child : children) DestroySubtree(child.get());
+    auto comps = o->components_;
+    for (auto& c : comps) {
+        if (c->destroyed_) continue;
+        if (c->awoken_) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        c->destroyed_ = true;
+        scheduler_.StopOwnedBy(c.get());
+        Unregister(c.get());
+    }
+    o->destroyed_ = true;
+}
+
+void World::DestroyNow(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    auto keep = object->shared_from_this();
+    object->destroyRequested_ = true;
+    DisableSubtree(object);
+    DestroySubtree(object);
+    // Detach: the owner's reference was the last one that mattered.
+    if (auto* p = object->parent_) {
+        std::erase_if(p->children_, [&](auto& c) { return c.get() == object; });
+        object->parent_ = nullptr;
+    } else if (object->scene_) {
+        std::erase_if(object->scene_->roots_, [&](auto& c) { return c.get() == object; });
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c || c->destroyed_) return;
+    auto keep = c->shared_from_this();
+    CallOnDisable(c);
+    if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    scheduler_.StopOwnedBy(c);
+    Unregister(c);
+    if (c->owner_) std::erase_if(c->owner_->components_, [&](auto& p) { return p.get() == c; });
+}
+
+void World::DestroyAll() {
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<std::shared_ptr<GameObject>> roots = active_->roots_;
+        roots.insert(roots.end(), persistent_.roots_.begin(), persistent_.roots_.end());
+        if (roots.empty()) break;
+        for (auto& r : roots) DestroyNow(r.get());
+        ProcessDestroys();
+    }
+}
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+void World::Register(Component* c) {
+    c->id_ = nextComponentId_++;
+    c->registryIndex_ = registry_.size();
+    registry_.push_back(c);
+    pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
+}
+
+void World::Unregister(Component* c) {
+    if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
+        registry_[c->registryIndex_] = nullptr;
+        c->registryIndex_ = static_cast<size_t>(-1);
+        ++registryHoles_;
+    }
+}
+
+size_t World::componentCount() const { return registry_.size() - registryHoles_; }
+
+void World::Guarded(Component* c, const char* callback, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        auto key = std::make_tuple(c->id(), std::string(callback), std::string(ex.what()));
+        if (reported_.insert(key).second)
+            Log::Error(std::string(callback) + " of a component on '" + c->gameObject().Path() + "' threw: " + ex.what());
+    } catch (...) {
+        auto key = std::make_tuple(c->id(), std::string(callback), std::string("unknown"));
+        if (reported_.insert(key).second)
+            Log::Error(std::string(callback) + " of a component on '" + c->gameObject().Path() + "' threw");
+    }
+}
+
+void World::CallAwake(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    Guarded(c, "Awake", [&] { c->Awake(); });
+}
+
+void World::CallOnEnable(Component* c) {
+    if (c->enabledCalled_ || !c->enabled_ || c->destroyed_) return;
+    c->enabledCalled_ = true;
+    Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void World::CallOnDisable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::RunPendingStarts() {
+    // Start may create components; those wait for the next pass.
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::vector<Handle<Component>> keep;
+    for (auto& h : pending) {
+        Component* c = h.get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            keep.push_back(h);
+            continue;
+        }
+        c->started_ = true;
+        Guarded(c, "Start", [&] { c->Start(); });
+    }
+    pendingStart_.insert(pendingStart_.begin(), keep.begin(), keep.end());
+}
+
+template <class F>
+void World::ForEachActive(const char* callback, F&& f) {
+    const size_t n = registry_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        Guarded(c, callback, [&] { f(c); });
+    }
+}
+
+void World::RunFixedUpdate() {
+    ForEachActive("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+}
+void World::RunUpdate() {
+    ForEachActive("Update", [](Component* c) { c->Update(); });
+}
+void World::RunLateUpdate() {
+    ForEachActive("LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
+
+void World::BroadcastPause(bool paused) {
+    for (size_t i = 0; i < registry_.size(); ++i)
+        if (auto* c = registry_[i]; c && c->isActiveAndEnabled())
+            Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastFocus(bool focused) {
+    for (size_t i = 0; i < registry_.size(); ++i)
+        if (auto* c = registry_[i]; c && c->isActiveAndEnabled())
+            Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void World::BroadcastQuit() {
+    for (size_t i = 0; i < registry_.size(); ++i)
+        if (auto* c = registry_[i]; c && c->isActiveAndEnabled())
+            Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+// Everything alive in a run: the active scene, the persistent objects, every component in
+// creation order, the routines and the pending destructions. One world is current at a time.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    Scheduler& scheduler() { return scheduler_; }
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneManager::Builder builder);
+    bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+    bool RequestSceneLoad(const std::string& name);
+    bool HasPendingSceneLoad() const { return !pendingScene_.empty(); }
+    void ApplyPendingSceneLoad();
+    uint64_t AddSceneLoaded(SceneManager::LoadedHandler handler);
+    void RemoveSceneLoaded(uint64_t token);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    void RequestDestroy(GameObject* object);
+    void RequestDestroy(Component* component);
+    void ProcessDestroys();
+    void MakePersistent(GameObject* object);
+    GameObject* FindActive(std::string_view name) const;
+    GameObject* FindPath(std::string_view path) const;
+
+    // Components whose object is active in the hierarchy, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* c : registry_)
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* c : registry_)
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+
+    // Frame phases, called by App.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+    // Destroys every object, persistent ones too.
+    void DestroyAll();
+
+    size_t componentCount() const;
+
+    // Lifecycle plumbing used by GameObject and Component.
+    void Register(Component* component);
+    void CallAwake(Component* c);
+    void CallOnEnable(Component* c);
+    void CallOnDisable(Component* c);
+    // Runs a callback, logging an exception (once per component, callback and message).
+    void Guarded(Component* c, const char* callback, const std::function<void()>& fn);
+
+private:
+    template <class F>
+    void ForEachActive(const char* callback, F&& f);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void DisableSubtree(GameObject* object);
+    void DestroySubtree(GameObject* object);
+    void Unregister(Component* c);
+
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad"};
+    std::map<std::string, SceneManager::Builder> builders_;
+    std::string pendingScene_;
+    std::map<uint64_t, SceneManager::LoadedHandler> sceneLoaded_;
+    uint64_t nextToken_ = 1;
+
+    std::vector<Component*> registry_;
+    size_t registryHoles_ = 0;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<std::shared_ptr<GameObject>> destroyObjects_;
+    std::vector<std::shared_ptr<Component>> destroyComponents_;
+    std::set<std::tuple<uint64_t, std::string, std::string>> reported_;
+    uint64_t nextComponentId_ = 1;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

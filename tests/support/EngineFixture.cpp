@@ -1,0 +1,34 @@
+#include "support/EngineFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <unistd.h>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = std::filesystem::temp_directory_path() /
+            ("marble-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+EngineTest::EngineTest() {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Paths::SetDataFolder(data.str());
+    app = std::make_unique<engine::App>();
+}
+
+EngineTest::~EngineTest() {
+    app.reset();
+    engine::Paths::SetDataFolder("");
+    engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace testsupport

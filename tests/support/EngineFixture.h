@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace testsupport {
+
+// A temporary folder removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fresh App on the manual clock, quiet console, log captured, data folder in a temp dir.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Runs frames of `dt` seconds each.
+    void Frames(int count, double dt = 1.0 / 60.0) { app->RunFrames(count, dt); }
+    // Runs frames until `done()` or `maxFrames`; returns whether it became true.
+    template <class F>
+    bool RunUntil(F done, int maxFrames = 600, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app->Step(dt);
+        }
+        return done();
+    }
+
+    TempDir data;
+    engine::LogCapture log;
+    std::unique_ptr<engine::App> app;
+};
+
+}  // namespace testsupport
