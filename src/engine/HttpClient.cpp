@@ -78,10 +78,10 @@ void SetMethod(CURL* curl, const HttpRequest& request) {
     bool withBody = !request.body.empty() || request.method == HttpMethod::Post || request.method == HttpMethod::Put;
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    } else if (request.method != HttpMethod::Get || withBody) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, HttpMethodName(request.method));
-    } else {
+    } else if (request.method == HttpMethod::Get) {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, HttpMethodName(request.method));
     }
     if (withBody) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -96,6 +96,11 @@ HttpResponse PerformUnguarded(const HttpRequest& request) {
     CURL* curl = ThreadHandle();
     if (!curl) {
         ex.response.error = "libcurl could not start a request";
+        return ex.response;
+    }
+    if (request.method == HttpMethod::Get && !request.body.empty()) {
+        ex.response.outcome = HttpOutcome::DataProcessingError;
+        ex.response.error = "a GET request carries no body";
         return ex.response;
     }
     for (const auto& h : request.headers) {

@@ -26,7 +26,7 @@ struct HttpHeader {
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // http or https only
-    std::string body;  // sent when not empty (and always for POST and PUT)
+    std::string body;  // POST and PUT always send it, DELETE when not empty; GET must have none
     std::vector<HttpHeader> headers;
     double timeoutSeconds = 30;  // the whole exchange; 0 for none
     size_t maxResponseBytes = 64u << 20;
@@ -46,6 +46,8 @@ struct HttpResponse {
 
 // HTTP through libcurl. Requests run on the worker pool; the task's continuations run on the
 // main thread. Every failure is an HttpResponse with its outcome: the tasks never fault.
+// Redirects are followed (up to 10); only http and https are spoken; a header with a line
+// break and a GET with a body are refused before anything is sent.
 class HttpClient {
 public:
     static Task<HttpResponse> Send(HttpRequest request);
