@@ -15,7 +15,8 @@ bool InAlphabet(char c) {
 std::string Base64::Encode(ByteView bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
     if (bytes.empty()) return out;
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                            static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -38,12 +39,14 @@ Result<Bytes> Base64::Decode(std::string_view text) {
             continue;
         }
         if (padding > 0) return Failure{"Base64 padding in the middle of the text"};
-        if (!InAlphabet(c)) return Failure{std::string("Base64 text has an invalid character at ") + std::to_string(i)};
+        if (!InAlphabet(c))
+            return Failure{std::string("Base64 text has an invalid character at ") + std::to_string(i)};
     }
     if (padding > 2) return Failure{"Base64 text has too much padding"};
     Bytes out(clean.size() / 4 * 3);
     if (clean.empty()) return out;
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                            static_cast<int>(clean.size()));
     if (n < 0) return Failure{"Base64 text does not decode"};
     out.resize(static_cast<size_t>(n) - padding);
     return out;

@@ -17,7 +17,9 @@ using ByteView = std::span<const uint8_t>;
 inline ByteView AsBytes(std::string_view text) {
     return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
-inline std::string BytesToString(ByteView bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string BytesToString(ByteView bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // Hashes, AES and random identifiers through OpenSSL. Bad input (a wrong key size, a broken
 // padding) is a Failure, never an exception.

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int64_t kTicksPerDay = TimeSpan::TicksPerDay;
 
-constexpr const char* kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 
@@ -29,12 +30,14 @@ struct Culture {
     const char* am;
     const char* pm;
 };
-constexpr Culture kCurrentCulture{"M/d/yyyy h:mm:ss tt", "M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt",
-                                  true, "AM", "PM"};
-constexpr Culture kInvariantCulture{"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy", "dddd, dd MMMM yyyy", "HH:mm", "HH:mm:ss",
-                                    true, "AM", "PM"};
+constexpr Culture kCurrentCulture{
+    "M/d/yyyy h:mm:ss tt", "M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt", true, "AM", "PM"};
+constexpr Culture kInvariantCulture{
+    "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy", "dddd, dd MMMM yyyy", "HH:mm", "HH:mm:ss", true, "AM", "PM"};
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -59,16 +62,20 @@ Civil CivilFromDays(int64_t z) {
     const int64_t mp = (5 * doy + 2) / 153;
     const int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return Civil{static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
+    return Civil{static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m),
+                 static_cast<int>(d)};
 }
 
 constexpr int64_t kDaysBeforeYear1 = -719162;  // DaysFromCivil(1, 1, 1)
 
-Civil CivilOf(int64_t ticks) { return CivilFromDays(ticks / kTicksPerDay + kDaysBeforeYear1); }
+Civil CivilOf(int64_t ticks) {
+    return CivilFromDays(ticks / kTicksPerDay + kDaysBeforeYear1);
+}
 
 // The zone's offset from UTC at a UTC moment, from the C library (which reads TZ).
 int64_t OffsetAtUtc(int64_t utcTicks) {
-    std::time_t t = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    std::time_t t =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm parts{};
     ::tzset();
     if (!::localtime_r(&t, &parts)) return 0;
@@ -100,17 +107,27 @@ void AppendOffset(std::string& out, int64_t offsetTicks, int width) {
 
 const char* StandardPattern(char c) {
     switch (c) {
-        case 'd': return kCurrentCulture.shortDate;
-        case 'D': return kCurrentCulture.longDate;
-        case 't': return kCurrentCulture.shortTime;
-        case 'T': return kCurrentCulture.longTime;
-        case 'g': return "M/d/yyyy h:mm tt";
-        case 'G': return kCurrentCulture.generalPattern;
+        case 'd':
+            return kCurrentCulture.shortDate;
+        case 'D':
+            return kCurrentCulture.longDate;
+        case 't':
+            return kCurrentCulture.shortTime;
+        case 'T':
+            return kCurrentCulture.longTime;
+        case 'g':
+            return "M/d/yyyy h:mm tt";
+        case 'G':
+            return kCurrentCulture.generalPattern;
         case 'o':
-        case 'O': return "yyyy-MM-ddTHH:mm:ss.fffffffK";
-        case 's': return "yyyy-MM-ddTHH:mm:ss";
-        case 'u': return "yyyy-MM-dd HH:mm:ssZ";
-        default: return nullptr;
+        case 'O':
+            return "yyyy-MM-ddTHH:mm:ss.fffffffK";
+        case 's':
+            return "yyyy-MM-ddTHH:mm:ss";
+        case 'u':
+            return "yyyy-MM-dd HH:mm:ssZ";
+        default:
+            return nullptr;
     }
 }
 
@@ -176,11 +193,13 @@ bool ReadTime(TextScanner& s, const Culture& culture, TimeParts& t) {
 }
 
 std::optional<DateTime> Build(int64_t y, int64_t mo, int64_t d, const TimeParts& t) {
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || t.hour > 23 || t.minute > 59 || t.second > 59) {
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59) {
         return std::nullopt;
     }
-    auto date = DateTime::TryCreate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d),
-                                    static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
+    auto date =
+        DateTime::TryCreate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d),
+                            static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
     if (!date) return std::nullopt;
     return date->AddTicks(t.fraction);
 }
@@ -226,9 +245,12 @@ std::optional<DateTime> ParseCulture(std::string_view text, const Culture& cultu
 
 }  // namespace
 
-const char* WeekdayName(Weekday day) { return kDayNames[static_cast<int>(day) % 7]; }
+const char* WeekdayName(Weekday day) {
+    return kDayNames[static_cast<int>(day) % 7];
+}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind) {
     auto made = TryCreate(year, month, day, hour, minute, second, millisecond, kind);
     if (!made) throw std::out_of_range("DateTime: no such date or time");
     *this = *made;
@@ -255,11 +277,17 @@ DateTime DateTime::UtcNow() {
     return DateTime(UnixEpochTicks + since.count(), DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -267,16 +295,24 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return CivilOf(ticks_).month; }
-int DateTime::Day() const { return CivilOf(ticks_).day; }
+int DateTime::Year() const {
+    return CivilOf(ticks_).year;
+}
+int DateTime::Month() const {
+    return CivilOf(ticks_).month;
+}
+int DateTime::Day() const {
+    return CivilOf(ticks_).day;
+}
 
 int DateTime::DayOfYear() const {
     int64_t days = ticks_ / kTicksPerDay + kDaysBeforeYear1;
     return static_cast<int>(days - DaysFromCivil(CivilFromDays(days).year, 1, 1)) + 1;
 }
 
-DateTime DateTime::Add(TimeSpan span) const { return Clamped(static_cast<__int128>(ticks_) + span.Ticks(), kind_); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return Clamped(static_cast<__int128>(ticks_) + span.Ticks(), kind_);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     Civil c = CivilOf(ticks_);
@@ -304,10 +340,18 @@ TimeSpan DateTime::UtcOffset() const {
     return TimeSpan(OffsetAtLocal(ticks_));
 }
 
-std::string DateTime::ToString() const { return Format(kCurrentCulture.generalPattern); }
-std::string DateTime::ToInvariantString() const { return Format(kInvariantCulture.generalPattern); }
-std::string DateTime::ToRoundTripString() const { return Format("o"); }
-std::string DateTime::ToIsoString() const { return Format("yyyy-MM-ddTHH:mm:ss.FFFFFFFK"); }
+std::string DateTime::ToString() const {
+    return Format(kCurrentCulture.generalPattern);
+}
+std::string DateTime::ToInvariantString() const {
+    return Format(kInvariantCulture.generalPattern);
+}
+std::string DateTime::ToRoundTripString() const {
+    return Format("o");
+}
+std::string DateTime::ToIsoString() const {
+    return Format("yyyy-MM-ddTHH:mm:ss.FFFFFFFK");
+}
 
 std::string DateTime::Format(std::string_view pattern) const {
     if (pattern.size() == 1) {
@@ -346,10 +390,18 @@ std::string DateTime::Format(std::string_view pattern) const {
                     AppendPadded(out, c.day, run);
                 }
                 break;
-            case 'H': AppendPadded(out, Hour(), run >= 2 ? 2 : 1); break;
-            case 'h': AppendPadded(out, Hour() % 12 == 0 ? 12 : Hour() % 12, run >= 2 ? 2 : 1); break;
-            case 'm': AppendPadded(out, Minute(), run >= 2 ? 2 : 1); break;
-            case 's': AppendPadded(out, Second(), run >= 2 ? 2 : 1); break;
+            case 'H':
+                AppendPadded(out, Hour(), run >= 2 ? 2 : 1);
+                break;
+            case 'h':
+                AppendPadded(out, Hour() % 12 == 0 ? 12 : Hour() % 12, run >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                AppendPadded(out, Minute(), run >= 2 ? 2 : 1);
+                break;
+            case 's':
+                AppendPadded(out, Second(), run >= 2 ? 2 : 1);
+                break;
             case 'f':
             case 'F': {
                 std::string digits;
@@ -372,7 +424,9 @@ std::string DateTime::Format(std::string_view pattern) const {
                 if (kind_ == DateTimeKind::Local) AppendOffset(out, UtcOffset().Ticks(), 3);
                 run = 1;
                 break;
-            case 'z': AppendOffset(out, UtcOffset().Ticks(), run); break;
+            case 'z':
+                AppendOffset(out, UtcOffset().Ticks(), run);
+                break;
             case '\'':
             case '"':
                 p.Skip(ch);
@@ -409,7 +463,8 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     }
     TimeParts t;
     if (s.SkipAny("Tt ")) {
-        if (s.ReadDigits(t.hour, 2, 2) == 0 || !s.Skip(':') || s.ReadDigits(t.minute, 2, 2) == 0) return std::nullopt;
+        if (s.ReadDigits(t.hour, 2, 2) == 0 || !s.Skip(':') || s.ReadDigits(t.minute, 2, 2) == 0)
+            return std::nullopt;
         if (s.Skip(':')) {
             if (s.ReadDigits(t.second, 2, 2) == 0) return std::nullopt;
             if (s.SkipAny(".,") && !s.ReadFractionTicks(t.fraction)) return std::nullopt;
@@ -428,7 +483,9 @@ std::optional<DateTime> DateTime::ParseCurrentCulture(std::string_view text) {
     return ParseCulture(text, kCurrentCulture);
 }
 
-std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) { return ParseCulture(text, kInvariantCulture); }
+std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
+    return ParseCulture(text, kInvariantCulture);
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (auto current = ParseCurrentCulture(text)) return current;

@@ -11,7 +11,15 @@
 namespace engine {
 
 enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
-enum class Weekday { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class Weekday {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 // A moment as 100-nanosecond ticks from 1 January of year 1 (proleptic Gregorian calendar), with
 // a kind that says whether the ticks are local time, UTC or unspecified. Comparison looks at the
@@ -36,8 +44,9 @@ public:
     // Throws std::out_of_range for a date or time that does not exist; TryCreate does not.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
-    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                                             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0,
+                                             int second = 0, int millisecond = 0,
+                                             DateTimeKind kind = DateTimeKind::Unspecified);
 
     // The only reads of the system clock in the engine. Game code takes its time from an
     // injectable clock built on these.
@@ -86,7 +95,9 @@ public:
     // Unspecified counts as UTC for ToLocalTime and as local for ToUniversalTime.
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
-    static constexpr DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks_, kind); }
+    static constexpr DateTime SpecifyKind(DateTime value, DateTimeKind kind) {
+        return DateTime(value.ticks_, kind);
+    }
     // The machine's offset from UTC at this moment (Utc kind: zero).
     TimeSpan UtcOffset() const;
 

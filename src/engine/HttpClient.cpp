@@ -55,11 +55,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 HttpOutcome OutcomeOf(CURLcode code) {
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: return HttpOutcome::Timeout;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpOutcome::Timeout;
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_FILESIZE_EXCEEDED: return HttpOutcome::DataProcessingError;
-        default: return HttpOutcome::ConnectionError;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpOutcome::DataProcessingError;
+        default:
+            return HttpOutcome::ConnectionError;
     }
 }
 
@@ -75,7 +78,8 @@ CURL* ThreadHandle() {
 }
 
 void SetMethod(CURL* curl, const HttpRequest& request) {
-    bool withBody = !request.body.empty() || request.method == HttpMethod::Post || request.method == HttpMethod::Put;
+    bool withBody =
+        !request.body.empty() || request.method == HttpMethod::Post || request.method == HttpMethod::Put;
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
     } else if (request.method == HttpMethod::Get) {
@@ -146,8 +150,9 @@ HttpResponse PerformUnguarded(const HttpRequest& request) {
     ex.response.status = static_cast<int>(status);
     if (code != CURLE_OK) {
         ex.response.outcome = ex.tooLarge ? HttpOutcome::DataProcessingError : OutcomeOf(code);
-        ex.response.error = ex.tooLarge ? "reply larger than " + std::to_string(request.maxResponseBytes) + " bytes"
-                                        : std::string(message[0] ? message : curl_easy_strerror(code));
+        ex.response.error = ex.tooLarge
+                                ? "reply larger than " + std::to_string(request.maxResponseBytes) + " bytes"
+                                : std::string(message[0] ? message : curl_easy_strerror(code));
         return ex.response;
     }
     if (status < 200 || status > 299) {
@@ -163,21 +168,30 @@ HttpResponse PerformUnguarded(const HttpRequest& request) {
 
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {
-        case HttpMethod::Get: return "GET";
-        case HttpMethod::Post: return "POST";
-        case HttpMethod::Put: return "PUT";
-        case HttpMethod::Delete: return "DELETE";
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
     }
     return "GET";
 }
 
 const char* HttpOutcomeName(HttpOutcome outcome) {
     switch (outcome) {
-        case HttpOutcome::Success: return "Success";
-        case HttpOutcome::ProtocolError: return "ProtocolError";
-        case HttpOutcome::Timeout: return "Timeout";
-        case HttpOutcome::ConnectionError: return "ConnectionError";
-        case HttpOutcome::DataProcessingError: return "DataProcessingError";
+        case HttpOutcome::Success:
+            return "Success";
+        case HttpOutcome::ProtocolError:
+            return "ProtocolError";
+        case HttpOutcome::Timeout:
+            return "Timeout";
+        case HttpOutcome::ConnectionError:
+            return "ConnectionError";
+        case HttpOutcome::DataProcessingError:
+            return "DataProcessingError";
     }
     return "ConnectionError";
 }

@@ -25,7 +25,7 @@ struct HttpHeader {
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    std::string url;  // http or https only
+    std::string url;   // http or https only
     std::string body;  // POST and PUT always send it, DELETE when not empty; GET must have none
     std::vector<HttpHeader> headers;
     double timeoutSeconds = 30;  // the whole exchange; 0 for none
@@ -37,7 +37,7 @@ struct HttpResponse {
     int status = 0;  // 0 when no answer arrived
     std::string body;
     std::vector<HttpHeader> headers;  // of the final answer, as received
-    std::string error;  // what went wrong; empty on success
+    std::string error;                // what went wrong; empty on success
 
     bool ok() const { return outcome == HttpOutcome::Success; }
     // The first header of that name, compared without case.
@@ -52,13 +52,14 @@ class HttpClient {
 public:
     static Task<HttpResponse> Send(HttpRequest request);
 
-    static Task<HttpResponse> Get(std::string url, std::vector<HttpHeader> headers = {}, double timeoutSeconds = 30);
+    static Task<HttpResponse> Get(std::string url, std::vector<HttpHeader> headers = {},
+                                  double timeoutSeconds = 30);
     static Task<HttpResponse> Post(std::string url, std::string body, std::vector<HttpHeader> headers = {},
                                    double timeoutSeconds = 30);
     static Task<HttpResponse> Put(std::string url, std::string body, std::vector<HttpHeader> headers = {},
                                   double timeoutSeconds = 30);
-    static Task<HttpResponse> Delete(std::string url, std::string body = {}, std::vector<HttpHeader> headers = {},
-                                     double timeoutSeconds = 30);
+    static Task<HttpResponse> Delete(std::string url, std::string body = {},
+                                     std::vector<HttpHeader> headers = {}, double timeoutSeconds = 30);
 
     // The same exchange on the calling thread (tools and worker code).
     static HttpResponse Perform(const HttpRequest& request);

@@ -33,12 +33,18 @@ public:
     const std::string& error() const { return error_; }
     // Records the first failure with the current path; returns false so codecs can `return Fail(..)`.
     bool Fail(std::string_view message);
-    void PushMember(std::string_view name);
-    void PushIndex(size_t index);
+    // The name must outlive the read (a member name of the JSON or of the record).
+    void PushMember(std::string_view name) { path_.push_back({name, 0, false}); }
+    void PushIndex(size_t index) { path_.push_back({{}, index, true}); }
     void Pop() { path_.pop_back(); }
 
 private:
-    std::vector<std::string> path_;
+    struct Segment {
+        std::string_view name;
+        size_t index;
+        bool isIndex;
+    };
+    std::vector<Segment> path_;
     std::string error_;
     bool failed_ = false;
 };
@@ -63,9 +69,12 @@ template <class T>
 concept MapLike = requires {
     typename T::key_type;
     typename T::mapped_type;
-} && !std::is_same_v<T, std::string>;
+}
+&&!std::is_same_v<T, std::string>;
 template <class T>
-concept Unordered = requires { typename T::hasher; };
+concept Unordered = requires {
+    typename T::hasher;
+};
 }  // namespace detail
 
 // A record declares its members once, for both directions:
@@ -81,7 +90,9 @@ concept Unordered = requires { typename T::hasher; };
 //
 // `f.writeOnly("name", value)` writes a derived value that reading ignores.
 template <class T>
-concept JsonRecordType = requires(T& t, detail::JsonFieldProbe& probe) { t.JsonFields(probe); };
+concept JsonRecordType = requires(T& t, detail::JsonFieldProbe& probe) {
+    t.JsonFields(probe);
+};
 
 class JsonFieldWriter {
 public:
@@ -107,7 +118,7 @@ public:
     template <class M>
     void field(std::string_view name, M& member) {
         if (context_.failed()) return;
-        auto it = object_.find(std::string(name));
+        auto it = object_.find(name);
         if (it == object_.end()) return;
         if (it->is_null() && !detail::IsOptional<M>::value) return;
         context_.PushMember(name);
@@ -180,8 +191,7 @@ struct JsonCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
     static Json Write(T v) { return v; }
     static bool Read(const Json& j, T& out, JsonReadContext& c) {
         using Limits = std::numeric_limits<T>;
@@ -194,9 +204,11 @@ struct JsonCodec<T> {
         if (j.is_number_integer()) {
             auto v = j.get<int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
-                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(Limits::max())) return OutOfRange(j, c);
+                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(Limits::max()))
+                    return OutOfRange(j, c);
             } else {
-                if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max())) return OutOfRange(j, c);
+                if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max()))
+                    return OutOfRange(j, c);
             }
             out = static_cast<T>(v);
             return true;
@@ -204,13 +216,16 @@ struct JsonCodec<T> {
         if (j.is_number_float()) {
             double v = j.get<double>();
             if (v != std::trunc(v)) return c.Fail("expected an integer, got " + j.dump());
-            if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits)) return OutOfRange(j, c);
+            if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits))
+                return OutOfRange(j, c);
             out = static_cast<T>(v);
             return true;
         }
         return c.Fail(std::string("expected an integer, got ") + j.type_name());
     }
-    static bool OutOfRange(const Json& j, JsonReadContext& c) { return c.Fail("integer " + j.dump() + " is out of range"); }
+    static bool OutOfRange(const Json& j, JsonReadContext& c) {
+        return c.Fail("integer " + j.dump() + " is out of range");
+    }
 };
 
 template <std::floating_point T>
@@ -225,7 +240,8 @@ struct JsonCodec<T> {
     static bool Read(const Json& j, T& out, JsonReadContext& c) {
         if (!j.is_number()) return c.Fail(std::string("expected a number, got ") + j.type_name());
         double v = j.get<double>();
-        if (std::is_same_v<T, float> && std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
+        if (std::is_same_v<T, float> && std::isfinite(v) &&
+            std::fabs(v) > std::numeric_limits<float>::max()) {
             return c.Fail("number " + j.dump() + " is out of range");
         }
         out = static_cast<T>(v);
@@ -245,7 +261,7 @@ struct JsonCodec<std::string> {
 
 // Enumerations travel as their numbers.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static Json Write(T v) { return static_cast<Underlying>(v); }
@@ -344,7 +360,8 @@ struct JsonCodec<std::array<T, N>> {
     }
     static bool Read(const Json& j, std::array<T, N>& out, JsonReadContext& c) {
         if (!j.is_array()) return c.Fail(std::string("expected an array, got ") + j.type_name());
-        if (j.size() != N) return c.Fail("expected " + std::to_string(N) + " elements, got " + std::to_string(j.size()));
+        if (j.size() != N)
+            return c.Fail("expected " + std::to_string(N) + " elements, got " + std::to_string(j.size()));
         std::array<T, N> items{};
         for (size_t i = 0; i < N; ++i) {
             c.PushIndex(i);
@@ -371,8 +388,7 @@ struct JsonKey<std::string> {
 };
 
 template <class K>
-    requires(std::is_integral_v<K> && !std::is_same_v<K, bool>)
-struct JsonKey<K> {
+requires(std::is_integral_v<K> && !std::is_same_v<K, bool>) struct JsonKey<K> {
     static std::string Write(K k) { return std::to_string(k); }
     static bool Read(const std::string& text, K& out) {
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -381,7 +397,7 @@ struct JsonKey<K> {
 };
 
 template <class K>
-    requires std::is_enum_v<K>
+requires std::is_enum_v<K>
 struct JsonKey<K> {
     using Underlying = std::underlying_type_t<K>;
     static std::string Write(K k) { return JsonKey<Underlying>::Write(static_cast<Underlying>(k)); }
@@ -401,16 +417,22 @@ struct JsonCodec<M> {
     using V = typename M::mapped_type;
     static Json Write(const M& map) {
         Json out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(map.size());
         if constexpr (detail::Unordered<M>) {
             std::vector<const typename M::value_type*> entries;
             entries.reserve(map.size());
             for (const auto& entry : map) entries.push_back(&entry);
             std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-            for (auto* entry : entries) out[JsonKey<K>::Write(entry->first)] = JsonCodec<V>::Write(entry->second);
+            for (auto* entry : entries) Append(members, entry->first, entry->second);
         } else {
-            for (const auto& [key, value] : map) out[JsonKey<K>::Write(key)] = JsonCodec<V>::Write(value);
+            for (const auto& [key, value] : map) Append(members, key, value);
         }
         return out;
+    }
+    // Keys of a map are distinct, so members are appended without the search operator[] does.
+    static void Append(Json::object_t& members, const K& key, const V& value) {
+        members.emplace_back(JsonKey<K>::Write(key), JsonCodec<V>::Write(value));
     }
     static bool Read(const Json& j, M& out, JsonReadContext& c) {
         if (!j.is_object()) return c.Fail(std::string("expected an object, got ") + j.type_name());

@@ -28,7 +28,9 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(stmt, &sqlite3_finalize);
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Errors that mean the file itself is bad, as opposed to busy, locked or unreadable.
 bool IsDamage(int code) {
@@ -71,7 +73,8 @@ void KeyValueStore::Open() {
     CloseDb();
     values_.clear();
     if (!damaged) {
-        Log::Error("KeyValueStore: cannot use " + path_ + " (" + why + "); keeping values in memory only this run");
+        Log::Error("KeyValueStore: cannot use " + path_ + " (" + why +
+                   "); keeping values in memory only this run");
         return;
     }
     MoveAside(why);
@@ -79,12 +82,13 @@ void KeyValueStore::Open() {
     bool stillDamaged = false;
     if (OpenFile(again) && CheckFile(again, stillDamaged)) return;
     CloseDb();
-    Log::Error("KeyValueStore: cannot create " + path_ + " (" + again + "); keeping values in memory only this run");
+    Log::Error("KeyValueStore: cannot create " + path_ + " (" + again +
+               "); keeping values in memory only this run");
 }
 
 bool KeyValueStore::OpenFile(std::string& why) {
-    int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code = sqlite3_open_v2(path_.c_str(), &db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return false;
@@ -112,7 +116,9 @@ bool KeyValueStore::CheckFile(std::string& why, bool& damaged) {
         bool made = Exec(db_, "PRAGMA journal_mode=WAL") &&
                     Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
                     Exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) &&
-                    Exec(db_, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+                    Exec(db_,
+                         "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                         "WITHOUT ROWID");
         if (!made) {
             damaged = IsDamage(sqlite3_errcode(db_));
             why = sqlite3_errmsg(db_);
@@ -163,12 +169,19 @@ bool KeyValueStore::LoadAll(std::string& why, bool& damaged) {
         switch (sqlite3_column_int(rows.get(), 1)) {
             case kText: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 2));
-                values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows.get(), 2)));
+                values_[key] =
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows.get(), 2)));
                 break;
             }
-            case kInt: values_[key] = static_cast<int32_t>(sqlite3_column_int64(rows.get(), 2)); break;
-            case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(rows.get(), 2)); break;
-            default: ++skipped; break;
+            case kInt:
+                values_[key] = static_cast<int32_t>(sqlite3_column_int64(rows.get(), 2));
+                break;
+            case kFloat:
+                values_[key] = static_cast<float>(sqlite3_column_double(rows.get(), 2));
+                break;
+            default:
+                ++skipped;
+                break;
         }
     }
     if (code != SQLITE_DONE) {
@@ -176,7 +189,9 @@ bool KeyValueStore::LoadAll(std::string& why, bool& damaged) {
         why = sqlite3_errmsg(db_);
         return false;
     }
-    if (skipped > 0) Log::Warning("KeyValueStore: skipped " + std::to_string(skipped) + " entries of unknown kind in " + path_);
+    if (skipped > 0)
+        Log::Warning("KeyValueStore: skipped " + std::to_string(skipped) + " entries of unknown kind in " +
+                     path_);
     return true;
 }
 
@@ -184,17 +199,20 @@ void KeyValueStore::MoveAside(const std::string& why) {
     std::string stamp = DateTime::UtcNow().Format("yyyyMMdd-HHmmss");
     std::string target = path_ + ".damaged-" + stamp;
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
     fs::rename(path_, target, ec);
     if (ec) {
-        Log::Error("KeyValueStore: " + path_ + " is unusable (" + why + ") and cannot be moved aside: " + ec.message());
+        Log::Error("KeyValueStore: " + path_ + " is unusable (" + why +
+                   ") and cannot be moved aside: " + ec.message());
         return;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
         if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, target + suffix, ignored);
     }
-    Log::Error("KeyValueStore: " + path_ + " is unusable (" + why + "); moved aside to " + target + ", starting empty");
+    Log::Error("KeyValueStore: " + path_ + " is unusable (" + why + "); moved aside to " + target +
+               ", starting empty");
 }
 
 void KeyValueStore::CloseDb() {
@@ -205,7 +223,8 @@ void KeyValueStore::CloseDb() {
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(defaultValue);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+        return std::string(defaultValue);
     return std::get<std::string>(it->second);
 }
 
@@ -228,9 +247,15 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void KeyValueStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void KeyValueStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void KeyValueStore::Set(std::string_view key, Value value) {
     std::lock_guard lock(mutex_);
@@ -304,8 +329,8 @@ bool KeyValueStore::Flush() {
         pendingDeleteAll_ = false;
         return true;
     }
-    Log::Error(std::string("KeyValueStore: flush to ") + path_ + " failed, changes kept for the next try: " +
-               sqlite3_errmsg(db_));
+    Log::Error(std::string("KeyValueStore: flush to ") + path_ +
+               " failed, changes kept for the next try: " + sqlite3_errmsg(db_));
     Exec(db_, "ROLLBACK");
     return false;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 
 namespace engine {
@@ -13,7 +14,13 @@ struct Shared {
     std::unique_ptr<KeyValueStore> store;
 };
 Shared& State() {
-    static Shared s;
+    // The store flushes (and may log) when the process ends: the log must be made first so
+    // that it is destroyed after the store.
+    static Shared& s = []() -> Shared& {
+        Log::MinimumLevel();
+        static Shared shared;
+        return shared;
+    }();
     return s;
 }
 }  // namespace
@@ -40,14 +47,32 @@ void Prefs::UseStore(std::unique_ptr<KeyValueStore> store) {
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
-float Prefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-void Prefs::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Prefs::DeleteAll() { Store().DeleteAll(); }
-bool Prefs::Save() { return Store().Save(); }
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+bool Prefs::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+void Prefs::SetInt(std::string_view key, int32_t value) {
+    Store().SetInt(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Prefs::Save() {
+    return Store().Save();
+}
 
 }  // namespace engine

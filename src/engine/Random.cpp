@@ -14,7 +14,9 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t EntropySeed() {
     std::random_device device;
@@ -24,11 +26,17 @@ uint64_t EntropySeed() {
 
 }  // namespace
 
-Random::Random() { Seed(EntropySeed()); }
+Random::Random() {
+    Seed(EntropySeed());
+}
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
-Random Random::FromText(std::string_view seedText) { return Random(HashText(seedText)); }
+Random Random::FromText(std::string_view seedText) {
+    return Random(HashText(seedText));
+}
 
 uint64_t Random::HashText(std::string_view text) {
     uint64_t hash = 0xCBF29CE484222325ull;
@@ -44,7 +52,9 @@ Random& Random::Global() {
     return global;
 }
 
-void Random::SetGlobalSeed(uint64_t seed) { Global().Seed(seed); }
+void Random::SetGlobalSeed(uint64_t seed) {
+    Global().Seed(seed);
+}
 
 void Random::Seed(uint64_t seed) {
     for (auto& word : state_) word = SplitMix64(seed);

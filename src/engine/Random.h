@@ -30,9 +30,13 @@ public:
     // A non-negative integer below 2147483647.
     int32_t Next() { return static_cast<int32_t>(Below(0x7FFFFFFFu)); }
     // [0, maxExclusive); 0 when maxExclusive <= 0.
-    int32_t Next(int32_t maxExclusive) { return maxExclusive <= 0 ? 0 : static_cast<int32_t>(Below(static_cast<uint32_t>(maxExclusive))); }
+    int32_t Next(int32_t maxExclusive) {
+        return maxExclusive <= 0 ? 0 : static_cast<int32_t>(Below(static_cast<uint32_t>(maxExclusive)));
+    }
     // [min, maxExclusive); min when the range is empty.
-    int32_t Next(int32_t min, int32_t maxExclusive) { return min >= maxExclusive ? min : Range(min, maxExclusive); }
+    int32_t Next(int32_t min, int32_t maxExclusive) {
+        return min >= maxExclusive ? min : Range(min, maxExclusive);
+    }
 
     // [min, max); min when min == max. With min > max the result lies in (max, min].
     int32_t Range(int32_t min, int32_t max);

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kPreferred = {".json", ".txt", ".xml", ".bytes", ".csv", ".png", ".jpg", ".jpeg"};
+constexpr std::array<std::string_view, 8> kPreferred = {".json", ".txt", ".xml", ".bytes",
+                                                        ".csv",  ".png", ".jpg", ".jpeg"};
 
 size_t Rank(const std::string& extension) {
     auto it = std::find(kPreferred.begin(), kPreferred.end(), extension);
@@ -134,7 +135,8 @@ Result<std::vector<ResourceEntry>> ResourceRoot::List(std::string_view folder) c
     }
     fs::path dir = fs::path(folder_) / fs::path(folder);
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return Failure{"Resource folder '" + std::string(folder) + "' not found in " + folder_};
+    if (!fs::is_directory(dir, ec))
+        return Failure{"Resource folder '" + std::string(folder) + "' not found in " + folder_};
     if (auto inside = CheckInside(dir.string()); !inside) return Failure{inside.error()};
     std::vector<ResourceEntry> entries;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

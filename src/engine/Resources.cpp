@@ -4,8 +4,12 @@
 
 namespace engine {
 
-ResourceRoot Resources::Shipped() { return ResourceRoot(Paths::AssetsFolder() + "/Resources"); }
+ResourceRoot Resources::Shipped() {
+    return ResourceRoot(Paths::AssetsFolder() + "/Resources");
+}
 
-ResourceRoot Resources::Downloaded() { return ResourceRoot(Paths::DataFolder() + "/Downloads"); }
+ResourceRoot Resources::Downloaded() {
+    return ResourceRoot(Paths::DataFolder() + "/Downloads");
+}
 
 }  // namespace engine

@@ -19,7 +19,9 @@ public:
     static Result<Bytes> LoadBytes(std::string_view path) { return Shipped().LoadBytes(path); }
     static Result<Json> LoadJson(std::string_view path) { return Shipped().LoadJson(path); }
     static bool Exists(std::string_view path) { return Shipped().Exists(path); }
-    static Result<std::vector<ResourceEntry>> List(std::string_view folder = {}) { return Shipped().List(folder); }
+    static Result<std::vector<ResourceEntry>> List(std::string_view folder = {}) {
+        return Shipped().List(folder);
+    }
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ TimeSpan FromScaled(double value, double millisecondsPerUnit) {
     return TimeSpan(static_cast<int64_t>(ms) * TimeSpan::TicksPerMillisecond);
 }
 
-uint64_t Magnitude(int64_t ticks) { return ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks); }
+uint64_t Magnitude(int64_t ticks) {
+    return ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+}
 
 // Appends the first `digits` of the 7-digit tick fraction; `trim` drops trailing zeros.
 void AppendFraction(std::string& out, uint64_t fractionTicks, int digits, bool trim) {
@@ -43,20 +45,35 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, min
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     __int128 t = static_cast<__int128>(days) * TicksPerDay + static_cast<__int128>(hours) * TicksPerHour +
-                 static_cast<__int128>(minutes) * TicksPerMinute + static_cast<__int128>(seconds) * TicksPerSecond +
+                 static_cast<__int128>(minutes) * TicksPerMinute +
+                 static_cast<__int128>(seconds) * TicksPerSecond +
                  static_cast<__int128>(milliseconds) * TicksPerMillisecond;
     ticks_ = Saturate(t).Ticks();
 }
 
-TimeSpan TimeSpan::FromDays(double days) { return FromScaled(days, 86'400'000.0); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromScaled(hours, 3'600'000.0); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromScaled(minutes, 60'000.0); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromScaled(seconds, 1'000.0); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromScaled(milliseconds, 1.0); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromScaled(days, 86'400'000.0);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromScaled(hours, 3'600'000.0);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromScaled(minutes, 60'000.0);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromScaled(seconds, 1'000.0);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromScaled(milliseconds, 1.0);
+}
 
-TimeSpan TimeSpan::Duration() const { return ticks_ < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return ticks_ < 0 ? -*this : *this;
+}
 
-TimeSpan TimeSpan::operator-() const { return Saturate(-static_cast<__int128>(ticks_)); }
+TimeSpan TimeSpan::operator-() const {
+    return Saturate(-static_cast<__int128>(ticks_));
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     return Saturate(static_cast<__int128>(ticks_) + other.ticks_);
@@ -164,8 +181,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     }
     s.SkipBlanks();
     if (!s.AtEnd() || hours > 23 || minutes > 59 || seconds > 59 || days > 10'675'199) return std::nullopt;
-    __int128 ticks = static_cast<__int128>(days) * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                     seconds * TicksPerSecond + fraction;
+    __int128 ticks = static_cast<__int128>(days) * TicksPerDay + hours * TicksPerHour +
+                     minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
     if (ticks > INT64_MAX) return std::nullopt;
     return TimeSpan(static_cast<int64_t>(negative ? -ticks : ticks));
 }

@@ -22,10 +22,13 @@ public:
     XmlNode Root() const { return XmlNode(document_, document_->document_element()); }
 
     Result<std::vector<XmlNode>> Select(std::string_view xpath) const { return Document().Select(xpath); }
-    Result<std::optional<XmlNode>> SelectFirst(std::string_view xpath) const { return Document().SelectFirst(xpath); }
+    Result<std::optional<XmlNode>> SelectFirst(std::string_view xpath) const {
+        return Document().SelectFirst(xpath);
+    }
 
 private:
-    explicit XmlDocument(std::shared_ptr<const pugi::xml_document> document) : document_(std::move(document)) {}
+    explicit XmlDocument(std::shared_ptr<const pugi::xml_document> document)
+        : document_(std::move(document)) {}
     std::shared_ptr<const pugi::xml_document> document_;
 };
 

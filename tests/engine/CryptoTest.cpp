@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -15,7 +14,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -84,13 +84,19 @@ TEST(Crypto, AesRefusesBadInput) {
     EXPECT_FALSE(Crypto::AesCbcDecrypt(key, iv, Bytes{}));
     auto text = Crypto::AesCbcEncrypt(key, iv, engine::AsBytes("a secret of some length"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(engine::BytesToString(Crypto::AesCbcDecrypt(key, iv, *text).value()), "a secret of some length");
+    EXPECT_EQ(engine::BytesToString(Crypto::AesCbcDecrypt(key, iv, *text).value()),
+              "a secret of some length");
 }
 
 TEST(Base64, MatchesRfc4648AndRefusesBadText) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
@@ -107,11 +113,22 @@ TEST(Base64, MatchesRfc4648AndRefusesBadText) {
 }
 
 TEST(Crypto, UuidsAreVersion4AndDistinct) {
-    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    // xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx with y one of 8, 9, a, b.
+    auto wellFormed = [](const std::string& id) {
+        if (id.size() != 36 || id[14] != '4' ||
+            std::string_view("89ab").find(id[19]) == std::string_view::npos)
+            return false;
+        for (size_t i = 0; i < id.size(); ++i) {
+            bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            bool hex = (id[i] >= '0' && id[i] <= '9') || (id[i] >= 'a' && id[i] <= 'f');
+            if (dash ? id[i] != '-' : !hex) return false;
+        }
+        return true;
+    };
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         std::string id = Crypto::NewUuid();
-        EXPECT_TRUE(std::regex_match(id, form)) << id;
+        EXPECT_TRUE(wellFormed(id)) << id;
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 200u);

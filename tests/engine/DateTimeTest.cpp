@@ -100,7 +100,8 @@ TEST(DateTime, ArithmeticAndParts) {
     EXPECT_DOUBLE_EQ(gap.TotalSeconds(), 129600);
     EXPECT_LT(DateTime(2024, 1, 1), DateTime(2024, 1, 2));
     // Comparison is by ticks, whatever the kind.
-    EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc),
+              DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Local));
 
     // The ends saturate instead of wrapping or failing.
     EXPECT_EQ(DateTime::MaxValue.AddDays(1), DateTime::MaxValue);
@@ -118,7 +119,8 @@ TEST(DateTime, LocalAndUtcRoundTripThroughTheZone) {
         {kBerlin, DateTime(2024, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 1, 15, 13, 0, 0)},
         {kBerlin, DateTime(2024, 7, 1, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 7, 1, 14, 0, 0)},
         {kNewYork, DateTime(2024, 7, 1, 2, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 6, 30, 22, 0, 0)},
-        {kNewYork, DateTime(2024, 12, 31, 23, 30, 0, 0, DateTimeKind::Utc), DateTime(2024, 12, 31, 18, 30, 0)},
+        {kNewYork, DateTime(2024, 12, 31, 23, 30, 0, 0, DateTimeKind::Utc),
+         DateTime(2024, 12, 31, 18, 30, 0)},
         {"UTC0", DateTime(2024, 7, 1, 12, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 7, 1, 12, 0, 0)},
     };
     for (const auto& c : cases) {
@@ -174,7 +176,8 @@ TEST(DateTime, TextFormsAreWrittenAndReadBack) {
     for (const auto& c : cases) EXPECT_EQ(c.written, c.expected);
 
     // The culture forms keep whole seconds; the round-trip form keeps every tick and the kind.
-    for (DateTime value : {afternoon, DateTime::MinValue, DateTime(2024, 12, 31, 0, 0, 0), DateTime(1999, 1, 1, 12, 0, 0)}) {
+    for (DateTime value :
+         {afternoon, DateTime::MinValue, DateTime(2024, 12, 31, 0, 0, 0), DateTime(1999, 1, 1, 12, 0, 0)}) {
         SCOPED_TRACE(value.ToRoundTripString());
         DateTime seconds(value.Ticks() - value.Ticks() % TimeSpan::TicksPerSecond);
         EXPECT_EQ(DateTime::Parse(value.ToString()), seconds);
@@ -229,9 +232,9 @@ TEST(DateTime, LenientFormsAreRead) {
 }
 
 TEST(DateTime, UnreadableTextIsReportedAsUnreadable) {
-    for (const char* text : {"", "   ", "hello", "13/1/2024", "2/30/2024", "3/5/2024 25:00", "3/5/2024 13:00 PM",
-                             "3/5/2024 10:61", "2024-03-05T10:00:00+25:00", "3/5", "3/5/2024 10:00 tomorrow",
-                             "10000-01-01", "3/5/2024T"}) {
+    for (const char* text : {"", "   ", "hello", "13/1/2024", "2/30/2024", "3/5/2024 25:00",
+                             "3/5/2024 13:00 PM", "3/5/2024 10:61", "2024-03-05T10:00:00+25:00", "3/5",
+                             "3/5/2024 10:00 tomorrow", "10000-01-01", "3/5/2024T"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DateTime::Parse(text));
         EXPECT_FALSE(DateTime::ParseRoundTrip(text));
@@ -279,7 +282,8 @@ TEST(TimeSpan, TextForms) {
     }
     EXPECT_EQ(TimeSpan::Parse("2"), TimeSpan(2, 0, 0, 0));
     EXPECT_EQ(TimeSpan::Parse(" 1:05 "), TimeSpan(1, 5, 0));
-    for (const char* bad : {"", "abc", "24:00:00", "1:60", "1:00:60", "1.2.3", "1:00:00x", "10675200.00:00:00"}) {
+    for (const char* bad :
+         {"", "abc", "24:00:00", "1:60", "1:00:60", "1.2.3", "1:00:00x", "10675200.00:00:00"}) {
         EXPECT_FALSE(TimeSpan::Parse(bad)) << bad;
     }
 

@@ -34,7 +34,8 @@ protected:
         http.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(10000, 'x'), "text/plain");
         });
-        http.server().Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
+        http.server().Get("/moved",
+                          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
         http.server().Get("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("server trouble", "text/plain");
@@ -70,8 +71,12 @@ TEST_F(HttpClientTest, EachMethodCarriesHeadersAndItsBody) {
         std::string name = engine::HttpMethodName(method);
         SCOPED_TRACE(name);
         std::string body = method == HttpMethod::Get ? "" : R"({"verb":")" + name + R"("})";
-        auto response = Await(HttpClient::Send(
-            {method, http.Url("/echo"), body, {{"X-Token", "t-" + name}, {"Content-Type", "application/json"}}, 5}));
+        auto response =
+            Await(HttpClient::Send({method,
+                                    http.Url("/echo"),
+                                    body,
+                                    {{"X-Token", "t-" + name}, {"Content-Type", "application/json"}},
+                                    5}));
         EXPECT_EQ(response.outcome, HttpOutcome::Success) << response.error;
         EXPECT_TRUE(response.ok());
         EXPECT_EQ(response.status, 200);

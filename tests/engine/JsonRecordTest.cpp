@@ -88,12 +88,13 @@ Profile Filled() {
 TEST(JsonRecord, WritesMembersInOrderWithAgreedForms) {
     Profile p = Filled();
     p.quests.reset();
-    EXPECT_EQ(JsonRecord::ToText(p),
-              R"({"name":"Ana","lives":3,"speed":2.5,"active":false,"mood":5,"boosters":[1,2,3],)"
-              R"("scores":{"1":{"points":1200,"stars":2},"2":{"points":3000,"stars":3},"10":{"points":10,"stars":1}},)"
-              R"("bans":{"amy":"x","zed":"1/2/2024 3:04:05 PM"},"quests":null,"best":{"points":5,"stars":1},)"
-              R"("until":"2024-03-05T14:07:09Z","cooldown":"1.02:03:04","ticks":638447616000000000,)"
-              R"("presents":4000000000,"isRich":false})");
+    EXPECT_EQ(
+        JsonRecord::ToText(p),
+        R"({"name":"Ana","lives":3,"speed":2.5,"active":false,"mood":5,"boosters":[1,2,3],)"
+        R"("scores":{"1":{"points":1200,"stars":2},"2":{"points":3000,"stars":3},"10":{"points":10,"stars":1}},)"
+        R"("bans":{"amy":"x","zed":"1/2/2024 3:04:05 PM"},"quests":null,"best":{"points":5,"stars":1},)"
+        R"("until":"2024-03-05T14:07:09Z","cooldown":"1.02:03:04","ticks":638447616000000000,)"
+        R"("presents":4000000000,"isRich":false})");
     // Floats keep their short form.
     EXPECT_EQ(JsonRecord::ToText(Profile{}.speed), "0.1");
 }
@@ -174,8 +175,9 @@ TEST(JsonRecord, WrongTypesAreFailuresNamingTheMember) {
 
 TEST(JsonRecord, BrokenJsonIsAFailure) {
     std::string deep(100000, '[');
-    for (const std::string& text : {std::string(""), std::string("{"), std::string(R"({"lives":})"), std::string("nul"),
-                                    std::string(R"({"a":1}})"), std::string("\xff\xfe"), deep}) {
+    for (const std::string& text :
+         {std::string(""), std::string("{"), std::string(R"({"lives":})"), std::string("nul"),
+          std::string(R"({"a":1}})"), std::string("\xff\xfe"), deep}) {
         auto read = JsonRecord::Parse<Profile>(text);
         EXPECT_FALSE(read) << text.substr(0, 20);
         EXPECT_FALSE(read.error().empty());
@@ -203,4 +205,18 @@ TEST(JsonRecord, TopLevelContainersAndTextThatIsNotUtf8) {
     Profile p;
     p.name = "bad\xff";
     EXPECT_NE(JsonRecord::ToText(p).find("bad\xEF\xBF\xBD"), std::string::npos);
+}
+
+TEST(JsonRecord, ParsedTextKeepsMemberOrderAndTheLastOfDuplicateNames) {
+    EXPECT_EQ(JsonRecord::Dump(JsonRecord::ParseText(R"({"b":1,"a":[2,{"z":0,"y":1}],"b":3})").value()),
+              R"({"b":3,"a":[2,{"z":0,"y":1}]})");
+    // Large objects take another path through the duplicate check.
+    std::string text = "{";
+    for (int i = 20; i > 0; --i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k7\":700}";
+    auto json = JsonRecord::ParseText(text).value();
+    EXPECT_EQ(json.size(), 20u);
+    EXPECT_EQ(json.begin().key(), "k20");
+    EXPECT_EQ(json["k7"], 700);
+    EXPECT_EQ(JsonRecord::ParseText("[1, 2] x").error().substr(0, 19), "JSON does not parse");
 }

@@ -123,7 +123,8 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideAndTheStoreWorks) {
     auto makeForeign = [](const fs::path& file) {
         sqlite3* db = nullptr;
         sqlite3_open(file.string().c_str(), &db);
-        sqlite3_exec(db, "CREATE TABLE photos (id INTEGER); INSERT INTO photos VALUES (1);", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE photos (id INTEGER); INSERT INTO photos VALUES (1);", nullptr, nullptr,
+                     nullptr);
         sqlite3_close(db);
     };
     auto makeCorruptStore = [this](const fs::path& file) {
@@ -142,7 +143,8 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideAndTheStoreWorks) {
         std::function<void(const fs::path&)> make;
     };
     const Case cases[] = {
-        {"text file", [](const fs::path& f) { WriteFile(f, "this is not a database at all, just some text"); }},
+        {"text file",
+         [](const fs::path& f) { WriteFile(f, "this is not a database at all, just some text"); }},
         {"random bytes", [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a')); }},
         {"foreign database", makeForeign},
         {"corrupt store", makeCorruptStore},

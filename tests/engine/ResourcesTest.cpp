@@ -53,10 +53,11 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
 
 TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefused) {
     const std::string absolute = std::string(MARBLE_TEST_FIXTURES) + "/engine/secret";
-    for (const std::string& path : {std::string("../secret"), std::string("Game/../../secret"), std::string("/etc/passwd"),
-                                    absolute, std::string("Game\\notes"), std::string("C:/Windows/win"), std::string(""),
-                                    std::string("Game//notes"), std::string("./Game/notes"), std::string("Game/.."),
-                                    std::string("Game/x\0y", 8)}) {
+    for (const std::string& path :
+         {std::string("../secret"), std::string("Game/../../secret"), std::string("/etc/passwd"), absolute,
+          std::string("Game\\notes"), std::string("C:/Windows/win"), std::string(""),
+          std::string("Game//notes"), std::string("./Game/notes"), std::string("Game/.."),
+          std::string("Game/x\0y", 8)}) {
         SCOPED_TRACE(path);
         auto text = Resources::LoadText(path);
         ASSERT_FALSE(text);
@@ -82,7 +83,8 @@ TEST_F(ResourcesTest, MissingAssetsGiveErrorsNamingThem) {
     for (const char* path : {"Game/LevelsJSON/level99", "Nope/level1", "Game/LevelsJSON"}) {
         auto text = Resources::LoadText(path);
         ASSERT_FALSE(text);
-        EXPECT_NE(text.error().find(std::string("'") + path + "' not found"), std::string::npos) << text.error();
+        EXPECT_NE(text.error().find(std::string("'") + path + "' not found"), std::string::npos)
+            << text.error();
     }
     auto broken = Resources::LoadJson("Game/LevelsJSON/broken");
     ASSERT_FALSE(broken);
@@ -94,10 +96,13 @@ TEST_F(ResourcesTest, MissingAssetsGiveErrorsNamingThem) {
 TEST_F(ResourcesTest, ListsAFolder) {
     auto levels = Resources::List("Game/LevelsJSON");
     ASSERT_TRUE(levels) << levels.error();
-    EXPECT_EQ(Describe(*levels), (std::vector<std::string>{"Game/LevelsJSON/broken.json", "Game/LevelsJSON/level1.json",
-                                                           "Game/LevelsJSON/level2.json", "Game/LevelsJSON/level2.png"}));
-    EXPECT_EQ(Describe(Resources::List("Game/").value()), (std::vector<std::string>{"Game/LevelsJSON/", "Game/notes.txt"}));
-    EXPECT_EQ(Describe(Resources::List().value()), (std::vector<std::string>{"Data/", "Game/", "Languages/"}));
+    EXPECT_EQ(Describe(*levels),
+              (std::vector<std::string>{"Game/LevelsJSON/broken.json", "Game/LevelsJSON/level1.json",
+                                        "Game/LevelsJSON/level2.json", "Game/LevelsJSON/level2.png"}));
+    EXPECT_EQ(Describe(Resources::List("Game/").value()),
+              (std::vector<std::string>{"Game/LevelsJSON/", "Game/notes.txt"}));
+    EXPECT_EQ(Describe(Resources::List().value()),
+              (std::vector<std::string>{"Data/", "Game/", "Languages/"}));
 }
 
 TEST_F(ResourcesTest, DownloadedContentFollowsTheSameRules) {
@@ -107,7 +112,8 @@ TEST_F(ResourcesTest, DownloadedContentFollowsTheSameRules) {
     ASSERT_TRUE(downloads.Write("Bundles/map/part1.bytes", engine::AsBytes("first")));
     ASSERT_TRUE(downloads.Write("Bundles/map/part1.bytes", engine::AsBytes("second")));
     EXPECT_EQ(downloads.LoadText("Bundles/map/part1").value(), "second");
-    EXPECT_EQ(Describe(downloads.List("Bundles/map").value()), (std::vector<std::string>{"Bundles/map/part1.bytes"}));
+    EXPECT_EQ(Describe(downloads.List("Bundles/map").value()),
+              (std::vector<std::string>{"Bundles/map/part1.bytes"}));
     for (const char* bad : {"../evil.txt", "/tmp/evil.txt", "Bundles/../../evil.txt"}) {
         EXPECT_FALSE(downloads.Write(bad, engine::AsBytes("x"))) << bad;
     }

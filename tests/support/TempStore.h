@@ -23,7 +23,9 @@ public:
 
     engine::KeyValueStore& store() { return *store_; }
     // A second, independent view of the same file: what a later run would read.
-    std::unique_ptr<engine::KeyValueStore> Reopen() const { return std::make_unique<engine::KeyValueStore>(folder.str()); }
+    std::unique_ptr<engine::KeyValueStore> Reopen() const {
+        return std::make_unique<engine::KeyValueStore>(folder.str());
+    }
 
     TempDir folder;
 
