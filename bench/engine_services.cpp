@@ -35,38 +35,30 @@ std::vector<std::string> Keys(int count) {
     return keys;
 }
 
-void BM_StoreSet1000(benchmark::State& state) {
-    BenchFolder folder;
-    engine::KeyValueStore store(folder.str());
-    auto keys = Keys(1000);
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        for (size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], round + static_cast<int>(i));
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
-}
-BENCHMARK(BM_StoreSet1000);
-
-void BM_StoreSetAndFlush1000(benchmark::State& state) {
-    BenchFolder folder;
-    engine::KeyValueStore store(folder.str());
-    auto keys = Keys(1000);
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (i % 2 == 0) {
-                store.SetInt(keys[i], round);
-            } else {
-                store.SetString(keys[i], "value of round " + std::to_string(round));
-            }
+// Half integers, half texts, new values every round.
+void WriteRound(engine::KeyValueStore& store, const std::vector<std::string>& keys, int round) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i % 2 == 0) {
+            store.SetInt(keys[i], round);
+        } else {
+            store.SetString(keys[i], "value of round " + std::to_string(round));
         }
-        if (!store.Save()) state.SkipWithError("flush failed");
+    }
+}
+
+// `flush`: 0 writes only (memory), 1 writes and flushes to disk.
+void BM_StoreWrite1000(benchmark::State& state) {
+    BenchFolder folder;
+    engine::KeyValueStore store(folder.str());
+    auto keys = Keys(1000);
+    int round = 0;
+    for (auto _ : state) {
+        WriteRound(store, keys, ++round);
+        if (state.range(0) == 1 && !store.Save()) state.SkipWithError("flush failed");
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_StoreSetAndFlush1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreWrite1000)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 struct Score {
     int32_t pointsCollected = 0;

@@ -172,12 +172,21 @@ struct TimeParts {
 };
 
 // "H:mm[:ss[.fffffff]]" with an optional designator of `culture`.
-bool ReadTime(TextScanner& s, const Culture& culture, TimeParts& t) {
-    if (s.ReadDigits(t.hour, 1, 2) == 0 || !s.Skip(':') || s.ReadDigits(t.minute, 1, 2) == 0) return false;
+// "hh:mm[:ss[.fraction]]", each number with at least `minDigits` digits.
+bool ReadClock(TextScanner& s, int minDigits, TimeParts& t) {
+    if (s.ReadDigits(t.hour, minDigits, 2) == 0 || !s.Skip(':') ||
+        s.ReadDigits(t.minute, minDigits, 2) == 0) {
+        return false;
+    }
     if (s.Skip(':')) {
-        if (s.ReadDigits(t.second, 1, 2) == 0) return false;
+        if (s.ReadDigits(t.second, minDigits, 2) == 0) return false;
         if (s.SkipAny(".,") && !s.ReadFractionTicks(t.fraction)) return false;
     }
+    return true;
+}
+
+bool ReadTime(TextScanner& s, const Culture& culture, TimeParts& t) {
+    if (!ReadClock(s, 1, t)) return false;
     size_t beforeBlanks = s.position();
     s.SkipBlanks();
     bool am = s.SkipWord(culture.am);
@@ -202,6 +211,18 @@ std::optional<DateTime> Build(int64_t y, int64_t mo, int64_t d, const TimeParts&
                             static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
     if (!date) return std::nullopt;
     return date->AddTicks(t.fraction);
+}
+
+// The zone suffix and the end of the text, then the value.
+std::optional<DateTime> Finish(TextScanner& s, int64_t y, int64_t mo, int64_t d, const TimeParts& t,
+                               bool keepUtc) {
+    Zone zone;
+    if (!ReadZone(s, zone)) return std::nullopt;
+    s.SkipBlanks();
+    if (!s.AtEnd()) return std::nullopt;
+    auto wall = Build(y, mo, d, t);
+    if (!wall) return std::nullopt;
+    return ApplyZone(*wall, zone, keepUtc);
 }
 
 std::optional<DateTime> ParseCulture(std::string_view text, const Culture& culture) {
@@ -234,13 +255,7 @@ std::optional<DateTime> ParseCulture(std::string_view text, const Culture& cultu
         s.Seek(afterDate);
     }
     s.SkipBlanks();
-    Zone zone;
-    if (!ReadZone(s, zone)) return std::nullopt;
-    s.SkipBlanks();
-    if (!s.AtEnd()) return std::nullopt;
-    auto wall = Build(year, month, day, time);
-    if (!wall) return std::nullopt;
-    return ApplyZone(*wall, zone, false);
+    return Finish(s, year, month, day, time, false);
 }
 
 }  // namespace
@@ -362,6 +377,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     std::string out;
     TextScanner p(pattern);
     while (!p.AtEnd()) {
+        if (p.TakeLiteral(out)) continue;
         char ch = p.Peek();
         int run = p.RunLength();
         switch (ch) {
@@ -427,22 +443,6 @@ std::string DateTime::Format(std::string_view pattern) const {
             case 'z':
                 AppendOffset(out, UtcOffset().Ticks(), run);
                 break;
-            case '\'':
-            case '"':
-                p.Skip(ch);
-                while (!p.AtEnd() && p.Peek() != ch) {
-                    out += p.Peek();
-                    p.Seek(p.position() + 1);
-                }
-                p.Skip(ch);
-                continue;
-            case '\\':
-                p.Skip('\\');
-                if (!p.AtEnd()) {
-                    out += p.Peek();
-                    p.Seek(p.position() + 1);
-                }
-                continue;
             default:
                 out += ch;
                 run = 1;
@@ -462,21 +462,8 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
         return std::nullopt;
     }
     TimeParts t;
-    if (s.SkipAny("Tt ")) {
-        if (s.ReadDigits(t.hour, 2, 2) == 0 || !s.Skip(':') || s.ReadDigits(t.minute, 2, 2) == 0)
-            return std::nullopt;
-        if (s.Skip(':')) {
-            if (s.ReadDigits(t.second, 2, 2) == 0) return std::nullopt;
-            if (s.SkipAny(".,") && !s.ReadFractionTicks(t.fraction)) return std::nullopt;
-        }
-    }
-    Zone zone;
-    if (!ReadZone(s, zone)) return std::nullopt;
-    s.SkipBlanks();
-    if (!s.AtEnd()) return std::nullopt;
-    auto wall = Build(y, mo, d, t);
-    if (!wall) return std::nullopt;
-    return ApplyZone(*wall, zone, true);
+    if (s.SkipAny("Tt ") && !ReadClock(s, 2, t)) return std::nullopt;
+    return Finish(s, y, mo, d, t, true);
 }
 
 std::optional<DateTime> DateTime::ParseCurrentCulture(std::string_view text) {

@@ -327,23 +327,33 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
+namespace detail {
+template <class T, class Items>
+Json WriteArray(const Items& items) {
+    Json out = Json::array();
+    for (const auto& item : items) out.push_back(JsonCodec<T>::Write(item));
+    return out;
+}
+// Element i of an array; null keeps the element's default.
+template <class T>
+bool ReadElement(const Json& array, size_t i, T& item, JsonReadContext& c) {
+    c.PushIndex(i);
+    bool ok = array[i].is_null() || JsonCodec<T>::Read(array[i], item, c);
+    c.Pop();
+    return ok;
+}
+}  // namespace detail
+
 template <class T, class A>
 struct JsonCodec<std::vector<T, A>> {
-    static Json Write(const std::vector<T, A>& v) {
-        Json out = Json::array();
-        for (const auto& item : v) out.push_back(JsonCodec<T>::Write(item));
-        return out;
-    }
+    static Json Write(const std::vector<T, A>& v) { return detail::WriteArray<T>(v); }
     static bool Read(const Json& j, std::vector<T, A>& out, JsonReadContext& c) {
         if (!j.is_array()) return c.Fail(std::string("expected an array, got ") + j.type_name());
         std::vector<T, A> items;
         items.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             T item{};
-            c.PushIndex(i);
-            bool ok = j[i].is_null() || JsonCodec<T>::Read(j[i], item, c);
-            c.Pop();
-            if (!ok) return false;
+            if (!detail::ReadElement(j, i, item, c)) return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
@@ -353,21 +363,15 @@ struct JsonCodec<std::vector<T, A>> {
 
 template <class T, size_t N>
 struct JsonCodec<std::array<T, N>> {
-    static Json Write(const std::array<T, N>& v) {
-        Json out = Json::array();
-        for (const auto& item : v) out.push_back(JsonCodec<T>::Write(item));
-        return out;
-    }
+    static Json Write(const std::array<T, N>& v) { return detail::WriteArray<T>(v); }
     static bool Read(const Json& j, std::array<T, N>& out, JsonReadContext& c) {
         if (!j.is_array()) return c.Fail(std::string("expected an array, got ") + j.type_name());
-        if (j.size() != N)
+        if (j.size() != N) {
             return c.Fail("expected " + std::to_string(N) + " elements, got " + std::to_string(j.size()));
+        }
         std::array<T, N> items{};
         for (size_t i = 0; i < N; ++i) {
-            c.PushIndex(i);
-            bool ok = j[i].is_null() || JsonCodec<T>::Read(j[i], items[i], c);
-            c.Pop();
-            if (!ok) return false;
+            if (!detail::ReadElement(j, i, items[i], c)) return false;
         }
         out = std::move(items);
         return true;

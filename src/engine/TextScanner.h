@@ -71,6 +71,23 @@ public:
         return true;
     }
 
+    // Quoted text ('...' or "...") or one backslash-escaped character of a format pattern: appends
+    // it to `out` and returns true; false (and nothing read) for anything else.
+    bool TakeLiteral(std::string& out) {
+        if (AtEnd()) return false;
+        char c = Peek();
+        if (c == '\\') {
+            ++pos_;
+            if (!AtEnd()) out += text_[pos_++];
+            return true;
+        }
+        if (c != '\'' && c != '"') return false;
+        ++pos_;
+        while (!AtEnd() && Peek() != c) out += text_[pos_++];
+        Skip(c);
+        return true;
+    }
+
     // The number of times the current character repeats from the cursor.
     int RunLength() const {
         int n = 0;

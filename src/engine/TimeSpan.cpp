@@ -109,6 +109,7 @@ std::string TimeSpan::Format(std::string_view pattern) const {
     std::string out;
     TextScanner p(pattern);
     while (!p.AtEnd()) {
+        if (p.TakeLiteral(out)) continue;
         char c = p.Peek();
         int run = p.RunLength();
         switch (c) {
@@ -128,23 +129,6 @@ std::string TimeSpan::Format(std::string_view pattern) const {
             case 'F':
                 AppendFraction(out, m % TicksPerSecond, run > 7 ? 7 : run, c == 'F');
                 break;
-            case '\'':
-            case '"': {
-                p.Skip(c);
-                while (!p.AtEnd() && p.Peek() != c) {
-                    out += p.Peek();
-                    p.Seek(p.position() + 1);
-                }
-                p.Skip(c);
-                continue;
-            }
-            case '\\':
-                p.Skip('\\');
-                if (!p.AtEnd()) {
-                    out += p.Peek();
-                    p.Seek(p.position() + 1);
-                }
-                continue;
             default:
                 out += c;
                 run = 1;
