@@ -85,6 +85,7 @@ void App::RunFrame() {
     t.time += t.delta;
     t.unscaledTime += raw;
     t.realtime = now;
+    t.inFrame = true;
 
     world_.ApplyPendingSceneLoad();
 
@@ -106,6 +107,7 @@ void App::RunFrame() {
     backend_->Render();
     world_.scheduler().Resume(Scheduler::Phase::EndOfFrame);
     world_.ProcessDestroys();
+    t.inFrame = false;
     ++t.frame;
 }
 

@@ -60,8 +60,10 @@ void SimpleAwaiter::await_suspend(Routine::CoHandle h) const {
     p.wait = wait;
     p.predicate = nullptr;
     switch (wait) {
-        case Routine::Wait::NextFrame: p.mark = static_cast<uint64_t>(Time::frameCount()); break;
-        case Routine::Wait::FixedStep: p.mark = Time::fixedStepCount(); break;
+        // Waiting outside the frame loop (before the first frame, between test steps) means
+        // the very next frame.
+        case Routine::Wait::NextFrame: p.mark = Time::frameCount() - (Time::state().inFrame ? 0 : 1); break;
+        case Routine::Wait::FixedStep: p.mark = static_cast<int64_t>(Time::fixedStepCount()); break;
         case Routine::Wait::ScaledSeconds: p.until = Time::timeAsDouble() + seconds; break;
         case Routine::Wait::RealSeconds: p.until = Time::realtimeSinceStartupAsDouble() + seconds; break;
         case Routine::Wait::Until: p.predicate = predicate; break;
@@ -143,12 +145,12 @@ bool Scheduler::OwnerGone(const RoutineEntry& entry) const {
 bool Scheduler::Due(const RoutineEntry& entry, Phase phase) const {
     if (entry.stack.empty()) return false;
     auto& p = entry.stack.back().promise();
-    constexpr double eps = 1e-9;
+    constexpr double eps = 1e-6;  // waits are given in float seconds
     switch (p.wait) {
-        case Routine::Wait::FixedStep: return phase == Phase::FixedStep && Time::fixedStepCount() > p.mark;
+        case Routine::Wait::FixedStep: return phase == Phase::FixedStep && static_cast<int64_t>(Time::fixedStepCount()) > p.mark;
         case Routine::Wait::EndOfFrame: return phase == Phase::EndOfFrame;
         case Routine::Wait::NextFrame:
-            return phase == Phase::Frame && static_cast<uint64_t>(Time::frameCount()) > p.mark;
+            return phase == Phase::Frame && Time::frameCount() > p.mark;
         case Routine::Wait::ScaledSeconds: return phase == Phase::Frame && Time::timeAsDouble() + eps >= p.until;
         case Routine::Wait::RealSeconds:
             return phase == Phase::Frame && Time::realtimeSinceStartupAsDouble() + eps >= p.until;

@@ -29,7 +29,7 @@ public:
     struct promise_type {
         Wait wait = Wait::None;
         double until = 0;    // target time for the two seconds waits
-        uint64_t mark = 0;   // frame or fixed-step count when the wait began
+        int64_t mark = 0;    // frame or fixed-step count when the wait began
         std::function<bool()> predicate;
         std::exception_ptr error;       // thrown out of this routine's body
         std::exception_ptr childError;  // thrown out of an awaited child routine

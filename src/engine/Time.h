@@ -38,6 +38,7 @@ public:
         int frame = 0;
         uint64_t fixedSteps = 0;
         bool inFixed = false;
+        bool inFrame = false;  // inside App::RunFrame
     };
     static State& state();
 };
