@@ -14,8 +14,8 @@ std::string Describe(const std::exception& exception) {
 
 void Write(engine::LogLevel level, const std::string& text) {
     try {
-        std::string_view prefix =
-            KDebug::isKumbaDebugActive ? CrashlyticsWrapper::kConsolePrefix : CrashlyticsWrapper::kReporterPrefix;
+        std::string_view prefix = KDebug::isKumbaDebugActive ? CrashlyticsWrapper::kConsolePrefix
+                                                             : CrashlyticsWrapper::kReporterPrefix;
         engine::Log::Write(level, std::string(prefix) + text);
     } catch (...) {
     }

@@ -7,7 +7,9 @@ namespace Util {
 
 CoroutineX::CoroutineX() : state_(std::make_shared<State>()) {}
 
-CoroutineX::CoroutineX(engine::Routine routine) : CoroutineX() { state_->_enumerator = std::move(routine); }
+CoroutineX::CoroutineX(engine::Routine routine) : CoroutineX() {
+    state_->_enumerator = std::move(routine);
+}
 
 void CoroutineX::Start(engine::Routine routine) {
     Stop();
@@ -46,7 +48,9 @@ void CoroutineX::Stop() {
     state_->_enumerator = engine::Routine();
 }
 
-bool CoroutineX::IsRunning() const { return state_->run && state_->run->running; }
+bool CoroutineX::IsRunning() const {
+    return state_->run && state_->run->running;
+}
 
 engine::Routine CoroutineX::Wrap(engine::Routine inner, std::shared_ptr<Run> run) {
     struct ClearOnExit {

@@ -20,14 +20,14 @@ size_t CharacterCount(std::string_view text) {
 // anything else is returned unchanged.
 char32_t ToUpper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;         // Latin-1
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;  // Latin-1
     if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
         bool oddLower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (oddLower ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;     // Latin Extended-A pairs
+        if (oddLower ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;  // Latin Extended-A pairs
         return c;
     }
-    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;       // Greek
-    if (c >= 0x430 && c <= 0x44F) return c - 32;                      // Cyrillic
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
+    if (c >= 0x430 && c <= 0x44F) return c - 32;                // Cyrillic
     if (c >= 0x450 && c <= 0x45F) return c - 80;
     return c;
 }
@@ -108,4 +108,6 @@ void KLocalization::SetTexts(std::string language, std::unordered_map<std::strin
     table().languageKeys = std::move(texts);
 }
 
-const std::string& KLocalization::activeLanguage() { return table().activeLanguage; }
+const std::string& KLocalization::activeLanguage() {
+    return table().activeLanguage;
+}

@@ -12,7 +12,8 @@ namespace CustomEventSystem {
 void Notifier::Add(std::type_index type, std::shared_ptr<Handler> handler, bool once) {
     auto& list = subscribersByType[type];
     std::erase_if(list, [](const auto& h) { return !h->Alive(); });
-    if (once && std::any_of(list.begin(), list.end(), [&](const auto& h) { return h->Same(*handler); })) return;
+    if (once && std::any_of(list.begin(), list.end(), [&](const auto& h) { return h->Same(*handler); }))
+        return;
     list.push_back(std::move(handler));
 }
 
@@ -65,11 +66,13 @@ void Notifier::Deliver(std::type_index type, const void* message) {
 size_t Notifier::LiveCount(std::type_index type) const {
     auto it = subscribersByType.find(type);
     if (it == subscribersByType.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return h->Alive(); }));
+    return static_cast<size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return h->Alive(); }));
 }
 
 void Notifier::ReportUnwatchable(const std::type_info& target, const std::type_info& message) {
-    engine::Log::Error("Notifier: a " + TypeNames::Full(target) + " cannot subscribe to " + TypeNames::Full(message) +
+    engine::Log::Error("Notifier: a " + TypeNames::Full(target) + " cannot subscribe to " +
+                       TypeNames::Full(message) +
                        " before it is owned (subscribe from Awake or OnEnable, or after make_shared)");
 }
 

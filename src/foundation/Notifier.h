@@ -19,8 +19,9 @@ namespace CustomEventSystem {
 // shared_ptr (held weakly through enable_shared_from_this). Anything else subscribes with a
 // callable and keeps the Subscription.
 template <class C>
-concept WatchableTarget =
-    std::derived_from<C, engine::Component> || requires(C* c) { c->weak_from_this().lock(); };
+concept WatchableTarget = std::derived_from<C, engine::Component> || requires(C* c) {
+    c->weak_from_this().lock();
+};
 
 // The typed message bus. Delivery is immediate, on the calling (main) thread, to the handlers
 // subscribed for exactly the message's static type, in subscription order, on a copy of the list.
@@ -59,8 +60,7 @@ public:
 
     // A callable (lambda, free function). An empty callable is ignored (an inactive Subscription).
     template <class T, class F>
-        requires std::invocable<F&, const T&>
-    Subscription Subscribe(F&& handler) {
+    requires std::invocable<F&, const T&> Subscription Subscribe(F&& handler) {
         std::function<void(const T&)> fn(std::forward<F>(handler));
         if (!fn) return Subscription();
         auto entry = std::make_shared<CallableHandler<T>>(std::move(fn));
@@ -94,8 +94,8 @@ private:
         virtual bool Alive() const = 0;
         virtual bool Same(const Handler& other) const = 0;
         virtual void Call(const void* message) = 0;
-        uint64_t token = 0;     // callables only
-        bool retired = false;   // a callable's Subscription has ended
+        uint64_t token = 0;    // callables only
+        bool retired = false;  // a callable's Subscription has ended
     };
 
     // The target held weakly. `owner` identifies it even once it has expired (a new object at

@@ -102,9 +102,9 @@ TEST_F(NotifierTest, DeliveryIsByTheExactStaticType) {
     bus.Subscribe(a.get(), &Listener::OnDerived);
     Derived d;
     d.n = 1;
-    bus.Notify(d);                        // as Derived
-    bus.Notify<Base>(d);                  // as Base
-    bus.Notify(SamePayload{2});           // nobody: same payload, other class
+    bus.Notify(d);                            // as Derived
+    bus.Notify<Base>(d);                      // as Base
+    bus.Notify(SamePayload{2});               // nobody: same payload, other class
     bus.Notify(static_cast<Ping*>(nullptr));  // a missing message
     EXPECT_EQ(a->got, (std::vector<int>{201, 101}));
 }

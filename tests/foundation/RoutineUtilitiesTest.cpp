@@ -37,7 +37,8 @@ protected:
             app->Step(kFrame);
         }
     }
-    std::shared_ptr<testsupport::ManualTimeProvider> clock = std::make_shared<testsupport::ManualTimeProvider>();
+    std::shared_ptr<testsupport::ManualTimeProvider> clock =
+        std::make_shared<testsupport::ManualTimeProvider>();
 };
 
 TEST_F(RoutineUtilitiesTest, CoroutineXRunsOnThePersistentRunner) {

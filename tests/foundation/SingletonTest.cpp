@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "foundation/ScriptableSingletonObject.h"
 #include "foundation/Singleton.h"
 #include "support/EngineFixture.h"
 
@@ -46,7 +49,8 @@ protected:
 
 namespace tools {
 // Created on demand, kept across scenes; its OnAwake asks for the instance again.
-class SelfMadeManager : public PersistentMonoSingleton<SelfMadeManager>, public ISelfInstantiatingMonoSingleton {
+class SelfMadeManager : public PersistentMonoSingleton<SelfMadeManager>,
+                        public ISelfInstantiatingMonoSingleton {
 public:
     SelfMadeManager* seenInAwake = nullptr;
 
@@ -58,6 +62,42 @@ protected:
 };
 }  // namespace tools
 using tools::SelfMadeManager;
+
+namespace journey {
+// A settings asset.
+class JourneySettings : public ScriptableSingletonObject<JourneySettings> {
+public:
+    int32_t firstStep = 0;
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("firstStep", firstStep);
+    }
+};
+}  // namespace journey
+using journey::JourneySettings;
+
+// A shipped assets folder of the test's own, with `copies` assets of JourneySettings.
+class AssetFolder {
+public:
+    explicit AssetFolder(int copies) : previous_(engine::Paths::AssetsFolder()) {
+        auto folder = dir_.path() / "Resources" / "ScriptableObjects";
+        std::filesystem::create_directories(folder / "Map");
+        std::ofstream(folder / "Other.json") << R"({"$type": "OtherSettings", "firstStep": 9})";
+        for (int i = 0; i < copies; ++i)
+            std::ofstream(folder / (i ? "Map/Journey.json" : "Journey.json"))
+                << R"({"$type": "JourneySettings", "firstStep": )" << 4 + i << "}";
+        engine::Paths::SetAssetsFolder(dir_.str());
+        JourneySettings::ResetForTests();
+    }
+    ~AssetFolder() {
+        JourneySettings::ResetForTests();
+        engine::Paths::SetAssetsFolder(previous_);
+    }
+
+private:
+    testsupport::TempDir dir_;
+    std::string previous_;
+};
 
 template <class T>
 T* Place(const std::string& name) {
@@ -76,7 +116,9 @@ struct SingletonCase {
     const char* name;
     std::function<void(std::unique_ptr<engine::App>& app)> run;
 };
-[[maybe_unused]] void PrintTo(const SingletonCase& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const SingletonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SingletonCases : public testsupport::EngineTest, public ::testing::WithParamInterface<SingletonCase> {
 protected:
@@ -84,7 +126,9 @@ protected:
     void RunCase(const SingletonCase& c) { c.run(app); }
 };
 
-void Frame(std::unique_ptr<engine::App>& app) { app->Step(1.0 / 60.0); }
+void Frame(std::unique_ptr<engine::App>& app) {
+    app->Step(1.0 / 60.0);
+}
 
 const SingletonCase kCases[] = {
     {"TwoCopiesAtFirstInstanceKeepTheFirst",
@@ -173,7 +217,8 @@ const SingletonCase kCases[] = {
              asked = true;
              EXPECT_TRUE(handle) << "still alive during the quit handlers";
              EXPECT_EQ(PlacedManager::Instance(), nullptr);
-             EXPECT_EQ(SelfMadeManager::Instance(), SelfMadeManager::Instance()) << "other types are unaffected";
+             EXPECT_EQ(SelfMadeManager::Instance(), SelfMadeManager::Instance())
+                 << "other types are unaffected";
          });
          app->Shutdown();
          EXPECT_TRUE(asked);
@@ -184,9 +229,42 @@ const SingletonCase kCases[] = {
          auto* next = Place<PlacedManager>("Manager");
          EXPECT_EQ(PlacedManager::Instance(), next);
      }},
+    {"SettingsAssetFoundOnceIsLoadedAndKept",
+     [](std::unique_ptr<engine::App>&) {
+         AssetFolder assets(1);
+         JourneySettings* settings = JourneySettings::Instance();
+         ASSERT_NE(settings, nullptr);
+         EXPECT_EQ(settings->firstStep, 4);
+         EXPECT_EQ(JourneySettings::Instance(), settings);
+     }},
+    {"SettingsAssetMissingRaisesAnError",
+     [](std::unique_ptr<engine::App>&) {
+         AssetFolder assets(0);
+         try {
+             JourneySettings::Instance();
+             ADD_FAILURE() << "a missing asset raises an error";
+         } catch (const std::runtime_error& e) {
+             std::string message = e.what();
+             EXPECT_EQ(message.rfind("ScriptableSingleton<", 0), 0u) << message;
+             EXPECT_NE(message.find("journey::JourneySettings> - No asset found in Resources folder."),
+                       std::string::npos)
+                 << message;
+         }
+     }},
+    {"SettingsAssetFoundTwiceIsNoneOnEveryCall",
+     [](std::unique_ptr<engine::App>&) {
+         AssetFolder assets(2);
+         engine::LogCapture log;
+         EXPECT_EQ(JourneySettings::Instance(), nullptr);
+         EXPECT_EQ(JourneySettings::Instance(), nullptr);
+         EXPECT_EQ(log.CountContaining("Multiple assets found in Resources folder.", engine::LogLevel::Error),
+                   2);
+     }},
 };
 
-TEST_P(SingletonCases, Behaves) { RunCase(GetParam()); }
+TEST_P(SingletonCases, Behaves) {
+    RunCase(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(MonoSingleton, SingletonCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
