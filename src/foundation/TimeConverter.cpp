@@ -140,7 +140,7 @@ DateTime TimeConverter::ConvertToDateTime(std::string_view text) {
 }
 
 std::string TimeConverter::ToStoredText(DateTime value) {
-    return value.ToRoundTripString();
+    return value.ToIsoString();
 }
 
 std::optional<DateTime> TimeConverter::TryParseDateTime(std::string_view text) {

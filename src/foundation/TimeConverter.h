@@ -12,11 +12,11 @@
 // Countdown texts of durations with localised units, and the reading and writing of stored
 // date-times.
 //
-// Stored dates: write them with ToStoredText (ISO round trip, the same on every machine, kind
-// kept). Read them with TryParseDateTime, which also reads the older culture forms and reports
-// an unreadable text as nothing, so the caller decides what it means. GetSafeDateTime and
-// ConvertToDateTime(text) keep the lenient "unreadable is now" reading for callers where that is
-// harmless.
+// Stored dates: write them with ToStoredText (ISO 8601 as the JSON records write it: the same on
+// every machine, kind kept). Read them with TryParseDateTime, which also reads the culture forms
+// older saves hold and reports an unreadable text as nothing, so the caller decides what it means
+// (a ban or an expiry must not silently become "now"). GetSafeDateTime and ConvertToDateTime(text)
+// keep the lenient "unreadable is now" reading for callers where that is harmless.
 class TimeConverter {
 public:
     enum class ShortDateFormats : int32_t {
@@ -35,7 +35,7 @@ public:
     // GetSafeDateTime(text) without a default.
     static engine::DateTime ConvertToDateTime(std::string_view text);
 
-    // The stored form of a date-time: ISO 8601 round trip, locale-independent.
+    // The stored form of a date-time: ISO 8601 with the kind's suffix, locale-independent.
     static std::string ToStoredText(engine::DateTime value);
     // The stored form first, then the current culture's and the invariant culture's readings.
     static std::optional<engine::DateTime> TryParseDateTime(std::string_view text);

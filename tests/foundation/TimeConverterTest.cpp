@@ -98,26 +98,29 @@ protected:
     std::string saved_;
 };
 
-TEST_F(StoredDates, TheStoredFormReadsBackExactlyInAnyZone) {
+TEST_F(StoredDates, TheStoredFormReadsBackTheSameMomentInAnyZone) {
     const DateTime values[] = {
         DateTime(2024, 2, 29, 23, 59, 58, 123, DateTimeKind::Local),
         DateTime(2023, 12, 31, 0, 0, 0, 0, DateTimeKind::Utc),
         DateTime(1999, 7, 4, 12, 30, 0),
     };
     for (const DateTime& v : values) {
+        setenv("TZ", "Europe/Berlin", 1);  // written on one machine...
+        tzset();
         std::string text = TimeConverter::ToStoredText(v);
-        for (const char* zone : {"UTC", "America/New_York", "Asia/Kolkata"}) {
+        DateTime momentUtc = v.ToUniversalTime();
+        for (const char* zone : {"UTC", "America/New_York", "Asia/Kolkata"}) {  // ...read on another
             setenv("TZ", zone, 1);
             tzset();
             auto back = TimeConverter::TryParseDateTime(text);
             ASSERT_TRUE(back) << text;
             EXPECT_EQ(back->Kind(), v.Kind()) << text << " in " << zone;
-            if (v.Kind() != DateTimeKind::Local) {
+            if (v.Kind() == DateTimeKind::Local) {
+                EXPECT_EQ(back->ToUniversalTime(), momentUtc) << text << " in " << zone;
+            } else {
                 EXPECT_EQ(back->Ticks(), v.Ticks()) << text << " in " << zone;
             }
         }
-        setenv("TZ", "UTC", 1);
-        tzset();
     }
 }
 
