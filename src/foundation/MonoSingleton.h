@@ -22,7 +22,8 @@
 //                          public ISelfInstantiatingMonoSingleton { ... };    // created on demand
 //
 // The base owns Awake (a duplicate must go before any of its own work runs): put creation-time
-// work in OnAwake. Instance is main-thread only; it returns nullptr once the App is quitting.
+// work in OnAwake. Instance is main-thread only; it returns nullptr once the App is quitting, and
+// when no world is running.
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
@@ -75,6 +76,7 @@ T* MonoSingleton<T>::Instance() {
 
 template <class T>
 T* MonoSingleton<T>::GetOrCreateInstance() {
+    if (!engine::World::HasCurrent()) return nullptr;  // nothing is running: no copy to find or make
     engine::World& world = engine::World::Current();
     T* first = nullptr;
     for (T* copy : world.FindObjectsOfType<T>()) {

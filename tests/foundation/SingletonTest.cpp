@@ -293,6 +293,11 @@ TEST_F(MonoSingletonDuplicate, LosingNeverEnablesStartsOrUpdates) {
     EXPECT_EQ(CountObjects("Duplicate"), 0);
 }
 
+TEST(MonoSingletonWithoutAWorld, IsNone) {
+    EXPECT_EQ(SceneSingleton::Instance(), nullptr);
+    EXPECT_EQ(SelfMadeManager::Instance(), nullptr);
+}
+
 struct Counted {
     static inline std::atomic<int> made{0};
     Counted() {
