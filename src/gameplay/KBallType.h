@@ -79,7 +79,9 @@ enum class KBallType : int32_t {
     ball_firework = 1005,
 };
 
-constexpr int32_t ToCode(KBallType type) { return static_cast<int32_t>(type); }
+constexpr int32_t ToCode(KBallType type) {
+    return static_cast<int32_t>(type);
+}
 
 // The kind's name ("red_slow"); a code that names no kind is written as its number.
 std::string ToString(KBallType type);

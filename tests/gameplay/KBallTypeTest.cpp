@@ -88,15 +88,14 @@ TEST(KBall, UnspecialAndUnPowerUp) {
         int32_t code, unspecial, unpowerup;
     };
     const Case cases[] = {
-        {146, 6, 6},      // orange_stop
-        {201, 201, 201},  // rewind_ball
-        {0, 0, 0},
-        {13, 3, 13},      // firefly is below 101: not a power-up to undo
-        {181, 1, 1},      // red_plus5
-        {122, 2, 2},      // blue_slow
-        {106, 6, 6},      // orange_reverse
-        {350, 350, 350},  // firefly_ball
-        {150, 150, 150},  // no such kind: left as it is
+        {146, 6, 6},                   // orange_stop
+        {201, 201, 201},               // rewind_ball
+        {0, 0, 0},       {13, 3, 13},  // firefly is below 101: not a power-up to undo
+        {181, 1, 1},                   // red_plus5
+        {122, 2, 2},                   // blue_slow
+        {106, 6, 6},                   // orange_reverse
+        {350, 350, 350},               // firefly_ball
+        {150, 150, 150},               // no such kind: left as it is
         {7, 7, 7},
     };
     for (const auto& c : cases) {
@@ -117,9 +116,9 @@ TEST(KBall, PowerUpedTypeJoinsNames) {
         {T::red, "reverse", T::red_reverse},
         {T::purple, "slow", T::purple_slow},
         {T::yellow, "plus5", T::yellow_plus5},
-        {T::fire_ball, "slow", T::fire_ball},      // above 20: unchanged
-        {T::red_slow, "stop", T::red_slow},        // above 20: unchanged
-        {T::red_firefly, "stop", std::nullopt},    // "red_firefly_stop" is no kind
+        {T::fire_ball, "slow", T::fire_ball},    // above 20: unchanged
+        {T::red_slow, "stop", T::red_slow},      // above 20: unchanged
+        {T::red_firefly, "stop", std::nullopt},  // "red_firefly_stop" is no kind
         {T::any, "stop", std::nullopt},
         {T::green, "banana", std::nullopt},
         {T::green, "", std::nullopt},
