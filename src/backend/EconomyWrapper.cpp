@@ -4,7 +4,8 @@
 
 namespace {
 
-void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list, const std::vector<PlayerInventoryItem>& items) {
+void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list,
+                       const std::vector<PlayerInventoryItem>& items) {
     for (const PlayerInventoryItem& item : items) {
         const bool known = std::any_of(list.begin(), list.end(), [&](const PlayerInventoryItem& i) {
             return i.InstanceGUID == item.InstanceGUID;
@@ -27,14 +28,11 @@ void EconomyWrapper::SetListOfPlayerItems(std::vector<PlayerInventoryItem> items
     listOfPlayerItems_ = std::move(items);
 }
 
-void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) { offlineInventory_.push_back(std::move(item)); }
+void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) {
+    offlineInventory_.push_back(std::move(item));
+}
 
 void EconomyWrapper::ResetForTests() {
     listOfPlayerItems_.reset();
     offlineInventory_.clear();
-}
-
-EconomyWrapper& EconomyWrapper::Instance() {
-    static EconomyWrapper instance;
-    return instance;
 }

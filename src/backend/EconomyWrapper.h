@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "backend/PlayerInventoryItem.h"
+#include "foundation/Singleton.h"
 
-// The game's door to the economy service. For now only the player's inventory as the rest of
-// the game reads it.
-class EconomyWrapper {
+// The game's door to the economy service, created on first use. For now only the player's
+// inventory as the rest of the game reads it.
+class EconomyWrapper : public Singleton<EconomyWrapper> {
 public:
-    static EconomyWrapper& Instance();
-
     // A new list: the items queued offline, in queue order, then the cached service items; an
     // item is taken only when no item already in the list has its InstanceGUID. None before the
     // cache has been set by an initialisation.

@@ -35,16 +35,18 @@ constexpr KindNames kKindNames[] = {
     {RewardType::RazoRaviver, "RazoRaviver", "", "", "RazoRaviver"},
     {RewardType::Gem, "gem", "gem", "gem", ""},
     {RewardType::ShooterGunTime, "shooter_gun_time", "shooter_gun_time", "shooter_gun_time", ""},
-    {RewardType::ShooterDefrostTime, "shooter_defrost_time", "shooter_defrost_time", "shooter_defrost_time", ""},
-    {RewardType::ShooterDegummyTime, "shooter_degummy_time", "shooter_degummy_time", "shooter_degummy_time", ""},
-    {RewardType::ShooterRicochetTime, "shooter_ricochet_time", "shooter_ricochet_time", "shooter_ricochet_time",
+    {RewardType::ShooterDefrostTime, "shooter_defrost_time", "shooter_defrost_time", "shooter_defrost_time",
      ""},
+    {RewardType::ShooterDegummyTime, "shooter_degummy_time", "shooter_degummy_time", "shooter_degummy_time",
+     ""},
+    {RewardType::ShooterRicochetTime, "shooter_ricochet_time", "shooter_ricochet_time",
+     "shooter_ricochet_time", ""},
     {RewardType::ShooterMostExpensiveTime, "shooter_most_expensive_time", "shooter_most_expensive_time",
      "shooter_most_expensive_time", ""},
     {RewardType::InfiniteMineField, "infinite_mine_field", "infinite_mine_field", "infinite_mine_field",
      "infinite_mine_field"},
-    {RewardType::InfiniteRainbowRush, "infinite_rainbow_rush", "infinite_rainbow_rush", "infinite_rainbow_rush",
-     "infinite_rainbow_rush"},
+    {RewardType::InfiniteRainbowRush, "infinite_rainbow_rush", "infinite_rainbow_rush",
+     "infinite_rainbow_rush", "infinite_rainbow_rush"},
     {RewardType::InfiniteChakraCharge, "infinite_chakra_charge", "infinite_chakra_charge",
      "infinite_chakra_charge", "infinite_chakra_charge"},
 };
@@ -108,7 +110,8 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     size_t start = 0;
     while (true) {
         const size_t at = text.find_first_of(separators, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        pieces.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return pieces;
         start = at + 1;
     }
@@ -188,7 +191,9 @@ RewardType Reward::GetRewardItemTypeFrom(std::string_view catalogueName) {
     return FindByName<&KindNames::catalogue>(catalogueName);
 }
 
-RewardType Reward::GetRewardItemType(std::string_view itemName) { return FindByName<&KindNames::item>(itemName); }
+RewardType Reward::GetRewardItemType(std::string_view itemName) {
+    return FindByName<&KindNames::item>(itemName);
+}
 
 RewardType Reward::ShooterGuidNameToTimedReward(std::string_view name) {
     for (const ShooterKind& s : kShooterKinds) {

@@ -19,9 +19,11 @@ public:
 
     // The kinds whose amount is minutes.
     static constexpr std::array TimedRewards = {
-        RewardType::infinity_lives,      RewardType::InfiniteChakraCharge, RewardType::InfiniteMineField,
-        RewardType::InfiniteRainbowRush, RewardType::ShooterDefrostTime,   RewardType::ShooterDegummyTime,
-        RewardType::ShooterGunTime,      RewardType::ShooterRicochetTime,  RewardType::ShooterMostExpensiveTime,
+        RewardType::infinity_lives,           RewardType::InfiniteChakraCharge,
+        RewardType::InfiniteMineField,        RewardType::InfiniteRainbowRush,
+        RewardType::ShooterDefrostTime,       RewardType::ShooterDegummyTime,
+        RewardType::ShooterGunTime,           RewardType::ShooterRicochetTime,
+        RewardType::ShooterMostExpensiveTime,
     };
 
     // none, 0; no override.
@@ -58,4 +60,12 @@ public:
     static std::vector<Reward> GetRewardsFromDeepLinkString(std::string_view query);
 
     bool operator==(const Reward&) const = default;
+
+    // {"type": kind number, "amount": n}. A read starts from the empty reward and fills the two
+    // members, so a stored reward is never exchanged.
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("type", type);
+        f.field("amount", amount);
+    }
 };

@@ -7,23 +7,23 @@
 #include "foundation/Reward.h"
 #include "foundation/RewardTypeExtensions.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "support/ScopedAssetsFolder.h"
 
 // Readable failures: "gold 30" rather than bytes.
-void PrintTo(const Reward& r, std::ostream* os) { *os << Reward::GetRewardName(r.type) << " " << r.amount; }
+void PrintTo(const Reward& r, std::ostream* os) {
+    *os << Reward::GetRewardName(r.type) << " " << r.amount;
+}
 
 namespace {
 
 using RT = RewardType;
 
-// The roster and the inventory are process-wide; each test starts from a known pair.
+// The roster and the inventory are process-wide; each test starts from a known pair. The roster
+// fixture holds Default 0, Defrost 500, Degummy 500, Gun 300 and Ricochet 400 gems, in that order.
 class RewardTest : public ::testing::Test {
 protected:
     RewardTest() {
-        ShooterManager::Instance().shooters = {
-            {"Default", {"Default", 0, false}},  {"Gun", {"Gun", 300, false}},
-            {"Defrost", {"Defrost", 500, false}}, {"Degummy", {"Degummy", 500, false}},
-            {"Ricochet", {"Ricochet", 400, false}},
-        };
+        ShooterManager::Instance().LoadRoster();
         EconomyWrapper::Instance().ResetForTests();
         EconomyWrapper::Instance().SetListOfPlayerItems({});
     }
@@ -32,14 +32,19 @@ protected:
         EconomyWrapper::Instance().ResetForTests();
         ShooterManager::Instance().shooters.clear();
     }
+    testsupport::ScopedAssetsFolder assets{testsupport::FixturePath("shooters")};
     static void Own(std::vector<PlayerInventoryItem> items) {
         EconomyWrapper::Instance().SetListOfPlayerItems(std::move(items));
     }
     engine::LogCapture log;
 };
 
-PlayerInventoryItem Unlimited(const char* shooter) { return {shooter, std::string(shooter) + "-1", true}; }
-PlayerInventoryItem TryOut(const char* shooter) { return {shooter, std::string(shooter) + "-1", false}; }
+PlayerInventoryItem Unlimited(const char* shooter) {
+    return {shooter, std::string(shooter) + "-1", true};
+}
+PlayerInventoryItem TryOut(const char* shooter) {
+    return {shooter, std::string(shooter) + "-1", false};
+}
 
 TEST_F(RewardTest, PotionsBecomeInfiniteLivesWhileBlocked) {
     EXPECT_EQ(Reward(RT::potion, 5), Reward::AsStored(RT::infinity_lives, 10));
@@ -78,7 +83,8 @@ TEST_F(RewardTest, MostExpensiveShooterIsTheDearestNotOwned) {
         {{Unlimited("Defrost")}, Reward::AsStored(RT::ShooterDegummyTime, 60)},
         {{TryOut("Defrost")}, Reward::AsStored(RT::ShooterDefrostTime, 60)},
         {{Unlimited("Defrost"), Unlimited("Degummy")}, Reward::AsStored(RT::ShooterRicochetTime, 60)},
-        {{Unlimited("Defrost"), Unlimited("Degummy"), Unlimited("Ricochet")}, Reward::AsStored(RT::ShooterGunTime, 60)},
+        {{Unlimited("Defrost"), Unlimited("Degummy"), Unlimited("Ricochet")},
+         Reward::AsStored(RT::ShooterGunTime, 60)},
         // "Default" is never offered, whatever its price.
         {{Unlimited("Defrost"), Unlimited("Degummy"), Unlimited("Ricochet"), Unlimited("Gun")},
          Reward::AsStored(RT::gold, 60)},
@@ -91,7 +97,8 @@ TEST_F(RewardTest, MostExpensiveShooterIsTheDearestNotOwned) {
 }
 
 TEST_F(RewardTest, MostExpensiveSkipsDefaultAndUnknownShootersGiveNone) {
-    ShooterManager::Instance().shooters = {{"Default", {"Default", 9999, false}}, {"Laser", {"Laser", 800, false}}};
+    ShooterManager::Instance().shooters = {{"Default", {"Default", 9999, false}},
+                                           {"Laser", {"Laser", 800, false}}};
     EXPECT_EQ(Reward(RT::ShooterMostExpensiveTime, 45), Reward::AsStored(RT::none, 45));
     ShooterManager::Instance().shooters.clear();
     EXPECT_EQ(Reward(RT::ShooterMostExpensiveTime, 45), Reward::AsStored(RT::gold, 45));
@@ -148,7 +155,8 @@ TEST_F(RewardTest, NameTables) {
     EXPECT_EQ(Reward::GetRewardItemType("gem"), RT::none);
     EXPECT_EQ(Reward::GetRewardItemType("infinite_rainbow_rush"), RT::InfiniteRainbowRush);
     for (const char* shooter : {"Gun", "Defrost", "Degummy", "Ricochet"}) {
-        EXPECT_EQ(Reward::ShooterRewardTimedToGuidName(Reward::ShooterGuidNameToTimedReward(shooter)), shooter);
+        EXPECT_EQ(Reward::ShooterRewardTimedToGuidName(Reward::ShooterGuidNameToTimedReward(shooter)),
+                  shooter);
     }
     EXPECT_EQ(Reward::ShooterGuidNameToTimedReward("Default"), RT::none);
     EXPECT_EQ(Reward::ShooterRewardTimedToGuidName(RT::ShooterMostExpensiveTime), "");
@@ -167,9 +175,11 @@ TEST_F(RewardTest, DeepLinkQueries) {
     };
     const Case cases[] = {
         {"deeplinkid=7&rewardtype=Gold&rewardamount=50&rewardtype=shooter_gun_time&rewardamount=30",
-         {Reward::AsStored(RT::gold, 50), Reward::AsStored(RT::gold, 30)}, 0},
+         {Reward::AsStored(RT::gold, 50), Reward::AsStored(RT::gold, 30)},
+         0},
         {"rewardtype=gem/rewardamount=5\\rewardtype=thunderbolt&&rewardamount=2",
-         {Reward::AsStored(RT::Gem, 5), Reward::AsStored(RT::thunderbolt, 2)}, 0},
+         {Reward::AsStored(RT::Gem, 5), Reward::AsStored(RT::thunderbolt, 2)},
+         0},
         // An amount before its kind is ignored, and so is the kind left waiting.
         {"rewardamount=50&rewardtype=gold", {}, 0},
         // Pair names are exact; kind names are not.

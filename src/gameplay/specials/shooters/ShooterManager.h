@@ -4,13 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Singleton.h"
 #include "gameplay/specials/shooters/ShooterData.h"
 
-// The roster of shooters. For now only the roster itself, which rewards read.
-class ShooterManager {
+// The roster of shooters, created on first use. For now only the roster itself, which the
+// rewards read.
+class ShooterManager : public Singleton<ShooterManager> {
 public:
-    static ShooterManager& Instance();
+    ShooterManager() { LoadRoster(); }
 
-    // The roster by shooter id, in the order the assets were found.
+    // Every shooter asset under "Shooters" that is not hidden, by id, in the order the assets are
+    // found; a later asset of the same id replaces the earlier one in its place. An asset that
+    // does not read is logged and left out.
+    void LoadRoster();
+
     std::vector<std::pair<std::string, ShooterData>> shooters;
 };
