@@ -1,0 +1,121 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+SdlRenderer::~SdlRenderer() { ReleaseRenderer(); }
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::ReleaseRenderer() {
+    for (auto& [id, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    CountBegin();
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Color32 c = Color32::From(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::SetClip(const RectInt* clip) {
+    if (!renderer_) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    // An empty clip would mean "no clip" to SDL; clip to a pixel off the target instead.
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderer::DeviceCopy(const Texture2D& texture) {
+    auto& entry = textures_[texture.id()];
+    if (entry.texture && entry.version == texture.version()) return entry.texture;
+    if (entry.texture) {
+        SDL_UpdateTexture(entry.texture, nullptr, texture.surface()->pixels, texture.surface()->pitch);
+    } else {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+        if (!entry.texture) {
+            Log::Error(std::string("Cannot upload the texture '") + texture.name() + "': " + SDL_GetError());
+            textures_.erase(texture.id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.source = texture.weak_from_this();
+    }
+    entry.version = texture.version();
+    return entry.texture;
+}
+
+void SdlRenderer::DropExpiredTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DrawTriangles(const Texture2D* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
+    CountDraw(indexCount);
+    if (!renderer_ || vertexCount <= 0 || indexCount <= 0) return;
+    SDL_Texture* tex = texture ? DeviceCopy(*texture) : nullptr;
+    if (texture && !tex) return;
+    scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
+    auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+    for (int i = 0; i < vertexCount; ++i) {
+        const auto& v = vertices[i];
+        out[i].position = SDL_FPoint{v.position.x, v.position.y};
+        out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    }
+    if (SDL_RenderGeometry(renderer_, tex, out, vertexCount, indices, indexCount) != 0) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("Drawing failed: ") + SDL_GetError());
+        reported = true;
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    CountEnd();
+    if (!renderer_) return;
+    Present();
+    if (++frame_ % 120 == 0) DropExpiredTextures();
+}
+
+SDL_Surface* SdlRenderer::ReadTarget() const {
+    if (!renderer_) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        Log::Error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace engine
