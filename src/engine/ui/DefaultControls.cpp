@@ -115,6 +115,7 @@ GameObject* DefaultControls::CreateToggle(GameObject* parent, const std::string&
     toggle->SetIsOnWithoutNotify(true);
     auto* text = Label(o, "Label", label, 18, Color::White(), TextAnchor::MiddleLeft);
     text->rectTransform()->SetOffsetMin({34, 0});
+    text->SetRaycastTarget(true);  // a press on the label flips the toggle too
     return o;
 }
 

@@ -85,11 +85,14 @@ void EventSystem::Press(Vector2 pos) {
     data_.rawPointerPress = data_.pointerCurrentRaycast;
 
     SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(hit));
-    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
-    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (!press) press = ExecuteEvents::GetEventHandler<IPointerUpHandler>(hit);
+    // The press belongs to the nearest object that handles any part of a press.
+    GameObject* press = nullptr;
+    for (GameObject* o = hit; o && !press; o = o->parent())
+        if (ExecuteEvents::CanHandle<IPointerDownHandler>(*o) || ExecuteEvents::CanHandle<IPointerClickHandler>(*o) ||
+            ExecuteEvents::CanHandle<IPointerUpHandler>(*o))
+            press = o;
     data_.pointerPress = press ? press->handle() : Handle<GameObject>();
+    if (press) ExecuteEvents::Execute<IPointerDownHandler>(press, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     data_.pointerDrag = drag ? drag->handle() : Handle<GameObject>();
     if (drag)

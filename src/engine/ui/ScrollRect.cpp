@@ -147,7 +147,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* view = viewport();
     if (!view || !content_) return;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.position, pointerStart_);
+    // From where the press began, so the content keeps under the finger.
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.pressPosition, pointerStart_);
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
