@@ -257,6 +257,7 @@ void Tween::Restart() {
     core_->loopsReported = 0;
     core_->playing = true;
     for (auto& item : core_->items) item.fired = false;
+    core_->lastSequenceTime = -1;
     if (core_->started && core_->delay <= 0) core_->Render(0);
 }
 

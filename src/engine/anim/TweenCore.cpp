@@ -1,5 +1,6 @@
 #include "engine/anim/TweenCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -32,26 +33,51 @@ void TweenCore::Kill() {
         if (item.tween) item.tween->Kill();
 }
 
-void TweenCore::RenderSequence(float local, bool forward) {
+void TweenCore::RenderItems(float at, bool forward) {
+    auto render = [at](Item& item, bool unreachedWaits) {
+        TweenCore& child = *item.tween;
+        if (child.killed) return;
+        if (!child.Alive()) {
+            child.killed = true;
+            return;
+        }
+        float childTime = at - item.start;
+        if (childTime < 0 && (unreachedWaits || !child.started)) return;
+        childTime = std::max(0.f, std::min(childTime, child.delay + child.FullLength()));
+        float t = childTime - child.delay;
+        if (t < 0 && !child.started) return;
+        child.Render(std::max(0.f, t));
+    };
+    if (!forward) {
+        // Backwards, the earlier tweens are shown last so they win where they overlap.
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->tween) render(*it, false);
+        return;
+    }
     for (auto& item : items) {
         if (item.tween) {
-            TweenCore& child = *item.tween;
-            if (child.killed) continue;
-            if (!child.Alive()) {
-                child.killed = true;
-                continue;
-            }
-            float childTime = local - item.start;
-            if (childTime < 0 && !child.started) continue;
-            childTime = std::max(0.f, std::min(childTime, child.delay + child.FullLength()));
-            float t = childTime - child.delay;
-            if (t < 0 && !child.started) continue;
-            child.Render(std::max(0.f, t));
-        } else if (item.callback && forward && !item.fired && local >= item.start) {
+            render(item, true);
+        } else if (item.callback && !item.fired && at >= item.start) {
             item.fired = true;
             Call(item.callback, "sequence");
         }
     }
+}
+
+void TweenCore::RenderSequence(float local, bool forward) {
+    if (forward) {
+        // Everything that happens inside this step happens in time order.
+        std::vector<float> points;
+        for (const auto& item : items) {
+            float p = item.tween ? item.start + item.tween->delay + item.tween->FullLength() : item.start;
+            if (p > lastSequenceTime && p < local) points.push_back(p);
+            if (item.tween && item.start > lastSequenceTime && item.start < local) points.push_back(item.start);
+        }
+        std::sort(points.begin(), points.end());
+        for (float p : points) RenderItems(p, true);
+    }
+    RenderItems(local, forward);
+    lastSequenceTime = local;
 }
 
 bool TweenCore::Render(float t) {
@@ -88,6 +114,7 @@ bool TweenCore::Render(float t) {
             bool previousForward = !(loopType == LoopType::Yoyo && loopsReported % 2 == 1);
             RenderSequence(previousForward ? loop : 0, previousForward);
             for (auto& item : items) item.fired = false;
+            lastSequenceTime = -1;
         }
         RenderSequence(forward ? local : loop - local, forward);
     } else if (apply) {

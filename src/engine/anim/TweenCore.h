@@ -66,6 +66,7 @@ struct TweenCore {
 
 private:
     void RenderSequence(float local, bool forward);
+    void RenderItems(float at, bool forward);
     float Eased(float fraction) const;
 };
 
