@@ -23,7 +23,7 @@ void AudioSource::SetMute(bool m) {
     SetVolume(volume_);
 }
 
-void AudioSource::Start() {
+void AudioSource::StartVoice() {
     auto& d = Audio::device();
     if (main_) d.Stop(main_);
     main_ = clip.empty() ? 0 : d.Play(clip, Effective(1), pitch_, loop);
@@ -39,7 +39,7 @@ void AudioSource::Play(float delay) {
         return;
     }
     pending_ = false;
-    Start();
+    StartVoice();
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
@@ -87,7 +87,7 @@ void AudioSource::Prune() {
 void AudioSource::Update() {
     if (pending_ && !paused_ && Time::realtimeSinceStartupAsDouble() + 1e-9 >= due_) {
         pending_ = false;
-        Start();
+        StartVoice();
     }
     Prune();
 }

@@ -47,7 +47,7 @@ private:
         float scale;
     };
     float Effective(float scale) const { return mute_ ? 0.f : volume_ * scale; }
-    void Start();
+    void StartVoice();
     void Prune();
 
     float volume_ = 1, pitch_ = 1;
