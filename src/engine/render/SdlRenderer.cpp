@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -81,6 +83,7 @@ void SdlRenderer::DrawTriangles(const Texture2D* texture, const Vertex2D* vertic
     if (!renderer_ || vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* tex = texture ? DeviceCopy(*texture) : nullptr;
     if (texture && !tex) return;
+    if (tex && DrawAxisAlignedQuad(*texture, tex, vertices, vertexCount, indices, indexCount)) return;
     scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
     auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
     for (int i = 0; i < vertexCount; ++i) {
@@ -94,6 +97,37 @@ void SdlRenderer::DrawTriangles(const Texture2D* texture, const Vertex2D* vertic
         if (!reported) Log::Error(std::string("Drawing failed: ") + SDL_GetError());
         reported = true;
     }
+}
+
+// An upright textured rectangle of one colour is a plain copy, much faster than triangles on
+// the software renderer.
+bool SdlRenderer::DrawAxisAlignedQuad(const Texture2D& texture, SDL_Texture* tex, const Vertex2D* v, int vertexCount,
+                                      const int* indices, int indexCount) {
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || indexCount != 6 || std::memcmp(indices, quad, sizeof quad) != 0) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    // Corners bottom-left, bottom-right, top-right, top-left, upright in device space.
+    if (v[0].position.y != v[1].position.y || v[2].position.y != v[3].position.y || v[0].position.x != v[3].position.x ||
+        v[1].position.x != v[2].position.x)
+        return false;
+    if (v[0].uv.y != v[1].uv.y || v[2].uv.y != v[3].uv.y || v[0].uv.x != v[3].uv.x || v[1].uv.x != v[2].uv.x) return false;
+    float x0 = v[0].position.x, x1 = v[1].position.x, yBottom = v[0].position.y, yTop = v[3].position.y;
+    float u0 = v[0].uv.x, u1 = v[1].uv.x, vBottom = v[0].uv.y, vTop = v[3].uv.y;
+    int flip = SDL_FLIP_NONE;
+    if ((x1 < x0) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((yTop < yBottom) != (vTop < vBottom)) flip |= SDL_FLIP_VERTICAL;
+    float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * tw)), static_cast<int>(std::lround(std::min(vTop, vBottom) * th)),
+                 static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)), static_cast<int>(std::lround(std::fabs(vBottom - vTop) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 void SdlRenderer::EndFrame() {

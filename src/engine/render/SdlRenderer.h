@@ -42,6 +42,8 @@ private:
         std::weak_ptr<const Texture2D> source;
     };
     SDL_Texture* DeviceCopy(const Texture2D& texture);
+    bool DrawAxisAlignedQuad(const Texture2D& texture, SDL_Texture* tex, const Vertex2D* vertices, int vertexCount,
+                             const int* indices, int indexCount);
     void DropExpiredTextures();
 
     SDL_Renderer* renderer_ = nullptr;
