@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
@@ -24,6 +26,16 @@ namespace {
 const std::vector<Color> kMarbleColours{
     Color::FromRGBA8(255, 62, 62),  Color::FromRGBA8(17, 135, 255), Color::FromRGBA8(118, 234, 22),
     Color::FromRGBA8(255, 225, 32), Color::FromRGBA8(173, 45, 253), Color::FromRGBA8(255, 153, 0),
+};
+
+// Bursts the hole's sparks when its gulp animation ends.
+class HoleSparks : public Component {
+public:
+    void Awake() override {
+        AnimationEvents::Register(*this, "GulpDone", [this] {
+            if (auto* p = gameObject().GetComponent<ParticleSystem>()) p->Emit(20);
+        });
+    }
 };
 
 Vector3 PathPoint(float t) { return {-2.2f + 4.4f * t, 1.2f * std::sin(t * 2 * Mathf::PI) - 0.5f, 0}; }
@@ -61,6 +73,9 @@ void BuildWorld() {
     sparks->colorOverLifetimeEnd = Color{1, 1, 1, 0};
     sparks->SetSortingLayerName("Balls");
     sparks->SetSortingOrder(5);
+    // The hole breathes on a timeline from assets and gulps when the button is pressed.
+    hole->AddComponent<Animator>()->LoadController("DemoHole");
+    hole->AddComponent<HoleSparks>();
 
     for (int i = 0; i < 10; ++i) {
         GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
@@ -118,6 +133,8 @@ void BuildCanvas() {
     auto playObject = play->handle();
     play->GetComponent<Button>()->onClick.AddListener([titleHandle, playObject] {
         if (auto* t = titleHandle.get()) t->SetText("Let's roll!");
+        if (GameObject* hole = GameObject::Find("Hole"))
+            if (auto* animator = hole->GetComponent<Animator>()) animator->SetTrigger("Gulp");
         if (auto* p = playObject.get()) {
             Tween::Kill(&p->transform(), true);
             Tween::PunchScale(p->transform(), {0.15f, 0.15f, 0}, 0.4f, 6);

@@ -121,10 +121,14 @@ bool SdlRenderer::DrawAxisAlignedQuad(const Texture2D& texture, SDL_Texture* tex
     SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * tw)), static_cast<int>(std::lround(std::min(vTop, vBottom) * th)),
                  static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)), static_cast<int>(std::lround(std::fabs(vBottom - vTop) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
-    SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    // Edges snap to whole pixels, so pieces that share an edge (a sliced box) leave no seam.
+    int left = static_cast<int>(std::lround(std::min(x0, x1))), right = static_cast<int>(std::lround(std::max(x0, x1)));
+    int top = static_cast<int>(std::lround(std::min(yTop, yBottom))), bottom = static_cast<int>(std::lround(std::max(yTop, yBottom)));
+    if (right <= left || bottom <= top) return true;
+    SDL_Rect dst{left, top, right - left, bottom - top};
     SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;

@@ -27,6 +27,11 @@ struct State {
     std::list<Open> fonts;  // most recently used first
     std::map<std::pair<std::string, int>, std::string> files;
     std::set<std::string> reported;
+    // Fonts stay open for the whole run; they close at exit.
+    ~State() {
+        for (auto& f : fonts) TTF_CloseFont(f.font);
+        if (ttfReady) TTF_Quit();
+    }
 };
 State& S() {
     static State s;
