@@ -2,7 +2,9 @@
 
 #include "foundation/PlatformInfo.h"
 
-const std::string& KPlayer::GetPlayerFBID() { return fbID; }
+const std::string& KPlayer::GetPlayerFBID() {
+    return fbID;
+}
 
 void KPlayer::SetPlayerFBID(const std::string& id) {
     if (PlatformInfo::IsWebGLPlatform()) return;

@@ -102,7 +102,8 @@ public:
     static constexpr const char* WELCOME_BACK_CONDITION = "WELCOME_BACK_CONDITION";
     static constexpr const char* KUMBAPROMOTIMER = "KUMBAPROMOTIMER";
     static constexpr const char* CHESTS_CLAIMED = "ChestsClaimed";
-    static constexpr const char* PLAYER_OPENED_FIRST_CHEST_BEFORE_UPDATE = "PlayerOpenedFirstChestBeforeUpdate";
+    static constexpr const char* PLAYER_OPENED_FIRST_CHEST_BEFORE_UPDATE =
+        "PlayerOpenedFirstChestBeforeUpdate";
 
     // ---- Keys: advertisements and ad segmentation ----
     static constexpr const char* PREF_AD_REFILL_AD_COUNT = "pref_adRefillAdCount";
@@ -119,7 +120,8 @@ public:
     static constexpr const char* SEGMENTATION_AD_STAGE_WATCH_SUFFIX = "_SEGMENTATION_AD_STAGE_WATCH";
     static constexpr const char* SEGMENTATION_AD_LAST_INIT_SUFFIX = "_SEGMENTATION_AD_LAST_INIT";
     static constexpr const char* SEGMENTATION_AD_LAST_SESSION_ID_SUFFIX = "_SEGMENTATION_AD_LAST_SESSION_ID";
-    static constexpr const char* SEGMENTATION_AD_LAST_TIME_WATCHED_SUFFIX = "_SEGMENTATION_AD_LAST_TIME_WATCHED";
+    static constexpr const char* SEGMENTATION_AD_LAST_TIME_WATCHED_SUFFIX =
+        "_SEGMENTATION_AD_LAST_TIME_WATCHED";
     static constexpr const char* SEGMENTATION_DATA_GET_TIME = "SEGMENTATION_DATA_GET_TIME";
     static constexpr const char* EVOLUTION_STAGE_ADD_WATCHED = "EVOLUTION_STAGE_ADD_WATCHED";
 
@@ -133,7 +135,8 @@ public:
     static constexpr const char* OFFLINE_INVENTORY = "OFFLINE_INVENTORY";
     static constexpr const char* CONSUMED_GIFTS = "CONSUMED_GIFTS";
     static constexpr const char* PLAYERGIFT = "PLAYERGIFT";
-    static constexpr const char* LAST_TIME_OF_LIMTED_OFFER_MAP_ICON_CLICK = "LAST_TIME_OF_LIMTED_OFFER_MAP_ICON_CLICK";
+    static constexpr const char* LAST_TIME_OF_LIMTED_OFFER_MAP_ICON_CLICK =
+        "LAST_TIME_OF_LIMTED_OFFER_MAP_ICON_CLICK";
     static constexpr const char* LEVEL_PLAY_REWARDS_CONFIG_DATA = "level_play_rewards_config_data";
     static constexpr const char* DEEPLINK_DATA = "DEEPLINK_DATA";
 
@@ -213,7 +216,8 @@ public:
     static constexpr const char* GAMETUNER_LOGGING_ENABLED = "GametunerLoggingEnabled";
     static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_NUMBER = "MonthlyPassPreviousSeasonNumber";
     static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_NAME = "MonthlyPassPreviousSeasonName";
-    static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_IS_PREMIUM = "MonthlyPassPreviousSeasonIsPremium";
+    static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_IS_PREMIUM =
+        "MonthlyPassPreviousSeasonIsPremium";
     static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_MILESTONE_REACHED =
         "MonthlyPassPreviousSeasonMilestoneReached";
     static constexpr const char* MONTHLY_PASS_PREVIOUS_SEASON_CREATURES_CLAIMED =
@@ -276,7 +280,8 @@ public:
     static constexpr const char* STAY_HOME_REWARD_COLLECTED = "STAY_HOME_REWARD_COLLECTED";
     static constexpr const char* ARCANE_OFFER_DATA = "ARCANE_OFFER_DATA";
     static constexpr const char* NEW_UI_GAME_TUTORIAL = "NEW_UI_GAME_TUTORIAL";
-    static constexpr const char* OLD_PLAYER_TO_NEW_SCENE_MAP_GIVE_REWARD = "OLD_PLAYER_TO_NEW_SCENE_MAP_GIVE_REWARD";
+    static constexpr const char* OLD_PLAYER_TO_NEW_SCENE_MAP_GIVE_REWARD =
+        "OLD_PLAYER_TO_NEW_SCENE_MAP_GIVE_REWARD";
 
     // ---- Defaults that are not the kind's zero ----
     static constexpr int32_t LASTSESSIONLASTLEVEL_DEFAULT = -1;

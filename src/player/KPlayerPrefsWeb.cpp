@@ -1,6 +1,7 @@
 #include "player/KPlayerPrefsWeb.h"
 
-KPlayerPrefsWeb::KPlayerPrefsWeb(Upload upload, DataLoaded dataLoaded, std::shared_ptr<ITimeProvider> timeProvider,
+KPlayerPrefsWeb::KPlayerPrefsWeb(Upload upload, DataLoaded dataLoaded,
+                                 std::shared_ptr<ITimeProvider> timeProvider,
                                  std::shared_ptr<Util::IDelayedExecutor> delayedExecutor)
     : upload_(std::move(upload)),
       dataLoaded_(std::move(dataLoaded)),
@@ -17,7 +18,9 @@ void KPlayerPrefsWeb::SavePrefOnWeb(const std::string& key, nlohmann::ordered_js
     if (dataLoaded_ && dataLoaded_()) savePrefsOnWebThrottled_.Invoke();
 }
 
-void KPlayerPrefsWeb::Remove(const std::string& key) { prefsForWeb_.erase(key); }
+void KPlayerPrefsWeb::Remove(const std::string& key) {
+    prefsForWeb_.erase(key);
+}
 
 void KPlayerPrefsWeb::SetPrefsForWeb(const std::string& dataFromWeb) {
     auto parsed = nlohmann::ordered_json::parse(dataFromWeb, nullptr, false);
@@ -28,4 +31,6 @@ void KPlayerPrefsWeb::SavePrefsOnWeb() {
     if (upload_) upload_(ToJson());
 }
 
-std::string KPlayerPrefsWeb::ToJson() const { return prefsForWeb_.dump(); }
+std::string KPlayerPrefsWeb::ToJson() const {
+    return prefsForWeb_.dump();
+}

@@ -20,7 +20,8 @@ public:
 
     static constexpr float kUploadCooldownSeconds = 1.0f;
 
-    KPlayerPrefsWeb(Upload upload, DataLoaded dataLoaded, std::shared_ptr<ITimeProvider> timeProvider = nullptr,
+    KPlayerPrefsWeb(Upload upload, DataLoaded dataLoaded,
+                    std::shared_ptr<ITimeProvider> timeProvider = nullptr,
                     std::shared_ptr<Util::IDelayedExecutor> delayedExecutor = nullptr);
     KPlayerPrefsWeb(const KPlayerPrefsWeb&) = delete;
     KPlayerPrefsWeb& operator=(const KPlayerPrefsWeb&) = delete;

@@ -24,7 +24,9 @@ int32_t LevelFailData::AddLevelFailed(int32_t levelNumber) {
     return count;
 }
 
-int32_t LevelFailData::GetLastLevelFailCount() const { return failedLevels.empty() ? 0 : failedLevels.back().failCount; }
+int32_t LevelFailData::GetLastLevelFailCount() const {
+    return failedLevels.empty() ? 0 : failedLevels.back().failCount;
+}
 
 int32_t LevelFailData::GetFailCount(int32_t levelNumber) const {
     const FailedLevel* entry = GetFailedLevelData(levelNumber);
@@ -41,13 +43,16 @@ const FailedLevel* LevelFailData::GetFailedLevelData(int32_t levelNumber) const 
     return it == failedLevels.end() ? nullptr : &*it;
 }
 
-std::string LevelFailData::ToJson() const { return engine::JsonRecord::ToText(*this); }
+std::string LevelFailData::ToJson() const {
+    return engine::JsonRecord::ToText(*this);
+}
 
 LevelFailData LevelFailData::FromJson(const std::string& text) {
     if (text.empty()) return LevelFailData();
     auto read = engine::JsonRecord::Parse<LevelFailData>(text);
     if (!read) {
-        KDebug::LogError("LevelFailData: the stored fail records do not read, starting empty: " + read.error());
+        KDebug::LogError("LevelFailData: the stored fail records do not read, starting empty: " +
+                         read.error());
         return LevelFailData();
     }
     LevelFailData data = std::move(*read);
@@ -56,4 +61,6 @@ LevelFailData LevelFailData::FromJson(const std::string& text) {
     return data;
 }
 
-LevelFailData LevelFailData::Load() { return FromJson(KPlayerPrefs::GetLevelsFailed()); }
+LevelFailData LevelFailData::Load() {
+    return FromJson(KPlayerPrefs::GetLevelsFailed());
+}

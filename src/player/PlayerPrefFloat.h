@@ -9,7 +9,8 @@ namespace PlayerPrefVariables {
 // One float of the signed-in player.
 class PlayerPrefFloat {
 public:
-    PlayerPrefFloat(std::string key, float defaultValue) : _key(std::move(key)), _defaultValue(defaultValue) {}
+    PlayerPrefFloat(std::string key, float defaultValue)
+        : _key(std::move(key)), _defaultValue(defaultValue) {}
 
     float Get() const { return KPlayerPrefs::GetFloat(_key, _defaultValue); }
     void Set(float value) const { KPlayerPrefs::SetFloat(_key, value); }

@@ -10,7 +10,8 @@ namespace PlayerPrefVariables {
 // One integer of the signed-in player.
 class PlayerPrefInt {
 public:
-    PlayerPrefInt(std::string key, int32_t defaultValue) : _key(std::move(key)), _defaultValue(defaultValue) {}
+    PlayerPrefInt(std::string key, int32_t defaultValue)
+        : _key(std::move(key)), _defaultValue(defaultValue) {}
 
     int32_t Get() const { return KPlayerPrefs::GetInt(_key, _defaultValue); }
     void Set(int32_t value) const { KPlayerPrefs::SetInt(_key, value); }

@@ -57,12 +57,15 @@ TEST_F(KPlayerPrefsTest, WhichOperationsPrefix) {
         {"tutorial mark never prefixed", [] { KPlayerPrefs::SetTutorialShownOnLevel<TutorialMine>(4); },
          "TutorialMine"},
         {"collectable record never prefixed",
-         [] { KPlayerPrefs::SetCollectableData(KPlayerPrefs::SHOP_DATA, std::vector<int32_t>{1}); }, "shop_data"},
+         [] { KPlayerPrefs::SetCollectableData(KPlayerPrefs::SHOP_DATA, std::vector<int32_t>{1}); },
+         "shop_data"},
         {"content record never prefixed",
-         [] { KPlayerPrefs::SetContentData("ChakraChampConfig", std::vector<int32_t>{1}); }, "ChakraChampConfig"},
+         [] { KPlayerPrefs::SetContentData("ChakraChampConfig", std::vector<int32_t>{1}); },
+         "ChakraChampConfig"},
         {"64-bit accessor prefixed", [] { KPlayerPrefs::SetLastRewindAdTime(9); }, "77REWINDADLASTTIME"},
         {"key marked no", [] { KPlayerPrefs::SetSequenceIndex(2); }, "MASTER_LEVEL_SEQUENCE"},
-        {"pre-level booster tutorial", [] { KPlayerPrefs::SetPLBTutorial("Bomb"); }, "PRELEVELBOOSTER_TUTORIAL_Bomb"},
+        {"pre-level booster tutorial", [] { KPlayerPrefs::SetPLBTutorial("Bomb"); },
+         "PRELEVELBOOSTER_TUTORIAL_Bomb"},
     };
     for (const auto& c : cases) {
         c.write();

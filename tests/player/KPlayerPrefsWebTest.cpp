@@ -13,8 +13,8 @@
 #include "player/KPlayerPrefsWeb.h"
 #include "player/KSaveLoad.h"
 #include "support/DebugSwitch.h"
-#include "support/PlayerPrefsFixture.h"
 #include "support/ManualTimeProvider.h"
+#include "support/PlayerPrefsFixture.h"
 #include "support/RecordingBackendTransport.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(KPlayerPrefsWebTest, WritesKeepTheirKindAndAreNeverPrefixed) {
     KPlayerPrefs::SavePrefsOnWeb();
     ASSERT_EQ(transport.requests.size(), 1u);
     EXPECT_EQ(Uploads()[0], ordered_json::parse(R"({"name":"Ana","lives":3,"spent":1.5,"rated":true,)"
-                                                R"("when":")" + engine::DateTime(2024, 2, 3, 4, 5, 6).ToString() +
+                                                R"("when":")" +
+                                                engine::DateTime(2024, 2, 3, 4, 5, 6).ToString() +
                                                 R"(","REWINDADLASTTIME":"638000000000000000"})"));
     EXPECT_FALSE(store().HasKey("0lives")) << "nothing goes to the device store";
 }

@@ -74,8 +74,8 @@ TEST_F(LevelFailDataTest, CopiesAreDeep) {
 }
 
 TEST_F(LevelFailDataTest, UnreadableRecordsLoadEmptyAndStayUntilTheNextFailure) {
-    for (const char* text : {"{\"failedLevels\":[{\"levelNumber\":", "{\"failedLevels\":[{\"levelNumber\":\"x\"}]}",
-                             "[]"}) {
+    for (const char* text :
+         {"{\"failedLevels\":[{\"levelNumber\":", "{\"failedLevels\":[{\"levelNumber\":\"x\"}]}", "[]"}) {
         store().SetString("0LEVELS_FAILED", text);
         log.Clear();
         EXPECT_TRUE(LevelFailData::Load().failedLevels.empty()) << text;
@@ -89,7 +89,8 @@ TEST_F(LevelFailDataTest, UnreadableRecordsLoadEmptyAndStayUntilTheNextFailure) 
 }
 
 TEST_F(LevelFailDataTest, MissingMembersReadAsZeroAndAnUnsortedListIsSorted) {
-    auto data = LevelFailData::FromJson(R"({"failedLevels":[{"levelNumber":9,"failCount":2},{"levelNumber":4}]})");
+    auto data =
+        LevelFailData::FromJson(R"({"failedLevels":[{"levelNumber":9,"failCount":2},{"levelNumber":4}]})");
     ASSERT_EQ(data.failedLevels.size(), 2u);
     EXPECT_EQ(data.failedLevels[0].levelNumber, 4);
     EXPECT_EQ(data.failedLevels[0].failCount, 0);

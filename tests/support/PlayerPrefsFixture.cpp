@@ -19,6 +19,8 @@ PlayerPrefsTest::~PlayerPrefsTest() {
     engine::Prefs::Close();
 }
 
-engine::KeyValueStore& PlayerPrefsTest::store() { return engine::Prefs::Store(); }
+engine::KeyValueStore& PlayerPrefsTest::store() {
+    return engine::Prefs::Store();
+}
 
 }  // namespace testsupport

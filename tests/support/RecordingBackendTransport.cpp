@@ -3,11 +3,13 @@
 namespace testsupport {
 
 RecordingBackendTransport::RecordingBackendTransport() {
-    KDBWebService::SetTransport(
-        [this](const KDBWebService::Request& request, KDBWebService::RequestDone done) { Handle(request, done); });
+    KDBWebService::SetTransport([this](const KDBWebService::Request& request,
+                                       KDBWebService::RequestDone done) { Handle(request, done); });
 }
 
-RecordingBackendTransport::~RecordingBackendTransport() { KDBWebService::SetTransport(nullptr); }
+RecordingBackendTransport::~RecordingBackendTransport() {
+    KDBWebService::SetTransport(nullptr);
+}
 
 void RecordingBackendTransport::AnswerAtOnce(bool wwwError, std::string wwwData) {
     hold_ = false;
@@ -23,7 +25,8 @@ bool RecordingBackendTransport::CompleteOldest(bool wwwError, const std::string&
     return true;
 }
 
-void RecordingBackendTransport::Handle(const KDBWebService::Request& request, KDBWebService::RequestDone done) {
+void RecordingBackendTransport::Handle(const KDBWebService::Request& request,
+                                       KDBWebService::RequestDone done) {
     requests.push_back(request);
     if (hold_) {
         held_.push_back(std::move(done));

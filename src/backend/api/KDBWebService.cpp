@@ -22,7 +22,8 @@ bool RequestFlag(const nlohmann::ordered_json& value) {
     if (value.is_number()) return value.get<double>() != 0.0;
     if (value.is_string()) {
         std::string text = value.get<std::string>();
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (text == "true") return true;
         if (text == "false") return false;
         throw std::invalid_argument("\"Request\" is not a boolean: " + value.get<std::string>());
@@ -32,7 +33,9 @@ bool RequestFlag(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-void KDBWebService::SetTransport(Transport transport) { CurrentTransport() = std::move(transport); }
+void KDBWebService::SetTransport(Transport transport) {
+    CurrentTransport() = std::move(transport);
+}
 
 engine::Routine KDBWebService::UtilDoWWWRequest(HttpRequestType requestType, std::string wwwMethod,
                                                 nlohmann::ordered_json dataToSend, RequestDone actionToDo,

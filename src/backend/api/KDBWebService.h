@@ -33,7 +33,8 @@ public:
     // The request routine: sends, waits frame by frame until the request has ended, then calls
     // actionToDo.
     engine::Routine UtilDoWWWRequest(HttpRequestType requestType, std::string wwwMethod,
-                                     nlohmann::ordered_json dataToSend, RequestDone actionToDo, float limitTime);
+                                     nlohmann::ordered_json dataToSend, RequestDone actionToDo,
+                                     float limitTime);
     // True when the reply is a backend envelope whose "Request" is true; returnData gets the reply
     // object (empty when the test fails before it was read or "Request" is missing).
     static bool UtilIsRequestSuccsses(const std::string& data, nlohmann::ordered_json& returnData);
