@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -99,6 +101,81 @@ TEST_F(KPlayerPrefsTest, DeleteAllClearsEveryUser) {
     EXPECT_FALSE(store().HasKey("MASTER_LEVEL_SEQUENCE"));
 }
 
+// What each encoding leaves in the store, and that it reads back.
+TEST_F(KPlayerPrefsTest, EachEncodingStoresItsForm) {
+    using Raw = std::variant<std::string, int32_t, float>;
+    const DateTime when(2024, 11, 5, 17, 4, 9);
+    const int64_t ticks = 638'400'000'123'456'789;
+    const KPlayerPrefs::IntListMap gifts{{"birthday", {1, 2}}, {"santa", {}}};
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        const char* rawKey;
+        Raw raw;
+        std::function<bool()> readsBack;
+    };
+    const std::vector<Case> cases = {
+        {"text", [] { KPlayerPrefs::SetArenaData("a b"); }, "0ARENADATA", std::string("a b"),
+         [] { return KPlayerPrefs::GetArenaData() == "a b"; }},
+        {"integer", [] { KPlayerPrefs::SetArenaLives(-4); }, "0ARENALIVES", int32_t{-4},
+         [] { return KPlayerPrefs::GetArenaLives() == -4; }},
+        {"float", [] { KPlayerPrefs::SetTotalMoneySpentInUSD(9.99f); }, "0TOTALMONEYSPENTINUSD", 9.99f,
+         [] { return KPlayerPrefs::GetTotalMoneySpentInUSD() == 9.99f; }},
+        {"flag true", [] { KPlayerPrefs::SetGameRated(true); }, "0IsGameRatedFlag", int32_t{1},
+         [] { return KPlayerPrefs::GetGameRated(); }},
+        {"flag false", [] { KPlayerPrefs::SetIsSoundOff(false); }, "0isSoundOff", int32_t{0},
+         [] { return !KPlayerPrefs::GetIsSoundOff(); }},
+        {"date as text", [&] { KPlayerPrefs::SetDPLastData(when); }, "0DP_LAST_DATE", when.ToString(),
+         [&] { return KPlayerPrefs::GetDPLastData() == when; }},
+        {"64-bit as decimal text", [&] { KPlayerPrefs::SetAppBckgrndEnterTime(ticks); },
+         "0APP_BACKGROUND_ENTER_TIME", std::string("638400000123456789"),
+         [&] { return KPlayerPrefs::GetAppBckgrndEnterTime() == ticks; }},
+        {"negative 64-bit", [] { KPlayerPrefs::SetTimeWhenDataDeletionRequested(-5); },
+         "0TIME_WHEN_DELETION_REQUESTED", std::string("-5"),
+         [] { return KPlayerPrefs::GetTimeWhenDataDeletionRequested() == -5; }},
+        {"record as JSON", [&] { KPlayerPrefs::SetConsumedGifts(gifts); }, "0CONSUMED_GIFTS",
+         std::string(R"({"birthday":[1,2],"santa":[]})"),
+         [&] { return KPlayerPrefs::GetConsumedGifts() == gifts; }},
+        {"tutorial mark", [] { KPlayerPrefs::SetTutorialShownOnLevel<TutorialMine>(12); }, "TutorialMine",
+         int32_t{12}, [] { return KPlayerPrefs::GetTutorialShown<TutorialMine>() == 12; }},
+    };
+    for (const auto& c : cases) {
+        c.write();
+        std::visit(
+            [&](const auto& expected) {
+                using T = std::decay_t<decltype(expected)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    EXPECT_EQ(store().GetString(c.rawKey, "<none>"), expected) << c.name;
+                } else if constexpr (std::is_same_v<T, int32_t>) {
+                    EXPECT_EQ(store().GetInt(c.rawKey, 999), expected) << c.name;
+                } else {
+                    EXPECT_EQ(store().GetFloat(c.rawKey, 999.0f), expected) << c.name;
+                }
+            },
+            c.raw);
+        EXPECT_TRUE(c.readsBack()) << c.name;
+    }
+}
+
+TEST_F(KPlayerPrefsTest, EachEncodingReadsANeverWrittenKeyAsItsDefault) {
+    struct Case {
+        const char* name;
+        std::function<bool()> readsDefault;
+    };
+    const std::vector<Case> cases = {
+        {"text", [] { return KPlayerPrefs::GetArenaData().empty(); }},
+        {"integer", [] { return KPlayerPrefs::GetArenaLives() == 0; }},
+        {"float", [] { return KPlayerPrefs::GetTotalMoneySpentInUSD() == 0.0f; }},
+        {"flag", [] { return !KPlayerPrefs::GetGameRated(); }},
+        {"date: 1 January of year 1", [] { return KPlayerPrefs::GetOfferAdTime() == DateTime::MinValue; }},
+        {"64-bit", [] { return KPlayerPrefs::GetLastSessionTime() == 0; }},
+        {"record: nothing", [] { return !KPlayerPrefs::GetOfflineBalances(); }},
+        {"tutorial mark: never shown", [] { return KPlayerPrefs::GetTutorialShown<TutorialMine>() == 0; }},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(c.readsDefault()) << c.name;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(KPlayerPrefsTest, FlagsAreTrueOnlyForOne) {
     struct Case {
         int32_t stored;
@@ -108,19 +185,6 @@ TEST_F(KPlayerPrefsTest, FlagsAreTrueOnlyForOne) {
         store().SetInt("0flag", c.stored);
         EXPECT_EQ(KPlayerPrefs::GetBool("flag"), c.expected) << "stored " << c.stored;
     }
-    EXPECT_FALSE(KPlayerPrefs::GetBool("never"));
-    KPlayerPrefs::SetBool("flag", true);
-    EXPECT_EQ(store().GetInt("0flag"), 1);
-    KPlayerPrefs::SetBool("flag", false);
-    EXPECT_EQ(store().GetInt("0flag", -1), 0);
-}
-
-TEST_F(KPlayerPrefsTest, DatesAreStoredAsTextAndReadBack) {
-    const DateTime when(2024, 11, 5, 17, 4, 9);
-    KPlayerPrefs::SetDPLastData(when);
-    EXPECT_EQ(store().GetString("0DP_LAST_DATE"), when.ToString());
-    EXPECT_EQ(KPlayerPrefs::GetDPLastData(), when);
-    EXPECT_EQ(KPlayerPrefs::GetOfferAdTime(), DateTime::MinValue) << "never written: 1 January of year 1";
 }
 
 TEST_F(KPlayerPrefsTest, AnUnreadableDateReadsAsNow) {
@@ -132,30 +196,10 @@ TEST_F(KPlayerPrefsTest, AnUnreadableDateReadsAsNow) {
     EXPECT_EQ(store().GetString("0DP_LAST_DATE"), "not a date") << "left as it is";
 }
 
-TEST_F(KPlayerPrefsTest, SixtyFourBitValuesAreDecimalText) {
-    const int64_t ticks = 638'400'000'123'456'789;
-    KPlayerPrefs::SetAppBckgrndEnterTime(ticks);
-    EXPECT_EQ(store().GetString("0APP_BACKGROUND_ENTER_TIME"), "638400000123456789");
-    EXPECT_EQ(KPlayerPrefs::GetAppBckgrndEnterTime(), ticks);
-    KPlayerPrefs::SetTimeWhenDataDeletionRequested(-5);
-    EXPECT_EQ(KPlayerPrefs::GetTimeWhenDataDeletionRequested(), -5);
-    EXPECT_EQ(KPlayerPrefs::GetLastSessionTime(), 0) << "never written";
-}
-
-TEST_F(KPlayerPrefsTest, RecordsAreJsonText) {
-    KPlayerPrefs::IntListMap gifts{{"birthday", {1, 2}}, {"santa", {}}};
-    KPlayerPrefs::SetConsumedGifts(gifts);
-    EXPECT_EQ(store().GetString("0CONSUMED_GIFTS"), R"({"birthday":[1,2],"santa":[]})");
-    EXPECT_EQ(KPlayerPrefs::GetConsumedGifts(), gifts);
-    EXPECT_EQ(KPlayerPrefs::GetOfflineBalances(), std::nullopt) << "missing record reads as nothing";
-}
-
-TEST_F(KPlayerPrefsTest, TutorialMarksHoldTheLevel) {
-    EXPECT_EQ(KPlayerPrefs::GetTutorialShown<TutorialMine>(), 0) << "0 = never shown";
-    KPlayerPrefs::SetTutorialShownOnLevel<TutorialMine>(12);
-    EXPECT_EQ(store().GetInt("TutorialMine"), 12);
+TEST_F(KPlayerPrefsTest, TutorialMarksAreSharedByThePlayersOfTheDevice) {
+    KPlayerPrefs::SetTutorialShownOnLevel("TutorialMine", 12);
     KPlayer::SetPlayerFBID("4");
-    EXPECT_EQ(KPlayerPrefs::GetTutorialShown("TutorialMine"), 12) << "shared by every player of the device";
+    EXPECT_EQ(KPlayerPrefs::GetTutorialShown("TutorialMine"), 12);
 }
 
 TEST_F(KPlayerPrefsTest, FirstTimeFlagIsTrueOncePerKeyAndUser) {
