@@ -56,7 +56,9 @@ engine::Routine KDBWebService::UtilDoWWWRequest(HttpRequestType requestType, std
     } else {
         done(true, "");
     }
-    co_await engine::WaitUntil([outcome] { return outcome->ended; });
+    // A plain pointer in the wait: the frame keeps `outcome` alive while the wait can run.
+    const Outcome* state = outcome.get();
+    co_await engine::WaitUntil([state] { return state->ended; });
     if (actionToDo) actionToDo(outcome->wwwError, outcome->wwwData);
 }
 
