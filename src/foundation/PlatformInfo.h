@@ -1,9 +1,16 @@
 #pragma once
 
-// What the game runs on. The answers that are fixed for a build are decided at compile time.
+// What the game runs on. For now whether it runs inside the engine's editor, which this desktop
+// build never does, and whether it is the social-network web build, which keeps its key-value
+// store in a dictionary on the backend instead of on the device.
 class PlatformInfo {
 public:
-    // The social-network web build (web player or its desktop wrapper). The SDL2 desktop and
-    // headless builds are not: they keep the key-value store on the device.
-    static bool IsWebGLPlatform();
+    static bool IsEditor() { return false; }
+    static bool IsWebGLPlatform() {
+#if defined(__EMSCRIPTEN__)
+        return true;
+#else
+        return false;
+#endif
+    }
 };

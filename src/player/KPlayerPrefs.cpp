@@ -11,6 +11,7 @@
 #include "engine/Prefs.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
+#include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefsWeb.h"
 #include "player/KSaveLoad.h"
@@ -145,7 +146,7 @@ int32_t WebInt(const std::string& key, const nlohmann::ordered_json& value, int3
 }
 
 std::string FormatDate(engine::DateTime value) {
-    return value.ToString();
+    return TimeConverter::ToStoredText(value);
 }
 
 std::string Trim(const std::string& text) {
@@ -226,12 +227,12 @@ engine::DateTime KPlayerPrefs::GetDate(const std::string& key) {
     if (UsePrefsOnWeb()) {
         const nlohmann::ordered_json* value = Web().Find(key);
         if (!value) return engine::DateTime::MinValue;
-        if (value->is_string()) return ConvertDateTimeFromString(value->get<std::string>());
+        if (value->is_string()) return ReadDate(key, value->get<std::string>());
         LogDamaged(key, std::string("holds ") + value->type_name() + ", not a date text");
         return engine::DateTime::MinValue;
     }
-    return ConvertDateTimeFromString(
-        DeviceString(UserDeviceKey(key), FormatDate(engine::DateTime::MinValue)));
+    DeviceKey k = UserDeviceKey(key);
+    return ReadDate(k.key, DeviceString(k, FormatDate(engine::DateTime::MinValue)));
 }
 
 void KPlayerPrefs::SetDate(const std::string& key, engine::DateTime value) {
@@ -239,6 +240,12 @@ void KPlayerPrefs::SetDate(const std::string& key, engine::DateTime value) {
     DeviceKey k = UserDeviceKey(key);
     Store().SetString(k.key, FormatDate(value));
     DropLegacy(k);
+}
+
+// An unreadable date reads as the local now, as ConvertDateTimeFromString has it; it is logged.
+engine::DateTime KPlayerPrefs::ReadDate(const std::string& key, const std::string& text) {
+    if (!TimeConverter::TryParseDateTime(text)) LogDamaged(key, "holds \"" + text + "\", not a date");
+    return ConvertDateTimeFromString(text);
 }
 
 engine::DateTime KPlayerPrefs::ConvertDateTimeFromString(const std::string& text) {
@@ -944,7 +951,7 @@ void KPlayerPrefs::SetInstallDate() {
     engine::DateTime stored = GetInstallDate();
     if (stored.Year() == engine::DateTime::MinValue.Year()) {
         auto installedAt = [] {
-            engine::DateTime now = engine::DateTime::Now();
+            engine::DateTime now = TimeProvider::Current().Now();
             return KPlayer::retensionDay == -1 ? now : now.AddDays(-KPlayer::retensionDay);
         };
         SetInstallDate(installedAt());
@@ -972,7 +979,7 @@ engine::DateTime KPlayerPrefs::GetRateLastShown() {
     return GetDate(LAST_RATE_POPUP_SHOWN);
 }
 void KPlayerPrefs::SetRateLastShown() {
-    SetDate(LAST_RATE_POPUP_SHOWN, engine::DateTime::Now());
+    SetDate(LAST_RATE_POPUP_SHOWN, TimeProvider::Current().Now());
 }
 
 bool KPlayerPrefs::GetFirstSceneEntered() {

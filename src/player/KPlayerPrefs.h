@@ -17,9 +17,10 @@
 // prefixed with the signed-in social id, so players sharing a device keep their own values; on
 // the web build the values live in one dictionary that is uploaded to the backend.
 //
-// Encodings on the device: flags as 1/0 (only 1 reads true), dates as text, 64-bit values as
-// decimal text, records as JSON text. A stored value that does not decode reads as the
-// accessor's default and is logged; it stays in the store until the game writes the key again.
+// Encodings on the device: flags as 1/0 (only 1 reads true), dates as text (the stored ISO form;
+// the older culture forms are read too), 64-bit values as decimal text, records as JSON text. A
+// stored value that does not decode reads as the accessor's default and is logged; it stays in
+// the store until the game writes the key again.
 class KPlayerPrefs {
 public:
     // ---- Keys: player record, identity and versions ----
@@ -626,6 +627,7 @@ public:
     static void ResetForTests();
 
 private:
+    static engine::DateTime ReadDate(const std::string& key, const std::string& text);
     // 64-bit values as decimal text (prefixed); 0 when missing or unreadable.
     static int64_t GetLong(const std::string& key);
     static void SetLong(const std::string& key, int64_t value);

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "foundation/TimeConverter.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "support/DebugSwitch.h"
+#include "support/ManualTimeProvider.h"
 #include "support/PlayerPrefsFixture.h"
 
 // A tutorial class in the global namespace, as the game's are.
@@ -125,8 +127,8 @@ TEST_F(KPlayerPrefsTest, EachEncodingStoresItsForm) {
          [] { return KPlayerPrefs::GetGameRated(); }},
         {"flag false", [] { KPlayerPrefs::SetIsSoundOff(false); }, "0isSoundOff", int32_t{0},
          [] { return !KPlayerPrefs::GetIsSoundOff(); }},
-        {"date as text", [&] { KPlayerPrefs::SetDPLastData(when); }, "0DP_LAST_DATE", when.ToString(),
-         [&] { return KPlayerPrefs::GetDPLastData() == when; }},
+        {"date as text", [&] { KPlayerPrefs::SetDPLastData(when); }, "0DP_LAST_DATE",
+         TimeConverter::ToStoredText(when), [&] { return KPlayerPrefs::GetDPLastData() == when; }},
         {"64-bit as decimal text", [&] { KPlayerPrefs::SetAppBckgrndEnterTime(ticks); },
          "0APP_BACKGROUND_ENTER_TIME", std::string("638400000123456789"),
          [&] { return KPlayerPrefs::GetAppBckgrndEnterTime() == ticks; }},
@@ -187,12 +189,16 @@ TEST_F(KPlayerPrefsTest, FlagsAreTrueOnlyForOne) {
     }
 }
 
-TEST_F(KPlayerPrefsTest, AnUnreadableDateReadsAsNow) {
+TEST_F(KPlayerPrefsTest, DatesInTheOlderCultureFormStillRead) {
+    store().SetString("0DP_LAST_DATE", "3/4/2021 1:02:03 PM");
+    EXPECT_EQ(KPlayerPrefs::GetDPLastData(), DateTime(2021, 3, 4, 13, 2, 3));
+}
+
+TEST_F(KPlayerPrefsTest, AnUnreadableDateReadsAsNowAndIsLogged) {
+    testsupport::InstalledClock installed;
     store().SetString("0DP_LAST_DATE", "not a date");
-    DateTime before = DateTime::Now();
-    DateTime read = KPlayerPrefs::GetDPLastData();
-    EXPECT_GE(read, before.AddSeconds(-1));
-    EXPECT_LE(read, DateTime::Now().AddSeconds(1));
+    EXPECT_EQ(KPlayerPrefs::GetDPLastData(), installed.clock->Now());
+    EXPECT_EQ(Logged("0DP_LAST_DATE"), 1);
     EXPECT_EQ(store().GetString("0DP_LAST_DATE"), "not a date") << "left as it is";
 }
 
@@ -283,19 +289,25 @@ TEST_F(KPlayerPrefsTest, ChestsClaimedAdvanceOneStepAtATime) {
 }
 
 TEST_F(KPlayerPrefsTest, InstallDateIsStoredOnce) {
+    testsupport::InstalledClock installed;
+    const DateTime now = installed.clock->Now();
     KPlayer::retensionDay = 3;
-    DateTime before = DateTime::Now();
     KPlayerPrefs::SetInstallDate();
-    DateTime stored = KPlayerPrefs::GetInstallDate();
-    EXPECT_GE(stored, before.AddDays(-3).AddSeconds(-1));
-    EXPECT_LE(stored, DateTime::Now().AddDays(-3).AddSeconds(1));
-    EXPECT_LE(KPlayer::installDate - stored, engine::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(KPlayerPrefs::GetInstallDate(), now.AddDays(-3)) << "the account's age counts back";
+    EXPECT_EQ(KPlayer::installDate, now.AddDays(-3));
 
+    installed.clock->Advance(86400 * 10);
     KPlayer::retensionDay = -1;
     KPlayer::installDate = DateTime::MinValue;
     KPlayerPrefs::SetInstallDate();
-    EXPECT_EQ(KPlayerPrefs::GetInstallDate(), stored) << "kept once stored";
-    EXPECT_EQ(KPlayer::installDate, stored);
+    EXPECT_EQ(KPlayerPrefs::GetInstallDate(), now.AddDays(-3)) << "kept once stored";
+    EXPECT_EQ(KPlayer::installDate, now.AddDays(-3));
+}
+
+TEST_F(KPlayerPrefsTest, InstallDateWithoutAnAccountAgeIsNow) {
+    testsupport::InstalledClock installed;
+    KPlayerPrefs::SetInstallDate();
+    EXPECT_EQ(KPlayerPrefs::GetInstallDate(), installed.clock->Now());
 }
 
 TEST_F(KPlayerPrefsTest, SocialIdLastUsedIsDeviceWide) {

@@ -8,6 +8,7 @@
 
 #include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
+#include "foundation/TimeConverter.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KPlayerPrefsWeb.h"
@@ -55,9 +56,8 @@ TEST_F(KPlayerPrefsWebTest, WritesKeepTheirKindAndAreNeverPrefixed) {
     KPlayerPrefs::SavePrefsOnWeb();
     ASSERT_EQ(transport.requests.size(), 1u);
     EXPECT_EQ(Uploads()[0], ordered_json::parse(R"({"name":"Ana","lives":3,"spent":1.5,"rated":true,)"
-                                                R"("when":")" +
-                                                engine::DateTime(2024, 2, 3, 4, 5, 6).ToString() +
-                                                R"(","REWINDADLASTTIME":"638000000000000000"})"));
+                                                R"("when":"2024-02-03T04:05:06",)"
+                                                R"("REWINDADLASTTIME":"638000000000000000"})"));
     EXPECT_FALSE(store().HasKey("0lives")) << "nothing goes to the device store";
 }
 

@@ -6,6 +6,7 @@
 #include "player/KPlayerPrefs.h"
 #include "player/LevelFailData.h"
 #include "support/DebugSwitch.h"
+#include "support/ManualTimeProvider.h"
 #include "support/PlayerPrefsFixture.h"
 
 namespace {
@@ -16,8 +17,8 @@ protected:
 };
 
 TEST_F(LevelFailDataTest, FirstFailureIsStoredAsOneEntry) {
+    testsupport::InstalledClock installed;
     LevelFailData data;
-    int64_t before = engine::DateTime::UtcNow().Ticks();
     EXPECT_EQ(data.AddLevelFailed(12), 1);
     auto json = nlohmann::ordered_json::parse(store().GetString("0LEVELS_FAILED"));
     ASSERT_EQ(json["failedLevels"].size(), 1u);
@@ -27,14 +28,15 @@ TEST_F(LevelFailDataTest, FirstFailureIsStoredAsOneEntry) {
     EXPECT_EQ(members, (std::vector<std::string>{"levelNumber", "failCount", "lastFailTicks"}));
     EXPECT_EQ(entry["levelNumber"], 12);
     EXPECT_EQ(entry["failCount"], 1);
-    EXPECT_GE(entry["lastFailTicks"].get<int64_t>(), before);
-    EXPECT_LE(entry["lastFailTicks"].get<int64_t>(), engine::DateTime::UtcNow().Ticks());
+    EXPECT_EQ(entry["lastFailTicks"], installed.clock->UtcNow().Ticks()) << "UTC ticks";
 }
 
 TEST_F(LevelFailDataTest, CountsGrowAndTheListStaysSorted) {
+    testsupport::InstalledClock installed;
     LevelFailData data;
     data.AddLevelFailed(12);
     int64_t ticks = data.GetFailedLevelData(12)->lastFailTicks;
+    installed.clock->Advance(60);
     EXPECT_EQ(data.AddLevelFailed(12), 2);
     EXPECT_EQ(data.GetFailedLevelData(12)->lastFailTicks, ticks) << "a further failure keeps the time";
     EXPECT_EQ(data.AddLevelFailed(7), 1);
