@@ -1093,3 +1093,10 @@ std::optional<KPlayerPrefs::IntListMap> KPlayerPrefs::GetConsumedGifts() {
 void KPlayerPrefs::SetConsumedGifts(const IntListMap& gifts) {
     SetString(CONSUMED_GIFTS, Serialize(gifts));
 }
+
+std::optional<PlayerGift> KPlayerPrefs::GetPlayerGiftData() {
+    return Deserialize<PlayerGift>(GetString(PLAYERGIFT));
+}
+void KPlayerPrefs::SetPlayerGiftData(const PlayerGift& gift) {
+    SetString(PLAYERGIFT, Serialize(gift));
+}

@@ -10,6 +10,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
+#include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
 #include "shell/KDebug.h"
 
@@ -541,6 +542,9 @@ public:
     static void SetOfflineBalances(const IntListMap& balances);
     static std::optional<IntListMap> GetConsumedGifts();
     static void SetConsumedGifts(const IntListMap& gifts);
+    // The pending one-time gift from the backend, or nothing.
+    static std::optional<PlayerGift> GetPlayerGiftData();
+    static void SetPlayerGiftData(const PlayerGift& gift);
     static int64_t GetLastTimeOfLimitedOfferMapClick();
     static void SetLastTimeOfLimitedOfferMapClick(int64_t ticks);
     static std::string GetLevelPlayRewardsConfigData();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "foundation/PlayerGift.h"
+#include "foundation/Reward.h"
 #include "foundation/TimeConverter.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -176,6 +178,19 @@ TEST_F(KPlayerPrefsTest, EachEncodingReadsANeverWrittenKeyAsItsDefault) {
     };
     for (const auto& c : cases) EXPECT_TRUE(c.readsDefault()) << c.name;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(KPlayerPrefsTest, TheGiftRecordKeepsItsRewards) {
+    PlayerGift gift;
+    gift.Title = "Welcome back";
+    gift.Rewards = {Reward::AsStored(RewardType::potion, 3)};
+    KPlayerPrefs::SetPlayerGiftData(gift);
+    EXPECT_EQ(store().GetString("0PLAYERGIFT"),
+              R"({"Title":"Welcome back","Subtitle":"","Rewards":[{"type":16,"amount":3}]})");
+    auto read = KPlayerPrefs::GetPlayerGiftData();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Title, "Welcome back");
+    EXPECT_EQ(read->Rewards, gift.Rewards);
 }
 
 TEST_F(KPlayerPrefsTest, FlagsAreTrueOnlyForOne) {
