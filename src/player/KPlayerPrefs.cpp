@@ -127,18 +127,20 @@ std::optional<double> WebNumber(const std::string& key, const nlohmann::ordered_
 }
 
 int32_t WebInt(const std::string& key, const nlohmann::ordered_json& value, int32_t defaultValue) {
-    if (value.is_number_integer() || value.is_number_unsigned()) {
-        if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-            value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(value.get<int64_t>());
-        }
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min(),
+                      highest = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned() || value.is_number_integer()) {
+        bool inRange = value.is_number_unsigned()
+                           ? value.get<uint64_t>() <= static_cast<uint64_t>(highest)
+                           : value.get<int64_t>() >= lowest && value.get<int64_t>() <= highest;
+        if (inRange) return static_cast<int32_t>(value.get<int64_t>());
         LogDamaged(key, "holds " + value.dump() + ", out of the integer range");
         return defaultValue;
     }
     auto number = WebNumber(key, value);
     if (!number) return defaultValue;
     double rounded = std::nearbyint(*number);  // to even, as a numeric conversion rounds
-    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) {
+    if (!(rounded >= static_cast<double>(lowest) && rounded <= static_cast<double>(highest))) {
         LogDamaged(key, "holds " + value.dump() + ", out of the integer range");
         return defaultValue;
     }

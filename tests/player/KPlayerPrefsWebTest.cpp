@@ -77,11 +77,13 @@ TEST_F(KPlayerPrefsWebTest, ReadsConvertTheStoredKinds) {
 }
 
 TEST_F(KPlayerPrefsWebTest, AValueOfAnotherKindReadsAsTheDefault) {
-    KPlayerPrefs::SetPrefsForWeb(R"({"t":5,"i":"five","d":12})");
+    KPlayerPrefs::SetPrefsForWeb(R"({"t":5,"i":"five","d":12,"big":18446744073709551615,"low":-2147483649})");
     EXPECT_EQ(KPlayerPrefs::GetString("t", "dflt"), "dflt");
     EXPECT_EQ(KPlayerPrefs::GetInt("i", 1), 1);
     EXPECT_EQ(KPlayerPrefs::GetDate("d"), engine::DateTime::MinValue);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(KPlayerPrefs::GetInt("big", 1), 1);
+    EXPECT_EQ(KPlayerPrefs::GetInt("low", 1), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5);
 }
 
 TEST_F(KPlayerPrefsWebTest, FirstTimeFlagWorksOnTheDictionary) {
