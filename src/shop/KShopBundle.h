@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "foundation/Singleton.h"
+#include "platform/RemoteSettingsValues.h"
+
+// The store listener. For now its web price table, which the remote settings can override.
+class KShopBundle : public Singleton<KShopBundle> {
+public:
+    // Product id to the price text shown on the web build. Filled with the shop's catalogue.
+    std::map<std::string, std::string> webglUsdPrices;
+
+    // Each product's price becomes the configuration's text under "webgl_usd_" + product id;
+    // a product without one keeps its price.
+    void SetWebglUsdPricesRemote(const platform::RemoteSettingsValues& configuration);
+
+    void ResetForTests() { webglUsdPrices.clear(); }
+};
