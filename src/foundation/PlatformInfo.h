@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the game runs on. The desktop build is neither a phone build nor the editor; the answers
+// fixed for a build are decided at compile time.
+class PlatformInfo {
+public:
+    static bool IsAndroid();
+    static bool IsAmazonStore();
+    static bool IsEditor();
+
+    // The operating system's description, e.g. "Linux 6.1.0-18-amd64 x86_64".
+    static std::string GetOperatingSystem();
+    // The engine's name of the running platform: "Linux", "Windows", "macOS" on the desktop.
+    static std::string GetRuntimePlatform();
+    // The English name of the system language ("English", "German", ...; "Unknown").
+    static std::string GetSystemLanguage();
+};
