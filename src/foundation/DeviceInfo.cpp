@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -78,4 +81,14 @@ std::string DeviceInfo::GetDeviceType() { return "Desktop"; }
 void DeviceInfo::SetDeviceIDForTests(std::optional<std::string> id) {
     std::lock_guard lock(gMutex);
     gTestId = std::move(id);
+}
+
+float DeviceInfo::GetAspectRatio() {
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    const float shortSide = std::min(width, height);
+    if (shortSide <= 0) return 1.0f;
+    const float ratio = std::max(width, height) / shortSide;
+    // nearbyint rounds to even in the default rounding mode.
+    return static_cast<float>(std::nearbyint(static_cast<double>(ratio) * 100.0) / 100.0);
 }
