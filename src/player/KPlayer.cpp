@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DateTime.h"
+#include "foundation/PlatformInfo.h"
 
 std::string KPlayer::lastSaveTime = engine::DateTime::UtcNow().ToString();
 std::string KPlayer::last5LivesTime = engine::DateTime::MinValue.ToString();
@@ -16,6 +17,11 @@ std::vector<int32_t>& Filled(std::vector<int32_t>& counts) {
 }
 
 }  // namespace
+
+void KPlayer::SetPlayerFBID(const std::string& id) {
+    if (PlatformInfo::IsWebGLPlatform()) return;
+    myFBUser.fbID = id;
+}
 
 int32_t KPlayer::GetPlayerLives() {
     // The map's infinite-lives display joins here with the map scene.
@@ -44,4 +50,6 @@ void KPlayer::ResetForTests() {
     segmentationOld = 0;
     segmentationNew = 0;
     maxLives = 5;
+    retensionDay = -1;
+    installDate = engine::DateTime::MinValue;
 }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "social/network/KFBUser.h"
 
 // The live state of the one local player, for the whole process. Holds so far what the backend
-// client reads for its identity and device blocks; the rest of the player state joins it.
+// client reads for its identity and device blocks, and the install date with the retention days
+// it is computed from; the rest of the player state joins it.
 class KPlayer {
 public:
     // Boosters 1 to 3 are the in-level boosters, 4 to 6 the pre-level ones.
@@ -26,6 +28,15 @@ public:
     static inline int32_t segmentationOld = 0;
     static inline int32_t segmentationNew = 0;
     static inline int32_t maxLives = 5;
+    // Whole days from the account's creation to the backend's clock; -1 while not known.
+    static inline int32_t retensionDay = -1;
+    // Set from the key-value store during loading.
+    static inline engine::DateTime installDate = engine::DateTime::MinValue;
+
+    // The signed-in social id of the player (myFBUser's); "0" while signed out.
+    static const std::string& GetPlayerFBID() { return myFBUser.fbID; }
+    // Does nothing on the web build, where the social-network wrapper owns the id.
+    static void SetPlayerFBID(const std::string& id);
 
     static int32_t GetPlayerLives();
     static int32_t GetPlayerPotions() { return potions; }
