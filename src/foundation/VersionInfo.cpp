@@ -15,7 +15,8 @@ std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return parts;
         start = dot + 1;
     }

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <string>
 
-#include "support/EngineFixture.h"
 #include "Identity.h"
 #include "PlayerStore.h"
 #include "StandIn.h"
+#include "support/EngineFixture.h"
 
 using namespace std::chrono_literals;
 using standin::Fault;
@@ -177,10 +177,13 @@ TEST_F(StandInTest, SaveWebDataKeepsTheLatestTextPerSocialId) {
     EXPECT_EQ(server.players().Get(*b, "WebSave"), "other");
 
     // Signed out ("0") names nobody; a missing text is refused too.
-    for (const std::string& body : {std::string(R"({"fbid":"0","dataToSave":"x"})"), std::string(R"({"fbid":"100"})")}) {
+    for (const std::string& body :
+         {std::string(R"({"fbid":"0","dataToSave":"x"})"), std::string(R"({"fbid":"100"})")}) {
         auto res = Post("SaveWebData", body);
         ASSERT_TRUE(res);
-        EXPECT_EQ(nlohmann::json::parse(nlohmann::json::parse(res->body).get<std::string>())["Request"], false) << body;
+        EXPECT_EQ(nlohmann::json::parse(nlohmann::json::parse(res->body).get<std::string>())["Request"],
+                  false)
+            << body;
     }
     EXPECT_EQ(server.players().Get(*a, "WebSave"), "second");
     EXPECT_EQ(server.players().PlayerCount(), 2);
@@ -202,7 +205,9 @@ TEST(StandInIdentity, ReadsAllKeysAndEveryPlainSpelling) {
         nlohmann::json body;
         Identity expected;
     } cases[] = {
-        {"allKeys signed out", {{"allKeys", Pairs({{"deviceId", "d1"}, {"facebookId", "0"}})}}, {"d1", "", ""}},
+        {"allKeys signed out",
+         {{"allKeys", Pairs({{"deviceId", "d1"}, {"facebookId", "0"}})}},
+         {"d1", "", ""}},
         {"allKeys with games id",
          {{"allKeys", Pairs({{"deviceId", "d1"}, {"facebookId", "f1"}, {"gpgsId", "g1"}})}},
          {"d1", "f1", "g1"}},

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -14,13 +13,23 @@
 
 namespace {
 
+// n digits, or n lower-case hexadecimal digits.
+bool AllOf(const std::string& text, size_t n, const char* set) {
+    return text.size() == n && text.find_first_not_of(set) == std::string::npos;
+}
+
 TEST(VersionInfoTest, TextFormPadsMinorToThreeAndPatchToTwoDigits) {
     EXPECT_EQ(VersionInfo("1.5.3").ToString(), "1.005.03");
     EXPECT_EQ(VersionInfo("2.10.7").ToString(), "2.010.07");
     EXPECT_EQ(VersionInfo("3.123.45.9").ToString(), "3.123.45");
     for (const char* bad : {"", "1.2", "1.x.3", "1..3", "a.b.c", "1.2.3beta"})
         EXPECT_THROW(VersionInfo{bad}, std::invalid_argument) << bad;
-    EXPECT_TRUE(std::regex_match(VersionInfo::Current().ToString(), std::regex(R"(\d+\.\d{3}\.\d{2})")));
+    std::string current = VersionInfo::Current().ToString();
+    size_t dot = current.find('.');
+    ASSERT_NE(dot, std::string::npos);
+    EXPECT_TRUE(AllOf(current.substr(dot + 1, 3), 3, "0123456789")) << current;
+    EXPECT_EQ(current.substr(dot + 4, 1), ".") << current;
+    EXPECT_TRUE(AllOf(current.substr(dot + 5), 2, "0123456789")) << current;
 }
 
 TEST(DeviceInfoTest, Md5HashIsLowerCaseHexAndEmptyForEmptyText) {
@@ -30,7 +39,7 @@ TEST(DeviceInfoTest, Md5HashIsLowerCaseHexAndEmptyForEmptyText) {
 
 TEST(DeviceInfoTest, TheDeviceIdIsStableHashedAndReplaceableForTests) {
     std::string id = DeviceInfo::GetDeviceID();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+    EXPECT_TRUE(AllOf(id, 32, "0123456789abcdef")) << id;
     EXPECT_EQ(DeviceInfo::GetDeviceID(), id);
 
     DeviceInfo::SetDeviceIDForTests("other-device");
@@ -61,8 +70,10 @@ public:
     ~Locale() {
         for (const char* name : kNames) {
             const auto& value = saved_[Index(name)];
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
         }
     }
 
@@ -81,8 +92,9 @@ TEST(PlatformInfoTest, SystemLanguageIsTheEnglishNameOfTheLocale) {
         const char* lang;
         const char* expected;
     } cases[] = {
-        {"de_DE.UTF-8", "German"}, {"pt_BR", "Portuguese"}, {"ja_JP.eucJP", "Japanese"}, {"sr_RS@latin", "Serbian"},
-        {"C.UTF-8", "English"},    {"POSIX", "English"},     {"xx_YY", "Unknown"},       {nullptr, "Unknown"},
+        {"de_DE.UTF-8", "German"},  {"pt_BR", "Portuguese"}, {"ja_JP.eucJP", "Japanese"},
+        {"sr_RS@latin", "Serbian"}, {"C.UTF-8", "English"},  {"POSIX", "English"},
+        {"xx_YY", "Unknown"},       {nullptr, "Unknown"},
     };
     for (const Case& c : cases) {
         Locale locale(c.lang);

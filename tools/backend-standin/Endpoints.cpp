@@ -8,7 +8,9 @@ namespace standin {
 
 namespace {
 
-Reply Failed(const std::string& why) { return Reply::Envelope({{"Request", false}, {"Error", why}}); }
+Reply Failed(const std::string& why) {
+    return Reply::Envelope({{"Request", false}, {"Error", why}});
+}
 
 // The web build's whole key-value store, kept as one text per player.
 Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
@@ -22,9 +24,13 @@ Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
 
 }  // namespace
 
-Endpoints::Endpoints() { Add("SaveWebData", SaveWebData); }
+Endpoints::Endpoints() {
+    Add("SaveWebData", SaveWebData);
+}
 
-void Endpoints::Add(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+void Endpoints::Add(const std::string& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
 
 const Endpoints::Handler* Endpoints::Find(const std::string& name) const {
     auto it = handlers_.find(name);

@@ -32,16 +32,21 @@ std::optional<Fault> FaultFromName(std::string_view name) {
 
 std::optional<Reply> FaultReply(Fault fault) {
     switch (fault) {
-        case Fault::Garbled: return Reply::Status(200, "{\"Request\":tru<<garbled");
-        case Fault::EmptyBody: return Reply::Status(200, "");
-        case Fault::NoRequestMember: return Reply::Envelope({{"Status", "ok"}});
-        case Fault::RequestFalse: return Reply::Envelope({{"Request", false}});
+        case Fault::Garbled:
+            return Reply::Status(200, "{\"Request\":tru<<garbled");
+        case Fault::EmptyBody:
+            return Reply::Status(200, "");
+        case Fault::NoRequestMember:
+            return Reply::Envelope({{"Status", "ok"}});
+        case Fault::RequestFalse:
+            return Reply::Envelope({{"Request", false}});
         case Fault::HttpError: {
             Reply reply = Reply::Envelope({{"Request", true}});
             reply.status = 500;
             return reply;
         }
-        case Fault::Timeout: return std::nullopt;
+        case Fault::Timeout:
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -32,9 +32,12 @@ Identity Identity::FromBody(const nlohmann::json& body) {
             if (!pair.is_object()) continue;
             std::string key = TextMember(pair, "Key");
             std::string value = TextMember(pair, "Value");
-            if (key == "deviceId") Assign(id.deviceId, value);
-            else if (key == "facebookId") Assign(id.socialId, value);
-            else if (key == "gpgsId") Assign(id.gamesServiceId, value);
+            if (key == "deviceId")
+                Assign(id.deviceId, value);
+            else if (key == "facebookId")
+                Assign(id.socialId, value);
+            else if (key == "gpgsId")
+                Assign(id.gamesServiceId, value);
         }
     }
     for (std::string_view member : kSocialMembers) Assign(id.socialId, TextMember(body, member));

@@ -40,7 +40,8 @@ public:
     std::string Text(int column) const {
         const unsigned char* text = sqlite3_column_text(stmt_, column);
         int size = sqlite3_column_bytes(stmt_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+                    : std::string();
     }
 
 private:
@@ -68,13 +69,17 @@ PlayerStore::PlayerStore(const std::string& path) {
     sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA journal_mode=WAL");
     Exec("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT)");
-    Exec("CREATE TABLE IF NOT EXISTS player_keys (kind TEXT NOT NULL, value TEXT NOT NULL, "
-         "player INTEGER NOT NULL REFERENCES players(id), PRIMARY KEY (kind, value))");
-    Exec("CREATE TABLE IF NOT EXISTS player_data (player INTEGER NOT NULL REFERENCES players(id), "
-         "name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, name))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS player_keys (kind TEXT NOT NULL, value TEXT NOT NULL, "
+        "player INTEGER NOT NULL REFERENCES players(id), PRIMARY KEY (kind, value))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS player_data (player INTEGER NOT NULL REFERENCES players(id), "
+        "name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, name))");
 }
 
-PlayerStore::~PlayerStore() { sqlite3_close(db_); }
+PlayerStore::~PlayerStore() {
+    sqlite3_close(db_);
+}
 
 void PlayerStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -122,8 +127,9 @@ std::optional<int64_t> PlayerStore::FindOrCreate(const Identity& identity) {
 
 void PlayerStore::Set(int64_t player, const std::string& name, const std::string& value) {
     std::lock_guard lock(mutex_);
-    Statement set(db_, "INSERT INTO player_data (player, name, value) VALUES (?1, ?2, ?3) "
-                       "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value");
+    Statement set(db_,
+                  "INSERT INTO player_data (player, name, value) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT (player, name) DO UPDATE SET value = excluded.value");
     set.Bind(1, player).Bind(2, name).Bind(3, value);
     set.Step();
 }

@@ -44,7 +44,9 @@ std::string SeenRequest::Header(const std::string& name) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-nlohmann::json SeenRequest::Json() const { return nlohmann::json::parse(body, nullptr, false); }
+nlohmann::json SeenRequest::Json() const {
+    return nlohmann::json::parse(body, nullptr, false);
+}
 
 struct StandIn::Impl {
     explicit Impl(const std::string& path) : players(path) {}
@@ -93,9 +95,11 @@ std::optional<Fault> StandIn::Impl::TakeFault(const std::string& endpoint) {
         if (it->times > 0 && --it->times == 0) faults.erase(it);
         return fault;
     };
-    auto named = std::find_if(faults.begin(), faults.end(), [&](const PendingFault& f) { return f.endpoint == endpoint; });
+    auto named = std::find_if(faults.begin(), faults.end(),
+                              [&](const PendingFault& f) { return f.endpoint == endpoint; });
     if (named != faults.end()) return take(named);
-    auto any = std::find_if(faults.begin(), faults.end(), [](const PendingFault& f) { return f.endpoint.empty(); });
+    auto any =
+        std::find_if(faults.begin(), faults.end(), [](const PendingFault& f) { return f.endpoint.empty(); });
     if (any != faults.end()) return take(any);
     return std::nullopt;
 }
@@ -113,12 +117,14 @@ void StandIn::Impl::Control(const std::string& command, const httplib::Request& 
         fault = FaultFromName(body["fault"].get<std::string>());
     if (!fault) {
         res.status = 400;
-        res.set_content("expected {\"endpoint\": name or \"*\", \"fault\": garbled|empty|no-request|"
-                        "request-false|http-error|timeout, \"times\": n}",
-                        "text/plain");
+        res.set_content(
+            "expected {\"endpoint\": name or \"*\", \"fault\": garbled|empty|no-request|"
+            "request-false|http-error|timeout, \"times\": n}",
+            "text/plain");
         return;
     }
-    std::string endpoint = body.value("endpoint", nlohmann::json()).is_string() ? body["endpoint"].get<std::string>() : "";
+    std::string endpoint =
+        body.value("endpoint", nlohmann::json()).is_string() ? body["endpoint"].get<std::string>() : "";
     int times = body.value("times", nlohmann::json()).is_number_integer() ? body["times"].get<int>() : 1;
     AddFault(endpoint, *fault, times);
     res.set_content("{\"Request\":true}", "application/json");
@@ -176,7 +182,9 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
 
 StandIn::StandIn(const std::string& databasePath) : impl_(std::make_unique<Impl>(databasePath)) {}
 
-StandIn::~StandIn() { Stop(); }
+StandIn::~StandIn() {
+    Stop();
+}
 
 int StandIn::Start(int port) {
     Stop();
@@ -187,21 +195,26 @@ int StandIn::Start(int port) {
     auto server = std::make_unique<httplib::Server>();
     // One request per connection: nothing lingers in keep-alive when the server stops.
     server->set_keep_alive_max_count(1);
-    auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res); };
+    auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
+        impl->Serve(req, res);
+    };
     server->Post(".*", serve);
     server->Get(".*", serve);
     server->Put(".*", serve);
     server->Delete(".*", serve);
 
     int bound = -1;
-    if (port == 0) bound = server->bind_to_any_port("127.0.0.1");
-    else if (server->bind_to_port("127.0.0.1", port)) bound = port;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", port))
+        bound = port;
     if (bound <= 0) return -1;
 
     impl_->server = std::move(server);
     impl_->port = bound;
     impl_->thread = std::thread([s = impl_->server.get()] { s->listen_after_bind(); });
-    for (int i = 0; i < 500 && !impl_->server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && !impl_->server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return bound;
 }
 
@@ -218,20 +231,30 @@ void StandIn::Stop() {
     impl_->port = -1;
 }
 
-bool StandIn::IsRunning() const { return impl_->server && impl_->server->is_running(); }
+bool StandIn::IsRunning() const {
+    return impl_->server && impl_->server->is_running();
+}
 
-int StandIn::Port() const { return impl_->port; }
+int StandIn::Port() const {
+    return impl_->port;
+}
 
-std::string StandIn::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port.load()) + "/"; }
+std::string StandIn::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port.load()) + "/";
+}
 
 void StandIn::AddEndpoint(const std::string& name, Endpoints::Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->endpoints.Add(name, std::move(handler));
 }
 
-PlayerStore& StandIn::players() { return impl_->players; }
+PlayerStore& StandIn::players() {
+    return impl_->players;
+}
 
-void StandIn::InjectFault(const std::string& endpoint, Fault fault, int times) { impl_->AddFault(endpoint, fault, times); }
+void StandIn::InjectFault(const std::string& endpoint, Fault fault, int times) {
+    impl_->AddFault(endpoint, fault, times);
+}
 
 void StandIn::ClearFaults() {
     std::lock_guard lock(impl_->mutex);

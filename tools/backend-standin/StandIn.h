@@ -19,7 +19,7 @@ namespace standin {
 struct SeenRequest {
     std::string method;
     std::string path;
-    std::string endpoint;  // the last segment of the path
+    std::string endpoint;                        // the last segment of the path
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 

@@ -41,7 +41,8 @@ bool ParseFault(const std::string& text, FaultArg& out) {
     size_t first = text.find(':');
     if (first == std::string::npos || first == 0) return false;
     size_t second = text.find(':', first + 1);
-    std::string kind = text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    std::string kind =
+        text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     auto fault = standin::FaultFromName(kind);
     if (!fault) return false;
     out.endpoint = text.substr(0, first);
