@@ -70,15 +70,15 @@ public:
 
     // ---- Identity and device data ----
 
-    // "deviceId" (the first-device id or the current one), "facebookId", and on Android the
-    // games-service id when signed in.
+    // "deviceId" (the first-device id or the current one) and "facebookId" ("0" while signed
+    // out). Android builds would add the games-service id; this build has no games service.
     static StringDictionary GetMultiKeySetupForSyncing(bool useFirstDeviceId);
     // The same as a Key/Value list: the value of "allKeys".
     static Body GetMultiKeySetupForSyncingInDynamoDbFormat(bool useFirstDeviceId);
     // [{"Key": k, "Value": v as text}, ...] in the dictionary's order.
     static Body DynamoDictionaryFormat(const StringDictionary& dictionary);
     static Body DynamoDictionaryFormat(const Body& dictionary);
-    // The 21 entries of the device and balance block, for the caller to amend and send.
+    // The device and balance block (20 entries), for the caller to amend and send.
     static StringDictionary GetPlayerDeviceData();
     // The social id for the endpoints that need one; false when there is none.
     bool GetFacebookID(std::optional<std::string>& fbid) const;
@@ -92,6 +92,7 @@ public:
 
     std::deque<std::string> webDataToSaveQueue;
     bool webDataSaveInProgress = false;
+    // One gold sync at a time.
     bool isGoldSyncing = false;
     // The machine's network name.
     const std::string& machineID() const { return machineID_; }
