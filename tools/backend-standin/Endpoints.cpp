@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Identity.h"
+#include "PlayerRecordEndpoints.h"
 
 namespace standin {
 
@@ -26,6 +27,7 @@ Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
 
 Endpoints::Endpoints() {
     Add("SaveWebData", SaveWebData);
+    AddPlayerRecordEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -31,6 +31,8 @@ public:
     void Set(int64_t player, const std::string& name, const std::string& value);
     std::optional<std::string> Get(int64_t player, const std::string& name);
     std::map<std::string, std::string> GetAll(int64_t player);
+    // Forgets the player: its keys and its data.
+    void Remove(int64_t player);
     int64_t PlayerCount();
 
 private:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/HttpClient.h"
+#include "engine/JsonRecord.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/VersionInfo.h"
@@ -251,4 +252,108 @@ engine::Routine KDBWebService::KSaveWebPlayerData(std::string webDataToSave) {
         webDataToSaveQueue.pop_front();
     }
     webDataSaveInProgress = false;
+}
+
+// ---- Player ids, version gate, deletion ----
+
+namespace {
+
+// A bare reply value as text: a JSON string's content, any other value's JSON; none for empty
+// text, null or text that is not JSON.
+std::optional<std::string> BareText(const std::string& data, std::string& why) {
+    auto parsed = engine::JsonRecord::ParseText(data);
+    if (!parsed) {
+        why = parsed.error();
+        return std::nullopt;
+    }
+    if (parsed->is_null()) {
+        why = "the reply is null";
+        return std::nullopt;
+    }
+    return parsed->is_string() ? parsed->get<std::string>() : engine::JsonRecord::Dump(*parsed);
+}
+
+}  // namespace
+
+void KDBWebService::CheckLogAppVersion(std::function<void()> success) {
+    Body body = Body::object();
+    body["appVersion"] = VersionInfo::Current().ToString();
+    auto done = [success](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www KCheckLogAppVersion error. error data: " + wwwData);
+            return;
+        }
+        Body reply;
+        UtilIsRequestSuccsses(wwwData, reply);
+        auto status = reply.find("status");
+        if (status == reply.end()) {
+            KDebug::Log("www KCheckLogAppVersion data[status] exception");
+            return;
+        }
+        const std::string text = status->is_string() ? status->get<std::string>() : status->dump();
+        if (text == "0") {
+            if (success) success();
+        } else {
+            KDebug::Log("www KCheckLogAppVersion status != 0");
+        }
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "CheckLogAppVersion", std::move(body), done,
+                                    kRequestTimeLimit));
+}
+
+engine::Routine KDBWebService::FetchUserUniqueId(UniqueIdCallback callback, bool useFirstDeviceId) {
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(useFirstDeviceId);
+    auto response = std::make_shared<UniqueIdResponse>();
+    auto done = [response](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www GetUserGuidMultiKey error. error data: " + wwwData);
+            return;
+        }
+        std::string why;
+        std::optional<std::string> id = BareText(wwwData, why);
+        // An empty id is no id: it would make every later look-up ask again anyway.
+        if (id && id->empty()) why = "the id is empty";
+        if (!id || id->empty()) {
+            KDebug::LogError("www GetUserGuidMultiKey: " + why);
+            return;
+        }
+        *response = UniqueIdResponse(UniqueIdStatus::Success, *id);
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetUserGuidMultiKey", std::move(body), done,
+                              kRequestTimeLimit);
+    if (callback) callback(*response);
+}
+
+engine::Routine KDBWebService::FetchUserUniqueIdCurrent(UniqueIdCallback callback) {
+    co_await FetchUserUniqueId(std::move(callback), false);
+}
+
+engine::Routine KDBWebService::FetchUserUniqueIdOriginal(UniqueIdCallback callback) {
+    co_await FetchUserUniqueId(std::move(callback), true);
+}
+
+engine::Routine KDBWebService::DeleteData(std::function<void(bool)> callback) {
+    const std::string& social = KPlayer::GetPlayerFBID();
+    Body body = Body::object();
+    body["fbid"] = social;
+    body["deviceid"] = DeviceInfo::GetDeviceID();
+    auto deleted = std::make_shared<bool>(false);
+    auto done = [deleted](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www DeleteAllUserData error. error data: " + wwwData);
+            return;
+        }
+        auto parsed = engine::JsonRecord::ParseText(wwwData);
+        std::optional<bool> flag;
+        if (parsed && parsed->is_boolean()) flag = parsed->get<bool>();
+        if (parsed && parsed->is_string()) flag = ParseBooleanText(parsed->get<std::string>());
+        if (!flag) {
+            KDebug::LogWarning("www DeleteAllUserData: the reply is not a boolean: " + wwwData);
+            return;
+        }
+        *deleted = *flag;
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "DeleteAllUserData", std::move(body), done, kRequestTimeLimit);
+    if (callback) callback(*deleted);
 }

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "player/UniqueIdResponse.h"
 
 namespace engine {
 struct HttpRequest;
@@ -87,6 +88,16 @@ public:
 
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);
+
+    using UniqueIdCallback = std::function<void(const UniqueIdResponse& response)>;
+    // `success` runs only when the backend answers "status" 0.
+    void CheckLogAppVersion(std::function<void()> success);
+    // The backend's id of the player: of the current identity, or of the first device's.
+    engine::Routine FetchUserUniqueId(UniqueIdCallback callback, bool useFirstDeviceId);
+    engine::Routine FetchUserUniqueIdCurrent(UniqueIdCallback callback);
+    engine::Routine FetchUserUniqueIdOriginal(UniqueIdCallback callback);
+    // Asks the backend to forget the player; the callback gets whether it did.
+    engine::Routine DeleteData(std::function<void(bool)> callback);
 
     // ---- State ----
 
