@@ -1,0 +1,60 @@
+#include "foundation/DeviceInfo.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/Screen.h"
+
+namespace {
+
+std::optional<std::string>& ModelOverride() {
+    static std::optional<std::string> model;
+    return model;
+}
+
+std::string MachineModel() {
+    utsname names{};
+    if (uname(&names) != 0) return "Desktop";
+    return std::string("Desktop ") + names.machine;
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+float DeviceInfo::AspectRatioOf(int width, int height) {
+    int longSide = std::max(width, height);
+    int shortSide = std::min(width, height);
+    if (shortSide <= 0) return 0.0f;
+    // Divided in single precision first: 1080 x 1932 must give 1.7888889f and round up to 1.79.
+    float ratio = static_cast<float>(longSide) / static_cast<float>(shortSide);
+    // The default rounding mode rounds halves to even.
+    return static_cast<float>(std::nearbyint(static_cast<double>(ratio) * 100.0) / 100.0);
+}
+
+float DeviceInfo::GetAspectRatio() { return AspectRatioOf(engine::Screen::width(), engine::Screen::height()); }
+
+int DeviceInfo::GetActualWidth() { return std::max(engine::Screen::width(), engine::Screen::height()); }
+
+int DeviceInfo::GetActualHeight() { return std::min(engine::Screen::width(), engine::Screen::height()); }
+
+bool DeviceInfo::IsTablet() { return GetAspectRatio() < 1.34f; }
+
+bool DeviceInfo::IsWideScreen() { return GetAspectRatio() > 1.7888889f; }
+
+const std::string& DeviceInfo::DeviceModel() {
+    static const std::string machine = MachineModel();
+    return ModelOverride() ? *ModelOverride() : machine;
+}
+
+void DeviceInfo::SetDeviceModelForTests(std::optional<std::string> model) { ModelOverride() = std::move(model); }
+
+bool DeviceInfo::ModelContains(std::string_view text) {
+    if (IsBlank(text)) return false;
+    return DeviceModel().find(text) != std::string::npos;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "foundation/Store.h"
+
+// What the game runs on. This is the desktop player: not a phone, not the web build, no store,
+// played with the mouse.
+class PlatformInfo {
+public:
+    static bool IsAndroid() { return false; }
+    static bool IsIOS() { return false; }
+    static bool IsAmazonStore() { return false; }
+    static bool IsXiaomi() { return false; }
+    static bool IsGameRoom() { return false; }
+    static bool IsWebPlayer() { return false; }
+    static bool IsWindowsPhone() { return false; }
+    static bool IsWindowsStore() { return false; }
+    static bool IsUWP() { return false; }
+    static bool IsFacebook() { return false; }
+    static bool isIosVersionHigherThan(double /*version*/) { return false; }
+    static const char* GetPlayingPlatform() { return "Desktop"; }
+    static Store GetPlayingStore() { return Store::UnknownStore; }
+    // A released player, never the engine's editor.
+    static bool IsEditor() { return false; }
+    // The web build (the social-network web player); the two are the same test.
+    static bool IsFbPlatform() { return false; }
+    static bool IsWebGLPlatform() { return IsFbPlatform(); }
+
+    // Whether the device reported the PC-emulation feature of the phone build; false until Init.
+    static bool IsGpgs() { return isGPGS().value_or(false); }
+    // The desktop player aims with the mouse.
+    static bool IsMouseInput() { return true; }
+
+    // True when the operating-system text names an Android version below `version`.
+    static bool IsAndroidVersionLowerThan(int32_t version);
+
+    // Once, when the first scene has loaded: reads the platform features and notes the main thread.
+    static void Init();
+    // True on the thread Init ran on, and anywhere before Init.
+    static bool IsOnMainThread();
+
+    // The operating system's description ("Linux 6.1.0-18-amd64").
+    static const std::string& OperatingSystem();
+    // Tests set the description; nullopt goes back to the machine's.
+    static void SetOperatingSystemForTests(std::optional<std::string> text);
+    // Forgets Init (tests).
+    static void ResetForTests();
+
+    static const std::regex& AndroidVersionRegex();
+
+private:
+    static std::optional<bool>& isGPGS();
+    static std::optional<std::thread::id>& thread();
+};
