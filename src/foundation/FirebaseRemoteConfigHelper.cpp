@@ -1,0 +1,77 @@
+#include "foundation/FirebaseRemoteConfigHelper.h"
+
+#include <exception>
+#include <string>
+
+#include "foundation/ABTestingController.h"
+#include "platform/MobileRemoteConfig.h"
+#include "engine/Log.h"
+
+struct FirebaseRemoteConfigHelper::State {
+    bool remoteVarsInitialized = false;
+    std::map<uint64_t, std::function<void()>> initializedHandlers;
+    uint64_t nextToken = 1;
+};
+
+FirebaseRemoteConfigHelper::State& FirebaseRemoteConfigHelper::state() {
+    static State s;
+    return s;
+}
+
+bool FirebaseRemoteConfigHelper::RemoteVarsInitialized() { return state().remoteVarsInitialized; }
+
+uint64_t FirebaseRemoteConfigHelper::AddRemoteConfigVarsInitialized(std::function<void()> handler) {
+    uint64_t token = state().nextToken++;
+    if (handler) state().initializedHandlers.emplace(token, std::move(handler));
+    return token;
+}
+
+void FirebaseRemoteConfigHelper::RemoveRemoteConfigVarsInitialized(uint64_t token) {
+    state().initializedHandlers.erase(token);
+}
+
+void FirebaseRemoteConfigHelper::ResetForTests() { state() = State{}; }
+
+void FirebaseRemoteConfigHelper::Init() {
+    platform::MobileRemoteConfig().CheckAndFixDependencies().ContinueWith([](const engine::Task<bool>& check) {
+        bool available = check.IsSuccessful() && check.Result();
+        if (!available) engine::Log::Error("Mobile backend dependencies are not available: " + check.ErrorMessage());
+        InitRemoteConfig();
+    });
+}
+
+void FirebaseRemoteConfigHelper::InitRemoteConfig() {
+    platform::MobileRemoteConfig().Fetch(0.0).ContinueWith([](const engine::Task<void>& fetch) { FetchComplete(fetch); });
+}
+
+void FirebaseRemoteConfigHelper::FetchComplete(const engine::Task<void>& /*fetch*/) {
+    auto& service = platform::MobileRemoteConfig();
+    if (!service.LastFetchSucceeded()) {
+        // The configuration already active (the last one, or the defaults) still goes in.
+        CopyActiveValues();
+        return;
+    }
+    service.Activate().ContinueWith([](const engine::Task<void>& activation) {
+        if (activation.IsFaulted()) engine::Log::Error("Remote configuration activation failed: " + activation.ErrorMessage());
+        CopyActiveValues();
+    });
+}
+
+void FirebaseRemoteConfigHelper::CopyActiveValues() {
+    std::map<std::string, std::string> userProperties;
+    try {
+        auto& vars = ABTestingController::RemoteVars();
+        for (const auto& [key, value] : platform::MobileRemoteConfig().ActiveValues()) {
+            vars[key] = value;
+            userProperties[key] = value;
+        }
+    } catch (const std::exception& e) {
+        // The flags stay unset; start-up stops waiting for them on its own.
+        engine::Log::Error(std::string("Copying the remote configuration failed: ") + e.what());
+        return;
+    }
+    state().remoteVarsInitialized = true;
+    auto handlers = state().initializedHandlers;
+    for (auto& [token, handler] : handlers) handler();
+    ABTestingController::SetInitFinished(true);
+}
