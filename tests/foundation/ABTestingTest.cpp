@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "foundation/ABTestingComponent.h"
@@ -181,6 +183,15 @@ TEST_F(ABTestingTest, ValuesReadBeforeTheFetchEndsAreTheInitialOnes) {
 
 class LocalFileRemoteConfigTest : public testsupport::EngineTest {
 protected:
+    // The file is read on a worker: frames alone do not wait for it.
+    template <class F>
+    bool WaitFor(F done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            app->Step(1.0 / 60.0);
+        }
+        return done();
+    }
     std::string Write(const std::string& text) {
         std::string path = data.str() + "/remote.json";
         std::ofstream(path) << text;
@@ -193,7 +204,7 @@ TEST_F(LocalFileRemoteConfigTest, ReadsValuesAsText) {
         Write(R"({"UxUiAll": true, "level": 12, "ratio": 1.5, "name": "b", "list": [1, 2]})"), {{"old", "x"}});
     EXPECT_EQ(config.ActiveValues(), (std::map<std::string, std::string>{{"old", "x"}}));
     auto fetch = config.Fetch(0);
-    ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
+    ASSERT_TRUE(WaitFor([&] { return fetch.IsDone(); }));
     EXPECT_TRUE(fetch.IsSuccessful());
     EXPECT_TRUE(config.LastFetchSucceeded());
     EXPECT_EQ(config.ActiveValues().count("UxUiAll"), 0u);  // fetched, not active yet
@@ -212,7 +223,7 @@ TEST_F(LocalFileRemoteConfigTest, BrokenOrMissingFileFailsTheFetchAndKeepsTheAct
         SCOPED_TRACE(path);
         platform::LocalFileRemoteConfig config(path, {{"UxUiAll", "false"}});
         auto fetch = config.Fetch(0);
-        ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
+        ASSERT_TRUE(WaitFor([&] { return fetch.IsDone(); }));
         EXPECT_TRUE(fetch.IsFaulted());
         EXPECT_FALSE(config.LastFetchSucceeded());
         config.Activate();
@@ -227,7 +238,7 @@ TEST_F(LocalFileRemoteConfigTest, HelperOverTheDesktopFile) {
     std::ofstream(data.str() + "/mobile_remote_config.json") << R"({"IntegrationTest": "Works"})";
     platform::InstallMobileRemoteConfig(nullptr);  // the default reads the data folder
     FirebaseRemoteConfigHelper::Init();
-    ASSERT_TRUE(RunUntil([] { return FirebaseRemoteConfigHelper::RemoteVarsInitialized(); }));
+    ASSERT_TRUE(WaitFor([] { return FirebaseRemoteConfigHelper::RemoteVarsInitialized(); }));
     EXPECT_EQ(ABTestingController::GetValue(ABTestingVariable::IntegrationTest), "works");
     platform::InstallMobileRemoteConfig(nullptr);
     ABTestingController::ResetForTests();
