@@ -3,4 +3,6 @@
 #include "engine/GameObject.h"
 #include "foundation/ABTestingController.h"
 
-void ABTestingComponent::Awake() { gameObject().SetActive(ABTestingController::GetValue(Variable) == RequiredValue); }
+void ABTestingComponent::Awake() {
+    gameObject().SetActive(ABTestingController::GetValue(Variable) == RequiredValue);
+}

@@ -36,13 +36,21 @@ ABTestingController::State& ABTestingController::state() {
     return s;
 }
 
-std::map<std::string, std::string>& ABTestingController::RemoteVars() { return state().remoteVars; }
+std::map<std::string, std::string>& ABTestingController::RemoteVars() {
+    return state().remoteVars;
+}
 
-bool ABTestingController::InitFinished() { return state().initFinished; }
+bool ABTestingController::InitFinished() {
+    return state().initFinished;
+}
 
-void ABTestingController::SetInitFinished(bool finished) { state().initFinished = finished; }
+void ABTestingController::SetInitFinished(bool finished) {
+    state().initFinished = finished;
+}
 
-void ABTestingController::ResetForTests() { state() = State{}; }
+void ABTestingController::ResetForTests() {
+    state() = State{};
+}
 
 std::string ABTestingController::GetValue(ABTestingVariable variable) {
     const auto& vars = state().remoteVars;

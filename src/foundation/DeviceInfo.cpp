@@ -37,22 +37,34 @@ float DeviceInfo::AspectRatioOf(int width, int height) {
     return static_cast<float>(std::nearbyint(static_cast<double>(ratio) * 100.0) / 100.0);
 }
 
-float DeviceInfo::GetAspectRatio() { return AspectRatioOf(engine::Screen::width(), engine::Screen::height()); }
+float DeviceInfo::GetAspectRatio() {
+    return AspectRatioOf(engine::Screen::width(), engine::Screen::height());
+}
 
-int DeviceInfo::GetActualWidth() { return std::max(engine::Screen::width(), engine::Screen::height()); }
+int DeviceInfo::GetActualWidth() {
+    return std::max(engine::Screen::width(), engine::Screen::height());
+}
 
-int DeviceInfo::GetActualHeight() { return std::min(engine::Screen::width(), engine::Screen::height()); }
+int DeviceInfo::GetActualHeight() {
+    return std::min(engine::Screen::width(), engine::Screen::height());
+}
 
-bool DeviceInfo::IsTablet() { return GetAspectRatio() < 1.34f; }
+bool DeviceInfo::IsTablet() {
+    return GetAspectRatio() < 1.34f;
+}
 
-bool DeviceInfo::IsWideScreen() { return GetAspectRatio() > 1.7888889f; }
+bool DeviceInfo::IsWideScreen() {
+    return GetAspectRatio() > 1.7888889f;
+}
 
 const std::string& DeviceInfo::DeviceModel() {
     static const std::string machine = MachineModel();
     return ModelOverride() ? *ModelOverride() : machine;
 }
 
-void DeviceInfo::SetDeviceModelForTests(std::optional<std::string> model) { ModelOverride() = std::move(model); }
+void DeviceInfo::SetDeviceModelForTests(std::optional<std::string> model) {
+    ModelOverride() = std::move(model);
+}
 
 bool DeviceInfo::ModelContains(std::string_view text) {
     if (IsBlank(text)) return false;

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/Log.h"
 #include "foundation/ABTestingController.h"
 #include "platform/MobileRemoteConfig.h"
-#include "engine/Log.h"
 
 struct FirebaseRemoteConfigHelper::State {
     bool remoteVarsInitialized = false;
@@ -18,7 +18,9 @@ FirebaseRemoteConfigHelper::State& FirebaseRemoteConfigHelper::state() {
     return s;
 }
 
-bool FirebaseRemoteConfigHelper::RemoteVarsInitialized() { return state().remoteVarsInitialized; }
+bool FirebaseRemoteConfigHelper::RemoteVarsInitialized() {
+    return state().remoteVarsInitialized;
+}
 
 uint64_t FirebaseRemoteConfigHelper::AddRemoteConfigVarsInitialized(std::function<void()> handler) {
     uint64_t token = state().nextToken++;
@@ -30,18 +32,23 @@ void FirebaseRemoteConfigHelper::RemoveRemoteConfigVarsInitialized(uint64_t toke
     state().initializedHandlers.erase(token);
 }
 
-void FirebaseRemoteConfigHelper::ResetForTests() { state() = State{}; }
+void FirebaseRemoteConfigHelper::ResetForTests() {
+    state() = State{};
+}
 
 void FirebaseRemoteConfigHelper::Init() {
-    platform::MobileRemoteConfig().CheckAndFixDependencies().ContinueWith([](const engine::Task<bool>& check) {
-        bool available = check.IsSuccessful() && check.Result();
-        if (!available) engine::Log::Error("Mobile backend dependencies are not available: " + check.ErrorMessage());
-        InitRemoteConfig();
-    });
+    platform::MobileRemoteConfig().CheckAndFixDependencies().ContinueWith(
+        [](const engine::Task<bool>& check) {
+            bool available = check.IsSuccessful() && check.Result();
+            if (!available)
+                engine::Log::Error("Mobile backend dependencies are not available: " + check.ErrorMessage());
+            InitRemoteConfig();
+        });
 }
 
 void FirebaseRemoteConfigHelper::InitRemoteConfig() {
-    platform::MobileRemoteConfig().Fetch(0.0).ContinueWith([](const engine::Task<void>& fetch) { FetchComplete(fetch); });
+    platform::MobileRemoteConfig().Fetch(0.0).ContinueWith(
+        [](const engine::Task<void>& fetch) { FetchComplete(fetch); });
 }
 
 void FirebaseRemoteConfigHelper::FetchComplete(const engine::Task<void>& /*fetch*/) {
@@ -52,7 +59,8 @@ void FirebaseRemoteConfigHelper::FetchComplete(const engine::Task<void>& /*fetch
         return;
     }
     service.Activate().ContinueWith([](const engine::Task<void>& activation) {
-        if (activation.IsFaulted()) engine::Log::Error("Remote configuration activation failed: " + activation.ErrorMessage());
+        if (activation.IsFaulted())
+            engine::Log::Error("Remote configuration activation failed: " + activation.ErrorMessage());
         CopyActiveValues();
     });
 }

@@ -34,7 +34,7 @@ char32_t ToUpper(char32_t c) {
         return c;
     }
     if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
-    if (c >= 0x430 && c <= 0x44F) return c - 32;                 // Cyrillic
+    if (c >= 0x430 && c <= 0x44F) return c - 32;                // Cyrillic
     if (c >= 0x450 && c <= 0x45F) return c - 80;
     return c;
 }
@@ -99,8 +99,10 @@ std::string Upper(std::string_view text, size_t count = std::string::npos) {
 // All the text below an element, as the element's inner text.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
-        else if (child.type() == pugi::node_element) AppendInnerText(child, out);
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            AppendInnerText(child, out);
     }
 }
 
@@ -130,26 +132,41 @@ KLocalization::Table& KLocalization::Instance() {
 std::string KLocalization::LanguageCode(SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseTraditional: return "CH";
-        case SystemLanguage::ChineseSimplified: return "CS";
-        case SystemLanguage::French: return "FR";
-        case SystemLanguage::German: return "DE";
-        case SystemLanguage::Italian: return "IT";
-        case SystemLanguage::Japanese: return "JA";
-        case SystemLanguage::Korean: return "KO";
-        case SystemLanguage::Portuguese: return "PT";
-        case SystemLanguage::Russian: return "RU";
-        case SystemLanguage::Spanish: return "ES";
-        case SystemLanguage::Turkish: return "TR";
-        default: return "EN";
+        case SystemLanguage::ChineseTraditional:
+            return "CH";
+        case SystemLanguage::ChineseSimplified:
+            return "CS";
+        case SystemLanguage::French:
+            return "FR";
+        case SystemLanguage::German:
+            return "DE";
+        case SystemLanguage::Italian:
+            return "IT";
+        case SystemLanguage::Japanese:
+            return "JA";
+        case SystemLanguage::Korean:
+            return "KO";
+        case SystemLanguage::Portuguese:
+            return "PT";
+        case SystemLanguage::Russian:
+            return "RU";
+        case SystemLanguage::Spanish:
+            return "ES";
+        case SystemLanguage::Turkish:
+            return "TR";
+        default:
+            return "EN";
     }
 }
 
-void KLocalization::SetCurrentSystemLanguage(SystemLanguage language) { table().activeLanguage = LanguageCode(language); }
+void KLocalization::SetCurrentSystemLanguage(SystemLanguage language) {
+    table().activeLanguage = LanguageCode(language);
+}
 
 void KLocalization::InitLanguage(std::optional<std::string> forceLanguage) {
     table().created = true;
-    SystemLanguage language = PlatformInfo::IsFbPlatform() ? SystemLanguage::English : CurrentSystemLanguage();
+    SystemLanguage language =
+        PlatformInfo::IsFbPlatform() ? SystemLanguage::English : CurrentSystemLanguage();
     TestLocalization();
     SetCurrentSystemLanguage(language);
     std::string code = forceLanguage ? *forceLanguage : table().activeLanguage;
@@ -191,7 +208,9 @@ void KLocalization::TestLocalization() {
     }
 }
 
-void KLocalization::SetRemoteSettings(RemoteSettings remoteSettings) { table().remoteSettings = std::move(remoteSettings); }
+void KLocalization::SetRemoteSettings(RemoteSettings remoteSettings) {
+    table().remoteSettings = std::move(remoteSettings);
+}
 
 void KLocalization::SetTexts(std::string language, std::unordered_map<std::string, std::string> texts) {
     table().created = true;
@@ -199,7 +218,9 @@ void KLocalization::SetTexts(std::string language, std::unordered_map<std::strin
     table().languageKeys = std::move(texts);
 }
 
-const std::string& KLocalization::activeLanguage() { return table().activeLanguage; }
+const std::string& KLocalization::activeLanguage() {
+    return table().activeLanguage;
+}
 
 void KLocalization::ResetForTests() {
     table() = Table{};
@@ -216,9 +237,12 @@ std::string KLocalization::Get(std::string_view key, bool firstCharUpper) {
         if (auto remote = t.remoteSettings("loc_" + t.activeLanguage + "_" + name)) text = std::move(remote);
     }
     std::string result;
-    if (!text || text->empty()) result = name;
-    else if (testReplaceString) result = std::string(CharacterCount(*text), '*');
-    else result = std::move(*text);
+    if (!text || text->empty())
+        result = name;
+    else if (testReplaceString)
+        result = std::string(CharacterCount(*text), '*');
+    else
+        result = std::move(*text);
     ReplaceAll(result, "\\\\", "\\");
     ReplaceAll(result, "\\N", "\n");
     ReplaceAll(result, "\\n", "\n");
@@ -227,6 +251,10 @@ std::string KLocalization::Get(std::string_view key, bool firstCharUpper) {
     return result;
 }
 
-std::string KLocalization::GetWithCaps(std::string_view key) { return Upper(Get(key, false)); }
+std::string KLocalization::GetWithCaps(std::string_view key) {
+    return Upper(Get(key, false));
+}
 
-std::string KLocalization::GetWithoutCaps(std::string_view key) { return Get(key, false); }
+std::string KLocalization::GetWithoutCaps(std::string_view key) {
+    return Get(key, false);
+}

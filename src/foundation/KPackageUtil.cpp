@@ -5,7 +5,9 @@ KPackageUtil& KPackageUtil::Instance() {
     return instance;
 }
 
-KPackageUtil::KPackageUtil() { CheckKumbaPackageInstalled(); }
+KPackageUtil::KPackageUtil() {
+    CheckKumbaPackageInstalled();
+}
 
 void KPackageUtil::CheckKumbaPackageInstalled() {
     // The older edition exists only as a phone package; a desktop has no package list to search.

@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <cctype>
 #include <charconv>
 
 #include "foundation/DeviceInfo.h"
@@ -21,9 +22,19 @@ std::string MachineOperatingSystem() {
 
 }  // namespace
 
-const std::regex& PlatformInfo::AndroidVersionRegex() {
-    static const std::regex pattern(R"(Android (\d+)(?:\.\d+)?)");
-    return pattern;
+std::optional<int32_t> PlatformInfo::AndroidVersion(std::string_view text) {
+    constexpr std::string_view kMarker = "Android ";
+    for (size_t at = text.find(kMarker); at != std::string_view::npos; at = text.find(kMarker, at + 1)) {
+        size_t start = at + kMarker.size();
+        size_t end = start;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == start) continue;
+        int32_t version = 0;
+        auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, version);
+        if (error != std::errc() || stop != text.data() + end) return std::nullopt;
+        return version;
+    }
+    return std::nullopt;
 }
 
 std::optional<bool>& PlatformInfo::isGPGS() {
@@ -46,14 +57,8 @@ void PlatformInfo::SetOperatingSystemForTests(std::optional<std::string> text) {
 }
 
 bool PlatformInfo::IsAndroidVersionLowerThan(int32_t version) {
-    std::smatch match;
-    const std::string& text = OperatingSystem();
-    if (!std::regex_search(text, match, AndroidVersionRegex()) || !match[1].matched) return false;
-    int32_t found = 0;
-    const std::string digits = match[1].str();
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), found);
-    if (error != std::errc() || end != digits.data() + digits.size()) return false;
-    return found < version;
+    auto found = AndroidVersion(OperatingSystem());
+    return found && *found < version;
 }
 
 void PlatformInfo::Init() {
@@ -62,7 +67,9 @@ void PlatformInfo::Init() {
     thread() = std::this_thread::get_id();
 }
 
-bool PlatformInfo::IsOnMainThread() { return !thread() || *thread() == std::this_thread::get_id(); }
+bool PlatformInfo::IsOnMainThread() {
+    return !thread() || *thread() == std::this_thread::get_id();
+}
 
 void PlatformInfo::ResetForTests() {
     isGPGS().reset();

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "foundation/Store.h"
@@ -51,7 +51,10 @@ public:
     // Forgets Init (tests).
     static void ResetForTests();
 
-    static const std::regex& AndroidVersionRegex();
+    // The Android version in an operating-system text, as the pattern "Android (\d+)(?:\.\d+)?"
+    // finds it: the digits after the first "Android " that is followed by one. Nullopt when there
+    // is none or it does not fit an integer.
+    static std::optional<int32_t> AndroidVersion(std::string_view text);
 
 private:
     static std::optional<bool>& isGPGS();

@@ -13,7 +13,8 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     std::string region = name.find('_') == std::string::npos ? "" : name.substr(name.find('_') + 1);
     if (language.empty() || language == "c" || language == "posix") return SystemLanguage::Unknown;
     if (language == "zh") {
-        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant")
+            return SystemLanguage::ChineseTraditional;
         if (region == "cn" || region == "sg" || region == "hans") return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
@@ -22,9 +23,9 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
         SystemLanguage language;
     };
     static constexpr Entry kLanguages[] = {
-        {"en", SystemLanguage::English},  {"fr", SystemLanguage::French},   {"de", SystemLanguage::German},
-        {"it", SystemLanguage::Italian},  {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
-        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian}, {"es", SystemLanguage::Spanish},
+        {"en", SystemLanguage::English},    {"fr", SystemLanguage::French},   {"de", SystemLanguage::German},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
+        {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},  {"es", SystemLanguage::Spanish},
         {"tr", SystemLanguage::Turkish},
     };
     for (const Entry& e : kLanguages)

@@ -44,7 +44,9 @@ const VersionInfo& VersionInfo::Current() {
     return current;
 }
 
-std::string_view VersionInfo::ApplicationVersion() { return kApplicationVersion; }
+std::string_view VersionInfo::ApplicationVersion() {
+    return kApplicationVersion;
+}
 
 std::string VersionInfo::ToString() const {
     char text[48];
@@ -60,11 +62,11 @@ std::string VersionInfo::ToStringStripped() const {
 
 int32_t VersionInfo::ToInt() const {
     // Wraps like the 32-bit arithmetic it stands for instead of overflowing into undefined behaviour.
-    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 1000000u + static_cast<uint32_t>(minor_) * 1000u +
-                                static_cast<uint32_t>(patch_) * 10u);
+    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 1000000u +
+                                static_cast<uint32_t>(minor_) * 1000u + static_cast<uint32_t>(patch_) * 10u);
 }
 
 int32_t VersionInfo::ToIntOld() const {
-    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 100000u + static_cast<uint32_t>(minor_) * 100u +
-                                static_cast<uint32_t>(patch_));
+    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 100000u +
+                                static_cast<uint32_t>(minor_) * 100u + static_cast<uint32_t>(patch_));
 }

@@ -48,9 +48,12 @@ IConnectivityProbe& ConnectivityProbe() {
     return *Slot();
 }
 
-void InstallConnectivityProbe(std::unique_ptr<IConnectivityProbe> probe) { Slot() = std::move(probe); }
+void InstallConnectivityProbe(std::unique_ptr<IConnectivityProbe> probe) {
+    Slot() = std::move(probe);
+}
 
-HostConnectivityProbe::HostConnectivityProbe(std::string host, std::string port, std::chrono::milliseconds interval,
+HostConnectivityProbe::HostConnectivityProbe(std::string host, std::string port,
+                                             std::chrono::milliseconds interval,
                                              std::chrono::milliseconds timeout)
     : host_(std::move(host)),
       port_(std::move(port)),

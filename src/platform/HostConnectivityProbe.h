@@ -35,7 +35,8 @@ public:
     Reachability reachability() override;
 
     // One check, on the calling thread: whether a connection opens within the timeout.
-    static bool CanConnect(const std::string& host, const std::string& port, std::chrono::milliseconds timeout);
+    static bool CanConnect(const std::string& host, const std::string& port,
+                           std::chrono::milliseconds timeout);
 
 private:
     struct Shared {

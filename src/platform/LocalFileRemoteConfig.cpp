@@ -28,7 +28,9 @@ std::map<std::string, std::string> LocalFileRemoteConfig::ReadFile(const std::st
     return values;
 }
 
-engine::Task<bool> LocalFileRemoteConfig::CheckAndFixDependencies() { return engine::Task<bool>::FromResult(true); }
+engine::Task<bool> LocalFileRemoteConfig::CheckAndFixDependencies() {
+    return engine::Task<bool>::FromResult(true);
+}
 
 engine::Task<void> LocalFileRemoteConfig::Fetch(double /*cacheAgeSeconds*/) {
     // Every fetch reads the file again: there is no cache to age.

@@ -15,10 +15,13 @@ std::unique_ptr<IMobileRemoteConfig>& Slot() {
 IMobileRemoteConfig& MobileRemoteConfig() {
     auto& service = Slot();
     if (!service)
-        service = std::make_unique<LocalFileRemoteConfig>(engine::Paths::DataFolder() + "/mobile_remote_config.json");
+        service = std::make_unique<LocalFileRemoteConfig>(engine::Paths::DataFolder() +
+                                                          "/mobile_remote_config.json");
     return *service;
 }
 
-void InstallMobileRemoteConfig(std::unique_ptr<IMobileRemoteConfig> service) { Slot() = std::move(service); }
+void InstallMobileRemoteConfig(std::unique_ptr<IMobileRemoteConfig> service) {
+    Slot() = std::move(service);
+}
 
 }  // namespace platform

@@ -8,10 +8,14 @@ namespace platform {
 
 std::string_view PredefinedEffectName(PredefinedEffect effect) {
     switch (effect) {
-        case PredefinedEffect::Click: return "click";
-        case PredefinedEffect::DoubleClick: return "double click";
-        case PredefinedEffect::Tick: return "tick";
-        case PredefinedEffect::HeavyClick: return "heavy click";
+        case PredefinedEffect::Click:
+            return "click";
+        case PredefinedEffect::DoubleClick:
+            return "double click";
+        case PredefinedEffect::Tick:
+            return "tick";
+        case PredefinedEffect::HeavyClick:
+            return "heavy click";
     }
     return "unknown";
 }
@@ -32,6 +36,8 @@ IVibration& Vibration() {
     return *Slot();
 }
 
-void InstallVibration(std::unique_ptr<IVibration> vibration) { Slot() = std::move(vibration); }
+void InstallVibration(std::unique_ptr<IVibration> vibration) {
+    Slot() = std::move(vibration);
+}
 
 }  // namespace platform

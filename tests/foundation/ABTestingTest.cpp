@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -69,7 +69,7 @@ TEST_F(ABTestingTest, TypedReadsOfAValue) {
         {"2E3", "2e3", false, 2000, 0},
         {"1,000.5", "1,000.5", false, 1000.5f, 0},  // the invariant group separator
         {".5", ".5", false, 0.5f, 0},
-        {"1,5", "1,5", false, 15, 0},               // not a decimal comma
+        {"1,5", "1,5", false, 15, 0},  // not a decimal comma
         {"2147483647", "2147483647", false, 2147483648.0f, 2147483647},
         {"2147483648", "2147483648", false, 2147483648.0f, 0},  // beyond a 32-bit integer
         {"", "", false, 0, 0},
@@ -201,7 +201,8 @@ protected:
 
 TEST_F(LocalFileRemoteConfigTest, ReadsValuesAsText) {
     platform::LocalFileRemoteConfig config(
-        Write(R"({"UxUiAll": true, "level": 12, "ratio": 1.5, "name": "b", "list": [1, 2]})"), {{"old", "x"}});
+        Write(R"({"UxUiAll": true, "level": 12, "ratio": 1.5, "name": "b", "list": [1, 2]})"),
+        {{"old", "x"}});
     EXPECT_EQ(config.ActiveValues(), (std::map<std::string, std::string>{{"old", "x"}}));
     auto fetch = config.Fetch(0);
     ASSERT_TRUE(WaitFor([&] { return fetch.IsDone(); }));

@@ -19,7 +19,9 @@ protected:
         previousAssets_ = engine::Paths::AssetsFolder();
         engine::Paths::SetAssetsFolder(assets.str());
         KLocalization::ResetForTests();
-        Table("EN", R"(<resources><string name="play">Play</string><string name="k">English k</string></resources>)");
+        Table(
+            "EN",
+            R"(<resources><string name="play">Play</string><string name="k">English k</string></resources>)");
     }
     ~KLocalizationTest() override {
         KLocalization::ResetForTests();
@@ -84,11 +86,9 @@ TEST_F(KLocalizationTest, EscapesBecomeTheCharactersTheyStandFor) {
         const char* stored;
         const char* shown;
     } cases[] = {
-        {R"(one\ntwo)", "one\ntwo"},
-        {R"(one\Ntwo)", "one\ntwo"},
+        {R"(one\ntwo)", "one\ntwo"},  {R"(one\Ntwo)", "one\ntwo"},
         {R"(one\\ntwo)", "one\ntwo"},  // the double backslash is reduced first
-        {R"(it\'s)", "it's"},
-        {R"(back\\slash)", "back\\slash"},
+        {R"(it\'s)", "it's"},         {R"(back\\slash)", "back\\slash"},
         {"plain", "plain"},
     };
     for (const Case& c : cases) {
@@ -147,8 +147,10 @@ TEST_F(KLocalizationTest, FirstReadLoadsTheSystemLanguage) {
     setenv("LC_ALL", "de_AT.UTF-8", 1);
     EXPECT_EQ(KLocalization::Get("play"), "Spielen");
     EXPECT_EQ(KLocalization::activeLanguage(), "DE");
-    if (saved) setenv("LC_ALL", keep.c_str(), 1);
-    else unsetenv("LC_ALL");
+    if (saved)
+        setenv("LC_ALL", keep.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 TEST(SystemLanguageTest, LocaleNamesMapToTableCodes) {
@@ -156,10 +158,15 @@ TEST(SystemLanguageTest, LocaleNamesMapToTableCodes) {
         const char* locale;
         const char* code;
     } cases[] = {
-        {"de_DE.UTF-8", "DE"}, {"fr_CA", "FR"},  {"pt-BR", "PT"},      {"ru_RU.KOI8-R", "RU"}, {"es_MX", "ES"},
-        {"it_IT@euro", "IT"},  {"tr_TR", "TR"},  {"ja_JP.UTF-8", "JA"}, {"ko_KR", "KO"},        {"zh_TW.UTF-8", "CH"},
-        {"zh_HK", "CH"},       {"zh", "CH"},     {"zh_CN.UTF-8", "CS"}, {"en_GB", "EN"},        {"nl_NL", "EN"},
-        {"C", "EN"},           {"POSIX", "EN"},  {"", "EN"},
+        {"de_DE.UTF-8", "DE"}, {"fr_CA", "FR"},
+        {"pt-BR", "PT"},       {"ru_RU.KOI8-R", "RU"},
+        {"es_MX", "ES"},       {"it_IT@euro", "IT"},
+        {"tr_TR", "TR"},       {"ja_JP.UTF-8", "JA"},
+        {"ko_KR", "KO"},       {"zh_TW.UTF-8", "CH"},
+        {"zh_HK", "CH"},       {"zh", "CH"},
+        {"zh_CN.UTF-8", "CS"}, {"en_GB", "EN"},
+        {"nl_NL", "EN"},       {"C", "EN"},
+        {"POSIX", "EN"},       {"", "EN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -176,12 +183,38 @@ protected:
 TEST_F(ShippedTablesTest, EnglishHasTheKeysTheGameUses) {
     KLocalization::ResetForTests();
     KLocalization::InitLanguage(std::string("EN"));
-    for (const char* key : {"days", "hours", "minutes", "seconds", "failed", "connection_problem", "internet_issue",
-                            "no_internet_connection", "good_luck", "great", "amazing", "incredible", "nice",
-                            "awesome", "fantastic", "gap_bonus", "reverse_activated", "slow_activated",
-                            "stop_activated", "clear_all", "surpass_the_time", "tutorial_dragonfly", "beat_the_boss",
-                            "superstorm", "thunderbolt", "shockwave", "gold", "potions", "infinity_lives",
-                            "notification_1", "notification_14", "pop_winterlivesrefilled_info",
+    for (const char* key : {"days",
+                            "hours",
+                            "minutes",
+                            "seconds",
+                            "failed",
+                            "connection_problem",
+                            "internet_issue",
+                            "no_internet_connection",
+                            "good_luck",
+                            "great",
+                            "amazing",
+                            "incredible",
+                            "nice",
+                            "awesome",
+                            "fantastic",
+                            "gap_bonus",
+                            "reverse_activated",
+                            "slow_activated",
+                            "stop_activated",
+                            "clear_all",
+                            "surpass_the_time",
+                            "tutorial_dragonfly",
+                            "beat_the_boss",
+                            "superstorm",
+                            "thunderbolt",
+                            "shockwave",
+                            "gold",
+                            "potions",
+                            "infinity_lives",
+                            "notification_1",
+                            "notification_14",
+                            "pop_winterlivesrefilled_info",
                             "pop_winterwonderlandchest_info"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(KLocalization::Get(key), key);

@@ -50,7 +50,9 @@ TEST(DeviceInfoTest, ScreenShapeInEitherOrientation) {
     }
 }
 
-TEST(DeviceInfoTest, DegenerateScreenHasNoAspect) { EXPECT_EQ(DeviceInfo::AspectRatioOf(1080, 0), 0.0f); }
+TEST(DeviceInfoTest, DegenerateScreenHasNoAspect) {
+    EXPECT_EQ(DeviceInfo::AspectRatioOf(1080, 0), 0.0f);
+}
 
 TEST(DeviceInfoTest, ModelContainsIsOrdinalAndIgnoresBlankText) {
     DeviceInfo::SetDeviceModelForTests("SM-A505F Galaxy");
@@ -72,11 +74,12 @@ struct AndroidCase {
 
 TEST(PlatformInfoTest, AndroidVersionFromTheOperatingSystemText) {
     const AndroidCase cases[] = {
-        {"Android OS 9 / API-28 (PPR1.180610.011)", 10, false},  // "Android" not followed by a blank and digits
+        {"Android OS 9 / API-28 (PPR1.180610.011)", 10,
+         false},  // "Android" not followed by a blank and digits
         {"Android 9 / API-28", 10, true},
         {"Android 9 / API-28", 9, false},
         {"Android 12.1 / API-32", 13, true},
-        {"Linux Android 7.0", 8, true},  // found anywhere in the text
+        {"Linux Android 7.0", 8, true},             // found anywhere in the text
         {"Android 99999999999 / API-1", 5, false},  // too big for an integer
         {"Linux 6.1.0-18-amd64", 1000, false},
         {"", 1000, false},
@@ -135,7 +138,7 @@ TEST(VersionInfoTest, TextAndIntegerForms) {
         {"1.5.3", "1.005.03", "100503", 1005030, 100503},
         {"0.0.0", "0.000.00", "000000", 0, 0},
         {"3.123.45.678", "3.123.45", "312345", 3123450, 312345},  // a fourth part is ignored
-        {"1.0.100", "1.000.100", "1000100", 1001000, 100100},      // wider than its field
+        {"1.0.100", "1.000.100", "1000100", 1001000, 100100},     // wider than its field
     };
     for (const VersionCase& c : cases) {
         SCOPED_TRACE(c.text);

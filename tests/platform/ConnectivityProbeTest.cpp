@@ -63,7 +63,8 @@ TEST(HostConnectivityProbeTest, ConnectsToAListeningHostOnly) {
 TEST(HostConnectivityProbeTest, AnswersTheLastCheckWithoutBlocking) {
     auto listener = std::make_unique<Listener>();
     HostConnectivityProbe probe("127.0.0.1", listener->port(), 20ms, 500ms);
-    EXPECT_TRUE(Eventually([&] { return probe.reachability() == Reachability::ReachableViaLocalAreaNetwork; }));
+    EXPECT_TRUE(
+        Eventually([&] { return probe.reachability() == Reachability::ReachableViaLocalAreaNetwork; }));
     listener->Close();
     EXPECT_TRUE(Eventually([&] { return probe.reachability() == Reachability::NotReachable; }));
 }
