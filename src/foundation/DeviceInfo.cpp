@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/Crypto.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Screen.h"
 
 namespace {
@@ -26,6 +29,20 @@ bool IsBlank(std::string_view text) {
 }
 
 }  // namespace
+
+std::string DeviceInfo::GetDeviceID() {
+    std::string id = engine::Prefs::GetString(kInstallDeviceIdKey);
+    if (!id.empty()) return id;
+    id = engine::Crypto::ToHex(engine::Crypto::RandomBytes(16));
+    engine::Prefs::SetString(kInstallDeviceIdKey, id);
+    // Flushed at once: an id handed out must not change if the process dies before the next save.
+    if (!engine::Prefs::Save()) engine::Log::Warning("The device id could not be saved yet");
+    return id;
+}
+
+std::string DeviceInfo::GetMd5Hash(std::string_view text) {
+    return text.empty() ? std::string() : engine::Crypto::Md5Hex(text);
+}
 
 float DeviceInfo::AspectRatioOf(int width, int height) {
     int longSide = std::max(width, height);

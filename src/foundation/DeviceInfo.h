@@ -7,6 +7,14 @@
 // What the device is: its id, its screen shape and its model.
 class DeviceInfo {
 public:
+    // The device's id. The desktop has no telephony or hardware id to read; it uses a random id
+    // made on the first call of an installation and kept in the store (32 hexadecimal digits).
+    static std::string GetDeviceID();
+    // 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes; empty for empty text.
+    static std::string GetMd5Hash(std::string_view text);
+    // Where the store keeps the installation's id; the engine's own key, beside the game's.
+    static constexpr const char* kInstallDeviceIdKey = "ENGINE_DEVICE_UNIQUE_ID";
+
     // Long screen side over short side, rounded to two decimals (ties to even).
     static float GetAspectRatio();
     // The longer and the shorter screen side in pixels.

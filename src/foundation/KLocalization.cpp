@@ -2,11 +2,11 @@
 
 #include <cctype>
 #include <cstdint>
-#include <pugixml.hpp>
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/Resources.h"
+#include "engine/XmlDocument.h"
 #include "foundation/PlatformInfo.h"
 
 namespace {
@@ -106,13 +106,6 @@ void AppendInnerText(const pugi::xml_node& node, std::string& out) {
     }
 }
 
-bool IsSafeCode(const std::string& code) {
-    if (code.empty()) return false;
-    for (unsigned char c : code)
-        if (!std::isalnum(c) && c != '_' && c != '-') return false;
-    return true;
-}
-
 }  // namespace
 
 KLocalization::Table& KLocalization::table() {
@@ -183,17 +176,19 @@ void KLocalization::LoadLanguage(const std::string& code) {
     t.created = true;
     t.activeLanguage = code;
     t.languageKeys.clear();
-    if (!IsSafeCode(code)) throw std::runtime_error("not a language code: \"" + code + "\"");
-    std::string path = engine::Paths::AssetsFolder() + "/Resources/Languages/" + code + "/strings.xml";
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (!parsed) throw std::runtime_error("text table " + path + ": " + parsed.description());
-    for (const pugi::xpath_node& entry : document.document_element().select_nodes("//string[@name]")) {
-        pugi::xml_node node = entry.node();
-        std::string text;
-        AppendInnerText(node, text);
+    // The resource layer refuses a code that would lead out of the shipped folder.
+    std::string path = "Languages/" + code + "/strings";
+    auto text = engine::Resources::LoadText(path);
+    if (!text) throw std::runtime_error("text table " + path + ": " + text.error());
+    auto document = engine::XmlDocument::Parse(*text);
+    if (!document) throw std::runtime_error("text table " + path + ": " + document.error());
+    auto entries = document->Root().Select("//string[@name]");
+    if (!entries) throw std::runtime_error("text table " + path + ": " + entries.error());
+    for (const engine::XmlNode& entry : *entries) {
+        std::string inner;
+        AppendInnerText(entry.raw(), inner);
         // The first entry of a key wins.
-        t.languageKeys.emplace(node.attribute("name").value(), std::move(text));
+        t.languageKeys.emplace(entry.AttributeOr("name", ""), std::move(inner));
     }
 }
 

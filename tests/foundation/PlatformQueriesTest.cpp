@@ -7,6 +7,7 @@
 #include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/VersionInfo.h"
+#include "support/TempStore.h"
 
 namespace {
 
@@ -64,6 +65,29 @@ TEST(DeviceInfoTest, ModelContainsIsOrdinalAndIgnoresBlankText) {
     EXPECT_FALSE(DeviceInfo::ModelContains("Pixel"));
     DeviceInfo::SetDeviceModelForTests(std::nullopt);
     EXPECT_FALSE(DeviceInfo::DeviceModel().empty());
+}
+
+TEST(DeviceInfoTest, Md5HashOfTheTextsBytes) {
+    EXPECT_EQ(DeviceInfo::GetMd5Hash(""), "");
+    EXPECT_EQ(DeviceInfo::GetMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(DeviceInfo::GetMd5Hash("ü"), "c03410a5204b21cd8229ff754688d743");  // UTF-8 bytes
+}
+
+TEST(DeviceInfoTest, DeviceIdIsMadeOncePerInstallation) {
+    std::string first;
+    std::unique_ptr<engine::KeyValueStore> later;
+    {
+        testsupport::TempStore store;
+        first = DeviceInfo::GetDeviceID();
+        EXPECT_EQ(first.size(), 32u);
+        EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+        EXPECT_EQ(DeviceInfo::GetDeviceID(), first);
+        // Kept on disk at once: the next run of the same installation reads the same id.
+        later = store.Reopen();
+        EXPECT_EQ(later->GetString(DeviceInfo::kInstallDeviceIdKey, ""), first);
+    }
+    testsupport::TempStore otherInstall;
+    EXPECT_NE(DeviceInfo::GetDeviceID(), first);
 }
 
 struct AndroidCase {
