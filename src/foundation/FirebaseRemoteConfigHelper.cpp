@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "foundation/ABTestingController.h"
+#include "integrations/KSingletoneNotifications.h"
 #include "platform/MobileRemoteConfig.h"
+#include "shell/KDebug.h"
 
 struct FirebaseRemoteConfigHelper::State {
     bool remoteVarsInitialized = false;
@@ -40,8 +42,13 @@ void FirebaseRemoteConfigHelper::Init() {
     platform::MobileRemoteConfig().CheckAndFixDependencies().ContinueWith(
         [](const engine::Task<bool>& check) {
             bool available = check.IsSuccessful() && check.Result();
-            if (!available)
-                engine::Log::Error("Mobile backend dependencies are not available: " + check.ErrorMessage());
+            if (available) {
+                if (auto* notifications = KSingletoneNotifications::instance())
+                    notifications->RegisterForPushNotification(true, false);
+            } else {
+                KDebug::LogError("Mobile backend dependencies are not available " + check.ErrorMessage());
+            }
+            // The fetch is tried either way.
             InitRemoteConfig();
         });
 }

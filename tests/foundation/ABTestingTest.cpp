@@ -9,6 +9,7 @@
 #include "foundation/ABTestingComponent.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/FirebaseRemoteConfigHelper.h"
+#include "integrations/KSingletoneNotifications.h"
 #include "platform/FakeMobileRemoteConfig.h"
 #include "platform/LocalFileRemoteConfig.h"
 #include "support/EngineFixture.h"
@@ -159,13 +160,28 @@ TEST_F(ABTestingTest, FailedFetchStillCopiesTheActiveConfiguration) {
     EXPECT_TRUE(ABTestingController::GetBoolValue(V::MatchmSegOverride));
 }
 
+TEST_F(ABTestingTest, AvailableDependenciesLatchThePushRegistration) {
+    auto* notifications =
+        engine::GameObject::Create("Notifications")->AddComponent<KSingletoneNotifications>();
+    FirebaseRemoteConfigHelper::Init();
+    Frames(3);
+    EXPECT_TRUE(notifications->initialized());
+    EXPECT_FALSE(notifications->shouldPrompt());
+    notifications->RegisterForPushNotification(false, true);
+    EXPECT_TRUE(notifications->initialized());
+    EXPECT_TRUE(notifications->shouldPrompt());
+}
+
 TEST_F(ABTestingTest, UnavailableDependenciesStillFetch) {
+    auto* notifications =
+        engine::GameObject::Create("Notifications")->AddComponent<KSingletoneNotifications>();
     remote->dependenciesAvailable = false;
     remote->serverValues = {{"UxUiAll", "true"}};
     FirebaseRemoteConfigHelper::Init();
     Frames(3);
     EXPECT_EQ(remote->fetches, 1);
     EXPECT_TRUE(ABTestingController::GetBoolValue(V::UxUiAll));
+    EXPECT_FALSE(notifications->initialized());
 }
 
 TEST_F(ABTestingTest, ValuesReadBeforeTheFetchEndsAreTheInitialOnes) {
