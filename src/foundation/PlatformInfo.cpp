@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "foundation/DeviceInfo.h"
+#include "foundation/KGameSettings.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ void PlatformInfo::SetOperatingSystemForTests(std::optional<std::string> text) {
 bool PlatformInfo::IsAndroidVersionLowerThan(int32_t version) {
     auto found = AndroidVersion(OperatingSystem());
     return found && *found < version;
+}
+
+bool PlatformInfo::AdsDisabledBecauseAndroidVersionTooLow() {
+    return IsAndroidVersionLowerThan(KGameSettings::adsDisabledForAndroidVersionsBelow);
+}
+
+bool PlatformInfo::AdsDisabledBecauseOfDeviceModel() {
+    // ModelContains is false for empty or blank text.
+    return DeviceInfo::ModelContains(KGameSettings::adsDisabledForDeviceModelsContaining());
+}
+
+bool PlatformInfo::DoesPlatformSupportAds() {
+    if (IsGpgs() || IsWebGLPlatform()) return false;
+    return !AdsDisabledBecauseAndroidVersionTooLow() && !AdsDisabledBecauseOfDeviceModel();
 }
 
 void PlatformInfo::Init() {

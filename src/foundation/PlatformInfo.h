@@ -38,6 +38,11 @@ public:
 
     // True when the operating-system text names an Android version below `version`.
     static bool IsAndroidVersionLowerThan(int32_t version);
+    // Remote switches that keep advertisements off on old Android versions and on named models.
+    static bool AdsDisabledBecauseAndroidVersionTooLow();
+    static bool AdsDisabledBecauseOfDeviceModel();
+    // False on the PC emulation, the web build, or when either switch above holds.
+    static bool DoesPlatformSupportAds();
 
     // Once, when the first scene has loaded: reads the platform features and notes the main thread.
     static void Init();

@@ -5,6 +5,7 @@
 
 #include "engine/Screen.h"
 #include "foundation/DeviceInfo.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/VersionInfo.h"
 #include "support/TempStore.h"
@@ -116,6 +117,39 @@ TEST(PlatformInfoTest, AndroidVersionFromTheOperatingSystemText) {
     PlatformInfo::SetOperatingSystemForTests(std::nullopt);
     // The machine's own description never claims to be Android.
     EXPECT_FALSE(PlatformInfo::IsAndroidVersionLowerThan(1000));
+}
+
+TEST(PlatformInfoTest, RemoteSwitchesTurnAdsOff) {
+    struct Case {
+        const char* os;
+        int32_t below;
+        const char* model;
+        const char* modelsOff;
+        bool versionOff, modelOff, ads;
+    } cases[] = {
+        {"Android 9 / API-28", 0, "SM-A505F", "", false, false, true},  // the defaults never disable
+        {"Android 9 / API-28", 10, "SM-A505F", "", true, false, false},
+        {"Android 9 / API-28", 9, "SM-A505F", "  ", false, false, true},
+        {"Android 9 / API-28", 0, "SM-A505F", "A505", false, true, false},
+        {"Android 9 / API-28", 0, "SM-A505F", "a505", false, false, true},
+        {"Linux 6.1.0", 1000, "Desktop x86_64", "Pixel", false, false, true},
+    };
+    const int32_t savedBelow = KGameSettings::adsDisabledForAndroidVersionsBelow;
+    const std::string savedModels = KGameSettings::adsDisabledForDeviceModelsContaining();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.os << " below " << c.below << " models '" << c.modelsOff << "'");
+        PlatformInfo::SetOperatingSystemForTests(c.os);
+        DeviceInfo::SetDeviceModelForTests(c.model);
+        KGameSettings::adsDisabledForAndroidVersionsBelow = c.below;
+        KGameSettings::adsDisabledForDeviceModelsContaining() = c.modelsOff;
+        EXPECT_EQ(PlatformInfo::AdsDisabledBecauseAndroidVersionTooLow(), c.versionOff);
+        EXPECT_EQ(PlatformInfo::AdsDisabledBecauseOfDeviceModel(), c.modelOff);
+        EXPECT_EQ(PlatformInfo::DoesPlatformSupportAds(), c.ads);
+    }
+    KGameSettings::adsDisabledForAndroidVersionsBelow = savedBelow;
+    KGameSettings::adsDisabledForDeviceModelsContaining() = savedModels;
+    PlatformInfo::SetOperatingSystemForTests(std::nullopt);
+    DeviceInfo::SetDeviceModelForTests(std::nullopt);
 }
 
 TEST(PlatformInfoTest, DesktopPlayerAnswers) {
