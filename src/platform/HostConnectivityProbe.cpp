@@ -10,15 +10,16 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 
 namespace {
 
-std::unique_ptr<IConnectivityProbe>& Slot() {
-    static std::unique_ptr<IConnectivityProbe> probe;
-    return probe;
+std::unique_ptr<IConnectivityProbe> MakeOffline() {
+    return std::make_unique<OfflineConnectivityProbe>();
 }
+using Slot = ServiceSlot<IConnectivityProbe, &MakeOffline>;
 
 bool ConnectOne(const addrinfo& address, std::chrono::milliseconds timeout) {
     int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
@@ -44,12 +45,11 @@ bool ConnectOne(const addrinfo& address, std::chrono::milliseconds timeout) {
 }  // namespace
 
 IConnectivityProbe& ConnectivityProbe() {
-    if (!Slot()) Slot() = std::make_unique<OfflineConnectivityProbe>();
-    return *Slot();
+    return Slot::Get();
 }
 
 void InstallConnectivityProbe(std::unique_ptr<IConnectivityProbe> probe) {
-    Slot() = std::move(probe);
+    Slot::Install(std::move(probe));
 }
 
 HostConnectivityProbe::HostConnectivityProbe(std::string host, std::string port,

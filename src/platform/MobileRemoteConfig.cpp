@@ -2,26 +2,24 @@
 
 #include "engine/Paths.h"
 #include "platform/LocalFileRemoteConfig.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 
 namespace {
-std::unique_ptr<IMobileRemoteConfig>& Slot() {
-    static std::unique_ptr<IMobileRemoteConfig> service;
-    return service;
+std::unique_ptr<IMobileRemoteConfig> MakeDesktop() {
+    return std::make_unique<LocalFileRemoteConfig>(engine::Paths::DataFolder() +
+                                                   "/mobile_remote_config.json");
 }
+using Slot = ServiceSlot<IMobileRemoteConfig, &MakeDesktop>;
 }  // namespace
 
 IMobileRemoteConfig& MobileRemoteConfig() {
-    auto& service = Slot();
-    if (!service)
-        service = std::make_unique<LocalFileRemoteConfig>(engine::Paths::DataFolder() +
-                                                          "/mobile_remote_config.json");
-    return *service;
+    return Slot::Get();
 }
 
 void InstallMobileRemoteConfig(std::unique_ptr<IMobileRemoteConfig> service) {
-    Slot() = std::move(service);
+    Slot::Install(std::move(service));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 
@@ -25,19 +26,18 @@ void DesktopVibration::PlayPredefined(PredefinedEffect effect, bool /*cancelRunn
 }
 
 namespace {
-std::unique_ptr<IVibration>& Slot() {
-    static std::unique_ptr<IVibration> vibration;
-    return vibration;
+std::unique_ptr<IVibration> MakeDesktop() {
+    return std::make_unique<DesktopVibration>();
 }
+using Slot = ServiceSlot<IVibration, &MakeDesktop>;
 }  // namespace
 
 IVibration& Vibration() {
-    if (!Slot()) Slot() = std::make_unique<DesktopVibration>();
-    return *Slot();
+    return Slot::Get();
 }
 
 void InstallVibration(std::unique_ptr<IVibration> vibration) {
-    Slot() = std::move(vibration);
+    Slot::Install(std::move(vibration));
 }
 
 }  // namespace platform
