@@ -27,8 +27,15 @@ public:
     static Store GetPlayingStore() { return Store::UnknownStore; }
     // A released player, never the engine's editor.
     static bool IsEditor() { return false; }
-    // The web build (the social-network web player); the two are the same test.
-    static bool IsFbPlatform() { return false; }
+    // The web build (the social-network web player), which keeps its key-value store in a
+    // dictionary on the backend; the two are the same test. A desktop or headless build is not.
+    static bool IsFbPlatform() {
+#if defined(__EMSCRIPTEN__)
+        return true;
+#else
+        return false;
+#endif
+    }
     static bool IsWebGLPlatform() { return IsFbPlatform(); }
 
     // Whether the device reported the PC-emulation feature of the phone build; false until Init.
