@@ -2,7 +2,7 @@
 """Synthesises the game's sound effects and music clips as 16-bit mono WAV files.
 
 Everything is made here from sines, simple waveforms and seeded noise, so the output is the same
-on every run. Usage: tools/clipgen/generate_clips.py [assets/Resources]
+on every run. Usage: tools/clipgen/generate_clips.py [assets/Audio]
 """
 import math
 import os
@@ -198,7 +198,7 @@ def music_clips():
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Audio")
     for name, samples in effects().items():
         write(os.path.join(root, "FX", "Sounds", name + ".wav"), samples)
     for name, samples in music_clips().items():
