@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/XmlDocument.h"
+#include "engine/ui/Font.h"
 #include "foundation/PlatformInfo.h"
 
 namespace {
@@ -190,6 +191,21 @@ void KLocalization::LoadLanguage(const std::string& code) {
         // The first entry of a key wins.
         t.languageKeys.emplace(entry.AttributeOr("name", ""), std::move(inner));
     }
+    LoadRichTextFont(t);
+}
+
+void KLocalization::LoadRichTextFont(Table& t) {
+    if (!t.richTextFont.empty()) return;
+    if (engine::Font::FileOf(kRichTextFont, engine::FontStyle::Normal).empty()) {
+        engine::Log::Warning(std::string("The labels' font ") + kRichTextFont +
+                             " is missing; labels keep theirs");
+        return;
+    }
+    t.richTextFont = kRichTextFont;
+}
+
+const std::string& KLocalization::richTextFont() {
+    return table().richTextFont;
 }
 
 void KLocalization::TestLocalization() {

@@ -37,6 +37,11 @@ public:
     // The override source; the remote settings hand theirs over after every applied fetch.
     static void SetRemoteSettings(RemoteSettings remoteSettings);
 
+    // The font family of localised labels, loaded with the table; empty when its file is missing
+    // (labels then keep their own font).
+    static const std::string& richTextFont();
+    static constexpr const char* kRichTextFont = "Baloo2-Bold";
+
     // Installs a whole table for a language, replacing the one loaded (tests).
     static void SetTexts(std::string language, std::unordered_map<std::string, std::string> texts);
     static const std::string& activeLanguage();
@@ -54,7 +59,9 @@ private:
         std::string activeLanguage = "EN";
         std::unordered_map<std::string, std::string> languageKeys;
         RemoteSettings remoteSettings;
+        std::string richTextFont;
     };
     static Table& table();
     static Table& Instance();
+    static void LoadRichTextFont(Table& t);
 };
