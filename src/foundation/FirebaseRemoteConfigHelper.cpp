@@ -3,10 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/ABTestingController.h"
 #include "integrations/KSingletoneNotifications.h"
 #include "platform/MobileRemoteConfig.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 
 struct FirebaseRemoteConfigHelper::State {
@@ -43,6 +45,7 @@ void FirebaseRemoteConfigHelper::Init() {
         [](const engine::Task<bool>& check) {
             bool available = check.IsSuccessful() && check.Result();
             if (available) {
+                CheckNewUser();
                 if (auto* notifications = KSingletoneNotifications::instance())
                     notifications->RegisterForPushNotification(true, false);
             } else {
@@ -51,6 +54,33 @@ void FirebaseRemoteConfigHelper::Init() {
             // The fetch is tried either way.
             InitRemoteConfig();
         });
+}
+
+void FirebaseRemoteConfigHelper::CheckNewUser() {
+    if (KPlayerPrefs::GetBool(KPlayerPrefs::NEW_USER, true)) return;
+    // A player with no level passed is a new user; the analytics hub's report of it joins here.
+    if (GetUserPassedLevels() < 1) KDebug::Log("New user: no level passed yet");
+    KPlayerPrefs::SetBool(KPlayerPrefs::NEW_USER, true, true);
+}
+
+int32_t FirebaseRemoteConfigHelper::GetUserPassedLevels() {
+    std::string userData = KPlayerPrefs::GetUserData();
+    if (userData.empty()) return 0;
+    // Only the record's level scores are needed: the number of its members.
+    auto record = engine::JsonRecord::ParseText(userData);
+    std::string problem;
+    if (!record)
+        problem = record.error();
+    else if (!record->is_object())
+        problem = "the record is not a JSON object";
+    if (!problem.empty()) {
+        engine::Log::Error(
+            "Can't get player levels in firebase config helper check for new user, exception: " + problem);
+        return 0;
+    }
+    auto scores = record->find("levelScores");
+    if (scores == record->end() || !scores->is_object()) return 0;
+    return static_cast<int32_t>(scores->size());
 }
 
 void FirebaseRemoteConfigHelper::InitRemoteConfig() {

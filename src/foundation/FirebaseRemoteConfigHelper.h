@@ -12,6 +12,11 @@ class FirebaseRemoteConfigHelper {
 public:
     // Once, from the loader's start-up routine.
     static void Init();
+    // Once per device: marks the new-user check as done (a player with no level passed is a new
+    // user for analytics).
+    static void CheckNewUser();
+    // Levels with a score in the stored player record; 0 when there is none or it cannot be read.
+    static int32_t GetUserPassedLevels();
     static void InitRemoteConfig();
     static void FetchComplete(const engine::Task<void>& fetch);
 

@@ -36,12 +36,18 @@ public:
         return false;
 #endif
     }
-    static bool IsWebGLPlatform() { return IsFbPlatform(); }
+    static bool IsWebGLPlatform() {
+        return IsFbPlatform();
+    }
 
     // Whether the device reported the PC-emulation feature of the phone build; false until Init.
-    static bool IsGpgs() { return isGPGS().value_or(false); }
+    static bool IsGpgs() {
+        return isGPGS().value_or(false);
+    }
     // The desktop player aims with the mouse.
-    static bool IsMouseInput() { return true; }
+    static bool IsMouseInput() {
+        return true;
+    }
 
     // True when the operating-system text names an Android version below `version`.
     static bool IsAndroidVersionLowerThan(int32_t version);

@@ -12,13 +12,15 @@
 #include "integrations/KSingletoneNotifications.h"
 #include "platform/FakeMobileRemoteConfig.h"
 #include "platform/LocalFileRemoteConfig.h"
+#include "player/KPlayerPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/PlayerPrefsFixture.h"
 
 namespace {
 
 using V = ABTestingVariable;
 
-class ABTestingTest : public testsupport::EngineTest {
+class ABTestingTest : public testsupport::PlayerPrefsTest {
 protected:
     ABTestingTest() {
         ABTestingController::ResetForTests();
@@ -172,6 +174,45 @@ TEST_F(ABTestingTest, AvailableDependenciesLatchThePushRegistration) {
     EXPECT_TRUE(notifications->shouldPrompt());
 }
 
+TEST_F(ABTestingTest, NewUserCheckRunsOncePerDevice) {
+    EXPECT_FALSE(KPlayerPrefs::GetBool(KPlayerPrefs::NEW_USER, true));
+    KPlayerPrefs::SetUserData(R"({"levelScores": {"1": {"pointsCollected": 10, "starsCollected": 1},
+                                  "2": {"pointsCollected": 20, "starsCollected": 2},
+                                  "3": {"pointsCollected": 30, "starsCollected": 3}}})");
+    EXPECT_EQ(FirebaseRemoteConfigHelper::GetUserPassedLevels(), 3);
+    FirebaseRemoteConfigHelper::Init();
+    Frames(3);
+    // Not a new player, but the check is done all the same; device-wide, not per player.
+    EXPECT_TRUE(KPlayerPrefs::GetBool(KPlayerPrefs::NEW_USER, true));
+    EXPECT_TRUE(store().HasKey(KPlayerPrefs::NEW_USER));
+    EXPECT_FALSE(store().HasKey(std::string("0") + KPlayerPrefs::NEW_USER));
+}
+
+TEST_F(ABTestingTest, PassedLevelsOfMissingOrBrokenRecords) {
+    struct Case {
+        const char* record;
+        int32_t levels;
+        bool logged;
+    } cases[] = {
+        {"", 0, false},
+        {"{}", 0, false},
+        {R"({"levelScores": null})", 0, false},
+        {R"({"levelScores": {}})", 0, false},
+        {R"({"levelScores": {"1": {}}})", 1, false},
+        {"{ broken", 0, true},
+        {"[1, 2]", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        log.Clear();
+        KPlayerPrefs::SetUserData(c.record);
+        EXPECT_EQ(FirebaseRemoteConfigHelper::GetUserPassedLevels(), c.levels);
+        EXPECT_EQ(
+            log.CountContaining("Can't get player levels in firebase config helper", engine::LogLevel::Error),
+            c.logged ? 1 : 0);
+    }
+}
+
 TEST_F(ABTestingTest, UnavailableDependenciesStillFetch) {
     auto* notifications =
         engine::GameObject::Create("Notifications")->AddComponent<KSingletoneNotifications>();
@@ -197,7 +238,7 @@ TEST_F(ABTestingTest, ValuesReadBeforeTheFetchEndsAreTheInitialOnes) {
     EXPECT_TRUE(ABTestingController::GetBoolValue(V::UxUiAll));
 }
 
-class LocalFileRemoteConfigTest : public testsupport::EngineTest {
+class LocalFileRemoteConfigTest : public testsupport::PlayerPrefsTest {
 protected:
     // The file is read on a worker: frames alone do not wait for it.
     template <class F>
