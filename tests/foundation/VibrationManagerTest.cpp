@@ -48,11 +48,15 @@ TEST_F(VibrationManagerTest, PresetsPlayTheirSystemEffect) {
     manager->PopVibration();
     manager->PeakVibration();
     manager->NopeVibration();
-    for (auto preset : {&VibrationManager::LightVibration, &VibrationManager::MediumVibration,
-                        &VibrationManager::HeavyVibration, &VibrationManager::RigidVibration,
-                        &VibrationManager::SoftVibration, &VibrationManager::ErrorVibration,
-                        &VibrationManager::SuccessVibration, &VibrationManager::WarningVibration})
-        (manager->*preset)();
+    // The presets without an effect of their own play nothing.
+    manager->LightVibration();
+    manager->MediumVibration();
+    manager->HeavyVibration();
+    manager->RigidVibration();
+    manager->SoftVibration();
+    manager->ErrorVibration();
+    manager->SuccessVibration();
+    manager->WarningVibration();
     EXPECT_EQ(vibration->effects(),
               (Effects{PredefinedEffect::Click, PredefinedEffect::Click, PredefinedEffect::Click,
                        PredefinedEffect::HeavyClick, PredefinedEffect::HeavyClick,
