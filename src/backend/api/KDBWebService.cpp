@@ -58,7 +58,8 @@ engine::Routine KDBWebService::UtilDoWWWRequest(HttpRequestType requestType, std
     }
     // A plain pointer in the wait: the frame keeps `outcome` alive while the wait can run.
     const Outcome* state = outcome.get();
-    co_await engine::WaitUntil([state] { return state->ended; });
+    auto ended = [state] { return state->ended; };
+    co_await engine::WaitUntil(ended);
     if (actionToDo) actionToDo(outcome->wwwError, outcome->wwwData);
 }
 
