@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "foundation/ABTestingComponent.h"
 #include "foundation/ABTestingController.h"
+#include "foundation/AnalyticsGameSettings.h"
 #include "foundation/FirebaseRemoteConfigHelper.h"
 #include "integrations/KSingletoneNotifications.h"
 #include "platform/FakeMobileRemoteConfig.h"
@@ -301,6 +302,24 @@ TEST_F(LocalFileRemoteConfigTest, HelperOverTheDesktopFile) {
     platform::InstallMobileRemoteConfig(nullptr);
     ABTestingController::ResetForTests();
     FirebaseRemoteConfigHelper::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+class AnalyticsGameSettingsTest : public testsupport::PlayerPrefsTest {};
+
+TEST_F(AnalyticsGameSettingsTest, StoredPerPlayerWithTheirDefaults) {
+    AnalyticsGameSettings settings;
+    EXPECT_EQ(settings.GametunerLoggingLevel(), 3);
+    EXPECT_FALSE(settings.GametunerLoggingEnabled());
+    settings.SetGametunerLoggingLevel(1);
+    settings.SetGametunerLoggingEnabled(true);
+    AnalyticsGameSettings later;
+    EXPECT_EQ(later.GametunerLoggingLevel(), 1);
+    EXPECT_TRUE(later.GametunerLoggingEnabled());
+    EXPECT_TRUE(store().HasKey(std::string("0") + KPlayerPrefs::GAMETUNER_LOGGING_LEVEL));
 }
 
 }  // namespace
