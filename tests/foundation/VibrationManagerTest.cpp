@@ -29,6 +29,21 @@ protected:
         for (int i = 0; i < marbles; ++i) host->StartCoroutine(manager->DestroyBallVibration());
     }
 
+    void GameplayPresets() {
+        manager->PopScoreVibration();
+        manager->ThunderboltBoosterVibration();
+        manager->SuperStormBoosterVibration();
+        manager->VizozudHitVibration();
+        manager->BallShotVibration();
+        manager->GunChakraShot();
+    }
+    void DeveloperPresets() {
+        manager->DefaultVibration();
+        manager->PopVibration();
+        manager->PeakVibration();
+        manager->NopeVibration();
+    }
+
     testsupport::TempStore store;
     platform::RecordingVibration* vibration = nullptr;
     VibrationManager* manager = nullptr;
@@ -38,16 +53,8 @@ protected:
 TEST_F(VibrationManagerTest, PresetsPlayTheirSystemEffect) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(VibrationManager::Instance(), manager);
-    manager->PopScoreVibration();
-    manager->ThunderboltBoosterVibration();
-    manager->SuperStormBoosterVibration();
-    manager->VizozudHitVibration();
-    manager->BallShotVibration();
-    manager->GunChakraShot();
-    manager->DefaultVibration();
-    manager->PopVibration();
-    manager->PeakVibration();
-    manager->NopeVibration();
+    GameplayPresets();
+    DeveloperPresets();
     // The presets without an effect of their own play nothing.
     manager->LightVibration();
     manager->MediumVibration();
@@ -68,19 +75,11 @@ TEST_F(VibrationManagerTest, PresetsPlayTheirSystemEffect) {
 TEST_F(VibrationManagerTest, SwitchOffSilencesGameplayButNotTheDeveloperMenu) {
     VibrationManager::SetIsVibrationDisabled(true);
     EXPECT_TRUE(VibrationManager::IsVibrationDisabled());
-    manager->PopScoreVibration();
-    manager->ThunderboltBoosterVibration();
-    manager->SuperStormBoosterVibration();
-    manager->VizozudHitVibration();
-    manager->BallShotVibration();
-    manager->GunChakraShot();
+    GameplayPresets();
     Burst(3);
     Frames(2);
     EXPECT_TRUE(vibration->effects().empty());
-    manager->DefaultVibration();
-    manager->PopVibration();
-    manager->PeakVibration();
-    manager->NopeVibration();
+    DeveloperPresets();
     EXPECT_EQ(vibration->effects().size(), 4u);
 }
 
