@@ -1,5 +1,6 @@
 #include "platform/LocalFileRemoteConfig.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -46,7 +47,11 @@ engine::Task<void> LocalFileRemoteConfig::Fetch(double /*cacheAgeSeconds*/) {
                 std::lock_guard lock(state->mutex);
                 state->lastFetchSucceeded = false;
             }
-            engine::Log::Warning(std::string("Remote configuration fetch failed: ") + e.what());
+            // Most desktops have no configuration file: that is no fault, only a broken file is.
+            std::error_code ignored;
+            bool present = std::filesystem::exists(path, ignored);
+            engine::Log::Write(present ? engine::LogLevel::Warning : engine::LogLevel::Info,
+                               std::string("Remote configuration fetch failed: ") + e.what());
             throw;
         }
     });

@@ -288,7 +288,9 @@ TEST_F(LocalFileRemoteConfigTest, BrokenOrMissingFileFailsTheFetchAndKeepsTheAct
         config.Activate();
         EXPECT_EQ(config.ActiveValues().at("UxUiAll"), "false");
     }
-    EXPECT_GE(log.CountContaining("Remote configuration fetch failed", engine::LogLevel::Warning), 3);
+    // The two broken files are faults; the missing one is only noted.
+    EXPECT_EQ(log.CountContaining("Remote configuration fetch failed", engine::LogLevel::Warning), 2);
+    EXPECT_EQ(log.CountContaining("Remote configuration fetch failed", engine::LogLevel::Info), 3);
 }
 
 TEST_F(LocalFileRemoteConfigTest, HelperOverTheDesktopFile) {
