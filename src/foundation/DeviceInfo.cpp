@@ -1,10 +1,9 @@
 #include "foundation/DeviceInfo.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 
 #include "engine/Crypto.h"
 #include "engine/Log.h"
@@ -18,10 +17,18 @@ std::optional<std::string>& ModelOverride() {
     return model;
 }
 
+// The maker's product name of the machine ("PC" when it tells none).
 std::string MachineModel() {
-    utsname names{};
-    if (uname(&names) != 0) return "Desktop";
-    return std::string("Desktop ") + names.machine;
+    std::ifstream in("/sys/class/dmi/id/product_name");
+    std::string model;
+    std::getline(in, model);
+    while (!model.empty() && std::isspace(static_cast<unsigned char>(model.back()))) model.pop_back();
+    return model.empty() ? "PC" : model;
+}
+
+std::optional<std::string>& IdOverride() {
+    static std::optional<std::string> id;
+    return id;
 }
 
 bool IsBlank(std::string_view text) {
@@ -31,6 +38,7 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 std::string DeviceInfo::GetDeviceID() {
+    if (IdOverride()) return *IdOverride();
     std::string id = engine::Prefs::GetString(kInstallDeviceIdKey);
     if (!id.empty()) return id;
     id = engine::Crypto::ToHex(engine::Crypto::RandomBytes(16));
@@ -38,6 +46,10 @@ std::string DeviceInfo::GetDeviceID() {
     // Flushed at once: an id handed out must not change if the process dies before the next save.
     if (!engine::Prefs::Save()) engine::Log::Warning("The device id could not be saved yet");
     return id;
+}
+
+void DeviceInfo::SetDeviceIDForTests(std::optional<std::string> id) {
+    IdOverride() = std::move(id);
 }
 
 std::string DeviceInfo::GetMd5Hash(std::string_view text) {
@@ -74,7 +86,7 @@ bool DeviceInfo::IsWideScreen() {
     return GetAspectRatio() > 1.7888889f;
 }
 
-const std::string& DeviceInfo::DeviceModel() {
+const std::string& DeviceInfo::GetDeviceModel() {
     static const std::string machine = MachineModel();
     return ModelOverride() ? *ModelOverride() : machine;
 }
@@ -85,5 +97,5 @@ void DeviceInfo::SetDeviceModelForTests(std::optional<std::string> model) {
 
 bool DeviceInfo::ModelContains(std::string_view text) {
     if (IsBlank(text)) return false;
-    return DeviceModel().find(text) != std::string::npos;
+    return GetDeviceModel().find(text) != std::string::npos;
 }

@@ -12,6 +12,8 @@ public:
     static std::string GetDeviceID();
     // 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes; empty for empty text.
     static std::string GetMd5Hash(std::string_view text);
+    // Stands in for the installation's id (nullopt: the stored one again).
+    static void SetDeviceIDForTests(std::optional<std::string> id);
     // Where the store keeps the installation's id; the engine's own key, beside the game's.
     static constexpr const char* kInstallDeviceIdKey = "ENGINE_DEVICE_UNIQUE_ID";
 
@@ -26,7 +28,7 @@ public:
     // False for empty or blank text; else whether the model name contains it (case-sensitive).
     static bool ModelContains(std::string_view text);
     // The model name of the machine the game runs on.
-    static const std::string& DeviceModel();
+    static const std::string& GetDeviceModel();
     // Tests set the model name; nullopt goes back to the machine's.
     static void SetDeviceModelForTests(std::optional<std::string> model);
 

@@ -18,7 +18,7 @@ std::optional<std::string>& OperatingSystemOverride() {
 std::string MachineOperatingSystem() {
     utsname names{};
     if (uname(&names) != 0) return "Unknown";
-    return std::string(names.sysname) + " " + names.release;
+    return std::string(names.sysname) + " " + names.release + " " + names.machine;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ std::optional<std::thread::id>& PlatformInfo::thread() {
     return id;
 }
 
-const std::string& PlatformInfo::OperatingSystem() {
+const std::string& PlatformInfo::GetOperatingSystem() {
     static const std::string machine = MachineOperatingSystem();
     return OperatingSystemOverride() ? *OperatingSystemOverride() : machine;
 }
@@ -58,7 +58,7 @@ void PlatformInfo::SetOperatingSystemForTests(std::optional<std::string> text) {
 }
 
 bool PlatformInfo::IsAndroidVersionLowerThan(int32_t version) {
-    auto found = AndroidVersion(OperatingSystem());
+    auto found = AndroidVersion(GetOperatingSystem());
     return found && *found < version;
 }
 

@@ -63,7 +63,7 @@ public:
     static bool IsOnMainThread();
 
     // The operating system's description ("Linux 6.1.0-18-amd64").
-    static const std::string& OperatingSystem();
+    static const std::string& GetOperatingSystem();
     // Tests set the description; nullopt goes back to the machine's.
     static void SetOperatingSystemForTests(std::optional<std::string> text);
     // Forgets Init (tests).

@@ -65,7 +65,7 @@ TEST(DeviceInfoTest, ModelContainsIsOrdinalAndIgnoresBlankText) {
     EXPECT_FALSE(DeviceInfo::ModelContains("  \t"));
     EXPECT_FALSE(DeviceInfo::ModelContains("Pixel"));
     DeviceInfo::SetDeviceModelForTests(std::nullopt);
-    EXPECT_FALSE(DeviceInfo::DeviceModel().empty());
+    EXPECT_FALSE(DeviceInfo::GetDeviceModel().empty());
 }
 
 TEST(DeviceInfoTest, Md5HashOfTheTextsBytes) {
@@ -86,6 +86,10 @@ TEST(DeviceInfoTest, DeviceIdIsMadeOncePerInstallation) {
         // Kept on disk at once: the next run of the same installation reads the same id.
         later = store.Reopen();
         EXPECT_EQ(later->GetString(DeviceInfo::kInstallDeviceIdKey, ""), first);
+        DeviceInfo::SetDeviceIDForTests("fixed");
+        EXPECT_EQ(DeviceInfo::GetDeviceID(), "fixed");
+        DeviceInfo::SetDeviceIDForTests(std::nullopt);
+        EXPECT_EQ(DeviceInfo::GetDeviceID(), first);
     }
     testsupport::TempStore otherInstall;
     EXPECT_NE(DeviceInfo::GetDeviceID(), first);
