@@ -9,6 +9,7 @@
 #include "engine/JsonRecord.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"
+#include "foundation/KLocalization.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
 #include "shell/KDebug.h"
@@ -67,7 +68,7 @@ std::optional<std::vector<int32_t>> GoldVaultTable(const RemoteSettingsValues& c
 }  // namespace
 
 bool RemoteSettingsConfig::IsWebBuild() {
-    return webOverride_.value_or(PlatformInfo::IsWebGLPlatform());
+    return webOverride_.value_or(PlatformInfo::IsFbPlatform());
 }
 
 void RemoteSettingsConfig::Init() {
@@ -108,6 +109,12 @@ void RemoteSettingsConfig::UpdateConfigValues() {
     ApplyGoldVaultTables(config);
     KGameSettings::ratePopupFrequency = config.GetInt("rate_popup_frequency", KGameSettings::ratePopupFrequency);
     if (IsWebBuild()) KShopBundle::Instance().SetWebglUsdPricesRemote(config);
+    // The texts' overrides come from the configuration applied, not from a later one the version
+    // gate stopped.
+    KLocalization::SetRemoteSettings([applied = config](const std::string& key) -> std::optional<std::string> {
+        if (!applied.HasKey(key)) return std::nullopt;
+        return applied.GetString(key, "");
+    });
     ApplyDocuments(config);
 }
 

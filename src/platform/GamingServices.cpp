@@ -1,24 +1,22 @@
 #include "platform/GamingServices.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-
-std::unique_ptr<IGamingServices>& Slot() {
-    static std::unique_ptr<IGamingServices> services;
-    return services;
+std::unique_ptr<IGamingServices> MakeDesktop() {
+    return std::make_unique<DesktopGamingServices>();
 }
-
+using Slot = ServiceSlot<IGamingServices, &MakeDesktop>;
 }  // namespace
 
 IGamingServices& GamingServices() {
-    auto& services = Slot();
-    if (!services) services = std::make_unique<DesktopGamingServices>();
-    return *services;
+    return Slot::Get();
 }
 
 void InstallGamingServices(std::unique_ptr<IGamingServices> services) {
-    Slot() = std::move(services);
+    Slot::Install(std::move(services));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/Paths.h"
 #include "platform/LocalFileRemoteSettings.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 
@@ -25,24 +26,18 @@ void IRemoteSettings::RaiseFetchCompleted(const RemoteSettingsResponse& response
 }
 
 namespace {
-
-std::unique_ptr<IRemoteSettings>& Slot() {
-    static std::unique_ptr<IRemoteSettings> service;
-    return service;
+std::unique_ptr<IRemoteSettings> MakeDesktop() {
+    return std::make_unique<LocalFileRemoteSettings>(engine::Paths::DataFolder() + "/remote_settings.json");
 }
-
+using Slot = ServiceSlot<IRemoteSettings, &MakeDesktop>;
 }  // namespace
 
 IRemoteSettings& RemoteSettings() {
-    auto& service = Slot();
-    if (!service) {
-        service = std::make_unique<LocalFileRemoteSettings>(engine::Paths::DataFolder() + "/remote_settings.json");
-    }
-    return *service;
+    return Slot::Get();
 }
 
 void InstallRemoteSettings(std::unique_ptr<IRemoteSettings> service) {
-    Slot() = std::move(service);
+    Slot::Install(std::move(service));
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/KLocalization.h"
 #include "foundation/RemoteSettingsConfig.h"
 #include "platform/FakeGamingServices.h"
 #include "platform/FakeRemoteSettings.h"
@@ -30,6 +31,7 @@ protected:
         S::ResetForTests();
         RemoteSettingsConfig::ResetForTests();
         KShopBundle::Instance().ResetForTests();
+        KLocalization::ResetForTests();
         auto fake = std::make_unique<platform::FakeRemoteSettings>();
         service = fake.get();
         platform::InstallRemoteSettings(std::move(fake));
@@ -38,6 +40,7 @@ protected:
         RemoteSettingsConfig::ResetForTests();
         platform::InstallRemoteSettings(nullptr);
         KShopBundle::Instance().ResetForTests();
+        KLocalization::ResetForTests();
         S::ResetForTests();
     }
 
@@ -313,6 +316,18 @@ TEST_F(RemoteSettingsTest, OnTheWebBuildTheVaultAndTheTreasureMapStayOffAndPrice
     EXPECT_FALSE(S::treasureMapOfferEnabled);
     EXPECT_EQ(KShopBundle::Instance().webglUsdPrices.at("gold_500"), "$2.99");
     EXPECT_EQ(KShopBundle::Instance().webglUsdPrices.at("gold_100"), "$0.99");
+}
+
+TEST_F(RemoteSettingsTest, TextsAreOverriddenByTheAppliedConfigurationOnly) {
+    KLocalization::SetTexts("EN", {{"hello", "Hello"}});
+    service->serverValues = {{"0_version", 1}, {"loc_EN_hello", "Hi from afar"}};
+    RemoteSettingsConfig::Init();
+    EXPECT_EQ(KLocalization::Get("hello"), "Hi from afar");
+
+    RemoteSettingsConfig::isMapLoaded = true;
+    service->serverValues = {{"0_version", 1}, {"loc_EN_hello", "Stale"}};
+    RemoteSettingsConfig::FetchRemoteConfigData();
+    EXPECT_EQ(KLocalization::Get("hello"), "Hi from afar") << "a configuration the gate stopped is not read";
 }
 
 TEST_F(RemoteSettingsTest, OffTheWebBuildPricesAreLeftAlone) {
