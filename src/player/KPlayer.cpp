@@ -12,24 +12,30 @@
 #include "foundation/TimeProvider.h"
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
+#include "gameplay/KMetaData.h"
 #include "garden/KGarden.h"
 #include "garden/KSceneGarden.h"
-#include "gameplay/KMetaData.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KSaveLoad.h"
 #include "ranking/DummyRankingEvent.h"
 
-using engine::DateTime;
 using CustomEventSystem::Notifier;
+using engine::DateTime;
 
 namespace {
 
-DateTime LocalNow() { return TimeProvider::Current().Now(); }
+DateTime LocalNow() {
+    return TimeProvider::Current().Now();
+}
 
-std::string StoredNow() { return TimeConverter::ToStoredText(LocalNow()); }
+std::string StoredNow() {
+    return TimeConverter::ToStoredText(LocalNow());
+}
 
-std::string MinDateText() { return TimeConverter::ToStoredText(DateTime::MinValue); }
+std::string MinDateText() {
+    return TimeConverter::ToStoredText(DateTime::MinValue);
+}
 
 // A missing array reads as three zeros, and stays so.
 std::vector<int32_t>& Filled(std::vector<int32_t>& counts) {
@@ -124,14 +130,16 @@ bool KPlayer::InfinityLivesPlayON() {
 }
 
 void KPlayer::SetInfinityLivesPlay(int32_t seconds, const std::string& /*fromEvent*/) {
-    const DateTime base =
-        InfinityLivesPlayON() ? TimeConverter::GetSafeDateTime(std::string_view(infinityLivesEndTime)) : LocalNow();
+    const DateTime base = InfinityLivesPlayON()
+                              ? TimeConverter::GetSafeDateTime(std::string_view(infinityLivesEndTime))
+                              : LocalNow();
     infinityLivesEndTime = TimeConverter::ToStoredText(base.AddSeconds(seconds));
     SetPlayerLives(maxLives, "InfinityLivesSet");
 }
 
 int32_t KPlayer::InfinityLivesTimeLeftSeconds() {
-    const double left = (TimeConverter::GetSafeDateTime(std::string_view(infinityLivesEndTime)) - LocalNow()).TotalSeconds();
+    const double left =
+        (TimeConverter::GetSafeDateTime(std::string_view(infinityLivesEndTime)) - LocalNow()).TotalSeconds();
     return static_cast<int32_t>(std::clamp(std::trunc(left), -2147483648.0, 2147483647.0));
 }
 
@@ -141,7 +149,8 @@ std::string KPlayer::InfinityLivesTimeLeftString() {
     const int32_t minutes = left / 60 % 60;
     const int32_t seconds = left % 60;
     // From a full hour on the hours are shown, so an hour left never reads as 00:00.
-    if (left >= 3600) return std::to_string(left / 3600) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    if (left >= 3600)
+        return std::to_string(left / 3600) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
     return TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
@@ -171,8 +180,8 @@ void KPlayer::RecordGoldSpend(int32_t amount, const std::string& product) {
     Notifier::Instance().Notify(CustomEventSystem::GoldSpentMessage(amount));
 }
 
-void KPlayer::RecordGoldPurchased(int32_t amount, const std::string& /*package*/, const std::string& /*openedFrom*/,
-                                  const std::string& /*transactionID*/) {
+void KPlayer::RecordGoldPurchased(int32_t amount, const std::string& /*package*/,
+                                  const std::string& /*openedFrom*/, const std::string& /*transactionID*/) {
     goldPurchased += amount;
 }
 
@@ -223,7 +232,8 @@ bool KPlayer::RemovePlayerPotions(int32_t amount, const std::string& /*openedFro
 }
 
 void KPlayer::SavePotions() {
-    KSaveLoad::SaveData("PotionUpdate" + std::to_string(potions), std::vector<DBSaveParameter>{DBSaveParameter::Potion});
+    KSaveLoad::SaveData("PotionUpdate" + std::to_string(potions),
+                        std::vector<DBSaveParameter>{DBSaveParameter::Potion});
 }
 
 // ---- Boosters ----
@@ -237,13 +247,14 @@ std::string KPlayer::GetPlayerBoostersString(int32_t index) {
     return std::to_string(GetPlayerBoostersNumber(index));
 }
 
-void KPlayer::UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t currentLevel, const std::string& place,
-                                   bool adBooster) {
+void KPlayer::UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t currentLevel,
+                                   const std::string& place, bool adBooster) {
     const bool use = amount < 0;
     if (!adBooster) {
         if (int32_t* slot = BoosterSlot(index)) *slot += amount;
-        const std::string description = use ? "BoosterUse" + std::to_string(index) + "_" + std::to_string(currentLevel)
-                                            : "BoosterAdd" + std::to_string(index) + "_" + place;
+        const std::string description =
+            use ? "BoosterUse" + std::to_string(index) + "_" + std::to_string(currentLevel)
+                : "BoosterAdd" + std::to_string(index) + "_" + place;
         KSaveLoad::SaveData(description, BoosterPart(index));
     }
     if (use && IsBoosterAction(index).first) PerformAction(PlayerAction::Booster);
@@ -264,7 +275,8 @@ std::pair<bool, KPlayer::PlayerAction> KPlayer::IsBoosterAction(int32_t index) {
     return {false, PlayerAction::None};
 }
 
-void KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds, const std::string& /*fromEvent*/) {
+void KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds,
+                                         const std::string& /*fromEvent*/) {
     const int32_t i = static_cast<int32_t>(type) - 1;
     if (i < 0 || i > 2) return;
     DateTime& end = FilledEndTimes()[static_cast<size_t>(i)];
@@ -315,19 +327,32 @@ void KPlayer::ClaimDpReward(const KDailyPrizeData::DPRewardItem& rewardItem, con
     // The level the claim is made from: the one the map offers next.
     const int32_t level = GetNextPlayableLevelMainMap();
     switch (rewardItem.type) {
-        case Type::superstorm: UpdatePlayerBoosters(1, rewardItem.amount, level, log); break;
-        case Type::thunderbolt: UpdatePlayerBoosters(2, rewardItem.amount, level, log); break;
-        case Type::shockwave: UpdatePlayerBoosters(3, rewardItem.amount, level, log); break;
-        case Type::potion: AddPlayerPotions(rewardItem.amount, log); break;
-        case Type::infinity_lives: SetInfinityLivesPlay(rewardItem.amount * 60, "DeepLinkReward"); break;
-        case Type::MineField: UpdatePlayerBoosters(PreLevelBoosterType::MineField, rewardItem.amount, level, log); break;
+        case Type::superstorm:
+            UpdatePlayerBoosters(1, rewardItem.amount, level, log);
+            break;
+        case Type::thunderbolt:
+            UpdatePlayerBoosters(2, rewardItem.amount, level, log);
+            break;
+        case Type::shockwave:
+            UpdatePlayerBoosters(3, rewardItem.amount, level, log);
+            break;
+        case Type::potion:
+            AddPlayerPotions(rewardItem.amount, log);
+            break;
+        case Type::infinity_lives:
+            SetInfinityLivesPlay(rewardItem.amount * 60, "DeepLinkReward");
+            break;
+        case Type::MineField:
+            UpdatePlayerBoosters(PreLevelBoosterType::MineField, rewardItem.amount, level, log);
+            break;
         case Type::rainbow_rush:
             UpdatePlayerBoosters(PreLevelBoosterType::RainbowRush, rewardItem.amount, level, log);
             break;
         case Type::ChakraCharge:
             UpdatePlayerBoosters(PreLevelBoosterType::ChakraCharge, rewardItem.amount, level, log);
             break;
-        default: break;  // gold and any other kind are not granted here
+        default:
+            break;  // gold and any other kind are not granted here
     }
 }
 

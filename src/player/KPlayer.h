@@ -87,8 +87,8 @@ public:
     // When the lives last dropped below the maximum (the refill clock), local time.
     static std::string last5LivesTime;
     static inline std::vector<KFBUser> fakeFriends;
-    static inline const std::array<const char*, 10> fakeNames = {
-        "Peter", "Nicole", "Ivan", "John", "Maria", "Lucas", "Vizozud", "Alex", "Anna", "Lisa"};
+    static inline const std::array<const char*, 10> fakeNames = {"Peter", "Nicole",  "Ivan", "John", "Maria",
+                                                                 "Lucas", "Vizozud", "Alex", "Anna", "Lisa"};
     static inline KFBUser myFBUser;
     static Garden garden;
     // End of infinite lives, local time.
@@ -188,8 +188,8 @@ public:
     static std::string GetPlayerBoostersString(int32_t index);
     // Adds `amount` (negative for a use) to booster `index` and saves it. A booster granted by an
     // advertisement (`adBooster`) is neither counted nor saved.
-    static void UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t currentLevel, const std::string& place,
-                                     bool adBooster = false);
+    static void UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t currentLevel,
+                                     const std::string& place, bool adBooster = false);
     static void UpdatePlayerBoosters(PreLevelBoosterType type, int32_t amount, int32_t currentLevel,
                                      const std::string& place, bool adBooster = false);
     static void PerformAction(PlayerAction action);
@@ -200,7 +200,8 @@ public:
     static std::optional<bool> TogglePreLevelBooster(PreLevelBoosterType booster, int32_t level, bool arena,
                                                      bool canDeactivate, bool blockToggleOff);
     // Unlimited use for `seconds` more, from the running end or from now.
-    static void SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds, const std::string& fromEvent);
+    static void SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds,
+                                           const std::string& fromEvent);
     static void ClearInfinitePreLevelBoosters();
 
     // ---- Level scores ----

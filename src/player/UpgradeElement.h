@@ -12,8 +12,9 @@
 class UpgradeElement {
 public:
     UpgradeElement() = default;
-    UpgradeElement(std::string name, int32_t upgradePrice, int32_t quickUpgradePrice, engine::TimeSpan upgradeTime,
-                   KGarden::UpgradeCondition upgradeCondition, KGarden::State state, std::vector<std::string> choices)
+    UpgradeElement(std::string name, int32_t upgradePrice, int32_t quickUpgradePrice,
+                   engine::TimeSpan upgradeTime, KGarden::UpgradeCondition upgradeCondition,
+                   KGarden::State state, std::vector<std::string> choices)
         : name(std::move(name)),
           upgradePrice(upgradePrice),
           quickUpgradePrice(quickUpgradePrice),

@@ -7,9 +7,9 @@
 
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
+#include "foundation/TimeConverter.h"
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
-#include "foundation/TimeConverter.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "player/KPlayer.h"
 #include "support/PlayerStateFixture.h"
@@ -20,7 +20,9 @@ using CustomEventSystem::Notifier;
 using engine::DateTime;
 using Parts = KSaveLoad::Parts;
 
-Parts Only(DBSaveParameter part) { return std::vector<DBSaveParameter>{part}; }
+Parts Only(DBSaveParameter part) {
+    return std::vector<DBSaveParameter>{part};
+}
 
 class KPlayerEconomyTest : public testsupport::PlayerStateTest {};
 
@@ -135,7 +137,8 @@ TEST_F(KPlayerEconomyTest, HiddenGoldForFewLevelsScored) {
     struct Case {
         int32_t gold, levels, hidden, real;
     };
-    const Case cases[] = {{50, 3, 0, 50}, {50, 9, 0, 50}, {50, 10, 50, 50}, {30, 0, 0, 30}, {120, 2, 70, 120}};
+    const Case cases[] = {
+        {50, 3, 0, 50}, {50, 9, 0, 50}, {50, 10, 50, 50}, {30, 0, 0, 30}, {120, 2, 70, 120}};
     for (const Case& c : cases) {
         KPlayer::gold = c.gold;
         CompleteLevels(c.levels);
@@ -171,8 +174,11 @@ TEST_F(KPlayerEconomyTest, LevelScoreCountIsCappedAtTheNumberOfAllLevels) {
         int32_t completed, count, next;
         bool master;
     };
-    const Case cases[] = {{0, 0, 1, false}, {10, 10, 11, false}, {449, 449, 450, false},
-                          {450, 450, 450, true}, {500, 450, 450, true}};
+    const Case cases[] = {{0, 0, 1, false},
+                          {10, 10, 11, false},
+                          {449, 449, 450, false},
+                          {450, 450, 450, true},
+                          {500, 450, 450, true}};
     for (const Case& c : cases) {
         CompleteLevels(c.completed);
         EXPECT_EQ(KPlayer::GetLevelScoresCount(), c.count) << c.completed;
@@ -202,18 +208,24 @@ TEST_F(KPlayerEconomyTest, DailyPrizeClaimsAreRoutedByKind) {
         std::optional<std::string> description;
     };
     const Case cases[] = {
-        {Type::superstorm, 1, 0, false, "BoosterAdd1_dp"},   {Type::thunderbolt, 2, 0, false, "BoosterAdd2_dp"},
-        {Type::shockwave, 3, 0, false, "BoosterAdd3_dp"},    {Type::ChakraCharge, 4, 0, false, "BoosterAdd4_dp"},
-        {Type::MineField, 5, 0, false, "BoosterAdd5_dp"},    {Type::rainbow_rush, 6, 0, false, "BoosterAdd6_dp"},
-        {Type::potion, 0, 3, false, "PotionUpdate3"},        {Type::infinity_lives, 0, 0, true, "InfinityLivesSet"},
-        {Type::gold, 0, 0, false, std::nullopt},             {Type::none, 0, 0, false, std::nullopt},
+        {Type::superstorm, 1, 0, false, "BoosterAdd1_dp"},
+        {Type::thunderbolt, 2, 0, false, "BoosterAdd2_dp"},
+        {Type::shockwave, 3, 0, false, "BoosterAdd3_dp"},
+        {Type::ChakraCharge, 4, 0, false, "BoosterAdd4_dp"},
+        {Type::MineField, 5, 0, false, "BoosterAdd5_dp"},
+        {Type::rainbow_rush, 6, 0, false, "BoosterAdd6_dp"},
+        {Type::potion, 0, 3, false, "PotionUpdate3"},
+        {Type::infinity_lives, 0, 0, true, "InfinityLivesSet"},
+        {Type::gold, 0, 0, false, std::nullopt},
+        {Type::none, 0, 0, false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.type));
         KPlayer::ResetForTests();
         saves.clear();
         KPlayer::ClaimDpReward({c.type, 3, 0}, "dp");
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(i), i == c.booster ? 3 : 0) << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(i), i == c.booster ? 3 : 0) << i;
         EXPECT_EQ(KPlayer::potions, c.potions);
         EXPECT_EQ(KPlayer::gold, 0);
         EXPECT_EQ(KPlayer::InfinityLivesPlayON(), c.infiniteLives);

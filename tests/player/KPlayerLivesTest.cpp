@@ -31,7 +31,8 @@ TEST_F(KPlayerLivesTest, RemovingALifeStampsTheRefillClockOnlyWhenLeavingTheMaxi
         int32_t after;
         bool stamped;
     };
-    const Case cases[] = {{5, false, 4, true}, {4, false, 3, false}, {0, false, 0, false}, {5, true, 5, false}};
+    const Case cases[] = {
+        {5, false, 4, true}, {4, false, 3, false}, {0, false, 0, false}, {5, true, 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lives " << c.before << (c.infinite ? " infinite" : ""));
         KPlayer::ResetForTests();
@@ -66,7 +67,8 @@ TEST_F(KPlayerLivesTest, AddingLivesStopsAtTheMaximumAndSavesTheRefill) {
     for (auto [before, after] : cases) {
         KPlayer::lives = before;
         std::vector<std::pair<int32_t, int32_t>> changes;
-        auto token = KPlayer::LifeAmountChanged.AddListener([&](int32_t o, int32_t n) { changes.emplace_back(o, n); });
+        auto token =
+            KPlayer::LifeAmountChanged.AddListener([&](int32_t o, int32_t n) { changes.emplace_back(o, n); });
         KPlayer::AddPlayerLives(3, "shop", "buy");
         KPlayer::LifeAmountChanged.RemoveListener(token);
         EXPECT_EQ(KPlayer::lives, after) << before;
@@ -125,9 +127,13 @@ TEST_F(KPlayerLivesTest, InfiniteLivesEndWhenPastOrUnreadableAndTheEndIsReset) {
 }
 
 TEST_F(KPlayerLivesTest, TimeLeftTexts) {
-    const std::pair<int, const char*> cases[] = {
-        {5405, "1:30:05"}, {3599, "59:59"}, {3600, "1:00:00"}, {36000 + 61, "10:01:01"}, {0, "00:00"},
-        {59, "00:59"},     {-1, "Timeleft je negativan, nesto nije ok"}};
+    const std::pair<int, const char*> cases[] = {{5405, "1:30:05"},
+                                                 {3599, "59:59"},
+                                                 {3600, "1:00:00"},
+                                                 {36000 + 61, "10:01:01"},
+                                                 {0, "00:00"},
+                                                 {59, "00:59"},
+                                                 {-1, "Timeleft je negativan, nesto nije ok"}};
     for (auto [seconds, text] : cases) {
         StartInfiniteLives(seconds);
         EXPECT_EQ(KPlayer::InfinityLivesTimeLeftSeconds(), seconds);
