@@ -366,6 +366,17 @@ void KPlayer::ResetPlayLevelRewardsProgress() {
     KSaveLoad::SaveData("PlayLevelRewardsProgressIncremented", std::nullopt);
 }
 
+// ---- Identity ----
+
+const std::string& KPlayer::GetPlayerFBID() {
+    return myFBUser.fbID;
+}
+
+void KPlayer::SetPlayerFBID(const std::string& id) {
+    if (PlatformInfo::IsWebGLPlatform()) return;
+    myFBUser.fbID = id;
+}
+
 // ---- Segments ----
 
 int32_t KPlayer::GetPlayerSegmentation() {

@@ -94,6 +94,7 @@ public:
     // End of infinite lives, local time.
     static std::string infinityLivesEndTime;
     static inline int32_t installVersion = 0;
+    // Set from the key-value store during loading.
     static inline engine::DateTime installDate = engine::DateTime::MinValue;
     static inline engine::DateTime PuzzleEventStart = engine::DateTime::MinValue;
     static inline engine::DateTime PuzzleEventEnd = engine::DateTime::MinValue;
@@ -109,6 +110,7 @@ public:
     static inline std::map<std::string, std::string> bannedFriendsAskForLives;
     static inline std::vector<int32_t> loadedSegmentsForFriendsLevels;
     static inline engine::DateTime dateCreated = engine::DateTime::MinValue;
+    // Whole days from the account's creation to the backend's clock; -1 while not known.
     static inline int32_t retensionDay = -1;
     static inline int32_t sessionCount = 0;
     static inline int32_t lastSessionFirstLevel = 0;
@@ -221,6 +223,13 @@ public:
     static void ClaimDpReward(const KDailyPrizeData::DPRewardItem& rewardItem, const std::string& log);
     static void IncrementPlayLevelRewardsProgress();
     static void ResetPlayLevelRewardsProgress();
+
+    // ---- Identity ----
+
+    // The signed-in social id of the player (myFBUser's); "0" while signed out.
+    static const std::string& GetPlayerFBID();
+    // Does nothing on the web build, where the social-network wrapper owns the id.
+    static void SetPlayerFBID(const std::string& id);
 
     // ---- Segments ----
 

@@ -11,7 +11,8 @@
 #include "player/ListenerList.h"
 
 // Saving and loading of the player record. So far the entry every change of the player state
-// ends in: the save point with its description and the parts the backend is to receive.
+// ends in (the save point with its description and the parts the backend is to receive) and the
+// web build's saved key-value blob.
 class KSaveLoad : public PersistentMonoSingleton<KSaveLoad>, public ISelfInstantiatingMonoSingleton {
 public:
     using Parts = std::optional<std::vector<DBSaveParameter>>;
@@ -20,6 +21,12 @@ public:
     // `parts` none means a device-only save. The device and backend writes of the record join
     // this with the saved player record.
     static void SaveData(const std::string& description, const Parts& parts);
+
+    // Web build: the key-value blob that came with the backend copy ("null" when it had none);
+    // empty until the backend copy has arrived.
+    std::string playerDataFBSave;
+
+    bool WebIsdataLoaded() const { return !playerDataFBSave.empty(); }
 
     // Every save point as it starts, with its description and parts (the debug log, tests).
     static inline ListenerList<const std::string&, const Parts&> SaveStarted;
