@@ -17,6 +17,7 @@
 #include "garden/KSceneGarden.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/scene/KSceneMap.h"
+#include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "ranking/DummyRankingEvent.h"
 
@@ -273,6 +274,36 @@ void KPlayer::PerformAction(PlayerAction action) {
 std::pair<bool, KPlayer::PlayerAction> KPlayer::IsBoosterAction(int32_t index) {
     if (index >= 1 && index <= 3) return {true, PlayerAction::Booster};
     return {false, PlayerAction::None};
+}
+
+std::optional<bool> KPlayer::TogglePreLevelBooster(PreLevelBoosterType booster, int32_t level, bool arena,
+                                                  bool canDeactivate, bool blockToggleOff) {
+    const int32_t i = static_cast<int32_t>(booster) - 1;
+    if (preLevelboosters.size() < 3 || i < 0 || i > 2) return std::nullopt;
+    auto active = KPlayerPrefs::GetPreLevelBoostersActivated();
+    auto paid = [booster](const PreLevelBoosterActiveData& e) { return e.Type == booster && !e.IsBoosterFromAd; };
+    auto chosen = std::find_if(active.begin(), active.end(), [&](const PreLevelBoosterActiveData& e) {
+        return paid(e) && e.Level == level && e.Arena == arena;
+    });
+    if (chosen != active.end()) {
+        if (blockToggleOff) return true;
+        active.erase(chosen);
+        KPlayerPrefs::SetPreLevelBoostersActivated(active);
+        return false;
+    }
+    // The stock must cover every level it is already chosen for, unless its use is unlimited.
+    const auto inUse = static_cast<int32_t>(std::count_if(active.begin(), active.end(), paid));
+    const bool unlimited = FilledEndTimes()[static_cast<size_t>(i)] > LocalNow();
+    if (preLevelboosters[static_cast<size_t>(i)] - inUse < 1 && !unlimited) return std::nullopt;
+    PreLevelBoosterActiveData entry;
+    entry.IsBoosterFromAd = false;
+    entry.CanDeactivate = canDeactivate;
+    entry.Level = level;
+    entry.Type = booster;
+    entry.Arena = arena;
+    active.push_back(entry);
+    KPlayerPrefs::SetPreLevelBoostersActivated(active);
+    return true;
 }
 
 void KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds,

@@ -11,6 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
 #include "foundation/PlayerGift.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "foundation/TypeNames.h"
 #include "shell/KDebug.h"
 
@@ -457,6 +458,9 @@ public:
     static void SetShooterStartTime(int64_t ticks);
 
     // ---- Typed accessors: levels, gameplay and boosters ----
+    // The pre-level boosters switched on, per level; missing or unreadable text reads as none.
+    static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
+    static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list);
     static std::string GetUserLevelPlayed();
     static void SetUserLevelPlayed(const std::string& json);
     static std::string GetLevelsFailed();

@@ -7,6 +7,7 @@
 #include "player/KSaveLoad.h"
 #include "support/ChapterDataFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PlayerPrefsFixture.h"
 #include "support/ManualTimeProvider.h"
 
 namespace testsupport {
@@ -33,9 +34,9 @@ private:
     uint64_t token_ = 0;
 };
 
-// A fresh player state on a manual clock, with a game of `levelCount` levels and the save points
-// recorded. The player state is reset on the way in and out.
-class PlayerStateTest : public EngineTest {
+// A fresh player state on a manual clock and a fresh key-value store, with a game of `levelCount`
+// levels and the save points recorded. The player state is reset on the way in and out.
+class PlayerStateTest : public PlayerPrefsTest {
 protected:
     explicit PlayerStateTest(int32_t levelCount = 450);
     ~PlayerStateTest() override;
