@@ -13,8 +13,10 @@
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "garden/KGarden.h"
 #include "garden/KSceneGarden.h"
+#include "liveops/LiveOpsService.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayerPrefs.h"
@@ -136,6 +138,10 @@ void KPlayer::SetInfinityLivesPlay(int32_t seconds, const std::string& /*fromEve
                               : LocalNow();
     infinityLivesEndTime = TimeConverter::ToStoredText(base.AddSeconds(seconds));
     SetPlayerLives(maxLives, "InfinityLivesSet");
+    // Failures are counted afresh from the start of unlimited lives.
+    if (const LiveOpsService* liveOps = LiveOpsService::Instance()) {
+        if (auto* crusher = liveOps->GetGameEvent<LevelCrusherEventController>()) crusher->TakeFailedLevelsSnapshot();
+    }
 }
 
 int32_t KPlayer::InfinityLivesTimeLeftSeconds() {

@@ -6,7 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "foundation/TimeConverter.h"
+#include "events/legacy/LevelCrusherEventController.h"
+#include "liveops/LiveOpsService.h"
 #include "map/scene/KSceneMap.h"
+#include "player/KPlayerPrefs.h"
+#include "player/LevelFailData.h"
 #include "player/KPlayer.h"
 #include "support/PlayerStateFixture.h"
 
@@ -141,6 +145,32 @@ TEST_F(KPlayerLivesTest, TimeLeftTexts) {
     }
     KPlayer::infinityLivesEndTime = TimeConverter::ToStoredText(clock().Now().AddMilliseconds(2500));
     EXPECT_EQ(KPlayer::InfinityLivesTimeLeftSeconds(), 2) << "truncated";
+}
+
+}  // namespace
+
+namespace {
+
+class KPlayerLevelCrusherTest : public testsupport::PlayerStateTest {};
+
+TEST_F(KPlayerLevelCrusherTest, UnlimitedLivesSnapshotTheFailedLevelsWhenTheEventIsConfigured) {
+    LevelFailData failed;
+    failed.AddLevelFailed(40);
+    failed.AddLevelFailed(40);
+    KPlayer::SetInfinityLivesPlay(600, "shop");  // no live-ops registry: nothing to snapshot
+    EXPECT_EQ(KPlayerPrefs::GetString(KPlayerPrefs::FAILED_LEVELS_SNAPSHOT), "");
+
+    auto* liveOps = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    auto crusher = std::make_shared<LevelCrusherEventController>();
+    liveOps->gameEvents.push_back(crusher);
+    KPlayer::SetInfinityLivesPlay(600, "shop");
+    ASSERT_TRUE(crusher->failedLevelsSnapshot());
+    EXPECT_EQ(crusher->failedLevelsSnapshot()->GetFailCount(40), 2);
+    const auto stored = LevelFailData::FromJson(KPlayerPrefs::GetString(KPlayerPrefs::FAILED_LEVELS_SNAPSHOT));
+    EXPECT_EQ(stored.GetFailCount(40), 2);
+
+    failed.AddLevelFailed(40);
+    EXPECT_EQ(crusher->failedLevelsSnapshot()->GetFailCount(40), 2) << "a copy, not the live record";
 }
 
 }  // namespace
