@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/TimeSpan.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
@@ -13,7 +14,6 @@
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
-#include "events/legacy/LevelCrusherEventController.h"
 #include "garden/KGarden.h"
 #include "garden/KSceneGarden.h"
 #include "liveops/LiveOpsService.h"
@@ -140,7 +140,8 @@ void KPlayer::SetInfinityLivesPlay(int32_t seconds, const std::string& /*fromEve
     SetPlayerLives(maxLives, "InfinityLivesSet");
     // Failures are counted afresh from the start of unlimited lives.
     if (const LiveOpsService* liveOps = LiveOpsService::Instance()) {
-        if (auto* crusher = liveOps->GetGameEvent<LevelCrusherEventController>()) crusher->TakeFailedLevelsSnapshot();
+        if (auto* crusher = liveOps->GetGameEvent<LevelCrusherEventController>())
+            crusher->TakeFailedLevelsSnapshot();
     }
 }
 
@@ -283,11 +284,13 @@ std::pair<bool, KPlayer::PlayerAction> KPlayer::IsBoosterAction(int32_t index) {
 }
 
 std::optional<bool> KPlayer::TogglePreLevelBooster(PreLevelBoosterType booster, int32_t level, bool arena,
-                                                  bool canDeactivate, bool blockToggleOff) {
+                                                   bool canDeactivate, bool blockToggleOff) {
     const int32_t i = static_cast<int32_t>(booster) - 1;
     if (preLevelboosters.size() < 3 || i < 0 || i > 2) return std::nullopt;
     auto active = KPlayerPrefs::GetPreLevelBoostersActivated();
-    auto paid = [booster](const PreLevelBoosterActiveData& e) { return e.Type == booster && !e.IsBoosterFromAd; };
+    auto paid = [booster](const PreLevelBoosterActiveData& e) {
+        return e.Type == booster && !e.IsBoosterFromAd;
+    };
     auto chosen = std::find_if(active.begin(), active.end(), [&](const PreLevelBoosterActiveData& e) {
         return paid(e) && e.Level == level && e.Arena == arena;
     });

@@ -527,7 +527,8 @@ void KPlayerPrefs::SetUserLevelPlayed(const std::string& value) {
 }
 
 std::vector<PreLevelBoosterActiveData> KPlayerPrefs::GetPreLevelBoostersActivated() {
-    auto list = Deserialize<std::vector<PreLevelBoosterActiveData>>(GetString(PRE_LEVEL_BOOSTERS_PER_LEVEL, "", true));
+    auto list = Deserialize<std::vector<PreLevelBoosterActiveData>>(
+        GetString(PRE_LEVEL_BOOSTERS_PER_LEVEL, "", true));
     return list ? std::move(*list) : std::vector<PreLevelBoosterActiveData>{};
 }
 void KPlayerPrefs::SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list) {

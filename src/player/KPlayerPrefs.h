@@ -11,8 +11,8 @@
 #include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
 #include "foundation/PlayerGift.h"
-#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "foundation/TypeNames.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "foundation/TimeConverter.h"
 #include "events/legacy/LevelCrusherEventController.h"
+#include "foundation/TimeConverter.h"
 #include "liveops/LiveOpsService.h"
 #include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/LevelFailData.h"
-#include "player/KPlayer.h"
 #include "support/PlayerStateFixture.h"
 
 namespace {
@@ -166,7 +166,8 @@ TEST_F(KPlayerLevelCrusherTest, UnlimitedLivesSnapshotTheFailedLevelsWhenTheEven
     KPlayer::SetInfinityLivesPlay(600, "shop");
     ASSERT_TRUE(crusher->failedLevelsSnapshot());
     EXPECT_EQ(crusher->failedLevelsSnapshot()->GetFailCount(40), 2);
-    const auto stored = LevelFailData::FromJson(KPlayerPrefs::GetString(KPlayerPrefs::FAILED_LEVELS_SNAPSHOT));
+    const auto stored =
+        LevelFailData::FromJson(KPlayerPrefs::GetString(KPlayerPrefs::FAILED_LEVELS_SNAPSHOT));
     EXPECT_EQ(stored.GetFailCount(40), 2);
 
     failed.AddLevelFailed(40);

@@ -36,8 +36,9 @@ TEST_F(KPlayerGardenTest, NewPotionsRefreshTheGardenOnlyWhileItIsTheActiveScene)
 }
 
 TEST_F(KPlayerGardenTest, AnOlderGardenIsBroughtUpToTheTableVersionKeepingItsElements) {
-    KPlayer::garden = Garden(0, {{"fountain", GardenElement("fountain", 2, {}, KGarden::ElementCondition::POTIONS,
-                                                            KGarden::State::COMPLETED, "gold")}});
+    KPlayer::garden =
+        Garden(0, {{"fountain", GardenElement("fountain", 2, {}, KGarden::ElementCondition::POTIONS,
+                                              KGarden::State::COMPLETED, "gold")}});
     KGarden::UpdateGardenVersion();
     EXPECT_EQ(KPlayer::garden.version, KGarden::gardenVersion);
     ASSERT_EQ(KPlayer::garden.gardenElements.count("fountain"), 1u);

@@ -14,7 +14,8 @@ using Type = PreLevelBoosterType;
 
 class KPlayerPreLevelBoosterTest : public testsupport::PlayerStateTest {
 protected:
-    static std::optional<bool> Toggle(Type type, int32_t level, bool arena = false, bool blockToggleOff = false) {
+    static std::optional<bool> Toggle(Type type, int32_t level, bool arena = false,
+                                      bool blockToggleOff = false) {
         return KPlayer::TogglePreLevelBooster(type, level, arena, true, blockToggleOff);
     }
     static size_t Chosen() { return KPlayerPrefs::GetPreLevelBoostersActivated().size(); }
@@ -44,7 +45,8 @@ TEST_F(KPlayerPreLevelBoosterTest, TheStockMustCoverEveryLevelItIsChosenFor) {
         int unlimitedSeconds;  // 0: none; negative: ended
         std::optional<bool> second;
     };
-    const Case cases[] = {{1, 0, std::nullopt}, {2, 0, true}, {1, 600, true}, {1, -1, std::nullopt}, {0, 600, true}};
+    const Case cases[] = {
+        {1, 0, std::nullopt}, {2, 0, true}, {1, 600, true}, {1, -1, std::nullopt}, {0, 600, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stock " << c.stock << " unlimited " << c.unlimitedSeconds);
         KPlayerPrefs::SetPreLevelBoostersActivated({});

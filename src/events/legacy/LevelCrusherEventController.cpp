@@ -1,6 +1,5 @@
 #include "events/legacy/LevelCrusherEventController.h"
 
-
 void LevelCrusherEventController::TakeFailedLevelsSnapshot() {
     // The stored record is the live one: every failure is stored as it is counted.
     const LevelFailData current = LevelFailData::Load();
