@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backend/api/KDBWebService.h"
 #include "engine/TimeSpan.h"
 #include "events/legacy/LevelCrusherEventController.h"
+#include "foundation/InternetConnectivity.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
@@ -22,6 +24,7 @@
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "ranking/DummyRankingEvent.h"
+#include "shell/KDebug.h"
 
 using CustomEventSystem::Notifier;
 using engine::DateTime;
@@ -171,6 +174,25 @@ int32_t KPlayer::GetPlayerGold(bool calculateUserHiddenGold) {
 
 void KPlayer::SetPlayerGold(int32_t amount) {
     gold = amount;
+}
+
+void KPlayer::AddPlayerGold(int32_t amount, const std::string& product, GoldAction afterAction) {
+    ChangeGold(amount, product, std::move(afterAction));
+}
+
+void KPlayer::RemovePlayerGold(int32_t amount, const std::string& product, GoldAction afterAction) {
+    ChangeGold(-amount, product, std::move(afterAction));
+}
+
+void KPlayer::ChangeGold(int32_t change, const std::string& product, GoldAction afterAction) {
+    // Gold is the backend's: offline nothing changes and nobody is called back.
+    if (!InternetConnectivity::Check()) {
+        KDebug::Log("Gold change refused offline: " + std::to_string(change) + " " + product);
+        return;
+    }
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) return;  // no game running
+    backend->SyncPlayerGold(change, product, std::move(afterAction), false);
 }
 
 void KPlayer::SaveOnDeviceAfterGoldChange(int32_t amount) {
