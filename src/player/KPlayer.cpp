@@ -7,12 +7,15 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/TimeSpan.h"
 #include "events/legacy/LevelCrusherEventController.h"
+#include "foundation/ABTestingController.h"
+#include "foundation/DeviceInfo.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
+#include "foundation/SkinnedResourceLoader.h"
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
@@ -20,10 +23,15 @@
 #include "garden/KSceneGarden.h"
 #include "liveops/LiveOpsService.h"
 #include "map/chapters/UserJourneyConfig.h"
+#include "map/quests/KQuests.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "ranking/DummyRankingEvent.h"
+#include "shell/startup/Homescreen.h"
+#include "shop/GoldVaultStateUpdatedMessage.h"
+#include "social/lives/KPopupFacebookFriends.h"
+#include "social/network/KAFacebook.h"
 #include "shell/KDebug.h"
 
 using CustomEventSystem::Notifier;
@@ -445,6 +453,517 @@ int32_t KPlayer::GetPlayerSegmentation() {
     return std::max(segmentationOld, segmentationNew);
 }
 
+// ---- Saved record helpers ----
+
+std::optional<std::map<int32_t, LevelStats>> KPlayer::MergePlayerLevels(
+    const std::optional<std::map<int32_t, LevelStats>>& primary,
+    const std::optional<std::map<int32_t, LevelStats>>& secondary) {
+    if (!primary) return secondary;
+    if (!secondary) return primary;
+    std::map<int32_t, LevelStats> merged;
+    const auto last = static_cast<int32_t>(std::max(primary->size(), secondary->size()));
+    for (int32_t level = 1; level <= last; ++level) {
+        auto p = primary->find(level);
+        auto s = secondary->find(level);
+        const bool inPrimary = p != primary->end();
+        const bool inSecondary = s != secondary->end();
+        if (inPrimary && inSecondary) {
+            merged[level] = p->second.pointsCollected > s->second.pointsCollected ? p->second : s->second;
+        } else if (inPrimary) {
+            merged[level] = p->second;
+        } else if (inSecondary) {
+            merged[level] = s->second;
+        } else {
+            // Below the furthest progress of either copy: the level was completed.
+            merged[level] = LevelStats(kFilledLevelPoints, 3);
+        }
+    }
+    return merged;
+}
+
+std::string KPlayer::GetLevelScoresToString() {
+    return engine::JsonRecord::ToText(GetLevelScores());
+}
+
+std::string KPlayer::GetGardenToString() {
+    return engine::JsonRecord::ToText(garden);
+}
+
+// ---- The way into the game ----
+
+bool KPlayer::ShouldSkipToMap() {
+    if (ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll)) return false;
+    if (KPlayerPrefs::GetShouldSkipToMap()) return true;
+    if (GetLevelScoresCount() > 0) return false;
+    KPlayerPrefs::SetShouldSkipToMap(true);
+    return true;
+}
+
+// ---- Identity ----
+
+std::string KPlayer::deviceID() {
+    const std::string& social = GetPlayerFBID();
+    if (social.empty() || social == "0") return DeviceInfo::GetDeviceID();
+    return _deviceID.value_or("");
+}
+
+std::string KPlayer::GetPlayerID() {
+    const std::string& social = GetPlayerFBID();
+    if (social != "0") return "f" + social;
+    return "d" + deviceID();
+}
+
+std::string KPlayer::GetPlayerEmail() {
+    auto found = KAFacebook::facebookData.find("email");
+    if (found != KAFacebook::facebookData.end() && found->second.is_string()) {
+        std::string fromLogin = found->second.get<std::string>();
+        if (!fromLogin.empty()) email = fromLogin;
+    }
+    return email.value_or("");
+}
+
+std::string KPlayer::GetPlayerName() {
+    return playerName.value_or("");
+}
+
+bool KPlayer::IsPlayerNameValid() {
+    std::string name = GetPlayerName();
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    name.erase(name.begin(), std::find_if_not(name.begin(), name.end(), blank));
+    name.erase(std::find_if_not(name.rbegin(), name.rend(), blank).base(), name.end());
+    // Characters, not bytes: every byte that does not continue a UTF-8 sequence starts one.
+    const auto characters = static_cast<int32_t>(
+        std::count_if(name.begin(), name.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+    if (characters < minNameLength || characters > maxNameLength) return false;
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower != "player";
+}
+
+// ---- Versions and sessions ----
+
+void KPlayer::SetApplicationVersion() {
+    applicationVersion = VersionInfo::Current();
+    const std::string running = applicationVersion->ToString();
+    if (KPlayerPrefs::GetBuildVersion() == running) {
+        KPlayerPrefs::SetIsNewVersion(false);
+    } else {
+        KPlayerPrefs::SetIsNewVersion(true);
+        KPlayerPrefs::SetBuildVersion(running);
+    }
+}
+
+void KPlayer::SetInstalledVersion() {
+    installVersion = VersionInfo::Current().ToIntOld();
+}
+
+void KPlayer::StartNewSession() {
+    ++sessionCount;
+    SetLastSessionLevelsPassed();
+    if (Homescreen::userDataLoaded) KSaveLoad::SaveData("SetRetensionDayUA", std::nullopt);
+}
+
+void KPlayer::SetLastSessionLevelsPassed() {
+    lastSessionFirstLevel = KPlayerPrefs::GetLastSessionLastLevel();
+    lastSessionLastLevel = GetLevelScoresCount();
+    KPlayerPrefs::SetLastSessionLastLevel(lastSessionLastLevel);
+    lastSessionTotalLevelsPassed = lastSessionLastLevel - lastSessionFirstLevel;
+}
+
+std::optional<KPlayer::DaysPlayedData> KPlayer::GetDaysPlayedData() {
+    return KPlayerPrefs::Deserialize<DaysPlayedData>(KPlayerPrefs::GetDaysPlayedData());
+}
+
+int32_t KPlayer::GetDaysPlayed() {
+    const DateTime now = LocalNow();
+    std::optional<DaysPlayedData> data = GetDaysPlayedData();
+    if (!data) {
+        KPlayerPrefs::SetDaysPlayedData(KPlayerPrefs::Serialize(DaysPlayedData{now, 0}));
+        return 0;
+    }
+    if (now.Date() > data->lastData.Date()) {
+        data->lastData = now;
+        ++data->daysPlayed;
+        KPlayerPrefs::SetDaysPlayedData(KPlayerPrefs::Serialize(*data));
+    }
+    return data->daysPlayed;
+}
+
+// ---- Friends, lives and asks ----
+
+namespace {
+
+void AddMissing(std::vector<std::string>& list, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    }
+}
+
+void RemoveAll(std::vector<std::string>& list, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+// A JSON list of ids, given as the list or as its text; nothing for anything else.
+std::vector<std::string> IdList(const engine::Json& value) {
+    engine::Json list = value;
+    if (value.is_string()) {
+        auto parsed = engine::JsonRecord::ParseText(value.get<std::string>());
+        if (!parsed) {
+            KDebug::LogError("Friends' list of ids is not JSON: " + parsed.error());
+            return {};
+        }
+        list = *parsed;
+    }
+    auto ids = engine::JsonRecord::FromJson<std::vector<std::string>>(list);
+    if (!ids) {
+        KDebug::LogError("Friends' list of ids does not read: " + ids.error());
+        return {};
+    }
+    return *ids;
+}
+
+using BanMap = std::map<std::string, std::string>;
+
+void BanAdd(BanMap& bans, const std::vector<std::string>& ids) {
+    const std::string until = TimeConverter::ToStoredText(LocalNow().AddSeconds(KGameSettings::fbSecondsFriendBanned));
+    for (const std::string& id : ids) bans.emplace(id, until);
+}
+
+void BanRemove(BanMap& bans, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) bans.erase(id);
+}
+
+bool IsBanned(BanMap& bans, const std::string& id) {
+    auto found = bans.find(id);
+    if (found == bans.end()) return false;
+    const DateTime now = LocalNow();
+    std::optional<DateTime> until = TimeConverter::TryParseDateTime(found->second);
+    if (!until) {
+        // Kept banned, but for one ban's length from now, not for ever.
+        KDebug::LogError("Ban of friend " + id + " ends at unreadable '" + found->second + "': renewed from now");
+        found->second = TimeConverter::ToStoredText(now.AddSeconds(KGameSettings::fbSecondsFriendBanned));
+        return true;
+    }
+    if (now <= *until) return true;
+    bans.erase(found);
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> KPlayer::GetFBFriendsUsingAppList() {
+    std::vector<std::string> ids;
+    ids.reserve(listFBFriendsUsingApp.size());
+    for (const auto& [id, user] : listFBFriendsUsingApp) ids.push_back(id);
+    return ids;
+}
+
+void KPlayer::FBLogoutReset() {
+    listFBFriendsUsingApp = {};
+    listInvitableFBUFriends = {};
+}
+
+void KPlayer::FBLivesFromFriendsAdd(const std::vector<std::string>& ids) { AddMissing(listFBLivesFromFriends, ids); }
+void KPlayer::FBLivesFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBLivesFromFriends, ids); }
+void KPlayer::FBAsksFromFriendsAdd(const std::vector<std::string>& ids) { AddMissing(listFBAsksFromFriends, ids); }
+void KPlayer::FBAsksFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBAsksFromFriends, ids); }
+void KPlayer::AsksFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBAsksFromFriends, ids); }
+
+bool KPlayer::IsFriendAskingForLife(const std::string& id) {
+    return std::find(listFBAsksFromFriends.begin(), listFBAsksFromFriends.end(), id) != listFBAsksFromFriends.end();
+}
+
+void KPlayer::SetLivesLists(const engine::Json& data) {
+    if (data.is_object()) {
+        if (auto lives = data.find(KGameSettings::sendLives); lives != data.end()) FBLivesFromFriendsAdd(IdList(*lives));
+        if (auto asks = data.find(KGameSettings::askForLives); asks != data.end()) {
+            std::vector<std::string> ids = IdList(*asks);
+            FBAsksFromFriendsAdd(ids);
+            if (!ids.empty()) KPopupFacebookFriends::ShouldShowAnswerRequests = true;
+        }
+    }
+    KSaveLoad::SaveData("FBLivesFromFriend", std::nullopt);
+}
+
+void KPlayer::SetFriendsLevelScores(std::map<std::string, std::map<int32_t, int32_t>> friendsLevels) {
+    for (auto& [id, levels] : friendsLevels) {
+        auto found = listFBFriendsUsingApp.find(id);
+        if (found == listFBFriendsUsingApp.end()) continue;
+        KFBUser& user = found->second;
+        if (auto highest = levels.find(0); highest != levels.end()) {
+            user.maxLevel = highest->second;
+            levels.erase(highest);
+        }
+        for (const auto& [level, score] : levels) user.levelsScores.emplace(level, score);
+    }
+}
+
+bool KPlayer::DoesAnyFriendContainLevelScore(int32_t level) {
+    return std::any_of(listFBFriendsUsingApp.begin(), listFBFriendsUsingApp.end(),
+                       [level](const auto& entry) { return entry.second.levelsScores.count(level) > 0; });
+}
+
+bool KPlayer::IsThereFirendsForSendingOrAsking() {
+    for (const auto& [id, user] : listFBFriendsUsingApp) {
+        if (!IsFriendBannedSendLives(id)) return true;
+    }
+    for (const auto& [id, user] : listFBFriendsUsingApp) {
+        if (!IsFriendBannedAskForLives(id)) return true;
+    }
+    return false;
+}
+
+void KPlayer::BannedSendLivesAdd(const std::vector<std::string>& ids) { BanAdd(bannedFriendsSendLives, ids); }
+void KPlayer::BannedInviteAdd(const std::vector<std::string>& ids) { BanAdd(bannedInvitableFriends, ids); }
+void KPlayer::BannedAskForLivesAdd(const std::vector<std::string>& ids) { BanAdd(bannedFriendsAskForLives, ids); }
+void KPlayer::BannedSendLivesRemove(const std::vector<std::string>& ids) { BanRemove(bannedFriendsSendLives, ids); }
+void KPlayer::BannedInviteRemove(const std::vector<std::string>& ids) { BanRemove(bannedInvitableFriends, ids); }
+void KPlayer::BannedAskForLivesRemove(const std::vector<std::string>& ids) { BanRemove(bannedFriendsAskForLives, ids); }
+bool KPlayer::IsFriendBannedSendLives(const std::string& id) { return IsBanned(bannedFriendsSendLives, id); }
+bool KPlayer::IsFriendBannedInvite(const std::string& id) { return IsBanned(bannedInvitableFriends, id); }
+bool KPlayer::IsFriendBannedAskForLives(const std::string& id) { return IsBanned(bannedFriendsAskForLives, id); }
+
+// ---- Generated friends ----
+
+namespace {
+
+// What the generated friends read of a level table's entry: its score thresholds.
+struct LevelStars {
+    std::vector<int32_t> scoreStars;
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("scoreStars", scoreStars);
+    }
+};
+
+// The level tables of the map parts, each parsed once; none for a part without usable data.
+class LevelTables {
+public:
+    explicit LevelTables(const std::map<int32_t, std::string>& chapters) : chapters_(chapters) {}
+
+    // The two- and three-star thresholds of a level, or none when its data is missing.
+    std::optional<std::pair<int32_t, int32_t>> Thresholds(int32_t level) {
+        const int32_t part = level == 1 ? 1 : KSceneMap::GetMapPart(level - 1);
+        const auto& bounds = KGameSettings::mapLevelParts();
+        if (part < 1 || static_cast<size_t>(part) > bounds.size()) return std::nullopt;
+        const std::vector<LevelStars>* table = Table(part);
+        const int32_t position = level - 1 - bounds[static_cast<size_t>(part - 1)];
+        if (!table || position < 0 || static_cast<size_t>(position) >= table->size()) return std::nullopt;
+        const std::vector<int32_t>& stars = (*table)[static_cast<size_t>(position)].scoreStars;
+        if (stars.size() < 3) return std::nullopt;
+        return std::make_pair(stars[1], static_cast<int32_t>(std::trunc(stars[2] * 1.15)));
+    }
+
+private:
+    const std::vector<LevelStars>* Table(int32_t part) {
+        auto cached = tables_.find(part);
+        if (cached == tables_.end()) {
+            std::optional<std::vector<LevelStars>> table;
+            if (auto text = chapters_.find(part); text != chapters_.end()) {
+                if (auto parsed = engine::JsonRecord::Parse<std::vector<LevelStars>>(text->second)) table = *parsed;
+            }
+            cached = tables_.emplace(part, std::move(table)).first;
+        }
+        return cached->second ? &*cached->second : nullptr;
+    }
+
+    const std::map<int32_t, std::string>& chapters_;
+    std::map<int32_t, std::optional<std::vector<LevelStars>>> tables_;
+};
+
+constexpr int32_t kFakeFriendsLowestLevel = 62;
+// The debug reset's balance: a new player's.
+constexpr int32_t kResetGold = 50;
+
+KPlayer::FakeFriendsInput DefaultFakeFriendsInput(std::optional<std::map<int32_t, std::string>> chapters,
+                                                  std::optional<std::vector<std::string>> avatarImages) {
+    KPlayer::FakeFriendsInput input;
+    input.chapters = chapters ? std::move(*chapters) : KMetaData::GetAllChapterData();
+    if (avatarImages) {
+        input.avatarImages = std::move(*avatarImages);
+    } else if (const KQuests* quests = KQuests::Instance()) {
+        input.avatarImages = quests->avatarImages;
+    }
+    input.numberOfAllLevels = KMetaData::GetNumberOfAllLevels();
+    // Built here, on the main thread, so a worker only reads the boundaries.
+    KGameSettings::mapLevelParts();
+    return input;
+}
+
+}  // namespace
+
+std::vector<KFBUser> KPlayer::BuildFakeFriends(const FakeFriendsInput& input, engine::Random& random) {
+    LevelTables tables(input.chapters);
+    std::vector<KFBUser> friends;
+    for (int32_t i = 1; i <= static_cast<int32_t>(fakeNames.size()); ++i) {
+        // From level 62 to the last level but one; with fewer levels shipped, as far as they go.
+        const int32_t upper = std::max(input.numberOfAllLevels - 1, 0);
+        const int32_t highest = upper > kFakeFriendsLowestLevel ? random.Range(kFakeFriendsLowestLevel, upper) : upper;
+        std::map<int32_t, int32_t> scores;
+        for (int32_t level = 1; level <= highest; ++level) {
+            auto thresholds = tables.Thresholds(level);
+            // A level without data ends the friend's progress there.
+            if (!thresholds) break;
+            scores[level] = random.Next(thresholds->first, thresholds->second);
+        }
+        KFBUser user(std::to_string(i), fakeNames[static_cast<size_t>(i - 1)], "", true, scores,
+                     static_cast<int32_t>(scores.size()));
+        if (!input.avatarImages.empty()) {
+            user.profilePictureSprite =
+                input.avatarImages[static_cast<size_t>(random.Next(static_cast<int32_t>(input.avatarImages.size())))];
+        }
+        friends.push_back(std::move(user));
+    }
+    return friends;
+}
+
+void KPlayer::MakeFakeFriends(std::optional<std::map<int32_t, std::string>> chapters,
+                              std::optional<std::vector<std::string>> avatarImages) {
+    if (!fakeFriends.empty()) return;
+    engine::Random random(engine::Random::Global().NextUInt64());
+    fakeFriends = BuildFakeFriends(DefaultFakeFriendsInput(std::move(chapters), std::move(avatarImages)), random);
+}
+
+engine::Task<void> KPlayer::MakeFakeFriendsAsync() {
+    if (!fakeFriends.empty()) return engine::Task<void>::FromResult({});
+    auto input = std::make_shared<FakeFriendsInput>(DefaultFakeFriendsInput(std::nullopt, std::nullopt));
+    const uint64_t seed = engine::Random::Global().NextUInt64();
+    auto built = engine::Task<std::vector<KFBUser>>::Run([input, seed] {
+        engine::Random random(seed);
+        return BuildFakeFriends(*input, random);
+    });
+    engine::TaskCompletionSource<void> published;
+    built.ContinueWith([published](const engine::Task<std::vector<KFBUser>>& done) {
+        if (done.IsFaulted()) {
+            KDebug::LogError("Generated friends could not be built: " + done.ErrorMessage());
+        } else if (fakeFriends.empty()) {
+            fakeFriends = done.Result();
+        }
+        published.SetResult();
+    });
+    return published.task();
+}
+
+// ---- Gold vault ----
+
+void KPlayer::GoldVaultSetState(GoldVaultState state) {
+    if (state == GoldVaultState::Progressing) goldVaultLevelActivated = GetLevelScoresCount();
+    goldVaultState = state;
+    Notifier::Instance().Notify(CustomEventSystem::GoldVaultStateUpdatedMessage{});
+}
+
+float KPlayer::GoldVaultProgressPercentage() {
+    if (KGameSettings::goldVaultFullLimit <= 0) return 1.0f;
+    return static_cast<float>(goldVaultProgress) / static_cast<float>(KGameSettings::goldVaultFullLimit);
+}
+
+bool KPlayer::IsGoldVaultFull() {
+    return goldVaultProgress >= KGameSettings::goldVaultFullLimit;
+}
+
+int32_t KPlayer::StarsToCoins(bool hard, int32_t oldstars, int32_t newstars) {
+    if (oldstars >= newstars) return 0;
+    const std::vector<int32_t>& table =
+        hard ? KGameSettings::goldVaultAmountsHard() : KGameSettings::goldVaultAmountsNormal();
+    auto at = [&table](int32_t stars) {
+        return stars >= 0 && static_cast<size_t>(stars) < table.size() ? table[static_cast<size_t>(stars)] : 0;
+    };
+    return at(newstars) - at(oldstars);
+}
+
+void KPlayer::FillGoldVault(bool hard, int32_t oldstars, int32_t newstars) {
+    if (goldVaultState == GoldVaultState::Ready || goldVaultState == GoldVaultState::Progressing) {
+        goldVaultProgress =
+            std::min(KGameSettings::goldVaultFullLimit, goldVaultProgress + StarsToCoins(hard, oldstars, newstars));
+    }
+    UpdateGoldVaultState();
+}
+
+void KPlayer::UpdateGoldVaultState() {
+    using S = KGameSettings;
+    if (!S::goldVaultEnabled) GoldVaultSetState(GoldVaultState::Unavailable);
+    const GoldVaultState before = goldVaultState;
+    const DateTime now = LocalNow();
+    const double sinceTimer = (now - GoldVaultTimer).TotalSeconds();
+    if (S::goldVaultEnabled && GetPlayerSegmentation() <= 1 && goldVaultState == GoldVaultState::Unavailable &&
+        GetLevelScoresCount() >= S::levelsPassedBeforeGoldVault && sinceTimer > S::goldVaultUnavailableTimer) {
+        goldVaultProgress = 0;
+        goldVaultState = GoldVaultState::Ready;
+    }
+    if ((goldVaultState == GoldVaultState::Ready || goldVaultState == GoldVaultState::Progressing) &&
+        IsGoldVaultFull()) {
+        goldVaultState = GoldVaultState::Complete;
+        GoldVaultTimer = now;
+    }
+    if (goldVaultState == GoldVaultState::Complete &&
+        (now - GoldVaultTimer).TotalSeconds() > S::goldVaultAvailableTimer) {
+        GoldVaultTimer = now;
+        goldVaultProgress = 0;
+        goldVaultState = GoldVaultState::Unavailable;
+    }
+    if (goldVaultState != before) GoldVaultSetState(goldVaultState);
+}
+
+// ---- Special arena ----
+
+void KPlayer::AddSpecialArenaItem(int32_t oldstars, int32_t newstars) {
+    const auto& values = KGameSettings::specialArenaStarValues;
+    auto at = [&values](int32_t stars) {
+        return stars >= 0 && static_cast<size_t>(stars) < values.size() ? values[static_cast<size_t>(stars)] : 0;
+    };
+    SpecialArenaItemCounter += at(newstars) - at(oldstars);
+}
+
+bool KPlayer::IsSpecialArenaTimerActive() {
+    return (LocalNow() - SpecialArenaTimerStart).TotalMinutes() > 0;
+}
+
+void KPlayer::SetSpecialArenaTimeToMax() {
+    SpecialArenaTimerStart = DateTime::MaxValue;
+    KSaveLoad::SaveData("SpecialArenaUnlocked", std::nullopt);
+}
+
+// ---- Skins ----
+
+std::optional<KSkin> KPlayer::GetSkin(KSkinEvent skinEvent) {
+    if (TestSkin) return TestSkin;
+    if (auto cached = _loadedSkins.find(skinEvent); cached != _loadedSkins.end()) return cached->second;
+    std::string name = skinEvent == KSkinEvent::JewelCarnival ? std::string(KReTypeName(RankingEvent->Type))
+                                                               : std::string(KSkinEventName(skinEvent));
+    std::optional<KSkin> skin;
+    if (!name.empty()) skin = SkinnedResourceLoader::Load<KSkin>(std::string(ScriptablesFolder) + "/" + name, true);
+    _loadedSkins[skinEvent] = skin;
+    return skin;
+}
+
+void KPlayer::ClearCachedSkin(KSkinEvent skinEvent) {
+    _loadedSkins.erase(skinEvent);
+}
+
+void KPlayer::ClearCachedSkin() {
+    _loadedSkins.clear();
+}
+
+// ---- Debug reset ----
+
+void KPlayer::ResetKPlayer() {
+    SetPlayerLives(maxLives);
+    if (gold != kResetGold) RemovePlayerGold(gold - kResetGold, "Debug", nullptr);
+    goldVaultProgress = 0;
+    goldVaultState = GoldVaultState::Progressing;
+    lastSaveTime = TimeConverter::ToStoredText(DateTime::MinValue);
+    last5LivesTime = StoredNow();
+    levelScores = std::map<int32_t, LevelStats>{};
+    boosters = {0, 0, 0};
+    preLevelboosters = {0, 0, 0};
+    quests.reset();
+    goldSpend = 0;
+    goldPurchased = 0;
+    garden = KGarden::GetDefaultGarden();
+    segmentationOld = 0;
+    segmentationNew = 0;
+}
+
 void KPlayer::ResetForTests() {
     RankingEvent = std::make_shared<DummyRankingEvent>();
     OnPlayerAction = nullptr;
@@ -505,4 +1024,12 @@ void KPlayer::ResetForTests() {
     SpecialArenaAdWatched = false;
     LastRetEvSent = 0;
     userHiddenGoldConfig.reset();
+    quests.reset();
+    goldVaultProgress = 0;
+    goldVaultState = GoldVaultState::Unavailable;
+    GoldVaultTimer = DateTime::MinValue;
+    goldVaultLevelActivated = 0;
+    applicationVersion.reset();
+    TestSkin.reset();
+    _loadedSkins.clear();
 }

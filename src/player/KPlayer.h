@@ -12,12 +12,21 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/JsonRecord.h"
+#include "engine/Random.h"
+#include "engine/Task.h"
+#include "engine/TimeSpan.h"
+#include "foundation/VersionInfo.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 #include "liveops/KDailyPrizeData.h"
 #include "player/Garden.h"
+#include "player/GoldVaultState.h"
 #include "player/LevelStats.h"
 #include "player/ListenerList.h"
+#include "player/Quest.h"
 #include "ranking/KReCore.h"
+#include "shell/ui/KSkin.h"
+#include "shell/ui/KSkinEvent.h"
 #include "social/network/KFBUser.h"
 
 // The live state of the one local player, for the whole process: lives, gold, potions, boosters,
@@ -236,11 +245,147 @@ public:
     // The larger of the two segment values.
     static int32_t GetPlayerSegmentation();
 
+    // ---- Saved record helpers ----
+
+    // Level scores of two copies merged: per level the entry with more points (the secondary's
+    // on a tie); levels missing below the furthest progress count as completed with 3 stars.
+    static std::optional<std::map<int32_t, LevelStats>> MergePlayerLevels(
+        const std::optional<std::map<int32_t, LevelStats>>& levelScoresPrimary,
+        const std::optional<std::map<int32_t, LevelStats>>& levelScoresSecondary);
+    static std::string GetLevelScoresToString();
+    static std::string GetGardenToString();
+
+    // ---- Legacy map quests, gold vault ----
+
+    static inline std::optional<std::vector<Quest>> quests;
+    static inline int32_t goldVaultProgress = 0;
+    static inline GoldVaultState goldVaultState = GoldVaultState::Unavailable;
+    static inline engine::DateTime GoldVaultTimer = engine::DateTime::MinValue;
+    static inline int32_t goldVaultLevelActivated = 0;
+
+    // ---- The way into the game ----
+
+    // True once for a player who has completed no level (and from then on); false while the UX
+    // test variable is on.
+    static bool ShouldSkipToMap();
+
+    // ---- Identity: device, e-mail and name ----
+
+    // The device's id while signed out; the id kept with the signed-in record otherwise.
+    static std::string deviceID();
+    static void SetDeviceID(const std::string& id) { _deviceID = id; }
+    // "f" and the social id when signed in; "d" and the device id otherwise.
+    static std::string GetPlayerID();
+    // Takes a non-empty e-mail of the social login first.
+    static std::string GetPlayerEmail();
+    static std::string GetPlayerName();
+    // 1 to 16 characters once trimmed, and not "Player" in any case.
+    static bool IsPlayerNameValid();
+    static int32_t Segmentation() { return GetPlayerSegmentation(); }
+    static void SetSegmentation(int32_t segment) { segmentationOld = segment; }
+
+    // ---- Versions and sessions ----
+
+    static inline std::optional<VersionInfo> applicationVersion;
+    static void SetApplicationVersion();
+    static void SetInstalledVersion();
+    static void StartNewSession();
+    static void SetLastSessionLevelsPassed();
+    struct DaysPlayedData {
+        engine::DateTime lastData;
+        int32_t daysPlayed = 0;
+        template <class F>
+        void JsonFields(F& f) {
+            f.field("lastData", lastData);
+            f.field("daysPlayed", daysPlayed);
+        }
+    };
+    static std::optional<DaysPlayedData> GetDaysPlayedData();
+    // Calendar days on which the game was played, counted from the first call.
+    static int32_t GetDaysPlayed();
+
+    // ---- Friends, lives and asks ----
+
+    static std::vector<std::string> GetFBFriendsUsingAppList();
+    static void FBLogoutReset();
+    static void FBLivesFromFriendsAdd(const std::vector<std::string>& ids);
+    static void FBLivesFromFriendsRemove(const std::vector<std::string>& ids);
+    static void FBAsksFromFriendsAdd(const std::vector<std::string>& ids);
+    static void FBAsksFromFriendsRemove(const std::vector<std::string>& ids);
+    static void AsksFromFriendsRemove(const std::vector<std::string>& ids);
+    static bool IsFriendAskingForLife(const std::string& id);
+    // From the backend's friends data ("LivesFromFriends", "AsksFromFriends": JSON lists of ids).
+    static void SetLivesLists(const engine::Json& data);
+    // Friend id to level to score; level 0 holds the friend's highest level.
+    static void SetFriendsLevelScores(std::map<std::string, std::map<int32_t, int32_t>> friendsLevels);
+    static bool DoesAnyFriendContainLevelScore(int32_t level);
+    static bool IsThereFirendsForSendingOrAsking();
+
+    // Bans last 24 hours from when they are made; asking again while one lasts adds nothing.
+    static void BannedSendLivesAdd(const std::vector<std::string>& ids);
+    static void BannedInviteAdd(const std::vector<std::string>& ids);
+    static void BannedAskForLivesAdd(const std::vector<std::string>& ids);
+    static void BannedSendLivesRemove(const std::vector<std::string>& ids);
+    static void BannedInviteRemove(const std::vector<std::string>& ids);
+    static void BannedAskForLivesRemove(const std::vector<std::string>& ids);
+    // An expired ban is removed by the check that finds it.
+    static bool IsFriendBannedSendLives(const std::string& id);
+    static bool IsFriendBannedInvite(const std::string& id);
+    static bool IsFriendBannedAskForLives(const std::string& id);
+
+    // ---- Generated friends ----
+
+    // What the friends are made from: each map part's level table (as JSON text, by part) and
+    // the avatar pictures.
+    struct FakeFriendsInput {
+        std::map<int32_t, std::string> chapters;
+        std::vector<std::string> avatarImages;
+        int32_t numberOfAllLevels = 0;
+    };
+    // Ten friends, once: nothing happens while fakeFriends is not empty.
+    static void MakeFakeFriends(std::optional<std::map<int32_t, std::string>> chapters = std::nullopt,
+                                std::optional<std::vector<std::string>> avatarImages = std::nullopt);
+    // The same on a worker: the inputs are read here, the friends are built on the worker and
+    // handed to fakeFriends on the main thread.
+    static engine::Task<void> MakeFakeFriendsAsync();
+    // Builds the friends from the inputs alone (safe on any thread).
+    static std::vector<KFBUser> BuildFakeFriends(const FakeFriendsInput& input, engine::Random& random);
+
+    // ---- Gold vault ----
+
+    static void GoldVaultSetState(GoldVaultState state);
+    static float GoldVaultProgressPercentage();
+    static bool IsGoldVaultFull();
+    static bool IsGoldVaultEmpty() { return goldVaultProgress == 0; }
+    static int32_t StarsToCoins(bool hard, int32_t oldstars, int32_t newstars);
+    static void FillGoldVault(bool hard, int32_t oldstars, int32_t newstars);
+    static void UpdateGoldVaultState();
+
+    // ---- Special arena ----
+
+    static void AddSpecialArenaItem(int32_t oldstars, int32_t newstars);
+    static bool IsSpecialArenaTimerActive();
+    static void SetSpecialArenaTimeToMax();
+
+    // ---- Skins ----
+
+    static inline std::optional<KSkin> TestSkin;
+    static std::optional<KSkin> GetSkin(KSkinEvent skinEvent);
+    static void ClearCachedSkin(KSkinEvent skinEvent);
+    static void ClearCachedSkin();
+
+    // Debug: most of the state back to a new player's (every stored key was cleared).
+    static void ResetKPlayer();
+
     // Back to the values of a fresh process (listeners dropped too).
     static void ResetForTests();
 
 private:
     static inline std::optional<std::vector<UserHiddenGold>> userHiddenGoldConfig;
+    // Skins by event, also the ones that were not found.
+    static inline std::map<KSkinEvent, std::optional<KSkin>> _loadedSkins;
+    static constexpr int32_t kFilledLevelPoints = 150000;
+    static constexpr int32_t kSpecialArenaStages = 3;
 
     static void ChangeGold(int32_t change, const std::string& product, GoldAction afterAction);
     static void RaiseLivesChanged(int32_t oldLives);

@@ -346,6 +346,12 @@ std::string KPlayerPrefs::GetUserData() {
 void KPlayerPrefs::SetUserData(const std::string& value) {
     SetString(USER_DATA, value);
 }
+std::string KPlayerPrefs::GetUserDataDamaged() {
+    return GetString(USER_DATA_DAMAGED, "");
+}
+void KPlayerPrefs::SetUserDataDamaged(const std::string& value) {
+    SetString(USER_DATA_DAMAGED, value);
+}
 
 std::string KPlayerPrefs::GetUserInstallVersion() {
     return GetString(INSTALL_VERSION, "");

@@ -27,6 +27,8 @@ class KPlayerPrefs {
 public:
     // ---- Keys: player record, identity and versions ----
     static constexpr const char* USER_DATA = "userData";
+    // A device copy of the record that did not read, kept for support instead of being lost.
+    static constexpr const char* USER_DATA_DAMAGED = "userDataDamaged";
     static constexpr const char* FBID = "fbid";
     static constexpr const char* INSTALL_VERSION = "installVersion";
     static constexpr const char* INSTALLDATE = "INSTALLDATE";
@@ -370,6 +372,8 @@ public:
     // ---- Typed accessors: player record, identity and versions ----
     static std::string GetUserData();
     static void SetUserData(const std::string& json);
+    static std::string GetUserDataDamaged();
+    static void SetUserDataDamaged(const std::string& text);
     // The social id last used on this device; on the web build the current one.
     static std::string GetUserFBID();
     // Stores KPlayer's current social id.

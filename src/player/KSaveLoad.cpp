@@ -1,12 +1,232 @@
 #include "player/KSaveLoad.h"
 
+#include <charconv>
+#include <exception>
+#include <memory>
+
+#include "backend/api/KDBWebService.h"
+#include "engine/JsonRecord.h"
+#include "foundation/InternetConnectivity.h"
+#include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
+#include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/startup/Homescreen.h"
 #include "shell/KDebug.h"
+
+namespace {
+
+const std::vector<DBSaveParameter> kAfterLevelParts = {
+    DBSaveParameter::Levels,           DBSaveParameter::Lives,
+    DBSaveParameter::Booster1,         DBSaveParameter::Booster2,
+    DBSaveParameter::Booster3,         DBSaveParameter::Booster4,
+    DBSaveParameter::Booster5,         DBSaveParameter::Booster6,
+    DBSaveParameter::UnlimitedBooster4, DBSaveParameter::UnlimitedBooster5,
+    DBSaveParameter::UnlimitedBooster6, DBSaveParameter::Potion,
+    DBSaveParameter::PlayLevelRewardsProgress,
+};
+
+bool IsWebBuild() {
+    return PlatformInfo::IsFbPlatform();
+}
+
+// The stored install version, or the running one on the first start (then stored).
+void ReadInstallVersion() {
+    const std::string stored = KPlayerPrefs::GetUserInstallVersion();
+    if (stored.empty()) {
+        KPlayer::SetInstalledVersion();
+        KPlayerPrefs::SetUserInstallVersion(std::to_string(KPlayer::installVersion));
+        return;
+    }
+    int32_t version = 0;
+    auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), version);
+    if (ec != std::errc() || end != stored.data() + stored.size()) {
+        KDebug::LogError("Stored install version '" + stored + "' does not read; the running version is used");
+        KPlayer::SetInstalledVersion();
+        return;
+    }
+    KPlayer::installVersion = version;
+}
+
+}  // namespace
+
+// ---- Saving ----
+
+const std::vector<DBSaveParameter>& KSaveLoad::AfterLevelParts() {
+    return kAfterLevelParts;
+}
 
 void KSaveLoad::SaveData(const std::string& description, const Parts& parts) {
     KPlayer::lastSaveTime = TimeConverter::ToStoredText(TimeProvider::Current().UtcNow());
     KDebug::Log("SAVING - " + description);
     SaveStarted.Invoke(description, parts);
+    if (!recordInstalled) {
+        KDebug::Log("SAVING - " + description + ": no record loaded yet, the stored copies are left as they are");
+        return;
+    }
+    const bool send = parts.has_value() && InternetConnectivity::Check();
+    KSaveLoad* instance = send ? Instance() : nullptr;
+    if (!instance) {
+        SaveUserDataOnDevice(Player::GetCurrentLoadedUser());
+        return;
+    }
+    instance->StartCoroutine(instance->SaveRoutine(description, parts));
+}
+
+void KSaveLoad::SaveDataAfterLevel(const std::string& description, bool saveOnDeviceOnly) {
+    SaveData(description, saveOnDeviceOnly ? Parts() : Parts(kAfterLevelParts));
+}
+
+engine::Routine KSaveLoad::SaveRoutine(std::string description, Parts parts) {
+    // Built now: the backend gets the parts as they are when the save was made.
+    Player::UpdateDictionary dictionary = Player::GetUpdateDataDictionary(*parts);
+    if (KDBWebService* service = KDBWebService::Instance()) {
+        co_await service->KSavePlayerData(std::move(dictionary), description);
+    }
+    SaveUserDataOnDevice(Player::GetCurrentLoadedUser());
+}
+
+void KSaveLoad::SaveUserDataOnDevice(const Player& player) {
+    try {
+        KPlayerPrefs::SetUserData(engine::JsonRecord::ToText(player));
+        KPlayerPrefs::Save();
+    } catch (const std::exception& e) {
+        KDebug::LogError(std::string("SAVING - cuvanje na device nije uspelo: ") + e.what());
+    }
+}
+
+// ---- Loading ----
+
+void KSaveLoad::KeepDamagedCopy(const std::string& text, const std::string& why) {
+    KDebug::LogError("LOADING - the device copy of the player record does not read (" + why +
+                     "); it is kept under " + KPlayerPrefs::USER_DATA_DAMAGED);
+    if (KPlayerPrefs::GetUserDataDamaged().empty()) {
+        KPlayerPrefs::SetUserDataDamaged(text);
+        KPlayerPrefs::Save();
+    }
+}
+
+Player KSaveLoad::LoadUserFromDevice() {
+    ReadInstallVersion();
+    if (const std::string fbid = KPlayerPrefs::GetUserFBID(); !fbid.empty() && !IsWebBuild()) {
+        KPlayer::SetPlayerFBID(fbid);
+    }
+    const std::string text = KPlayerPrefs::GetUserData();
+    Player record;
+    if (text.empty()) {
+        record.ResetPlayerData();
+        Player::SetKPlayerClass(record, record, false);
+        if (IsWebBuild()) {
+            ignoreLocal = true;
+            KPlayer::newGame = false;
+        } else {
+            KPlayer::newGame = true;
+        }
+        recordInstalled = true;
+        SaveData("InstalDevice", std::nullopt);
+        return record;
+    }
+    auto parsed = engine::JsonRecord::Parse<Player>(text);
+    try {
+        if (!parsed.ok()) throw std::runtime_error(parsed.error());
+        record = parsed.value();
+        KPlayer::newGame = IsWebBuild() ? false : record.newGame;
+        Player::SetKPlayerClass(record, record, false);
+    } catch (const std::exception& e) {
+        KeepDamagedCopy(text, e.what());
+        // The player has played here before: not a new installation, and whatever the backend
+        // holds is worth more than the fresh record.
+        record.ResetPlayerData();
+        record.newGame = false;
+        Player::SetKPlayerClass(record, record, false);
+        KPlayer::newGame = false;
+        ignoreLocal = true;
+    }
+    recordInstalled = true;
+    return record;
+}
+
+void KSaveLoad::LoadPlayerDataFromStaticMethod() {
+    KSaveLoad* instance = Instance();
+    if (!instance) return;
+    if (IsWebBuild()) KDebug::LogError("LOADING - the web build's load is not available; the mobile load runs");
+    instance->StartCoroutine(instance->LoadPlayerDataMobile());
+}
+
+engine::Routine KSaveLoad::LoadPlayerDataMobile() {
+    const Player device = LoadUserFromDevice();
+    if (KPlayer::GetPlayerFBID().empty()) KPlayer::SetPlayerFBID("0");
+    auto backend = std::make_shared<std::optional<Player>>();
+    isUserLoadedFromDB = false;
+    KDBWebService* service = KDBWebService::Instance();
+    if (service && InternetConnectivity::Check()) {
+        if (PlatformInfo::IsAndroid() || !KPlayer::newGame) {
+            auto fetched = [this, backend](const Player& copy, bool success) {
+                isUserLoadedFromDB = success;
+                if (!success) return;
+                *backend = copy;
+                KPlayer::newGame = false;
+            };
+            co_await service->KGetPlayerData(fetched);
+        } else {
+            co_await service->KSetNewPlayer();
+        }
+    }
+    KPlayer::quests = device.quests;
+    InstallLoaded(device, *backend);
+    Homescreen::userDataLoaded = true;
+}
+
+void KSaveLoad::InstallLoaded(const Player& device, const std::optional<Player>& backend) {
+    auto installBackend = [&] {
+        ignoreLocal = false;
+        Player::SetKPlayerClass(*backend, device, true);
+        SaveUserDataOnDevice(Player::GetCurrentLoadedUser());
+    };
+    try {
+        if (backend && (ignoreLocal || Player::SaveStamp(backend->lastSaveTime) > Player::SaveStamp(device.lastSaveTime))) {
+            installBackend();
+        } else {
+            Player::SetKPlayerClass(device, device, false);
+        }
+    } catch (const std::exception& e) {
+        KDebug::LogError(std::string("LOADING - installing the player record failed: ") + e.what());
+        if (!backend) return;
+        try {
+            installBackend();
+        } catch (const std::exception& again) {
+            KDebug::LogError(std::string("LOADING - installing the backend copy failed too: ") + again.what());
+        }
+    }
+}
+
+void KSaveLoad::Debug_LoadDebugUserData() {
+    dataIsLoaded = true;
+    KPlayer::MakeFakeFriends();
+}
+
+Player KSaveLoad::MergeUserFromBinaryAndDB(const Player& userFromDb, const Player& userFromDevice) {
+    Player merged = userFromDevice;
+    merged.fbID = userFromDb.fbID;
+    merged.lives = userFromDb.lives;
+    merged.gold = userFromDb.gold;
+    merged.potions = userFromDb.potions;
+    merged.boosters = userFromDb.boosters;
+    merged.preLevelBoosters = userFromDb.preLevelBoosters;
+    merged.unlimitedPreLevelBoostersEndTimes = userFromDb.unlimitedPreLevelBoostersEndTimes;
+    merged.last5LivesTime = userFromDb.last5LivesTime;
+    merged.lastSaveTime = userFromDb.lastSaveTime;
+    merged.levelScores = userFromDb.levelScores;
+    merged.garden = userFromDb.garden;
+    merged.installVersion = userFromDb.installVersion;
+    merged.playLevelRewardsProgress = userFromDb.playLevelRewardsProgress;
+    return merged;
+}
+
+void KSaveLoad::ResetForTests() {
+    ignoreLocal = false;
+    dataIsLoaded = false;
+    recordInstalled = false;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ranking/KReType.h"
+
 // The ranking event the player takes part in. For now its state and the flags the player state
 // and the level read; the kinds and their state machine join it with the ranking events.
 class KReCore {
@@ -17,6 +19,8 @@ public:
     virtual ~KReCore() = default;
 
     KReState State = KReState::Unavailable;
+    // The kind of event (its skin is named after it).
+    KReType Type = KReType::JewelCarnival;
     // The level being entered is an event level.
     bool IsSkinEnabled = false;
 

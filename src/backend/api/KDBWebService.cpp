@@ -15,6 +15,7 @@
 #include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/KSaveLoad.h"
 #include "shell/KDebug.h"
 
 namespace {
@@ -255,9 +256,23 @@ engine::Routine KDBWebService::KSaveWebPlayerData(std::string webDataToSave) {
     webDataSaveInProgress = false;
 }
 
-// ---- Player ids, version gate, deletion ----
+// ---- Player record ----
 
 namespace {
+
+// The reply's dictionary merged into a copy of `current`; `current` itself when the merge fails.
+Player MergedReply(const Player& current, const KDBWebService::Body& reply, bool& merged) {
+    Player copy = current;
+    merged = false;
+    try {
+        copy.UpdatePlayerDataFromDictionary(reply);
+        merged = true;
+        return copy;
+    } catch (const std::exception& e) {
+        KDebug::LogWarning(std::string("www player data does not read: ") + e.what());
+        return current;
+    }
+}
 
 // A bare reply value as text: a JSON string's content, any other value's JSON; none for empty
 // text, null or text that is not JSON.
@@ -275,6 +290,105 @@ std::optional<std::string> BareText(const std::string& data, std::string& why) {
 }
 
 }  // namespace
+
+void KDBWebService::SavePlayerData(Player::UpdateDictionary dataToSave, const std::string& log) {
+    StartCoroutine(KSavePlayerData(std::move(dataToSave), log));
+}
+
+engine::Routine KDBWebService::KSavePlayerData(Player::UpdateDictionary dataToSave, std::string logActionDescription) {
+    dataToSave["LastSaveTime"] = KPlayer::lastSaveTime;
+    dataToSave["Platform"] = PlatformInfo::GetPlayingPlatform();
+    dataToSave["Point"] = logActionDescription;
+    dataToSave["Email"] = KPlayer::GetPlayerEmail();
+    dataToSave["PlayerName"] = KPlayer::GetPlayerName();
+    StringDictionary changes(dataToSave.begin(), dataToSave.end());
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+    body["dataToUpdate"] = DynamoDictionaryFormat(changes);
+    co_await UtilDoWWWRequest(
+        HttpRequestType::POST, "SaveUserDataMultiKey", std::move(body),
+        [](bool wwwError, const std::string& wwwData) {
+            if (wwwError) {
+                KDebug::LogWarning("www KSSaveUserData error. error data: " + wwwData);
+                return;
+            }
+            Body ignored;
+            UtilIsRequestSuccsses(wwwData, ignored);
+        },
+        kRequestTimeLimit);
+}
+
+engine::Routine KDBWebService::KGetPlayerData(PlayerCallback returnPlayerCallback) {
+    auto copy = std::make_shared<Player>(Player::GetCurrentLoadedUser());
+    auto success = std::make_shared<bool>(false);
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+    body["playerData"] = nullptr;
+    if (PlatformInfo::IsFbPlatform()) body["isWeb"] = true;
+    auto done = [copy, success](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www KSGetPlayerData error. error data: " + wwwData);
+            return;
+        }
+        Body reply;
+        if (!UtilIsRequestSuccsses(wwwData, reply)) return;
+        *copy = MergedReply(*copy, reply, *success);
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetAllUserDataMultiKey", std::move(body), done,
+                              kRequestTimeLimit);
+    if (returnPlayerCallback) returnPlayerCallback(*copy, *success);
+}
+
+engine::Routine KDBWebService::KSetNewPlayer() {
+    Body body = Body::object();
+    body["deviceID"] = DeviceInfo::GetDeviceID();
+    body["playerData"] = DynamoDictionaryFormat(GetPlayerDeviceData());
+    auto done = [](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www KSGetPlayerData error. error data: " + wwwData);
+            return;
+        }
+        Body reply;
+        if (!UtilIsRequestSuccsses(wwwData, reply)) return;
+        auto newGame = reply.find("NewGame");
+        if (newGame == reply.end()) return;
+        std::optional<bool> flag = newGame->is_boolean() ? std::optional<bool>(newGame->get<bool>())
+                                   : newGame->is_string() ? ParseBooleanText(newGame->get<std::string>())
+                                                          : std::nullopt;
+        if (!flag) {
+            KDebug::LogWarning("www SetNewPlayer: \"NewGame\" is not a boolean: " + newGame->dump());
+            return;
+        }
+        KPlayer::newGame = PlatformInfo::IsFbPlatform() ? false : *flag;
+        KSaveLoad::SaveData("NewGameSet", std::nullopt);
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "SetNewPlayer", std::move(body), done, kRequestTimeLimit);
+}
+
+engine::Routine KDBWebService::CreateUserWithFbId(std::string fbid,
+                                                  std::function<void(const Player& player)> returnPlayerCallback) {
+    StringDictionary data = GetPlayerDeviceData();
+    data["Levels"] = KPlayer::GetLevelScoresToString();
+    data["Garden"] = KPlayer::GetGardenToString();
+    auto copy = std::make_shared<Player>(Player::GetCurrentLoadedUser());
+    Body body = Body::object();
+    body["deviceID"] = DeviceInfo::GetDeviceID();
+    body["fbid"] = fbid;
+    body["playerData"] = DynamoDictionaryFormat(data);
+    auto done = [copy](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www CreateUserWithFbId error. error data: " + wwwData);
+            return;
+        }
+        Body reply;
+        if (!UtilIsRequestSuccsses(wwwData, reply)) return;
+        bool merged = false;
+        *copy = MergedReply(*copy, reply, merged);
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "CreateUserWithFbId", std::move(body), done,
+                              kRequestTimeLimit);
+    if (returnPlayerCallback) returnPlayerCallback(*copy);
+}
 
 void KDBWebService::CheckLogAppVersion(std::function<void()> success) {
     Body body = Body::object();

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "player/Player.h"
 #include "player/UniqueIdResponse.h"
 
 namespace engine {
@@ -85,6 +86,24 @@ public:
     bool GetFacebookID(std::optional<std::string>& fbid) const;
 
     // ---- Player record ----
+
+    using PlayerCallback = std::function<void(const Player& player, bool success)>;
+
+    // Fire-and-forget: runs KSavePlayerData.
+    void SavePlayerData(Player::UpdateDictionary dataToSave, const std::string& log);
+    // Sends the change set with "LastSaveTime", "Platform", "Point", "Email" and "PlayerName"
+    // added; whatever the reply, nothing on the device changes.
+    engine::Routine KSavePlayerData(Player::UpdateDictionary dataToSave, std::string logActionDescription);
+    // The backend's whole record merged into a copy of the live one; when the request or the
+    // merge fails, the copy is the live record unchanged and success is false. The live state is
+    // not touched.
+    engine::Routine KGetPlayerData(PlayerCallback returnPlayerCallback);
+    // Registers this device's new player; the reply's "NewGame" becomes KPlayer::newGame (never
+    // true on the web build) and is saved on the device.
+    engine::Routine KSetNewPlayer();
+    // The backend player of a first social sign-in, made from this device's data, scores and
+    // garden; the callback gets the live record with the backend's reply merged in.
+    engine::Routine CreateUserWithFbId(std::string fbid, std::function<void(const Player& player)> returnPlayerCallback);
 
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// The classic map quests. For now the kinds that the saved quest records carry; the quest system
-// joins them with the map.
-class KQuests {
+#include "foundation/MonoSingleton.h"
+
+// The classic map quests. For now the kinds that the saved quest records carry and the avatars
+// that generated friends are given; the quest system joins them with the map.
+class KQuests : public MonoSingleton<KQuests> {
 public:
+    // The avatar pictures (sprite names).
+    std::vector<std::string> avatarImages;
+
     enum class RewardType : int32_t { POTIONS = 0, GOLD = 1, LIVES = 2, INFINITYLIVES = 3 };
     enum class QuestType : int32_t {
         BALLS = 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -12,6 +14,12 @@ public:
 
     // The map shows infinite lives.
     bool infinityLivesActive = false;
+    // The 1-based map part the map shows.
+    static inline int32_t currentMapPart = 1;
+
+    // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
+    // (KGameSettings::mapLevelParts); index 0 gives the current map part.
+    static int32_t GetMapPart(int32_t levelIndex);
 
     void Awake() override { instance = handle<KSceneMap>(); }
     void OnDestroy() override {

@@ -28,5 +28,7 @@ public:
     bool isImageLoaded = false;
     // Level number to score.
     std::map<int32_t, int32_t> levelsScores;
+    // The picture shown for the user (a sprite's name); empty until one is known.
+    std::string profilePictureSprite;
     int32_t maxLevel = 0;
 };
