@@ -9,10 +9,14 @@
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
 #include "backend/api/KDBWebService.h"
+#include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
+#include "foundation/RemoteSettingsConfig.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
+#include "player/KPlayer.h"
+#include "player/KSaveLoad.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -30,6 +34,17 @@ bool DisplayAvailable() {
 
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
+
+// What the start-up sequence does before the first scene settles, in its order: the remote
+// settings, the version, the generated friends on a worker, the gaming services, then the player
+// record (device copy, and the backend's when it answers).
+void StartGameServices() {
+    RemoteSettingsConfig::Init();
+    KPlayer::SetApplicationVersion();
+    KPlayer::MakeFakeFriendsAsync();
+    Routines::Start(GamingServicesInitializer::Instance().Initialize());
+    KSaveLoad::LoadPlayerDataFromStaticMethod();
+}
 
 void RegisterScenes() {
     // The game's first scene; until the start-up sequence fills it, it shows the engine demo.
@@ -101,6 +116,7 @@ int main(int argc, char** argv) {
         platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
     PlatformInfo::Init();
     InternetConnectivity::Init();
+    StartGameServices();
     RegisterScenes();
     SceneManager::LoadScene("SceneLoadGame");
 
