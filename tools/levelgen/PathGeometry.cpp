@@ -50,8 +50,11 @@ std::vector<PathGeometry::Crossing> Crossings(const std::vector<PathGeometry::Pa
     auto va = Vertices(a), vb = Vertices(b);
     for (size_t m = 0; m + 1 < va.size(); ++m) {
         for (size_t n = 0; n + 1 < vb.size(); ++n) {
-            if (!accept(va[m], vb[n])) continue;
             Vector2 a0 = At(a, va[m]), a1 = At(a, va[m + 1]), b0 = At(b, vb[n]), b1 = At(b, vb[n + 1]);
+            if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+                std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
+                continue;
+            if (!accept(va[m], vb[n])) continue;
             auto hit = Intersect(a0, a1, b0, b1);
             if (!hit) continue;
             PathGeometry::Crossing c;
@@ -85,9 +88,10 @@ std::optional<PathGeometry::NearPass> Closest(const std::vector<PathGeometry::Pa
     for (size_t i = 0; i < a.size(); i += kStride) {
         Vector2 p = At(a, i);
         for (size_t j = 0; j < b.size(); j += kStride) {
+            float d2 = (p - At(b, j)).SqrMagnitude();
+            if (best && d2 >= best->distance * best->distance) continue;
             if (!accept(int32_t(i), int32_t(j))) continue;
-            float d = Vector2::Distance(p, At(b, j));
-            if (!best || d < best->distance) best = PathGeometry::NearPass{d, int32_t(i), int32_t(j)};
+            best = PathGeometry::NearPass{std::sqrt(d2), int32_t(i), int32_t(j)};
         }
     }
     return best;
