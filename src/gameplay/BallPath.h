@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+// One path of a path file. Spline files hold control points, their modes and the stored
+// self-crossings; older files hold guide points in pixels of a 1366 by 768 screen.
+struct BallPath {
+    std::vector<int32_t> modes;
+    std::vector<engine::Vector3> points;
+    std::vector<int32_t> intersectionsForward;
+    std::vector<int32_t> intersectionsBackward;
+    std::vector<engine::Vector3> boundingPoints;
+};

@@ -1,0 +1,148 @@
+#include "gameplay/KMetaData.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "gameplay/BezierSpline.h"
+#include "gameplay/KMaths.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Older path files are in pixels of a 1366 x 768 screen, origin top-left, y down.
+constexpr float kPixelToWorld = 0.01f;
+constexpr float kHalfWidth = 6.83f;
+constexpr float kHalfHeight = 3.84f;
+
+Vector2 LegacyToWorld(float x, float y) { return {x * kPixelToWorld - kHalfWidth, kHalfHeight - y * kPixelToWorld}; }
+
+// A crossing recorded within this many points of the one before it is the same crossing.
+constexpr int32_t kCrossMergeDistance = 149;
+// Two passes of one grid cell closer than this along the path are one bend, not a crossing.
+constexpr int32_t kMinCrossSeparation = 1000;
+
+void ThinTogether(std::vector<int32_t>& first, std::vector<int32_t>& later) {
+    for (size_t k = 1; k < first.size() && k < later.size(); ++k) {
+        if (std::abs(first[k] - first[k - 1]) <= kCrossMergeDistance) first.erase(first.begin() + long(k));
+        if (std::abs(later[k] - later[k - 1]) <= kCrossMergeDistance) later.erase(later.begin() + long(k));
+    }
+}
+
+// Grid cell of a coordinate; values in (-1, 0) truncate into cell 0, like the pixel position does.
+bool GridCell(float scaled, int32_t size, int32_t& cell) {
+    if (!(scaled > -1.f && scaled < static_cast<float>(size))) return false;
+    cell = static_cast<int32_t>(scaled);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Vector3> KMetaData::SetCoordinates(const std::vector<Vector2>& coordinates, bool isSpline) {
+    std::vector<Vector3> out;
+    out.reserve(coordinates.size());
+    for (Vector2 c : coordinates) out.push_back(isSpline ? Vector3(c) : Vector3(LegacyToWorld(c.x, c.y)));
+    return out;
+}
+
+std::vector<Vector2> KMetaData::ProcessJson(const BallPath& path) {
+    std::vector<Vector2> out;
+    out.reserve(path.points.size());
+    for (const Vector3& p : path.points) out.push_back(LegacyToWorld(p.x, p.y));
+    return out;
+}
+
+std::vector<KMetaData::PathPoint> KMetaData::SetPointsOfPath(const std::vector<Vector2>& q) {
+    std::vector<PathPoint> out;
+    if (q.size() < 3) return out;
+    const size_t last = q.size() - 3;
+    for (size_t s = 0; s <= last; ++s) {
+        Vector2 p0 = s == 0 ? q[0] : (q[s] + q[s + 1]) * 0.5f;
+        Vector2 p1 = q[s + 1];
+        Vector2 p2 = s == last ? q[s + 2] : (q[s + 1] + q[s + 2]) * 0.5f;
+        int32_t steps = KMaths::GetSteps(p0, p1, p2, pathPointSpacing);
+        out.reserve(out.size() + static_cast<size_t>(steps));
+        // Point 0 of a segment is the last point of the one before.
+        for (int32_t k = 1; k <= steps; ++k) {
+            std::vector<float> p = KMaths::getAnchorPoint(k);
+            out.push_back({p[0], p[1], p[2]});
+        }
+    }
+    return out;
+}
+
+std::vector<KMetaData::PathPoint> KMetaData::GetBezierSplinePathCoordinatesArray(const BallPath& path) {
+    BezierPathSystem::BezierSpline spline;
+    spline.SetupBezierSpline(path.points, path.modes);
+    std::vector<Vector3> points = spline.GetNormalizedPoints(pathPointSpacing);
+    std::vector<PathPoint> out;
+    out.reserve(points.size());
+    for (const Vector3& p : points) out.push_back({p.x, p.y, p.z});
+    return out;
+}
+
+std::pair<std::vector<int32_t>, std::vector<int32_t>> KMetaData::CalculatePathCrosses(
+    const std::vector<PathPoint>& points, int32_t width) {
+    std::vector<int32_t> first, later;
+    if (width <= 0) return {later, first};
+    const int32_t height = width / 16 * 9;
+    const float scale = static_cast<float>(width) / 1366.f;
+    std::vector<int32_t> grid(static_cast<size_t>(width) * static_cast<size_t>(std::max(height, 0)), 0);
+    constexpr int32_t kOutside = -2;
+    int32_t prevCol = -1, prevRow = -1;
+    for (size_t n = 0; n < points.size(); ++n) {
+        const int32_t i = static_cast<int32_t>(n);
+        int32_t col = kOutside, row = kOutside;
+        bool inside = GridCell(scale * (points[n][0] + kHalfWidth) / kPixelToWorld, width, col) &&
+                      GridCell(scale * (points[n][1] - kHalfHeight) / -kPixelToWorld, height, row);
+        if (!inside) col = row = kOutside;
+        if (inside && (col != prevCol || row != prevRow)) {
+            int32_t& cell = grid[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
+            if (cell != 0) {
+                if (i - cell < kMinCrossSeparation) continue;  // a tight bend: the cell keeps its index
+                first.push_back(cell);
+                later.push_back(i);
+            }
+            cell = i;
+        }
+        prevCol = col;
+        prevRow = row;
+    }
+    ThinTogether(first, later);
+    return {later, first};
+}
+
+void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) {
+    constexpr size_t kStride = 120;
+    constexpr int32_t kGroupGap = 600;
+    constexpr float kNear = 0.2f;
+    const auto& a = path1.pathCordinatesArray;
+    const auto& b = path2.pathCordinatesArray;
+    struct Hit {
+        int32_t i, j;
+    };
+    std::vector<Hit> crossings, group;
+    auto closeGroup = [&] {
+        if (!group.empty()) crossings.push_back(group[group.size() / 2]);
+        group.clear();
+    };
+    for (size_t i = 0; i < a.size(); i += kStride) {
+        for (size_t j = 0; j < b.size(); j += kStride) {
+            if (!(std::fabs(a[i][0] - b[j][0]) < kNear && std::fabs(a[i][1] - b[j][1]) < kNear)) continue;
+            Hit hit{static_cast<int32_t>(i), static_cast<int32_t>(j)};
+            if (!group.empty() && hit.i - group.back().i > kGroupGap) closeGroup();
+            group.push_back(hit);
+        }
+    }
+    closeGroup();
+    for (const Hit& c : crossings) {
+        if (c.i > c.j) {
+            path1.pathCrossesBackward.push_back(c.i);
+            path2.pathCrosses.push_back(c.j);
+        } else {
+            path2.pathCrossesBackward.push_back(c.j);
+            path1.pathCrosses.push_back(c.i);
+        }
+    }
+}

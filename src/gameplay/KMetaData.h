@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "gameplay/BallPath.h"
+#include "gameplay/KLevelPath.h"
+
+// The hub of level metadata: which level is current, the level tables, and the loading of the
+// running level's record and geometry.
+class KMetaData : public engine::Component {
+public:
+    using PathPoint = KLevelPath::PathPoint;
+
+    // Spacing of path points along every path, in world units.
+    static constexpr float pathPointSpacing = 0.001f;
+
+    // --- Geometry of path files -------------------------------------------------------------
+    // Places of a path file in world units (pixels of the 1366 x 768 screen in older files).
+    static std::vector<engine::Vector3> SetCoordinates(const std::vector<engine::Vector2>& coordinates,
+                                                       bool isSpline);
+    // Guide points of an older path in world units.
+    static std::vector<engine::Vector2> ProcessJson(const BallPath& path);
+    // The path points of an older path: quadratic segments through the midpoints of its guides.
+    static std::vector<PathPoint> SetPointsOfPath(const std::vector<engine::Vector2>& points);
+    // The path points of a spline path.
+    static std::vector<PathPoint> GetBezierSplinePathCoordinatesArray(const BallPath& path);
+    // Self-crossings of an older path: {later-pass indices, first-pass indices}.
+    static std::pair<std::vector<int32_t>, std::vector<int32_t>> CalculatePathCrosses(
+        const std::vector<PathPoint>& points, int32_t width);
+    // Adds the crossings between two paths to both.
+    static void CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2);
+};
