@@ -13,4 +13,13 @@ struct BallPath {
     std::vector<int32_t> intersectionsForward;
     std::vector<int32_t> intersectionsBackward;
     std::vector<engine::Vector3> boundingPoints;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("modes", modes);
+        f.field("points", points);
+        f.field("intersectionsForward", intersectionsForward);
+        f.field("intersectionsBackward", intersectionsBackward);
+        f.field("boundingPoints", boundingPoints);
+    }
 };

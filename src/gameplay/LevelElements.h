@@ -13,4 +13,14 @@ struct LevelElements {
     std::vector<engine::Vector2> vizozudCoordinates;
     std::vector<engine::Vector2> smallDecorations;
     std::vector<engine::Vector2> mediumDecorations;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("paths", paths);
+        f.field("shooterPositions", shooterPositions);
+        f.field("flowerCoordinates", flowerCoordinates);
+        f.field("vizozudCoordinates", vizozudCoordinates);
+        f.field("smallDecorations", smallDecorations);
+        f.field("mediumDecorations", mediumDecorations);
+    }
 };
