@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     }
 
     App app;
+    if (options.seedGiven) Random::SetGlobalSeed(options.seed);
     for (const std::string& file : {options.input}) {
         if (file.empty()) continue;
         auto script = ScriptedInput::FromFile(file);
