@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "gameplay/VectorJsonCodec.h"
 
 // One path of a path file. Spline files hold control points, their modes and the stored
 // self-crossings; older files hold guide points in pixels of a 1366 by 768 screen.

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMaths.h"
 
@@ -37,7 +41,92 @@ bool GridCell(float scaled, int32_t size, int32_t& cell) {
     return true;
 }
 
+// Width of the grid that finds the crossings of an older path with itself.
+constexpr int32_t kCrossGridWidth = 320;
+// No level path comes anywhere near this (a screen is 13.66 wide); a file that does is broken.
+constexpr double kMaxPathPoints = 2'000'000;
+
+// An upper bound of the path's length in points, worked out before the points are made.
+double EstimatedPoints(const BallPath& path, bool isSpline) {
+    double length = 0;
+    if (isSpline) {
+        BezierPathSystem::BezierSpline spline;
+        spline.SetupBezierSpline(path.points, path.modes);
+        length = spline.GetAproximateSplineLenght();
+    } else {
+        // A quadratic segment is never longer than its control polygon.
+        std::vector<Vector2> q = KMetaData::ProcessJson(path);
+        for (size_t i = 1; i < q.size(); ++i) length += Vector2::Distance(q[i - 1], q[i]);
+    }
+    return length / KMetaData::pathPointSpacing;
+}
+
+// Stored crossings that point outside the path are dropped.
+std::vector<int32_t> InsidePath(const std::vector<int32_t>& indices, size_t count) {
+    std::vector<int32_t> out;
+    for (int32_t i : indices)
+        if (i >= 0 && static_cast<size_t>(i) < count) out.push_back(i);
+    return out;
+}
+
 }  // namespace
+
+std::vector<Vector3> KMetaData::flowerCordinates;
+bool KMetaData::isSplineFile = false;
+
+engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& isSpline) {
+    const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);
+    auto fail = [&](const std::string& why) {
+        std::string message = "Path file " + name + ": " + why;
+        return engine::Result<LevelElements>::Fail(message);
+    };
+    auto text = engine::Resources::LoadText(name);
+    if (!text) return fail(text.error());
+    auto elements = engine::JsonRecord::Parse<LevelElements>(*text);
+    if (!elements) return fail(elements.error());
+    isSpline = text->find("modes") != std::string::npos;
+    if (elements->paths.empty()) return fail("it holds no path");
+    for (size_t i = 0; i < elements->paths.size(); ++i) {
+        const BallPath& path = elements->paths[i];
+        std::string which = "path " + std::to_string(i + 1);
+        if (isSpline ? path.points.size() < 4 : path.points.size() < 3)
+            return fail(which + " has too few points (" + std::to_string(path.points.size()) + ")");
+        if (!(EstimatedPoints(path, isSpline) < kMaxPathPoints)) return fail(which + " is far too long");
+    }
+    return elements;
+}
+
+void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath) {
+    if (isSpline) {
+        levelPath.pathCordinatesArray = GetBezierSplinePathCoordinatesArray(path);
+        levelPath.pathCrossesBackward = InsidePath(path.intersectionsBackward, levelPath.pathCordinatesArray.size());
+        levelPath.pathCrosses = InsidePath(path.intersectionsForward, levelPath.pathCordinatesArray.size());
+    } else {
+        levelPath.pathCordinatesArray = SetPointsOfPath(ProcessJson(path));
+        auto [later, first] = CalculatePathCrosses(levelPath.pathCordinatesArray, kCrossGridWidth);
+        levelPath.pathCrossesBackward = std::move(later);
+        levelPath.pathCrosses = std::move(first);
+    }
+}
+
+std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElements, bool isSpline) {
+    isSplineFile = isSpline;
+    flowerCordinates = SetCoordinates(levelElements.flowerCoordinates, isSpline);
+    std::vector<KLevelPath*> paths;
+    for (size_t i = 0; i < levelElements.paths.size(); ++i) {
+        engine::GameObject* object = engine::Templates::Has(levelPathTemplate)
+                                         ? engine::Templates::Instantiate(levelPathTemplate)
+                                         : nullptr;
+        if (!object) object = engine::GameObject::Create("LevelPath");
+        object->SetName("LevelPath" + std::to_string(i + 1));
+        object->transform().SetPosition({0, 0, 0});
+        KLevelPath* levelPath = object->GetOrAddComponent<KLevelPath>();
+        BuildPath(levelElements.paths[i], isSpline, *levelPath);
+        paths.push_back(levelPath);
+    }
+    if (paths.size() == 2) CalculateMultiPathCrosses(*paths[0], *paths[1]);
+    return paths;
+}
 
 std::vector<Vector3> KMetaData::SetCoordinates(const std::vector<Vector2>& coordinates, bool isSpline) {
     std::vector<Vector3> out;

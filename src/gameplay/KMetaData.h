@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Result.h"
 #include "gameplay/BallPath.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/LevelElements.h"
 
 // The hub of level metadata: which level is current, the level tables, and the loading of the
 // running level's record and geometry.
@@ -17,6 +20,23 @@ public:
 
     // Spacing of path points along every path, in world units.
     static constexpr float pathPointSpacing = 0.001f;
+
+    // --- Path files --------------------------------------------------------------------------
+    // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
+    // a path without points or an unreasonably long one gives a failure naming the file.
+    static engine::Result<LevelElements> LoadPathFile(int32_t pathIndex, bool& isSpline);
+    // Builds the level's paths: one object "LevelPath<i>" per path, from the level-path template
+    // when it is registered, with its points and crossings; the lucky-charm places.
+    std::vector<KLevelPath*> LoadPathsData(const LevelElements& levelElements, bool isSpline);
+    // The points and self-crossings of one path.
+    static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
+
+    // Template of the level's path objects.
+    std::string levelPathTemplate = "LevelPath";
+    // Lucky-charm places of the running level.
+    static std::vector<engine::Vector3> flowerCordinates;
+    // The running level's path file is a spline file.
+    static bool isSplineFile;
 
     // --- Geometry of path files -------------------------------------------------------------
     // Places of a path file in world units (pixels of the 1366 x 768 screen in older files).

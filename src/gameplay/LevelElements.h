@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "gameplay/VectorJsonCodec.h"
 #include "gameplay/BallPath.h"
 
 // The content of a path file: the paths of a level and the places around them.
