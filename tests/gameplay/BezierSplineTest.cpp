@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/Bezier.h"
@@ -54,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Directions, StraightSpline,
                                            StraightCase{"PlusY", {0, -1, 0}, {0, 0.5f, 0}, 90},
                                            StraightCase{"Diagonal", {1, 1, 0}, {0, 0, 0}, -135}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Unwrapped headings along a path: each step continues the previous one.
+std::vector<float> Unwrapped(const std::vector<Vector3>& points) {
+    std::vector<float> out;
+    for (size_t i = 1; i < points.size(); ++i) {
+        float h = points[i].z;
+        if (!out.empty()) h = out.back() + std::remainder(h - out.back(), 360.f);
+        out.push_back(h);
+    }
+    return out;
+}
+
+TEST(BezierSpline, CurveRunningBackwardsTurnsThroughOneEighty) {
+    // Up from (1, 0), over the top leftwards, down to (-1, 0).
+    std::vector<Vector3> points = Spline({{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}).GetNormalizedPoints(0.001f);
+    for (size_t i = 2; i < points.size(); ++i)
+        ASSERT_NEAR(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 0.001f, 1e-5) << i;
+    // Headings follow the sampled chords (40 here), so they start a little past 90 and turn in steps.
+    std::vector<float> headings = Unwrapped(points);
+    EXPECT_NEAR(headings.front(), 90.f, 4.f);
+    EXPECT_NEAR(headings.back(), 270.f, 4.f);
+    for (size_t i = 1; i < headings.size(); ++i) ASSERT_GE(headings[i], headings[i - 1] - 0.01f) << i;
+    // The top of the arc is crossed heading in -x.
+    auto top = std::max_element(points.begin() + 1, points.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    EXPECT_NEAR(std::fabs(top->z), 180.f, 3.f);
+    EXPECT_LT(std::hypot(points.back().x + 1, points.back().y), 0.001f);
+}
 
 TEST(BezierSpline, DegenerateCurveEmitsOnlyItsStart) {
     Vector3 p{0.25f, -0.5f, 0};

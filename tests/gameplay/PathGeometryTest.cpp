@@ -97,6 +97,17 @@ TEST(PathFile, LegacyBendKeepsSpacingAndFollowsTheMidpoints) {
     EXPECT_NEAR(points.back()[1], 3.84f - 6.5f, 1e-5);
 }
 
+TEST(PathFile, LegacyCurveRunningBackwards) {
+    // From the right edge over a hump to the left: headings turn from up-left through 180 to down-left.
+    std::vector<PathPoint> points = LegacyPoints({{1300, 600}, {683, 100}, {66, 600}});
+    EXPECT_LT(MaxGap(points), 5e-6);
+    EXPECT_GT(points.front()[2], 90.f);
+    EXPECT_LT(points.front()[2], 180.f);
+    EXPECT_LT(points.back()[2], -90.f);
+    EXPECT_NEAR(std::fabs(points[points.size() / 2][2]), 180.f, 0.1f);
+    EXPECT_NEAR(points.back()[0], 66 * 0.01f - 6.83f, 1e-5);
+}
+
 TEST(PathFile, LegacyPathNeedsThreeGuides) {
     EXPECT_TRUE(LegacyPoints({{0, 0}, {100, 100}}).empty());
     EXPECT_TRUE(LegacyPoints({}).empty());
