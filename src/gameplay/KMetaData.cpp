@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMaths.h"
+#include "shell/KDebug.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -78,6 +79,7 @@ engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& i
     const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);
     auto fail = [&](const std::string& why) {
         std::string message = "Path file " + name + ": " + why;
+        KDebug::LogError(message);
         return engine::Result<LevelElements>::Fail(message);
     };
     auto text = engine::Resources::LoadText(name);
