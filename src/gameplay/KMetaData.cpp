@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMaths.h"
+#include "map/chapters/ChapterLevelData.h"
 #include "shell/KDebug.h"
 
 using engine::Vector2;
@@ -74,6 +75,8 @@ std::vector<int32_t> InsidePath(const std::vector<int32_t>& indices, size_t coun
 
 std::vector<Vector3> KMetaData::flowerCordinates;
 bool KMetaData::isSplineFile = false;
+
+int32_t KMetaData::GetNumberOfAllLevels() { return ChapterLevelData::Instance().levelCount; }
 
 engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& isSpline) {
     const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);

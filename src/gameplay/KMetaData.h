@@ -21,6 +21,9 @@ public:
     // Spacing of path points along every path, in world units.
     static constexpr float pathPointSpacing = 0.001f;
 
+    // How many levels the game has.
+    static int32_t GetNumberOfAllLevels();
+
     // --- Path files --------------------------------------------------------------------------
     // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
     // a path without points or an unreasonably long one gives a failure naming the file.
