@@ -3,7 +3,7 @@
 #include "engine/Templates.h"
 #include "gameplay/KMetaData.h"
 #include "support/EngineFixture.h"
-#include "support/FixtureAssets.h"
+#include "support/ScopedAssetsFolder.h"
 
 using engine::Vector3;
 
@@ -20,7 +20,7 @@ protected:
         return meta->LoadPathsData(*file, isSpline);
     }
 
-    testsupport::FixtureAssets assets;
+    testsupport::ScopedAssetsFolder assets{testsupport::FixturePath("levels")};
 };
 
 TEST_F(PathFileTest, OlderFileIsConvertedAndCrossedByTheGrid) {
