@@ -8,6 +8,11 @@
 
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
+#include "backend/api/KDBWebService.h"
+#include "foundation/InternetConnectivity.h"
+#include "foundation/PlatformInfo.h"
+#include "platform/ConnectivityProbe.h"
+#include "platform/HostConnectivityProbe.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -66,6 +71,12 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
+    if (!options.backend.empty()) {
+        // Both remote addresses, so --debug does not lead away from the chosen backend.
+        std::string base = options.backend.back() == '/' ? options.backend : options.backend + "/";
+        KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = base;
+        KDebug::Log("Backend at " + base);
+    }
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;
@@ -85,6 +96,11 @@ int main(int argc, char** argv) {
     Audio::Open(!options.headless);
     // A window runs on the real clock unless a frame length was asked for.
     if (!options.headless && !options.frameDtGiven) app.UseRealClock();
+    // Online means the chosen backend answers; with none given the game plays offline.
+    if (!options.backend.empty())
+        platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+    PlatformInfo::Init();
+    InternetConnectivity::Init();
     RegisterScenes();
     SceneManager::LoadScene("SceneLoadGame");
 
