@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 
 // One path of a marble level. Positions along the path are indices into its point array, whose
 // points lie 0.001 world units apart from the entrance (index 0) to the hole (the last index).
@@ -17,4 +20,8 @@ public:
     std::vector<int32_t> pathCrosses;
     std::vector<int32_t> pathCrossesBackward;
     std::vector<PathPoint> pathCordinatesArray;
+
+    // The path's background band (the template's) and the picture of the rim at its entrance.
+    engine::Handle<engine::LineRenderer> pathBackground;
+    engine::SpritePtr holeRim;
 };

@@ -1,15 +1,22 @@
 #include "gameplay/KMetaData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Templates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/BezierSpline.h"
+#include "foundation/ABTestingController.h"
+#include "foundation/KGameSettings.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KMaths.h"
 #include "map/chapters/ChapterLevelData.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 
 using engine::Vector2;
@@ -43,6 +50,10 @@ bool GridCell(float scaled, int32_t size, int32_t& cell) {
     return true;
 }
 
+// The rim sits this far into the path, at this scale.
+constexpr size_t kHoleRimPoint = 185;
+constexpr float kHoleRimScale = 0.482f;
+
 // Width of the grid that finds the crossings of an older path with itself.
 constexpr int32_t kCrossGridWidth = 320;
 // No level path comes anywhere near this (a screen is 13.66 wide); a file that does is broken.
@@ -71,12 +82,97 @@ std::vector<int32_t> InsidePath(const std::vector<int32_t>& indices, size_t coun
     return out;
 }
 
+// The master-level table when none usable has arrived: the last twenty levels (newest excluded)
+// in two pools, drawn medium, hard, hard.
+MasterLevelsData DefaultMasterLevels() {
+    const int32_t all = KMetaData::GetNumberOfAllLevels();
+    std::vector<int32_t> pool;
+    for (int32_t level = std::max(1, all - 20); level <= std::max(1, all - 1); ++level) pool.push_back(level);
+    MasterLevelsData data;
+    data.SequenceOrder = {"m", "h", "h"};
+    data.LevelPools = {{"h", pool}, {"m", pool}};
+    return data;
+}
+
+std::string UnusableMasterLevels(const MasterLevelsData& data) {
+    if (data.SequenceOrder.empty()) return "its sequence is empty";
+    for (const std::string& name : data.SequenceOrder) {
+        auto pool = data.LevelPools.find(name);
+        if (pool == data.LevelPools.end()) return "it has no pool '" + name + "'";
+        if (pool->second.empty()) return "its pool '" + name + "' is empty";
+    }
+    return {};
+}
+
+const MasterLevelsData& MasterLevels() {
+    if (!KMetaData::_mLevelData) KMetaData::_mLevelData = DefaultMasterLevels();
+    return *KMetaData::_mLevelData;
+}
+
+// The stored sequence position, clamped into the sequence.
+size_t SequencePosition() {
+    const int32_t last = static_cast<int32_t>(MasterLevels().SequenceOrder.size()) - 1;
+    return static_cast<size_t>(std::clamp(KPlayerPrefs::GetSequenceIndex(), 0, std::max(last, 0)));
+}
+
 }  // namespace
 
 std::vector<Vector3> KMetaData::flowerCordinates;
+std::map<int32_t, std::map<int32_t, LevelData>> KMetaData::chaptersCaches;
+std::optional<MasterLevelsData> KMetaData::_mLevelData;
+int32_t KMetaData::isLevelEasier = 0;
 bool KMetaData::isSplineFile = false;
 
 int32_t KMetaData::GetNumberOfAllLevels() { return ChapterLevelData::Instance().levelCount; }
+
+engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFromJSON(int32_t mapArea,
+                                                                                       bool useCaches) {
+    using Table = std::map<int32_t, LevelData>;
+    if (useCaches)
+        if (auto cached = chaptersCaches.find(mapArea); cached != chaptersCaches.end()) return cached->second;
+    std::string name = "Game/LevelsDataJSON/levelsData" + std::to_string(mapArea);
+    if (mapArea == 1 && ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll)) name += "_ux1";
+    auto fail = [&](const std::string& why) {
+        std::string message = "Level table " + name + ": " + why;
+        KDebug::LogError(message);
+        return engine::Result<Table>::Fail(message);
+    };
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    if (mapArea < 1 || static_cast<size_t>(mapArea) > parts.size()) return fail("the game has no such map part");
+    auto text = engine::Resources::LoadText(name);
+    if (!text) return fail(text.error());
+    auto entries = engine::JsonRecord::Parse<std::vector<LevelData>>(*text);
+    if (!entries) return fail(entries.error());
+    Table table;
+    const int32_t first = parts[static_cast<size_t>(mapArea - 1)] + 1;
+    for (size_t i = 0; i < entries->size(); ++i) table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
+    chaptersCaches[mapArea] = table;
+    return table;
+}
+
+void KMetaData::SetMasterLevels(std::string_view data) {
+    auto parsed = engine::JsonRecord::Parse<MasterLevelsData>(data);
+    std::string why = parsed ? UnusableMasterLevels(*parsed) : parsed.error();
+    if (!why.empty()) {
+        KDebug::LogError("Master levels from the remote configuration are not usable (" + why + "); using the defaults");
+        _mLevelData.reset();
+        return;
+    }
+    _mLevelData = std::move(*parsed);
+}
+
+std::string KMetaData::GetNextLevelPool() { return MasterLevels().SequenceOrder[SequencePosition()]; }
+
+int32_t KMetaData::GetMasterLevel(engine::Random& random) {
+    const std::vector<int32_t>& pool = MasterLevels().LevelPools.at(GetNextLevelPool());
+    return pool[static_cast<size_t>(random.Next(static_cast<int32_t>(pool.size())))];
+}
+
+void KMetaData::SetNextLevelPool() {
+    size_t next = SequencePosition() + 1;
+    if (next == MasterLevels().SequenceOrder.size()) next = 0;
+    KPlayerPrefs::SetSequenceIndex(static_cast<int32_t>(next));
+}
 
 engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& isSpline) {
     const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);
@@ -114,15 +210,30 @@ void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& level
     }
 }
 
+engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
+    KMain* controller = KMain::Instance();
+    if (!controller) return engine::Result<void>::Fail("Level paths: the level has no controller");
+    bool isSpline = false;
+    auto file = LoadPathFile(controller->currentLevel.pathIndex, isSpline);
+    if (!file) return engine::Result<void>::Fail(file.error());
+    controller->levelPaths.clear();
+    for (KLevelPath* path : LoadPathsData(*file, isSpline)) controller->levelPaths.push_back(path->handle<KLevelPath>());
+    return {};
+}
+
 std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElements, bool isSpline) {
     isSplineFile = isSpline;
     flowerCordinates = SetCoordinates(levelElements.flowerCoordinates, isSpline);
+    // Paths go next to the controller's background root.
+    KMain* controller = KMain::Instance();
+    engine::GameObject* root = controller ? controller->BackgroundRoot.get() : nullptr;
+    engine::GameObject* parent = root ? root->parent() : nullptr;
     std::vector<KLevelPath*> paths;
     for (size_t i = 0; i < levelElements.paths.size(); ++i) {
         engine::GameObject* object = engine::Templates::Has(levelPathTemplate)
-                                         ? engine::Templates::Instantiate(levelPathTemplate)
+                                         ? engine::Templates::Instantiate(levelPathTemplate, parent)
                                          : nullptr;
-        if (!object) object = engine::GameObject::Create("LevelPath");
+        if (!object) object = engine::GameObject::Create("LevelPath", parent);
         object->SetName("LevelPath" + std::to_string(i + 1));
         object->transform().SetPosition({0, 0, 0});
         KLevelPath* levelPath = object->GetOrAddComponent<KLevelPath>();
@@ -131,6 +242,41 @@ std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElem
     }
     if (paths.size() == 2) CalculateMultiPathCrosses(*paths[0], *paths[1]);
     return paths;
+}
+
+void KMetaData::DrawPathStart() {
+    KMain* controller = KMain::Instance();
+    if (!controller) return;
+    for (size_t i = 0; i < controller->levelPaths.size(); ++i) {
+        KLevelPath* path = controller->levelPaths[i].get();
+        if (!path || path->pathCordinatesArray.empty()) continue;
+        // A path shorter than the rim's place gets it at its hole.
+        const PathPoint& p = path->pathCordinatesArray[std::min(kHoleRimPoint, path->pathCordinatesArray.size() - 1)];
+        engine::LineRenderer* band = path->pathBackground.get();
+        engine::GameObject* parent = band && band->gameObject().parent() ? band->gameObject().parent() : &path->gameObject();
+        AddHoleRim({p[0], p[1], 0}, p[2], parent, static_cast<int32_t>(i));
+    }
+}
+
+void KMetaData::DelayDrawPathStart() {
+    StartCoroutine([](engine::Handle<KMetaData> self) -> engine::Routine {
+        co_await engine::EndOfFrame();
+        if (KMetaData* meta = self.get()) meta->DrawPathStart();
+    }(handle<KMetaData>()));
+}
+
+void KMetaData::AddHoleRim(Vector3 position, float angle, engine::GameObject* parent, int32_t pathIndex) {
+    KMain* controller = KMain::Instance();
+    if (!controller || pathIndex < 0 || static_cast<size_t>(pathIndex) >= controller->levelPaths.size()) return;
+    KLevelPath* path = controller->levelPaths[static_cast<size_t>(pathIndex)].get();
+    if (!path) return;
+    engine::GameObject* rim = engine::GameObject::Create("PathHoleRim", parent);
+    auto* renderer = rim->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(path->holeRim);
+    renderer->SetSortingLayerName("Hole");
+    rim->transform().SetLocalScale({kHoleRimScale, kHoleRimScale, kHoleRimScale});
+    rim->transform().SetLocalRotation(angle + 90.f);
+    rim->transform().SetLocalPosition(position);
 }
 
 std::vector<Vector3> KMetaData::SetCoordinates(const std::vector<Vector2>& coordinates, bool isSpline) {

@@ -4,6 +4,7 @@
 
 #include "engine/DateTime.h"
 #include "foundation/PlatformInfo.h"
+#include "gameplay/KMetaData.h"
 
 std::string KPlayer::lastSaveTime = engine::DateTime::UtcNow().ToString();
 std::string KPlayer::last5LivesTime = engine::DateTime::MinValue.ToString();
@@ -38,7 +39,27 @@ std::string KPlayer::GetPlayerBoostersString(int index) { return std::to_string(
 
 int32_t KPlayer::GetPlayerSegmentation() { return std::max(segmentationOld, segmentationNew); }
 
+int32_t KPlayer::GetLevelScoresCount() {
+    const auto count = static_cast<int32_t>(levelScores.size());
+    if (PlatformInfo::IsEditor()) return count;
+    return std::min(count, KMetaData::GetNumberOfAllLevels());
+}
+
+void KPlayer::UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t /*currentLevel*/,
+                                   const std::string& /*place*/, bool adBooster) {
+    if (adBooster) return;
+    if (index >= 1 && index <= 3) Filled(boosters)[static_cast<size_t>(index - 1)] += amount;
+    if (index >= 4 && index <= kBoosterCount) Filled(preLevelboosters)[static_cast<size_t>(index - 4)] += amount;
+}
+
+void KPlayer::UpdatePlayerBoosters(PreLevelBoosterType booster, int32_t amount, int32_t currentLevel,
+                                   const std::string& place, bool adBooster) {
+    UpdatePlayerBoosters(static_cast<int32_t>(booster) + 3, amount, currentLevel, place, adBooster);
+}
+
 void KPlayer::ResetForTests() {
+    levelScores.clear();
+    unlimitedPreLevelBoostersEndTimes.fill(engine::DateTime::MinValue);
     lives = 0;
     gold = 0;
     potions = 0;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "gameplay/specials/boosters/PreLevelBoosterType.h"
+#include "player/LevelStats.h"
 #include "social/network/KFBUser.h"
 
 // The live state of the one local player, for the whole process. Holds so far what the backend
@@ -46,6 +50,26 @@ public:
     // The larger of the two segment values.
     static int32_t GetPlayerSegmentation();
 
+    // Best result per completed level.
+    static std::map<int32_t, LevelStats>& GetLevelScores() { return levelScores; }
+    static void SetLevelScores(std::map<int32_t, LevelStats> scores) { levelScores = std::move(scores); }
+    // Completed levels, capped at the number of all levels outside the editor.
+    static int32_t GetLevelScoresCount();
+
+    // Adds `amount` (negative for a use) to booster `index`: 1 to 3 in-level, 4 to 6 pre-level.
+    // A booster from an advertisement is not counted.
+    static void UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t currentLevel, const std::string& place,
+                                     bool adBooster);
+    static void UpdatePlayerBoosters(PreLevelBoosterType booster, int32_t amount, int32_t currentLevel,
+                                     const std::string& place, bool adBooster);
+
+    // End of the unlimited use of each pre-level booster, local time.
+    static inline std::array<engine::DateTime, 3> unlimitedPreLevelBoostersEndTimes{
+        engine::DateTime::MinValue, engine::DateTime::MinValue, engine::DateTime::MinValue};
+
     // Back to the values of a fresh process.
     static void ResetForTests();
+
+private:
+    static inline std::map<int32_t, LevelStats> levelScores;
 };

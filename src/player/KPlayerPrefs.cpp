@@ -539,6 +539,13 @@ int32_t KPlayerPrefs::GetSequenceIndex() {
 void KPlayerPrefs::SetSequenceIndex(int32_t value) {
     SetInt(MASTER_LEVEL_SEQUENCE, value, true);
 }
+std::vector<PreLevelBoosterActiveData> KPlayerPrefs::GetPreLevelBoostersActivated() {
+    return GetCollectableData<std::vector<PreLevelBoosterActiveData>>(PRE_LEVEL_BOOSTERS_PER_LEVEL).value_or(
+        std::vector<PreLevelBoosterActiveData>{});
+}
+void KPlayerPrefs::SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& boosters) {
+    SetCollectableData(PRE_LEVEL_BOOSTERS_PER_LEVEL, boosters);
+}
 
 std::string KPlayerPrefs::GetLastUsedShooter() {
     return GetString(LAST_USED_SHOOTER, "");

@@ -12,6 +12,7 @@
 #include "engine/JsonRecord.h"
 #include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is
@@ -467,6 +468,10 @@ public:
     static void SetLevelsFailed(const std::string& json);
     static int32_t GetSequenceIndex();
     static void SetSequenceIndex(int32_t index);
+    // The switched-on pre-level boosters of every level (not per user); empty when missing or
+    // unreadable.
+    static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
+    static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& boosters);
     static std::string GetLastUsedShooter();
     static void SetLastUsedShooter(const std::string& shooterName);
     // The stored text as it is ("0" before any level started).

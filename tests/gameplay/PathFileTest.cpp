@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Templates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
@@ -77,6 +79,64 @@ TEST_F(PathFileTest, PathObjectsComeFromTheTemplateWhenThereIsOne) {
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_NE(paths[0]->gameObject().FindChild("Background"), nullptr);
     EXPECT_EQ(paths[0]->gameObject().GetComponents<KLevelPath>().size(), 1u);
+}
+
+class CurrentLevelPaths : public PathFileTest {
+protected:
+    CurrentLevelPaths() {
+        auto* scene = engine::GameObject::Create("Level");
+        auto* background = engine::GameObject::Create("Background", scene);
+        controller = engine::GameObject::Create("Main")->AddComponent<KMain>();
+        controller->BackgroundRoot = background->handle();
+        meta = engine::GameObject::Create("MetaData")->AddComponent<KMetaData>();
+    }
+    KMain* controller = nullptr;
+    KMetaData* meta = nullptr;
+};
+
+TEST_F(CurrentLevelPaths, ControllerGetsThePathsNextToItsBackground) {
+    controller->currentLevel.pathIndex = 2;
+    ASSERT_TRUE(meta->LoadCurrentLevelPaths().ok());
+    ASSERT_EQ(controller->levelPaths.size(), 2u);
+    KLevelPath* second = controller->levelPaths[1].get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject().parent()->name(), "Level");
+    EXPECT_EQ(second->pathCrosses, std::vector<int32_t>{3000});
+}
+
+TEST_F(CurrentLevelPaths, BrokenFileLeavesTheControllerWithoutPaths) {
+    controller->currentLevel.pathIndex = 4;
+    auto result = meta->LoadCurrentLevelPaths();
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find("extractedpath4"), std::string::npos);
+    EXPECT_TRUE(controller->levelPaths.empty());
+}
+
+TEST_F(CurrentLevelPaths, RimsAreDrawnAtTheEndOfTheFrame) {
+    controller->currentLevel.pathIndex = 2;
+    ASSERT_TRUE(meta->LoadCurrentLevelPaths().ok());
+    auto rimSprite = engine::Sprite::Ring();
+    for (auto& path : controller->levelPaths) path->holeRim = rimSprite;
+    meta->DelayDrawPathStart();
+    EXPECT_EQ(engine::GameObject::Find("PathHoleRim"), nullptr);
+    Frames(1);
+    for (auto& path : controller->levelPaths) {
+        engine::GameObject* rim = path->gameObject().FindChild("PathHoleRim");
+        ASSERT_NE(rim, nullptr);
+        const auto& p = path->pathCordinatesArray[185];
+        EXPECT_EQ(rim->transform().localPosition(), Vector3(p[0], p[1], 0));
+        EXPECT_FLOAT_EQ(rim->transform().localRotation(), p[2] + 90.f);
+        EXPECT_FLOAT_EQ(rim->transform().localScale().x, 0.482f);
+        auto* renderer = rim->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->sprite(), rimSprite);
+        EXPECT_EQ(renderer->sortingLayerName(), "Hole");
+    }
+}
+
+TEST_F(PathFileTest, CurrentLevelPathsNeedAController) {
+    auto* meta = engine::GameObject::Create("MetaData")->AddComponent<KMetaData>();
+    EXPECT_FALSE(meta->LoadCurrentLevelPaths().ok());
 }
 
 struct BrokenCase {
