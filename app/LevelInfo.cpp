@@ -16,11 +16,16 @@ namespace {
 
 const char* TypeName(LevelType type) {
     switch (type) {
-        case LevelType::NONE: return "NONE";
-        case LevelType::DESTROY_ALL: return "DESTROY_ALL";
-        case LevelType::TIMED: return "TIMED";
-        case LevelType::DRAGONFLY: return "DRAGONFLY";
-        case LevelType::VIZOZUD: return "VIZOZUD";
+        case LevelType::NONE:
+            return "NONE";
+        case LevelType::DESTROY_ALL:
+            return "DESTROY_ALL";
+        case LevelType::TIMED:
+            return "TIMED";
+        case LevelType::DRAGONFLY:
+            return "DRAGONFLY";
+        case LevelType::VIZOZUD:
+            return "VIZOZUD";
     }
     return "unknown";
 }
@@ -75,14 +80,17 @@ bool PrintPaths(int32_t pathIndex) {
     engine::App app;
     auto* meta = engine::GameObject::Create("MetaData")->AddComponent<KMetaData>();
     std::vector<KLevelPath*> paths = meta->LoadPathsData(*file, isSpline);
-    std::printf("path file %d: %s form, %zu path%s, %zu shooter position%s, %zu lucky-charm places, %zu boss stands\n",
-                pathIndex, isSpline ? "spline" : "older", paths.size(), paths.size() == 1 ? "" : "s",
-                file->shooterPositions.size(), file->shooterPositions.size() == 1 ? "" : "s",
-                KMetaData::flowerCordinates.size(), file->vizozudCoordinates.size());
+    std::printf(
+        "path file %d: %s form, %zu path%s, %zu shooter position%s, %zu lucky-charm places, %zu boss "
+        "stands\n",
+        pathIndex, isSpline ? "spline" : "older", paths.size(), paths.size() == 1 ? "" : "s",
+        file->shooterPositions.size(), file->shooterPositions.size() == 1 ? "" : "s",
+        KMetaData::flowerCordinates.size(), file->vizozudCoordinates.size());
     for (size_t i = 0; i < paths.size(); ++i) {
         const KLevelPath& path = *paths[i];
         std::printf("  path %zu: %zu points (%.3f world units), %zu marbles long\n", i + 1,
-                    path.pathCordinatesArray.size(), path.pathCordinatesArray.size() * KMetaData::pathPointSpacing,
+                    path.pathCordinatesArray.size(),
+                    path.pathCordinatesArray.size() * KMetaData::pathPointSpacing,
                     path.pathCordinatesArray.size() / static_cast<size_t>(KMain::GetBallSizeInPath()));
         std::printf("    crossings, first pass: %s\n", Join(path.pathCrosses).c_str());
         std::printf("    crossings, later pass: %s\n", Join(path.pathCrossesBackward).c_str());

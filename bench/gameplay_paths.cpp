@@ -14,7 +14,8 @@ constexpr int32_t kLongPath = 900;
 
 void UseFixtureAssets() {
     static const bool done = [] {
-        auto root = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/support/fixtures/levels";
+        auto root =
+            std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/support/fixtures/levels";
         engine::Paths::SetAssetsFolder(root.string());
         return true;
     }();

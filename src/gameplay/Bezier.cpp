@@ -7,7 +7,9 @@ using engine::Mathf::Clamp01;
 
 namespace {
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, Clamp01(t)); }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return Vector3::Lerp(a, b, Clamp01(t));
+}
 
 }  // namespace
 

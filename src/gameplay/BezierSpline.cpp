@@ -20,7 +20,8 @@ Vector3 Normalized(Vector3 v) {
 
 }  // namespace
 
-void BezierSpline::SetupBezierSpline(const std::vector<Vector3>& newPoints, const std::vector<int32_t>& newModes) {
+void BezierSpline::SetupBezierSpline(const std::vector<Vector3>& newPoints,
+                                     const std::vector<int32_t>& newModes) {
     points = newPoints;
     modes.clear();
     modes.reserve(newModes.size());
@@ -109,9 +110,12 @@ Vector3 BezierSpline::GetVelocity(float t) const {
     if (CurveCount() < 1) return {};
     auto [i, f] = Locate(t);
     Vector3 origin = ToWorld({});
-    return ToWorld(Bezier::GetFirstDerivative(points[i], points[i + 1], points[i + 2], points[i + 3], f)) - origin;
+    return ToWorld(Bezier::GetFirstDerivative(points[i], points[i + 1], points[i + 2], points[i + 3], f)) -
+           origin;
 }
 
-Vector3 BezierSpline::GetDirection(float t) const { return Normalized(GetVelocity(t)); }
+Vector3 BezierSpline::GetDirection(float t) const {
+    return Normalized(GetVelocity(t));
+}
 
 }  // namespace BezierPathSystem

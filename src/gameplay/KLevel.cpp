@@ -16,6 +16,7 @@
 #include "foundation/messages/RainbowRushActivatedMessage.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KMain.h"
+#include "gameplay/LevelFiles.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
@@ -32,7 +33,9 @@ constexpr float kDefaultSpeedUpPercentage = 15.f;
 // The rainbow rush shows the pre-level booster's button this much larger.
 constexpr float kRainbowRushIndicatorScale = 1.8f;
 
-std::string LevelResource(int32_t levelIndex) { return "Game/LevelsJSON/level" + std::to_string(levelIndex); }
+std::string LevelResource(int32_t levelIndex) {
+    return "Game/LevelsJSON/level" + std::to_string(levelIndex);
+}
 
 bool UsesVariant(int32_t levelIndex) {
     return levelIndex <= 10 && ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll) &&
@@ -63,23 +66,20 @@ engine::Result<KLevel> KLevel::LoadLevel(int32_t levelIndex) {
     }
     std::string name = LevelResource(levelIndex);
     if (variant && engine::Resources::Exists(name + kVariantSuffix)) name += kVariantSuffix;
-    auto fail = [&](const std::string& why) {
-        std::string message = "Level file " + name + ": " + why;
-        KDebug::LogError(message);
-        return engine::Result<KLevel>::Fail(message);
-    };
-    auto text = engine::Resources::LoadText(name);
-    if (!text) return fail(text.error());
-    auto record = engine::JsonRecord::Parse<KLevel>(*text);
-    if (!record) return fail(record.error());
-    cachedLevels[levelIndex] = std::move(*text);
+    std::string text;
+    auto record = LevelFiles::Read<KLevel>("Level file", name, &text);
+    if (!record) return record;
+    cachedLevels[levelIndex] = std::move(text);
     return record;
 }
 
-void KLevel::RemoveFromCache(int32_t levelIndex) { cachedLevels.erase(levelIndex); }
+void KLevel::RemoveFromCache(int32_t levelIndex) {
+    cachedLevels.erase(levelIndex);
+}
 
 void KLevel::FixSpeedUpParams(KLevel& level) {
-    if (level.percentageForStartingSpeedUp == 0) level.percentageForStartingSpeedUp = kDefaultSpeedUpPercentage;
+    if (level.percentageForStartingSpeedUp == 0)
+        level.percentageForStartingSpeedUp = kDefaultSpeedUpPercentage;
     if (level.percentageForEndingSpeedUp == 0) level.percentageForEndingSpeedUp = kDefaultSpeedUpPercentage;
 }
 
@@ -100,7 +100,9 @@ void KLevel::AddPreLevelBoosters(KLevel& level) {
     std::vector<PreLevelBoosterActiveData> stored = KPlayerPrefs::GetPreLevelBoostersActivated();
     const bool arena = KArenaData::arenaPlaying;
     const int32_t compared = arena ? KArenaData::arenaLevelIndex + 1 : level.levelIndex;
-    auto forThisLevel = [&](const PreLevelBoosterActiveData& e) { return e.Level == compared && e.Arena == arena; };
+    auto forThisLevel = [&](const PreLevelBoosterActiveData& e) {
+        return e.Level == compared && e.Arena == arena;
+    };
 
     KHUD* hud = KHUD::Instance();
     engine::GameObject* indicator = hud ? hud->PreLevelBooster.get() : nullptr;
@@ -109,8 +111,9 @@ void KLevel::AddPreLevelBoosters(KLevel& level) {
 
     // The first entry of a type is applied and leaves the list; a second one stays for later.
     auto take = [&](PreLevelBoosterType type) -> std::optional<PreLevelBoosterActiveData> {
-        auto it = std::find_if(stored.begin(), stored.end(),
-                               [&](const PreLevelBoosterActiveData& e) { return forThisLevel(e) && e.Type == type; });
+        auto it = std::find_if(stored.begin(), stored.end(), [&](const PreLevelBoosterActiveData& e) {
+            return forThisLevel(e) && e.Type == type;
+        });
         if (it == stored.end()) return std::nullopt;
         PreLevelBoosterActiveData entry = *it;
         stored.erase(it);
@@ -118,7 +121,8 @@ void KLevel::AddPreLevelBoosters(KLevel& level) {
     };
     KMain* controller = KMain::Instance();
     if (auto entry = take(PreLevelBoosterType::ChakraCharge)) {
-        level.chakraSpeedIncrease = (level.chakraSpeedIncrease + KGameSettings::ChakraIncreasePowerUp()) * 0.5f;
+        level.chakraSpeedIncrease =
+            (level.chakraSpeedIncrease + KGameSettings::ChakraIncreasePowerUp()) * 0.5f;
         if (controller) controller->hasChakraChargePowerUp = true;
         PayPreLevelBooster(*entry, level.levelIndex);
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ChakraChargeActivatedMessage{});
@@ -126,7 +130,8 @@ void KLevel::AddPreLevelBoosters(KLevel& level) {
     if (auto entry = take(PreLevelBoosterType::RainbowRush)) {
         if (indicator) {
             indicator->SetActive(true);
-            indicator->transform().SetLocalScale(indicator->transform().localScale() * kRainbowRushIndicatorScale);
+            indicator->transform().SetLocalScale(indicator->transform().localScale() *
+                                                 kRainbowRushIndicatorScale);
         }
         if (controller) controller->hasRainbowRushPowerUpPowerUp = true;
         PayPreLevelBooster(*entry, level.levelIndex);

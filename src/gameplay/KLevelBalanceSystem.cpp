@@ -27,7 +27,9 @@ constexpr EasingRule kRules[] = {
     {25, 35, 5},  // 35, 40, 45 ...
 };
 
-bool IsNextLevel(int32_t level) { return level == KPlayer::GetLevelScoresCount() + 1; }
+bool IsNextLevel(int32_t level) {
+    return level == KPlayer::GetLevelScoresCount() + 1;
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ int32_t KLevelBalanceSystem::GetNUmberOfAllFails() {
 
 std::string KLevelBalanceSystem::GetLevelFailString() {
     std::string out;
-    for (const auto& [level, count] : levelFail) out += std::to_string(level) + " - " + std::to_string(count) + ";";
+    for (const auto& [level, count] : levelFail)
+        out += std::to_string(level) + " - " + std::to_string(count) + ";";
     return out;
 }
 
@@ -102,7 +105,8 @@ void KLevelBalanceSystem::Change_LVL(KLevel& level, bool isFirstStep) {
     KMetaData::isLevelEasier = isFirstStep ? 1 : 2;
 }
 
-std::vector<int32_t> KLevelBalanceSystem::Change_RNDFactor(const std::vector<int32_t>& array, bool isFirstStep) {
+std::vector<int32_t> KLevelBalanceSystem::Change_RNDFactor(const std::vector<int32_t>& array,
+                                                           bool isFirstStep) {
     if (isFirstStep || array.empty()) return array;
     // Drop the first and the sixth single-marble runs.
     std::vector<int32_t> out;

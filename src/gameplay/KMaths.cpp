@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-float Degrees(float x, float y) { return static_cast<float>(std::atan2(y, x)) * 180.f / kPi; }
+float Degrees(float x, float y) {
+    return static_cast<float>(std::atan2(y, x)) * 180.f / kPi;
+}
 
 // The segment's measures are worked out in double: in float the closed form loses most of its
 // digits once the segment is nearly straight, and the step count is read from its result.
@@ -35,7 +37,8 @@ double IntegratedLength(double t) {
                                            0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
                                            0.0622535239386479, 0.0271524594117541};
     double half = t / 2, sum = 0;
-    for (int i = 0; i < 8; ++i) sum += kWeights[i] * (SpeedAt(half * (1 - kNodes[i])) + SpeedAt(half * (1 + kNodes[i])));
+    for (int i = 0; i < 8; ++i)
+        sum += kWeights[i] * (SpeedAt(half * (1 - kNodes[i])) + SpeedAt(half * (1 + kNodes[i])));
     return sum * half;
 }
 
@@ -48,7 +51,8 @@ double LengthAt(double t) {
     double sa = std::sqrt(a), sc = std::sqrt(c);
     double disc = b * b - 4 * a * c;
     // disc is 0 on a straight segment, where a log argument may be 0 as well (0 * -inf).
-    double logPart = disc != 0 ? disc * (std::log(b + 2 * sa * sc) - std::log(b + 2 * a * t + 2 * sa * r)) : 0;
+    double logPart =
+        disc != 0 ? disc * (std::log(b + 2 * sa * sc) - std::log(b + 2 * a * t + 2 * sa * r)) : 0;
     if (!std::isfinite(logPart)) logPart = 0;
     double value = (2 * sa * (2 * a * t * r + b * (r - sc)) + logPart) / (8 * std::pow(a, 1.5));
     return std::isfinite(value) ? value : IntegratedLength(t);
@@ -68,11 +72,17 @@ double InvertLengthAt(double t, double l) {
 
 }  // namespace
 
-float KMaths::speed(float t) { return static_cast<float>(SpeedAt(t)); }
+float KMaths::speed(float t) {
+    return static_cast<float>(SpeedAt(t));
+}
 
-float KMaths::Length(float t) { return static_cast<float>(LengthAt(t)); }
+float KMaths::Length(float t) {
+    return static_cast<float>(LengthAt(t));
+}
 
-float KMaths::InvertLength(float t, float l) { return static_cast<float>(InvertLengthAt(t, l)); }
+float KMaths::InvertLength(float t, float l) {
+    return static_cast<float>(InvertLengthAt(t, l));
+}
 
 int32_t KMaths::GetSteps(Vector2 p0in, Vector2 p1in, Vector2 p2in, float speedValue) {
     p0 = p0in;

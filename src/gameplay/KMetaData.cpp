@@ -10,11 +10,12 @@
 #include "engine/Routine.h"
 #include "engine/Templates.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/BezierSpline.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/KGameSettings.h"
+#include "gameplay/BezierSpline.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMaths.h"
+#include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
@@ -29,7 +30,9 @@ constexpr float kPixelToWorld = 0.01f;
 constexpr float kHalfWidth = 6.83f;
 constexpr float kHalfHeight = 3.84f;
 
-Vector2 LegacyToWorld(float x, float y) { return {x * kPixelToWorld - kHalfWidth, kHalfHeight - y * kPixelToWorld}; }
+Vector2 LegacyToWorld(float x, float y) {
+    return {x * kPixelToWorld - kHalfWidth, kHalfHeight - y * kPixelToWorld};
+}
 
 // A crossing recorded within this many points of the one before it is the same crossing.
 constexpr int32_t kCrossMergeDistance = 149;
@@ -123,29 +126,26 @@ std::optional<MasterLevelsData> KMetaData::_mLevelData;
 int32_t KMetaData::isLevelEasier = 0;
 bool KMetaData::isSplineFile = false;
 
-int32_t KMetaData::GetNumberOfAllLevels() { return ChapterLevelData::Instance().levelCount; }
+int32_t KMetaData::GetNumberOfAllLevels() {
+    return ChapterLevelData::Instance().levelCount;
+}
 
 engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFromJSON(int32_t mapArea,
-                                                                                       bool useCaches) {
+                                                                                      bool useCaches) {
     using Table = std::map<int32_t, LevelData>;
     if (useCaches)
         if (auto cached = chaptersCaches.find(mapArea); cached != chaptersCaches.end()) return cached->second;
     std::string name = "Game/LevelsDataJSON/levelsData" + std::to_string(mapArea);
     if (mapArea == 1 && ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll)) name += "_ux1";
-    auto fail = [&](const std::string& why) {
-        std::string message = "Level table " + name + ": " + why;
-        KDebug::LogError(message);
-        return engine::Result<Table>::Fail(message);
-    };
     const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
-    if (mapArea < 1 || static_cast<size_t>(mapArea) > parts.size()) return fail("the game has no such map part");
-    auto text = engine::Resources::LoadText(name);
-    if (!text) return fail(text.error());
-    auto entries = engine::JsonRecord::Parse<std::vector<LevelData>>(*text);
-    if (!entries) return fail(entries.error());
+    if (mapArea < 1 || static_cast<size_t>(mapArea) > parts.size())
+        return LevelFiles::Fail<Table>("Level table", name, "the game has no such map part");
+    auto entries = LevelFiles::Read<std::vector<LevelData>>("Level table", name);
+    if (!entries) return engine::Result<Table>::Fail(entries.error());
     Table table;
     const int32_t first = parts[static_cast<size_t>(mapArea - 1)] + 1;
-    for (size_t i = 0; i < entries->size(); ++i) table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
+    for (size_t i = 0; i < entries->size(); ++i)
+        table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
     chaptersCaches[mapArea] = table;
     return table;
 }
@@ -154,14 +154,17 @@ void KMetaData::SetMasterLevels(std::string_view data) {
     auto parsed = engine::JsonRecord::Parse<MasterLevelsData>(data);
     std::string why = parsed ? UnusableMasterLevels(*parsed) : parsed.error();
     if (!why.empty()) {
-        KDebug::LogError("Master levels from the remote configuration are not usable (" + why + "); using the defaults");
+        KDebug::LogError("Master levels from the remote configuration are not usable (" + why +
+                         "); using the defaults");
         _mLevelData.reset();
         return;
     }
     _mLevelData = std::move(*parsed);
 }
 
-std::string KMetaData::GetNextLevelPool() { return MasterLevels().SequenceOrder[SequencePosition()]; }
+std::string KMetaData::GetNextLevelPool() {
+    return MasterLevels().SequenceOrder[SequencePosition()];
+}
 
 int32_t KMetaData::GetMasterLevel(engine::Random& random) {
     const std::vector<int32_t>& pool = MasterLevels().LevelPools.at(GetNextLevelPool());
@@ -177,15 +180,12 @@ void KMetaData::SetNextLevelPool() {
 engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& isSpline) {
     const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);
     auto fail = [&](const std::string& why) {
-        std::string message = "Path file " + name + ": " + why;
-        KDebug::LogError(message);
-        return engine::Result<LevelElements>::Fail(message);
+        return LevelFiles::Fail<LevelElements>("Path file", name, why);
     };
-    auto text = engine::Resources::LoadText(name);
-    if (!text) return fail(text.error());
-    auto elements = engine::JsonRecord::Parse<LevelElements>(*text);
-    if (!elements) return fail(elements.error());
-    isSpline = text->find("modes") != std::string::npos;
+    std::string text;
+    auto elements = LevelFiles::Read<LevelElements>("Path file", name, &text);
+    if (!elements) return elements;
+    isSpline = text.find("modes") != std::string::npos;
     if (elements->paths.empty()) return fail("it holds no path");
     for (size_t i = 0; i < elements->paths.size(); ++i) {
         const BallPath& path = elements->paths[i];
@@ -200,7 +200,8 @@ engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& i
 void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath) {
     if (isSpline) {
         levelPath.pathCordinatesArray = GetBezierSplinePathCoordinatesArray(path);
-        levelPath.pathCrossesBackward = InsidePath(path.intersectionsBackward, levelPath.pathCordinatesArray.size());
+        levelPath.pathCrossesBackward =
+            InsidePath(path.intersectionsBackward, levelPath.pathCordinatesArray.size());
         levelPath.pathCrosses = InsidePath(path.intersectionsForward, levelPath.pathCordinatesArray.size());
     } else {
         levelPath.pathCordinatesArray = SetPointsOfPath(ProcessJson(path));
@@ -217,7 +218,8 @@ engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
     auto file = LoadPathFile(controller->currentLevel.pathIndex, isSpline);
     if (!file) return engine::Result<void>::Fail(file.error());
     controller->levelPaths.clear();
-    for (KLevelPath* path : LoadPathsData(*file, isSpline)) controller->levelPaths.push_back(path->handle<KLevelPath>());
+    for (KLevelPath* path : LoadPathsData(*file, isSpline))
+        controller->levelPaths.push_back(path->handle<KLevelPath>());
     return {};
 }
 
@@ -251,9 +253,11 @@ void KMetaData::DrawPathStart() {
         KLevelPath* path = controller->levelPaths[i].get();
         if (!path || path->pathCordinatesArray.empty()) continue;
         // A path shorter than the rim's place gets it at its hole.
-        const PathPoint& p = path->pathCordinatesArray[std::min(kHoleRimPoint, path->pathCordinatesArray.size() - 1)];
+        const PathPoint& p =
+            path->pathCordinatesArray[std::min(kHoleRimPoint, path->pathCordinatesArray.size() - 1)];
         engine::LineRenderer* band = path->pathBackground.get();
-        engine::GameObject* parent = band && band->gameObject().parent() ? band->gameObject().parent() : &path->gameObject();
+        engine::GameObject* parent =
+            band && band->gameObject().parent() ? band->gameObject().parent() : &path->gameObject();
         AddHoleRim({p[0], p[1], 0}, p[2], parent, static_cast<int32_t>(i));
     }
 }
@@ -267,7 +271,8 @@ void KMetaData::DelayDrawPathStart() {
 
 void KMetaData::AddHoleRim(Vector3 position, float angle, engine::GameObject* parent, int32_t pathIndex) {
     KMain* controller = KMain::Instance();
-    if (!controller || pathIndex < 0 || static_cast<size_t>(pathIndex) >= controller->levelPaths.size()) return;
+    if (!controller || pathIndex < 0 || static_cast<size_t>(pathIndex) >= controller->levelPaths.size())
+        return;
     KLevelPath* path = controller->levelPaths[static_cast<size_t>(pathIndex)].get();
     if (!path) return;
     engine::GameObject* rim = engine::GameObject::Create("PathHoleRim", parent);
@@ -338,7 +343,8 @@ std::pair<std::vector<int32_t>, std::vector<int32_t>> KMetaData::CalculatePathCr
                       GridCell(scale * (points[n][1] - kHalfHeight) / -kPixelToWorld, height, row);
         if (!inside) col = row = kOutside;
         if (inside && (col != prevCol || row != prevRow)) {
-            int32_t& cell = grid[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
+            int32_t& cell =
+                grid[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
             if (cell != 0) {
                 if (i - cell < kMinCrossSeparation) continue;  // a tight bend: the cell keeps its index
                 first.push_back(cell);

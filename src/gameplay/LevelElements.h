@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "gameplay/VectorJsonCodec.h"
 #include "gameplay/BallPath.h"
+#include "gameplay/VectorJsonCodec.h"
 
 // The content of a path file: the paths of a level and the places around them.
 struct LevelElements {

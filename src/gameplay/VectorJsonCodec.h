@@ -9,7 +9,9 @@ namespace engine {
 
 template <>
 struct JsonCodec<Vector2> {
-    static Json Write(const Vector2& v) { return {{"x", JsonRecord::FloatValue(v.x)}, {"y", JsonRecord::FloatValue(v.y)}}; }
+    static Json Write(const Vector2& v) {
+        return {{"x", JsonRecord::FloatValue(v.x)}, {"y", JsonRecord::FloatValue(v.y)}};
+    }
     static bool Read(const Json& j, Vector2& out, JsonReadContext& c) {
         if (!j.is_object()) return c.Fail(std::string("expected a point, got ") + j.type_name());
         JsonFieldReader reader(j, c);
@@ -22,7 +24,9 @@ struct JsonCodec<Vector2> {
 template <>
 struct JsonCodec<Vector3> {
     static Json Write(const Vector3& v) {
-        return {{"x", JsonRecord::FloatValue(v.x)}, {"y", JsonRecord::FloatValue(v.y)}, {"z", JsonRecord::FloatValue(v.z)}};
+        return {{"x", JsonRecord::FloatValue(v.x)},
+                {"y", JsonRecord::FloatValue(v.y)},
+                {"z", JsonRecord::FloatValue(v.z)}};
     }
     static bool Read(const Json& j, Vector3& out, JsonReadContext& c) {
         if (!j.is_object()) return c.Fail(std::string("expected a point, got ") + j.type_name());

@@ -69,9 +69,11 @@ std::vector<float> Unwrapped(const std::vector<Vector3>& points) {
 
 TEST(BezierSpline, CurveRunningBackwardsTurnsThroughOneEighty) {
     // Up from (1, 0), over the top leftwards, down to (-1, 0).
-    std::vector<Vector3> points = Spline({{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}).GetNormalizedPoints(0.001f);
+    std::vector<Vector3> points =
+        Spline({{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}).GetNormalizedPoints(0.001f);
     for (size_t i = 2; i < points.size(); ++i)
-        ASSERT_NEAR(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 0.001f, 1e-5) << i;
+        ASSERT_NEAR(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 0.001f, 1e-5)
+            << i;
     // Headings follow the sampled chords (40 here), so they start a little past 90 and turn in steps.
     std::vector<float> headings = Unwrapped(points);
     EXPECT_NEAR(headings.front(), 90.f, 4.f);
@@ -102,7 +104,12 @@ TEST(BezierSpline, LengthEstimateCountsTheNetHalf) {
 }
 
 TEST(BezierSpline, CurvesJoinWithTheNextStartRestarting) {
-    BezierSpline s = Spline({{0, 0, 0}, {0.1f, 0, 0}, {0.2f, 0, 0}, {0.3f, 0, 0}, {0.3f, 0.1f, 0}, {0.3f, 0.2f, 0},
+    BezierSpline s = Spline({{0, 0, 0},
+                             {0.1f, 0, 0},
+                             {0.2f, 0, 0},
+                             {0.3f, 0, 0},
+                             {0.3f, 0.1f, 0},
+                             {0.3f, 0.2f, 0},
                              {0.3f, 0.3f, 0}});
     auto curves = s.CalculateNormalizedPoints(0.001f);
     ASSERT_EQ(curves.size(), 2u);
@@ -155,7 +162,7 @@ TEST(Bezier, FormulasAgree) {
         EXPECT_NEAR(q.x, ql.x, 1e-5);
         EXPECT_NEAR(q.y, ql.y, 1e-5);
     }
-    EXPECT_EQ(Bezier::GetPoint(a, b, c, d, 1.5f), d);            // clamped
+    EXPECT_EQ(Bezier::GetPoint(a, b, c, d, 1.5f), d);             // clamped
     EXPECT_EQ(Bezier::GetFirstDerivative(a, b, c, 1.5f).x, 5.f);  // the quadratic one is not
     auto [h0, h1] = Bezier::CalculatePolePoints({0, 0, 0}, {4, 0, 0}, 3);
     EXPECT_EQ(h0, Vector3(1, 0, 0));

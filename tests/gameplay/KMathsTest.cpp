@@ -44,7 +44,8 @@ TEST_P(QuadraticSegment, AnchorsLieOneSpacingApartAlongTheArc) {
     double length = ReferenceLength(c.p0, c.p1, c.p2, 1.0);
     EXPECT_NEAR(KMaths::Length(1.f), length, 1e-5);
     EXPECT_NEAR(steps, length / spacing, 0.5 + 1e-3);
-    for (float t : {0.1f, 0.37f, 0.8f}) EXPECT_NEAR(KMaths::Length(t), ReferenceLength(c.p0, c.p1, c.p2, t), 1e-5);
+    for (float t : {0.1f, 0.37f, 0.8f})
+        EXPECT_NEAR(KMaths::Length(t), ReferenceLength(c.p0, c.p1, c.p2, t), 1e-5);
 
     std::vector<float> previous = KMaths::getAnchorPoint(0);
     ASSERT_EQ(previous.size(), 3u);
@@ -69,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{"straight, uneven", {-6.83f, 0}, {-2.83f, 0}, {6.83f, 0}},
                       SegmentCase{"straight, even", {-1, -1}, {0, 0}, {1, 1}},
                       // Evenly spaced in pixels: in float the leading coefficient is rounding noise.
-                      SegmentCase{"nearly even", {1.0f * 0.01f - 6.83f, 3.84f - 2.0f}, {1.37f - 6.83f, 3.84f - 2.18f},
+                      SegmentCase{"nearly even",
+                                  {1.0f * 0.01f - 6.83f, 3.84f - 2.0f},
+                                  {1.37f - 6.83f, 3.84f - 2.18f},
                                   {1.74f - 6.83f, 3.84f - 2.36f}},
                       SegmentCase{"gentle bend", {0, 0}, {1, 0.0005f}, {2, 0}},
                       SegmentCase{"handle on the start", {0, 0}, {0, 0}, {1, 1}},
@@ -111,7 +114,7 @@ TEST(KMaths, AngleBetweenThreeDotsStaysInHalfOpenRange) {
         Vector2 start, end, target;
         float expected;
     } cases[] = {
-        {{0, 0}, {1, 0}, {0, 1}, -90},  {{0, 0}, {0, 1}, {1, 0}, 90},   {{0, 0}, {-1, 0}, {0, -1}, -90},
+        {{0, 0}, {1, 0}, {0, 1}, -90},   {{0, 0}, {0, 1}, {1, 0}, 90},    {{0, 0}, {-1, 0}, {0, -1}, -90},
         {{0, 0}, {1, 0}, {-1, 0}, -180}, {{0, 0}, {-1, 0}, {1, 0}, -180}, {{1, 1}, {2, 2}, {2, 2}, 0},
     };
     for (const Case& c : cases)

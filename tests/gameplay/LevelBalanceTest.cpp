@@ -60,16 +60,17 @@ TEST_P(Easing, StepsFollowTheFailCount) {
     EXPECT_EQ(eased.randomesFactorForBallsInPath.size(), c.step == 2 ? 5u : 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FailCounts, Easing,
-    ::testing::Values(EasingCase{0, 4, 0}, EasingCase{0, 5, 1}, EasingCase{0, 6, 1}, EasingCase{0, 7, 2},
-                      EasingCase{0, 8, 1}, EasingCase{0, 9, 2}, EasingCase{1, 9, 0}, EasingCase{1, 10, 1},
-                      EasingCase{1, 15, 2}, EasingCase{1, 16, 1}, EasingCase{1, 18, 2}, EasingCase{2, 14, 0},
-                      EasingCase{2, 15, 1}, EasingCase{2, 20, 2}, EasingCase{2, 22, 1}, EasingCase{2, 23, 2},
-                      EasingCase{3, 19, 0}, EasingCase{3, 20, 1}, EasingCase{3, 27, 2}, EasingCase{3, 30, 1},
-                      EasingCase{3, 31, 2}, EasingCase{3, 35, 2}, EasingCase{4, 24, 0}, EasingCase{4, 25, 1},
-                      EasingCase{4, 35, 2}, EasingCase{4, 36, 1}, EasingCase{4, 40, 2}, EasingCase{5, 100, 0},
-                      EasingCase{-1, 100, 0}));
+INSTANTIATE_TEST_SUITE_P(FailCounts, Easing,
+                         ::testing::Values(EasingCase{0, 4, 0}, EasingCase{0, 5, 1}, EasingCase{0, 6, 1},
+                                           EasingCase{0, 7, 2}, EasingCase{0, 8, 1}, EasingCase{0, 9, 2},
+                                           EasingCase{1, 9, 0}, EasingCase{1, 10, 1}, EasingCase{1, 15, 2},
+                                           EasingCase{1, 16, 1}, EasingCase{1, 18, 2}, EasingCase{2, 14, 0},
+                                           EasingCase{2, 15, 1}, EasingCase{2, 20, 2}, EasingCase{2, 22, 1},
+                                           EasingCase{2, 23, 2}, EasingCase{3, 19, 0}, EasingCase{3, 20, 1},
+                                           EasingCase{3, 27, 2}, EasingCase{3, 30, 1}, EasingCase{3, 31, 2},
+                                           EasingCase{3, 35, 2}, EasingCase{4, 24, 0}, EasingCase{4, 25, 1},
+                                           EasingCase{4, 35, 2}, EasingCase{4, 36, 1}, EasingCase{4, 40, 2},
+                                           EasingCase{5, 100, 0}, EasingCase{-1, 100, 0}));
 
 TEST_F(LevelBalanceTest, OnlyTheNextLevelIsEased) {
     CompleteLevels(11);
@@ -84,7 +85,8 @@ TEST_F(LevelBalanceTest, OnlyTheNextLevelIsEased) {
 }
 
 TEST_F(LevelBalanceTest, StepParts) {
-    EXPECT_EQ(KLevelBalanceSystem::Change_RNDFactor({1, 1, 1, 1, 1, 1, 2}, false), (std::vector<int32_t>{1, 1, 1, 1, 2}));
+    EXPECT_EQ(KLevelBalanceSystem::Change_RNDFactor({1, 1, 1, 1, 1, 1, 2}, false),
+              (std::vector<int32_t>{1, 1, 1, 1, 2}));
     EXPECT_EQ(KLevelBalanceSystem::Change_RNDFactor({2, 1, 3, 1}, false), (std::vector<int32_t>{2, 3, 1}));
     EXPECT_EQ(KLevelBalanceSystem::Change_RNDFactor({1, 2}, true), (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(KLevelBalanceSystem::Change_RNDFactor({}, false).empty());

@@ -106,7 +106,8 @@ TEST_F(LevelLoadTest, BrokenOrMissingFileFailsNamingIt) {
     struct Case {
         int32_t level;
         const char* file;
-    } cases[] = {{12, "Game/LevelsJSON/level12"}, {13, "Game/LevelsJSON/level13"}, {99, "Game/LevelsJSON/level99"}};
+    } cases[] = {
+        {12, "Game/LevelsJSON/level12"}, {13, "Game/LevelsJSON/level13"}, {99, "Game/LevelsJSON/level99"}};
     for (const Case& c : cases) {
         auto record = KLevel::LoadLevel(c.level);
         ASSERT_FALSE(record.ok()) << c.level;

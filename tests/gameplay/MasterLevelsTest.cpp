@@ -67,8 +67,8 @@ TEST_F(MasterLevelsTest, DefaultsAreTheLastTwentyLevels) {
 TEST_F(MasterLevelsTest, UnusableRemoteTablesFallBackToTheDefaults) {
     for (const char* text : {R"({"SequenceOrder":[],"LevelPools":{"m":[100]}})",
                              R"({"SequenceOrder":["m","x"],"LevelPools":{"m":[100]}})",
-                             R"({"SequenceOrder":["m"],"LevelPools":{"m":[]}})", R"({"LevelPools":{"m":[1]}})",
-                             "not json", ""}) {
+                             R"({"SequenceOrder":["m"],"LevelPools":{"m":[]}})",
+                             R"({"LevelPools":{"m":[1]}})", "not json", ""}) {
         KMetaData::SetMasterLevels(kRemote);
         KMetaData::SetMasterLevels(text);
         int32_t level = KMetaData::GetMasterLevel(random);

@@ -150,7 +150,8 @@ TEST_P(BrokenPathFile, FailsNamingTheFile) {
     bool isSpline = false;
     auto file = KMetaData::LoadPathFile(GetParam().pathIndex, isSpline);
     ASSERT_FALSE(file.ok());
-    EXPECT_NE(file.error().find("Game/PathsJSON/extractedpath" + std::to_string(GetParam().pathIndex)), std::string::npos)
+    EXPECT_NE(file.error().find("Game/PathsJSON/extractedpath" + std::to_string(GetParam().pathIndex)),
+              std::string::npos)
         << file.error();
     EXPECT_NE(file.error().find(GetParam().mentions), std::string::npos) << file.error();
 }

@@ -37,7 +37,9 @@ std::vector<PathPoint> Line(Vector2 from, Vector2 to) {
 double MaxGap(const std::vector<PathPoint>& points) {
     double worst = 0;
     for (size_t i = 1; i < points.size(); ++i)
-        worst = std::max(worst, std::fabs(std::hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]) - 0.001));
+        worst = std::max(
+            worst,
+            std::fabs(std::hypot(points[i][0] - points[i - 1][0], points[i][1] - points[i - 1][1]) - 0.001));
     return worst;
 }
 
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LegacyCase{"Uneven", {{0, 384}, {400, 384}, {1366, 384}}, 13660},
                       // Evenly spaced on a line: the segment's leading coefficient is 0.
                       LegacyCase{"Even", {{0, 384}, {683, 384}, {1366, 384}}, 13660},
-                      LegacyCase{"ManyEven", {{0, 384}, {200, 384}, {400, 384}, {600, 384}, {800, 384}, {1366, 384}},
+                      LegacyCase{"ManyEven",
+                                 {{0, 384}, {200, 384}, {400, 384}, {600, 384}, {800, 384}, {1366, 384}},
                                  13660}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,7 +93,8 @@ TEST(PathFile, LegacyBendKeepsSpacingAndFollowsTheMidpoints) {
     EXPECT_LT(MaxGap(points), 5e-6);
     // Headings are the direction of travel through each point.
     for (size_t i = 1; i + 1 < points.size(); i += 97) {
-        float dir = std::atan2(points[i + 1][1] - points[i - 1][1], points[i + 1][0] - points[i - 1][0]) * 180.f / 3.1415927f;
+        float dir = std::atan2(points[i + 1][1] - points[i - 1][1], points[i + 1][0] - points[i - 1][0]) *
+                    180.f / 3.1415927f;
         ASSERT_NEAR(std::remainder(points[i][2] - dir, 360.f), 0.f, 0.05f) << i;
     }
     EXPECT_NEAR(points.back()[0], 300 * 0.01f - 6.83f, 1e-5);
@@ -124,13 +128,15 @@ TEST(PathFile, SplinePathKeepsItsHeadingsAsThirdValue) {
     EXPECT_NEAR(points[1][0], 1.999f, 1e-5);
 }
 
-TEST(PathFile, BallSizeInPathIsDiameterOverSpacing) { EXPECT_EQ(KMain::GetBallSizeInPath(), 640); }
+TEST(PathFile, BallSizeInPathIsDiameterOverSpacing) {
+    EXPECT_EQ(KMain::GetBallSizeInPath(), 640);
+}
 
 // --- self-crossings of older paths --------------------------------------------------------
 
 constexpr PathPoint kHomeA{0.02f, -0.02f, 0};  // one grid cell
 constexpr PathPoint kHomeB{2.0f, 1.0f, 0};     // another
-constexpr PathPoint kOutside{20.f, 0, 0};       // off the grid
+constexpr PathPoint kOutside{20.f, 0, 0};      // off the grid
 
 std::vector<PathPoint> Visits(size_t length, std::vector<std::pair<size_t, PathPoint>> visits) {
     std::vector<PathPoint> points(length, kOutside);
@@ -158,25 +164,36 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"JustUnderTheLimit", Visits(2000, {{10, kHomeA}, {1009, kHomeA}}), {}, {}},
         CrossCase{"AtTheLimit", Visits(2000, {{10, kHomeA}, {1010, kHomeA}}), {10}, {1010}},
         // A skipped pass leaves the cell with its first index...
-        CrossCase{"SkipKeepsTheFirstPass", Visits(2000, {{10, kHomeA}, {500, kHomeA}, {1200, kHomeA}}), {10}, {1200}},
-        // ...and the previous-cell memory as it was, so staying in the cell is tested again.
-        CrossCase{"StayingInTheCell",
-                  Visits(2000, {{10, kHomeA}, {1008, kHomeA}, {1009, kHomeA}, {1010, kHomeA}, {1011, kHomeA}}),
+        CrossCase{"SkipKeepsTheFirstPass",
+                  Visits(2000, {{10, kHomeA}, {500, kHomeA}, {1200, kHomeA}}),
                   {10},
-                  {1010}},
+                  {1200}},
+        // ...and the previous-cell memory as it was, so staying in the cell is tested again.
+        CrossCase{
+            "StayingInTheCell",
+            Visits(2000, {{10, kHomeA}, {1008, kHomeA}, {1009, kHomeA}, {1010, kHomeA}, {1011, kHomeA}}),
+            {10},
+            {1010}},
         CrossCase{"TwoCrossingsWithin149Merge",
-                  Visits(3000, {{10, kHomeA}, {159, kHomeB}, {2000, kHomeA}, {2149, kHomeB}}), {10}, {2000}},
+                  Visits(3000, {{10, kHomeA}, {159, kHomeB}, {2000, kHomeA}, {2149, kHomeB}}),
+                  {10},
+                  {2000}},
         CrossCase{"TwoCrossings150ApartStay",
-                  Visits(3000, {{10, kHomeA}, {160, kHomeB}, {2000, kHomeA}, {2150, kHomeB}}), {10, 160}, {2000, 2150}},
+                  Visits(3000, {{10, kHomeA}, {160, kHomeB}, {2000, kHomeA}, {2150, kHomeB}}),
+                  {10, 160},
+                  {2000, 2150}},
         // Each list is thinned on its own.
         CrossCase{"OnlyTheFirstPassesClose",
-                  Visits(4000, {{10, kHomeA}, {100, kHomeB}, {2000, kHomeA}, {3000, kHomeB}}), {10}, {2000, 3000}},
+                  Visits(4000, {{10, kHomeA}, {100, kHomeB}, {2000, kHomeA}, {3000, kHomeB}}),
+                  {10},
+                  {2000, 3000}},
         CrossCase{"OffTheGrid", std::vector<PathPoint>(3000, kOutside), {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PathFile, LegacyLoopCrossesItselfOnce) {
     // Right along the middle, up, back left and down through the first run at x = 500 px.
-    std::vector<PathPoint> points = LegacyPoints({{100, 400}, {800, 400}, {800, 100}, {500, 100}, {500, 700}});
+    std::vector<PathPoint> points =
+        LegacyPoints({{100, 400}, {800, 400}, {800, 100}, {500, 100}, {500, 700}});
     auto [later, first] = KMetaData::CalculatePathCrosses(points, 320);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(later.size(), 1u);

@@ -40,9 +40,11 @@ protected:
         level.levelIndex = 12;
         level.chakraSpeedIncrease = 0.5f;
         level.mineAverageShow = 1.f;
-        chakra = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::ChakraChargeActivatedMessage>(
-            [this](const auto&) { ++posted[Type::ChakraCharge]; });
-        mines = CustomEventSystem::Notifier::Instance().Subscribe<MineFieldActivatedMessage>([this](const auto&) { ++posted[Type::MineField]; });
+        chakra = CustomEventSystem::Notifier::Instance()
+                     .Subscribe<CustomEventSystem::ChakraChargeActivatedMessage>(
+                         [this](const auto&) { ++posted[Type::ChakraCharge]; });
+        mines = CustomEventSystem::Notifier::Instance().Subscribe<MineFieldActivatedMessage>(
+            [this](const auto&) { ++posted[Type::MineField]; });
         rainbow = CustomEventSystem::Notifier::Instance().Subscribe<RainbowRushActivatedMessage>(
             [this](const auto&) { ++posted[Type::RainbowRush]; });
     }
@@ -75,11 +77,13 @@ TEST_F(PreLevelBoosterTest, FirstEntryOfEachTypeIsAppliedPaidAndRemoved) {
     EXPECT_TRUE(controller->hasMinesFieldPowerUp);
     EXPECT_TRUE(controller->hasRainbowRushPowerUpPowerUp);
     EXPECT_GE(controller->preDefinedMinesBall.size(), 3u);
-    EXPECT_EQ(posted, (std::map<Type, int>{{Type::ChakraCharge, 1}, {Type::MineField, 1}, {Type::RainbowRush, 1}}));
+    EXPECT_EQ(posted,
+              (std::map<Type, int>{{Type::ChakraCharge, 1}, {Type::MineField, 1}, {Type::RainbowRush, 1}}));
     // The rainbow rush came from an advertisement: not paid.
     EXPECT_EQ(KPlayer::preLevelboosters, (std::vector<int32_t>{4, 4, 5}));
     // The second mine field and the other level's entry stay.
-    EXPECT_EQ(Left(), (std::vector<std::pair<int32_t, Type>>{{13, Type::ChakraCharge}, {12, Type::MineField}}));
+    EXPECT_EQ(Left(),
+              (std::vector<std::pair<int32_t, Type>>{{13, Type::ChakraCharge}, {12, Type::MineField}}));
     EXPECT_TRUE(indicator->activeSelf());
     EXPECT_FLOAT_EQ(indicator->transform().localScale().x, 1.8f);
     // Every stored member survives the rewrite.
@@ -98,7 +102,8 @@ TEST_F(PreLevelBoosterTest, UnlimitedPeriodSpendsNothing) {
 TEST_F(PreLevelBoosterTest, ArenaEntriesMatchTheArenaLevel) {
     KArenaData::arenaPlaying = true;
     KArenaData::arenaLevelIndex = 11;  // compares as 12
-    KPlayerPrefs::SetPreLevelBoostersActivated({Entry(12, Type::ChakraCharge), Entry(12, Type::MineField, true)});
+    KPlayerPrefs::SetPreLevelBoostersActivated(
+        {Entry(12, Type::ChakraCharge), Entry(12, Type::MineField, true)});
     KLevel::AddPreLevelBoosters(level);
     EXPECT_FALSE(controller->hasChakraChargePowerUp);
     EXPECT_TRUE(controller->hasMinesFieldPowerUp);
