@@ -462,16 +462,15 @@ public:
     static void SetShooterStartTime(int64_t ticks);
 
     // ---- Typed accessors: levels, gameplay and boosters ----
+    // The pre-level boosters switched on, per level; missing or unreadable text reads as none.
+    static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
+    static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list);
     static std::string GetUserLevelPlayed();
     static void SetUserLevelPlayed(const std::string& json);
     static std::string GetLevelsFailed();
     static void SetLevelsFailed(const std::string& json);
     static int32_t GetSequenceIndex();
     static void SetSequenceIndex(int32_t index);
-    // The switched-on pre-level boosters of every level (not per user); empty when missing or
-    // unreadable.
-    static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
-    static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& boosters);
     static std::string GetLastUsedShooter();
     static void SetLastUsedShooter(const std::string& shooterName);
     // The stored text as it is ("0" before any level started).

@@ -4,16 +4,16 @@
 
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 
-// One switched-on pre-level booster for one level, kept in a stored list.
+// One switched-on pre-level booster for one level, stored in the list of active choices.
 struct PreLevelBoosterActiveData {
-    // The activation is free: spending it does not lower the owned count.
-    bool IsBoosterFromAd = false;
+    bool IsBoosterFromAd = false;  // free: spending it does not lower the owned count
     bool CanDeactivate = false;
-    // The level number, or in the arena the arena level index + 1.
-    int32_t Level = 0;
+    int32_t Level = 0;  // the level number; in the arena the arena level index + 1
     PreLevelBoosterType Type = PreLevelBoosterType::ChakraCharge;
     bool Arena = false;
-    int32_t LuckyStreakVersion = 0;
+    int32_t LuckyStreakVersion = 0;  // 0 for the player's own toggles
+
+    bool operator==(const PreLevelBoosterActiveData&) const = default;
 
     template <class F>
     void JsonFields(F& f) {
