@@ -30,6 +30,8 @@ public:
 
     // How many levels the game has.
     static int32_t GetNumberOfAllLevels();
+    // Levels passed when the level scene opened (in the arena, the arena's), for replay tests.
+    static inline int32_t lastCompletedLevel = 0;
     // Every level table under "Game/LevelsDataJSON" as text, keyed by the map part's number in its
     // name ("levelsData12" is 12); names without a number take -1, -2, ... in the order met.
     static std::map<int32_t, std::string> GetAllChapterData();

@@ -19,6 +19,7 @@
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/LevelData.h"
 #include "garden/KGarden.h"
 #include "garden/KSceneGarden.h"
 #include "liveops/LiveOpsService.h"
@@ -28,6 +29,8 @@
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "ranking/DummyRankingEvent.h"
+#include "ranking/KArenaData.h"
+#include "ranking/KSceneArena.h"
 #include "shell/startup/Homescreen.h"
 #include "shop/GoldVaultStateUpdatedMessage.h"
 #include "social/lives/KPopupFacebookFriends.h"
@@ -489,7 +492,23 @@ std::string KPlayer::GetGardenToString() {
     return engine::JsonRecord::ToText(garden);
 }
 
-// ---- The way into the game ----
+// ---- Arena levels and the way into the game ----
+
+int32_t KPlayer::GetLevelArenaScoresCount() {
+    if (!KArenaData::arenaPlaying) return -1;
+    auto arena = KArenaData::GetArenaDataFromDevice();
+    if (!arena || arena->arenaLevels.empty()) return -1;
+    const auto& levels = arena->arenaLevels;
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        if (levels[i].score <= 0) return static_cast<int32_t>(i);
+    }
+    return static_cast<int32_t>(levels.size() - 1);
+}
+
+bool KPlayer::IsLevelReplayed(int32_t level) {
+    if (KArenaData::arenaPlaying) return KArenaData::arenaLevelIndex + 1 == KMetaData::lastCompletedLevel;
+    return level != KMetaData::lastCompletedLevel + 1;
+}
 
 bool KPlayer::ShouldSkipToMap() {
     if (ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll)) return false;
@@ -727,15 +746,6 @@ bool KPlayer::IsFriendBannedAskForLives(const std::string& id) { return IsBanned
 
 namespace {
 
-// What the generated friends read of a level table's entry: its score thresholds.
-struct LevelStars {
-    std::vector<int32_t> scoreStars;
-    template <class F>
-    void JsonFields(F& f) {
-        f.field("scoreStars", scoreStars);
-    }
-};
-
 // The level tables of the map parts, each parsed once; none for a part without usable data.
 class LevelTables {
 public:
@@ -746,7 +756,7 @@ public:
         const int32_t part = level == 1 ? 1 : KSceneMap::GetMapPart(level - 1);
         const auto& bounds = KGameSettings::mapLevelParts();
         if (part < 1 || static_cast<size_t>(part) > bounds.size()) return std::nullopt;
-        const std::vector<LevelStars>* table = Table(part);
+        const std::vector<LevelData>* table = Table(part);
         const int32_t position = level - 1 - bounds[static_cast<size_t>(part - 1)];
         if (!table || position < 0 || static_cast<size_t>(position) >= table->size()) return std::nullopt;
         const std::vector<int32_t>& stars = (*table)[static_cast<size_t>(position)].scoreStars;
@@ -755,12 +765,12 @@ public:
     }
 
 private:
-    const std::vector<LevelStars>* Table(int32_t part) {
+    const std::vector<LevelData>* Table(int32_t part) {
         auto cached = tables_.find(part);
         if (cached == tables_.end()) {
-            std::optional<std::vector<LevelStars>> table;
+            std::optional<std::vector<LevelData>> table;
             if (auto text = chapters_.find(part); text != chapters_.end()) {
-                if (auto parsed = engine::JsonRecord::Parse<std::vector<LevelStars>>(text->second)) table = *parsed;
+                if (auto parsed = engine::JsonRecord::Parse<std::vector<LevelData>>(text->second)) table = *parsed;
             }
             cached = tables_.emplace(part, std::move(table)).first;
         }
@@ -768,7 +778,7 @@ private:
     }
 
     const std::map<int32_t, std::string>& chapters_;
-    std::map<int32_t, std::optional<std::vector<LevelStars>>> tables_;
+    std::map<int32_t, std::optional<std::vector<LevelData>>> tables_;
 };
 
 constexpr int32_t kFakeFriendsLowestLevel = 62;
@@ -914,8 +924,66 @@ void KPlayer::AddSpecialArenaItem(int32_t oldstars, int32_t newstars) {
     SpecialArenaItemCounter += at(newstars) - at(oldstars);
 }
 
+int32_t KPlayer::SpecialArenaState() {
+    const auto& chests = KGameSettings::specialArenaChestValues;
+    int32_t chestStage = 0;
+    for (size_t i = 0; i < chests.size(); ++i) {
+        if (SpecialArenaItemCounter >= chests[i]) chestStage = static_cast<int32_t>(i + 1);
+    }
+    int32_t passed = 0;
+    if (auto arena = KArenaData::GetArenaDataFromDevice()) {
+        for (const auto& level : arena->arenaLevels) {
+            if (level.score < 1) break;
+            ++passed;
+        }
+    }
+    const auto& gates = KGameSettings::specialArenaGatePositions;
+    int32_t gateStage = 0;
+    for (size_t i = 0; i < gates.size(); ++i) {
+        if (passed >= gates[i]) gateStage = static_cast<int32_t>(i + 1);
+    }
+    return std::min(chestStage, gateStage);
+}
+
+float KPlayer::SpecialArenaProgress() {
+    const int32_t stage = SpecialArenaState();
+    if (stage >= kSpecialArenaStages) return 1.0f;
+    const auto& chests = KGameSettings::specialArenaChestValues;
+    const int32_t base = stage == 0 ? 0 : chests[static_cast<size_t>(stage - 1)];
+    const int32_t span = chests[static_cast<size_t>(stage)] - base;
+    if (span <= 0) return 1.0f;
+    return static_cast<float>(SpecialArenaItemCounter - base) / static_cast<float>(span);
+}
+
 bool KPlayer::IsSpecialArenaTimerActive() {
     return (LocalNow() - SpecialArenaTimerStart).TotalMinutes() > 0;
+}
+
+engine::TimeSpan KPlayer::SpecialArenaTimeLeft() {
+    const int32_t stage = SpecialArenaState();
+    if (stage >= kSpecialArenaStages) return engine::TimeSpan();
+    const int32_t minutes = KGameSettings::specialArenaGateDurationsInMinutes[static_cast<size_t>(stage)];
+    return (SpecialArenaTimerStart - LocalNow()) + engine::TimeSpan::FromMinutes(minutes);
+}
+
+void KPlayer::UpdateSpecialArenaState() {
+    const int32_t stage = SpecialArenaState();
+    if (stage >= kSpecialArenaStages) return;
+    const int32_t minutes = KGameSettings::specialArenaGateDurationsInMinutes[static_cast<size_t>(stage)];
+    if ((LocalNow() - SpecialArenaTimerStart).TotalMinutes() > minutes) UnlockSpecialArenaChest();
+}
+
+void KPlayer::UnlockSpecialArenaChest() {
+    const int32_t stage = SpecialArenaState();
+    SpecialArenaTimerStart = DateTime::MaxValue;
+    if (stage < kSpecialArenaStages) {
+        SpecialArenaItemCounter = KGameSettings::specialArenaChestValues[static_cast<size_t>(stage)];
+    }
+    if (KSceneArena* arena = KSceneArena::instance.get()) {
+        arena->SetSpecialArenaPin(true);
+        arena->SpecialArenaLioraJump();
+    }
+    KSaveLoad::SaveData("SpecialArenaUnlocked", std::nullopt);
 }
 
 void KPlayer::SetSpecialArenaTimeToMax() {

@@ -263,7 +263,12 @@ public:
     static inline engine::DateTime GoldVaultTimer = engine::DateTime::MinValue;
     static inline int32_t goldVaultLevelActivated = 0;
 
-    // ---- The way into the game ----
+    // ---- Arena levels and the way into the game ----
+
+    // -1 outside the arena; otherwise the index of the first stored arena level without a score
+    // among all but the last, or the last index.
+    static int32_t GetLevelArenaScoresCount();
+    static bool IsLevelReplayed(int32_t level);
 
     // True once for a player who has completed no level (and from then on); false while the UX
     // test variable is on.
@@ -364,7 +369,15 @@ public:
     // ---- Special arena ----
 
     static void AddSpecialArenaItem(int32_t oldstars, int32_t newstars);
+    // 0 to 3: the smaller of the chest stage reached and the gate stage reached.
+    static int32_t SpecialArenaState();
+    // Within the current stage, 0 to 1; 1 at the last.
+    static float SpecialArenaProgress();
     static bool IsSpecialArenaTimerActive();
+    static engine::TimeSpan SpecialArenaTimeLeft();
+    // Unlocks the chest once the current gate's time has passed.
+    static void UpdateSpecialArenaState();
+    static void UnlockSpecialArenaChest();
     static void SetSpecialArenaTimeToMax();
 
     // ---- Skins ----

@@ -13,9 +13,12 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
 #include "foundation/TimeConverter.h"
+#include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
+#include "ranking/KSceneArena.h"
 #include "shell/startup/Homescreen.h"
 #include "shop/GoldVaultStateUpdatedMessage.h"
 #include "social/lives/KPopupFacebookFriends.h"
@@ -326,6 +329,83 @@ TEST_F(KPlayerStateTest, SpecialArenaItemsByStarsAndItsTimer) {
     EXPECT_TRUE(KPlayer::IsSpecialArenaTimerActive());
     KPlayer::SetSpecialArenaTimeToMax();
     EXPECT_EQ(KPlayer::SpecialArenaTimerStart, DateTime::MaxValue);
+    EXPECT_EQ(saves.last().description, "SpecialArenaUnlocked");
+}
+
+// Arena levels scored from the first: `scored` of `count`.
+void StoreArena(int count, int scored) {
+    engine::Json levels = engine::Json::array();
+    for (int i = 0; i < count; ++i) levels.push_back({{"levelIndex", 100 + i}, {"score", i < scored ? 500 : 0}});
+    KPlayerPrefs::SetArenaData(engine::Json{{"arenaLevels", levels}}.dump());
+}
+
+class KPlayerArenaTest : public KPlayerStateTest {
+protected:
+    ~KPlayerArenaTest() override {
+        KArenaData::arenaPlaying = false;
+        KArenaData::arenaLevelIndex = 0;
+        KMetaData::lastCompletedLevel = 0;
+    }
+};
+
+TEST_F(KPlayerArenaTest, TheArenasCountIsItsFirstLevelWithoutAScore) {
+    EXPECT_EQ(KPlayer::GetLevelArenaScoresCount(), -1) << "no arena played";
+    KArenaData::arenaPlaying = true;
+    StoreArena(5, 2);
+    EXPECT_EQ(KPlayer::GetLevelArenaScoresCount(), 2);
+    StoreArena(5, 5);
+    EXPECT_EQ(KPlayer::GetLevelArenaScoresCount(), 4) << "all scored: the last index";
+    KPlayerPrefs::SetArenaData("{broken");
+    EXPECT_EQ(KPlayer::GetLevelArenaScoresCount(), -1);
+}
+
+TEST_F(KPlayerArenaTest, AReplayIsALevelOtherThanTheNextOne) {
+    KMetaData::lastCompletedLevel = 9;
+    EXPECT_FALSE(KPlayer::IsLevelReplayed(10));
+    EXPECT_TRUE(KPlayer::IsLevelReplayed(4));
+    KArenaData::arenaPlaying = true;
+    KArenaData::arenaLevelIndex = 8;
+    EXPECT_TRUE(KPlayer::IsLevelReplayed(10)) << "in the arena its own index counts";
+    KArenaData::arenaLevelIndex = 9;
+    EXPECT_FALSE(KPlayer::IsLevelReplayed(10));
+}
+
+TEST_F(KPlayerArenaTest, TheStageIsTheLowerOfTheChestsAndTheGatesReached) {
+    struct Case {
+        int32_t items;
+        int scoredLevels;
+        int32_t stage;
+    };
+    // Chests at 160, 450, 850 items; gates at 5, 13, 25 levels.
+    const std::vector<Case> cases = {{0, 0, 0},    {160, 4, 0},  {160, 5, 1},    {449, 30, 1},
+                                     {450, 13, 2}, {900, 24, 2}, {900, 25, 3},   {100, 30, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.scoredLevels) + " levels");
+        KPlayer::SpecialArenaItemCounter = c.items;
+        StoreArena(30, c.scoredLevels);
+        EXPECT_EQ(KPlayer::SpecialArenaState(), c.stage);
+    }
+    KPlayer::SpecialArenaItemCounter = 305;
+    StoreArena(30, 30);
+    EXPECT_FLOAT_EQ(KPlayer::SpecialArenaProgress(), 0.5f) << "half way from 160 to 450";
+}
+
+TEST_F(KPlayerArenaTest, TheChestUnlocksOnceItsGatesTimeHasPassed) {
+    auto arena = engine::GameObject::Create("SceneArena");
+    auto* scene = arena->AddComponent<KSceneArena>();
+    StoreArena(30, 30);
+    KPlayer::SpecialArenaItemCounter = 200;  // stage 1
+    KPlayer::SpecialArenaTimerStart = clock().Now();
+    EXPECT_EQ(KPlayer::SpecialArenaTimeLeft(), engine::TimeSpan::FromMinutes(720));
+    AdvanceHours(12);
+    KPlayer::UpdateSpecialArenaState();
+    EXPECT_EQ(KPlayer::SpecialArenaItemCounter, 200) << "720 minutes exactly: not yet";
+    clock().Advance(61);
+    KPlayer::UpdateSpecialArenaState();
+    EXPECT_EQ(KPlayer::SpecialArenaItemCounter, 450);
+    EXPECT_EQ(KPlayer::SpecialArenaTimerStart, DateTime::MaxValue);
+    EXPECT_TRUE(scene->specialArenaPinOpen);
+    EXPECT_TRUE(scene->lioraJumpPending);
     EXPECT_EQ(saves.last().description, "SpecialArenaUnlocked");
 }
 

@@ -1,0 +1,7 @@
+#include "ranking/KArenaData.h"
+
+#include "player/KPlayerPrefs.h"
+
+std::optional<KArenaData> KArenaData::GetArenaDataFromDevice() {
+    return KPlayerPrefs::Deserialize<KArenaData>(KPlayerPrefs::GetArenaData());
+}
