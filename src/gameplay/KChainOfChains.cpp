@@ -38,6 +38,10 @@ int32_t PathLength(const KLevelPath* path) {
     return path ? static_cast<int32_t>(path->pathCordinatesArray.size()) : 0;
 }
 
+float PlanarDistance(const KBall* ball, Vector3 at) {
+    return engine::Vector2::Distance(ball->transform().position().xy(), at.xy());
+}
+
 int32_t ClampToPath(int32_t index, const KLevelPath* path) {
     const int32_t last = PathLength(path) - 1;
     return index < 0 ? 0 : (index > last ? last : index);
@@ -165,10 +169,10 @@ bool KChainOfChains::SetCollidedWith(KBall* flying) {
                 continue;
             if (ball->positionInPath < NoHitFromStart || ball->positionInPath >= count - KMain::GetBallSizeInPath())
                 return false;
+            // Nearer in the plane of the board: depth only orders the drawing.
             auto* hitNode = bn;
             if (auto* next = bn->Next(); next && KBall::AreBallsCollided(next->Value(), flying) &&
-                                         Vector3::Distance(ball->transform().position(), at) >
-                                             Vector3::Distance(next->Value()->transform().position(), at))
+                                         PlanarDistance(ball, at) > PlanarDistance(next->Value(), at))
                 hitNode = next;
             main->collidedBallWithTheOneFromShooter = hitNode->Value();
             main->collidedBallsNode = chain.Share(hitNode);
