@@ -15,6 +15,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KRechainer.h"
+#include "gameplay/KTextureResources.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 
 using engine::GameObject;
@@ -364,18 +365,28 @@ void KBall::RemoveFrozenIfNeeded() {
 }
 
 void KBall::SpawnFrozenFX() {
-    // The shatter effect comes with the level's effect library.
+    if (auto* resources = KTextureResources::Instance())
+        KTextureResources::SpawnEffect(resources->IceShatterFX, &gameObject(), {0, 0, -1}, true);
 }
 
 void KBall::SetGummySprite(bool wasGummy) {
+    auto* resources = KTextureResources::Instance();
     if (gummy) {
-        gummyInPath = false;
+        if (gummyInPath)
+            gummyInPath = false;
+        else if (resources)
+            KTextureResources::SpawnEffect(resources->gummyFX, specialBallSprite, {0, 0, 0}, true);
         StartCoroutine(GummyOverlayRoutine());
     } else if (wasGummy) {
         if (gummyPart) {
             if (auto* pool = SpecialEffectsPool::Instance())
                 pool->ReleaseBallPart(gummyPart, SpecialBallEffectsTypes::Sticky);
             gummyPart.reset();
+        }
+        if (resources) {
+            const Vector3 at = transform().position();
+            if (auto* burst = KTextureResources::SpawnEffect(resources->gummBallExplosion, nullptr, {at.x, at.y, 0}, false))
+                attachedGummyEffect = burst->handle();
         }
     }
 }

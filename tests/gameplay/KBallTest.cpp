@@ -127,6 +127,12 @@ TEST_F(KBallTest, IceLayersAreLostOneHitAtATimeBeforeTheMarbleBursts) {
 
     EXPECT_FALSE(ball->Match3DestroyBall(false, 0));
     EXPECT_EQ(ball->frozen, 1);
+    // The layer shatters in front of the marble and the shards clear away.
+    engine::GameObject* shards = ball->gameObject().FindChild("TestBurst");
+    ASSERT_NE(shards, nullptr);
+    EXPECT_EQ(shards->transform().localPosition(), engine::Vector3(0, 0, -1));
+    Frames(60);
+    EXPECT_EQ(ball->gameObject().FindChild("TestBurst"), nullptr);
     EXPECT_EQ(ball->currentIce, SpecialBallEffectsTypes::Ice1);
     EXPECT_EQ(overlays->IdleCount(SpecialBallEffectsTypes::Ice2), 1u);
 
@@ -152,6 +158,10 @@ TEST_F(KBallTest, GumIsLostBeforeTheMarbleBurstsAndItsOverlayFollowsIt) {
     EXPECT_FALSE(ball->Match3DestroyBall(false, 0));
     EXPECT_FALSE(ball->gummy);
     EXPECT_FALSE(ball->gummyPart.has_value());
+    ASSERT_TRUE(ball->attachedGummyEffect);
+    KBallPool::InstancePath()->ReturnToBallPool(ball);
+    Frames(1);
+    EXPECT_FALSE(ball->attachedGummyEffect);
     EXPECT_TRUE(ball->Match3DestroyBall(false, 0));
 }
 

@@ -6,6 +6,8 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KRechainer.h"
+#include "gameplay/KTextureResources.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 
 namespace testsupport {
@@ -28,11 +30,20 @@ MarbleLevelTest::MarbleLevelTest() {
     ResetLevelState();
     engine::Templates::Register("Ball", KBall::BuildTemplate);
     engine::Templates::Register("TestOverlayPart", [](engine::GameObject&) {});
+    engine::Templates::Register("TestBurst", [](engine::GameObject& root) {
+        auto* particles = root.AddComponent<engine::ParticleSystem>();
+        particles->duration = 0.5f;
+        particles->startLifetime = {0.2f, 0.2f};
+        particles->loop = false;
+    });
 
     auto* controller = engine::GameObject::Create("KMain");
     main = controller->AddComponent<KMain>();
     main->BallsRoot = engine::GameObject::Create("BallsRoot");
     main->speedOfBallShot = 10;
+
+    auto* effects = engine::GameObject::Create("KTextureResources")->AddComponent<KTextureResources>();
+    effects->IceShatterFX = effects->gummyFX = effects->gummBallExplosion = "TestBurst";
 
     auto* overlays = engine::GameObject::Create("SpecialEffectsPool")->AddComponent<SpecialEffectsPool>();
     for (int kind = 0; kind <= 5; ++kind)
@@ -44,6 +55,7 @@ MarbleLevelTest::~MarbleLevelTest() {
     ResetLevelState();
     engine::Templates::Unregister("Ball");
     engine::Templates::Unregister("TestOverlayPart");
+    engine::Templates::Unregister("TestBurst");
 }
 
 KLevelPath* MarbleLevelTest::AddPath(std::vector<KLevelPath::PathPoint> points, std::vector<int32_t> crosses) {
