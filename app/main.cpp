@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "LevelInfo.h"
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
+#include "backend/api/KDBWebService.h"
+#include "foundation/InternetConnectivity.h"
+#include "foundation/PlatformInfo.h"
+#include "platform/ConnectivityProbe.h"
+#include "platform/HostConnectivityProbe.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -56,7 +62,7 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
-    if (!options.command.empty()) {
+    if (!options.command.empty() && options.command != "levelinfo") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -64,8 +70,15 @@ int main(int argc, char** argv) {
     // Fixed for the whole run, before anything reads it.
     KDebug::isKumbaDebugActive = options.debug;
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
+    if (options.command == "levelinfo") return RunLevelInfo(options);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
+    if (!options.backend.empty()) {
+        // Both remote addresses, so --debug does not lead away from the chosen backend.
+        std::string base = options.backend.back() == '/' ? options.backend : options.backend + "/";
+        KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = base;
+        KDebug::Log("Backend at " + base);
+    }
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;
@@ -85,6 +98,11 @@ int main(int argc, char** argv) {
     Audio::Open(!options.headless);
     // A window runs on the real clock unless a frame length was asked for.
     if (!options.headless && !options.frameDtGiven) app.UseRealClock();
+    // Online means the chosen backend answers; with none given the game plays offline.
+    if (!options.backend.empty())
+        platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+    PlatformInfo::Init();
+    InternetConnectivity::Init();
     RegisterScenes();
     SceneManager::LoadScene("SceneLoadGame");
 

@@ -23,7 +23,7 @@ struct Level {
     Level() {
         engine::Templates::Register("Ball", KBall::BuildTemplate);
         main = engine::GameObject::Create("KMain")->AddComponent<KMain>();
-        main->speedOfBallShot = 10;
+        main->currentLevel.speedOfBallShot = 10;
         path = engine::GameObject::Create("LevelPath1")->AddComponent<KLevelPath>();
         const int points = kChains * (kMarblesPerChain + 2) * 640 + 4000;
         for (int i = 0; i < points; ++i) path->pathCordinatesArray.push_back({-6.0f + 0.001f * i, 0.0f, 0.0f});

@@ -188,7 +188,7 @@ void KBall::SetPositionOfBall(const KLevelPath& path) {
 
 void KBall::Fly() {
     KMain* main = KMain::Instance();
-    const float shotSpeed = main ? static_cast<float>(main->speedOfBallShot) : 0.0f;
+    const float shotSpeed = main ? static_cast<float>(main->currentLevel.speedOfBallShot) : 0.0f;
     // The shooter turns its marble so that the marble's local down axis points at the target.
     const float radians = transform().rotation() * engine::Mathf::Deg2Rad;
     const Vector3 facing{std::sin(radians), -std::cos(radians), 0};
@@ -214,7 +214,7 @@ void KBall::FirstRotateToPositionInPath(bool isAfterBall) {
     }
     const float angle = KMaths::GetAngleBetweenThreeDots(centre.xy(), PointXY(points[static_cast<size_t>(target)]),
                                                          self.xy());
-    double step = static_cast<double>(main->speedOfBallShot) * DEG_TO_RAD;
+    double step = static_cast<double>(main->currentLevel.speedOfBallShot) * DEG_TO_RAD;
     if (main->IsInSpeedUpMode()) step *= 3;
     if (angle < 0) step = -step;
     if (isAfterBall || main->oppositeCollidedBall)

@@ -183,7 +183,7 @@ void KChain::SetSlowDownBEGINNING(int32_t startSpeed, int32_t goal) {
 
 void KChain::SetSlowDownBEGINNINGUpdateBefore() {
     KMain* main = KMain::Instance();
-    if (!main || main->ballsCreated < main->numberOfBallOnStartInit) return;
+    if (!main || main->ballsCreated < main->currentLevel.numberOfBallOnStartInit) return;
     int32_t speed = chainSpeed() - dcrs;
     if (speed <= goalSpeed) speed = goalSpeed;
     SetChainSpeed(speed);

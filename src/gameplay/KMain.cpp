@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "gameplay/KMaths.h"
+#include "gameplay/KMetaData.h"
+
 bool KMain::isGamePaused = false;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;
 KMain::PowerUpType KMain::powerUpActive = KMain::PowerUpType::NO;
@@ -27,8 +30,9 @@ int32_t KMain::ComboBackwardMinSpeed = -275;
 int32_t KMain::ballSizeInPath = -1;
 
 int32_t KMain::GetBallSizeInPath() {
-    // The diameter 0.64 over the point spacing 0.001.
-    if (ballSizeInPath < 0) ballSizeInPath = static_cast<int32_t>(std::lround(0.64 / 0.001));
+    if (ballSizeInPath < 0)
+        ballSizeInPath =
+            static_cast<int32_t>(std::lround(KMaths::GetDubleRadiusOfBall() / KMetaData::pathPointSpacing));
     return ballSizeInPath;
 }
 

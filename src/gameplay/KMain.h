@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
+#include "gameplay/KLevel.h"
 #include "gameplay/KLinkedList.h"
 
 class KBall;
@@ -65,11 +67,20 @@ public:
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
     void IsInSpeedUpMode(bool on) { isInSpeedUpMode = on; }
 
-    // The level record's values that the marbles read.
-    int32_t speedOfBallShot = 0;
-    int32_t numberOfBallOnStartInit = 0;
+    // The running level's record, already balanced.
+    KLevel currentLevel;
+    // One per path, in file order.
+    std::vector<engine::Handle<KLevelPath>> levelPaths;
+    // The level's paths are made next to this object.
+    engine::Handle<engine::GameObject> BackgroundRoot;
 
-    std::vector<KLevelPath*> levelPaths;
+    // Pre-level boosters applied to this level.
+    bool hasChakraChargePowerUp = false;
+    bool hasMinesFieldPowerUp = false;
+    bool hasRainbowRushPowerUpPowerUp = false;
+    // Marble counts at which the feed turns a new marble into a mine.
+    std::vector<int32_t> preDefinedMinesBall;
+
     int32_t ballsCreated = 0;
     int32_t dragonflyEntered = 0;
     int32_t stoneEntered = 0;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(KChainTest, TheOpeningSlowDownWaitsForTheOpeningMarblesAndEndsExactlyAtItsGoal) {
     auto chain = AddChain(path, 0, {KBallType::red});
-    main->numberOfBallOnStartInit = 3;
+    main->currentLevel.numberOfBallOnStartInit = 3;
     main->ballsCreated = 2;
     main->IsStartSlowDownOn = true;
     chain->SetSlowDownBEGINNING(505, 30);

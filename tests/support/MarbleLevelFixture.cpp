@@ -40,7 +40,7 @@ MarbleLevelTest::MarbleLevelTest() {
     auto* controller = engine::GameObject::Create("KMain");
     main = controller->AddComponent<KMain>();
     main->BallsRoot = engine::GameObject::Create("BallsRoot");
-    main->speedOfBallShot = 10;
+    main->currentLevel.speedOfBallShot = 10;
 
     auto* effects = engine::GameObject::Create("KTextureResources")->AddComponent<KTextureResources>();
     effects->IceShatterFX = effects->gummyFX = effects->gummBallExplosion = "TestBurst";
@@ -63,7 +63,7 @@ KLevelPath* MarbleLevelTest::AddPath(std::vector<KLevelPath::PathPoint> points, 
     auto* path = engine::GameObject::Create(name)->AddComponent<KLevelPath>();
     path->pathCordinatesArray = std::move(points);
     path->pathCrosses = std::move(crosses);
-    main->levelPaths.push_back(path);
+    main->levelPaths.push_back(path->handle<KLevelPath>());
     return path;
 }
 

@@ -1,0 +1,96 @@
+#include "foundation/PlatformInfo.h"
+
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <charconv>
+
+#include "foundation/DeviceInfo.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/SystemLanguage.h"
+
+namespace {
+
+std::optional<std::string>& OperatingSystemOverride() {
+    static std::optional<std::string> text;
+    return text;
+}
+
+std::string MachineOperatingSystem() {
+    utsname names{};
+    if (uname(&names) != 0) return "Unknown";
+    return std::string(names.sysname) + " " + names.release + " " + names.machine;
+}
+
+}  // namespace
+
+std::optional<int32_t> PlatformInfo::AndroidVersion(std::string_view text) {
+    constexpr std::string_view kMarker = "Android ";
+    for (size_t at = text.find(kMarker); at != std::string_view::npos; at = text.find(kMarker, at + 1)) {
+        size_t start = at + kMarker.size();
+        size_t end = start;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == start) continue;
+        int32_t version = 0;
+        auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, version);
+        if (error != std::errc() || stop != text.data() + end) return std::nullopt;
+        return version;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool>& PlatformInfo::isGPGS() {
+    static std::optional<bool> value;
+    return value;
+}
+
+std::optional<std::thread::id>& PlatformInfo::thread() {
+    static std::optional<std::thread::id> id;
+    return id;
+}
+
+const std::string& PlatformInfo::GetOperatingSystem() {
+    static const std::string machine = MachineOperatingSystem();
+    return OperatingSystemOverride() ? *OperatingSystemOverride() : machine;
+}
+
+void PlatformInfo::SetOperatingSystemForTests(std::optional<std::string> text) {
+    OperatingSystemOverride() = std::move(text);
+}
+
+bool PlatformInfo::IsAndroidVersionLowerThan(int32_t version) {
+    auto found = AndroidVersion(GetOperatingSystem());
+    return found && *found < version;
+}
+
+bool PlatformInfo::AdsDisabledBecauseAndroidVersionTooLow() {
+    return IsAndroidVersionLowerThan(KGameSettings::adsDisabledForAndroidVersionsBelow);
+}
+
+bool PlatformInfo::AdsDisabledBecauseOfDeviceModel() {
+    // ModelContains is false for empty or blank text.
+    return DeviceInfo::ModelContains(KGameSettings::adsDisabledForDeviceModelsContaining());
+}
+
+bool PlatformInfo::DoesPlatformSupportAds() {
+    if (IsGpgs() || IsWebGLPlatform()) return false;
+    return !AdsDisabledBecauseAndroidVersionTooLow() && !AdsDisabledBecauseOfDeviceModel();
+}
+
+void PlatformInfo::Init() {
+    // The desktop player is not the phone build, so it has no PC-emulation feature to report.
+    isGPGS() = false;
+    thread() = std::this_thread::get_id();
+}
+
+bool PlatformInfo::IsOnMainThread() {
+    return !thread() || *thread() == std::this_thread::get_id();
+}
+
+void PlatformInfo::ResetForTests() {
+    isGPGS().reset();
+    thread().reset();
+    OperatingSystemOverride().reset();
+}
+
+std::string PlatformInfo::GetSystemLanguage() { return SystemLanguageName(CurrentSystemLanguage()); }
