@@ -26,7 +26,8 @@ struct Level {
         main->currentLevel.speedOfBallShot = 10;
         path = engine::GameObject::Create("LevelPath1")->AddComponent<KLevelPath>();
         const int points = kChains * (kMarblesPerChain + 2) * 640 + 4000;
-        for (int i = 0; i < points; ++i) path->pathCordinatesArray.push_back({-6.0f + 0.001f * i, 0.0f, 0.0f});
+        for (int i = 0; i < points; ++i)
+            path->pathCordinatesArray.push_back({-6.0f + 0.001f * i, 0.0f, 0.0f});
         int position = 2000;
         for (int c = 0; c < kChains; ++c) {
             auto chain = path->chainOfAllBalls->NewChain();

@@ -87,12 +87,18 @@ int32_t KBall::GetTextureIDByType(KBallType type) {
                         (offset == 0 || offset == 100 || offset == 120 || offset == 140 || offset == 180);
     if (!family) return 0;
     switch (code % 10) {
-        case 4: return 1;  // yellow
-        case 2: return 2;  // blue
-        case 3: return 3;  // green
-        case 1: return 4;  // red
-        case 5: return 5;  // purple
-        default: return 0;  // orange
+        case 4:
+            return 1;  // yellow
+        case 2:
+            return 2;  // blue
+        case 3:
+            return 3;  // green
+        case 1:
+            return 4;  // red
+        case 5:
+            return 5;  // purple
+        default:
+            return 0;  // orange
     }
 }
 
@@ -212,15 +218,16 @@ void KBall::FirstRotateToPositionInPath(bool isAfterBall) {
         main->shooterFlyingBall = nullptr;
         return;
     }
-    const float angle = KMaths::GetAngleBetweenThreeDots(centre.xy(), PointXY(points[static_cast<size_t>(target)]),
-                                                         self.xy());
+    const float angle = KMaths::GetAngleBetweenThreeDots(
+        centre.xy(), PointXY(points[static_cast<size_t>(target)]), self.xy());
     double step = static_cast<double>(main->currentLevel.speedOfBallShot) * DEG_TO_RAD;
     if (main->IsInSpeedUpMode()) step *= 3;
     if (angle < 0) step = -step;
     if (isAfterBall || main->oppositeCollidedBall)
         positionInPath = hit.positionInPath;
     else
-        positionInPath = hit.positionInPath - static_cast<int32_t>(640.0f - std::fabs(angle) * 640.0f / 90.0f);
+        positionInPath =
+            hit.positionInPath - static_cast<int32_t>(640.0f - std::fabs(angle) * 640.0f / 90.0f);
     currentAngle = std::fmod(currentAngle + step, kTwoPi);
     currentAngleToAdd = step;
     RotateToPositionInPath(centre.x, centre.y);
@@ -249,11 +256,20 @@ void KBall::FixCounters(KBallType type) {
     KMain* main = KMain::Instance();
     if (!main) return;
     switch (type) {
-        case KBallType::ball_dragonFly: --main->dragonflyEntered; break;
-        case KBallType::ball_stone: --main->stoneEntered; break;
-        case KBallType::ball_gem: --main->gemEntered; break;
-        case KBallType::ball_lava: --main->lavaEntered; break;
-        default: break;
+        case KBallType::ball_dragonFly:
+            --main->dragonflyEntered;
+            break;
+        case KBallType::ball_stone:
+            --main->stoneEntered;
+            break;
+        case KBallType::ball_gem:
+            --main->gemEntered;
+            break;
+        case KBallType::ball_lava:
+            --main->lavaEntered;
+            break;
+        default:
+            break;
     }
 }
 
@@ -385,7 +401,8 @@ void KBall::SetGummySprite(bool wasGummy) {
         }
         if (resources) {
             const Vector3 at = transform().position();
-            if (auto* burst = KTextureResources::SpawnEffect(resources->gummBallExplosion, nullptr, {at.x, at.y, 0}, false))
+            if (auto* burst = KTextureResources::SpawnEffect(resources->gummBallExplosion, nullptr,
+                                                             {at.x, at.y, 0}, false))
                 attachedGummyEffect = burst->handle();
         }
     }
@@ -418,7 +435,8 @@ void KBall::SetPearl() {
 
 void KBall::DePearl() {
     if (!pearlPart) return;
-    if (auto* pool = SpecialEffectsPool::Instance()) pool->ReleaseBallPart(pearlPart, SpecialBallEffectsTypes::Pearl);
+    if (auto* pool = SpecialEffectsPool::Instance())
+        pool->ReleaseBallPart(pearlPart, SpecialBallEffectsTypes::Pearl);
     pearlPart.reset();
 }
 

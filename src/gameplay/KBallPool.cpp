@@ -71,8 +71,8 @@ KBall* KBallPool::TakeFromBallPool() {
     ball->gummy = false;
     ball->isSwapColor = false;
     ball->markedDetachDestruction = false;
-    for (engine::GameObject* part :
-         {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot, ball->dragonfly, ball->rotationRoot})
+    for (engine::GameObject* part : {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot,
+                                     ball->dragonfly, ball->rotationRoot})
         SetActive(part, true);
     ball->InPool = false;
     return ball;
@@ -88,7 +88,8 @@ void KBallPool::ReturnToBallPool(KBall* ball) {
     DestroyMarker(ball->specialArenaItemSprite);
     ball->IsSpecialEffectAttached = false;
     DestroyMarker(ball->swapColorRoot);
-    for (engine::GameObject* part : {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot, ball->dragonfly})
+    for (engine::GameObject* part :
+         {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot, ball->dragonfly})
         SetActive(part, false);
 
     const int32_t code = ToCode(ball->Type());

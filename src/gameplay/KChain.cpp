@@ -34,7 +34,8 @@ KChain::KChain(KChainOfChains* chainOfChains) : KLinkedList<KBall>(KLockRank::Ma
     if (chainOfChains) myChainOfChains_ = chainOfChains->weak_from_this();
 }
 
-KChain::KChain(KChainOfChains* chainOfChains, KChain& otherChain, const std::shared_ptr<KChain>& lastAddedChain)
+KChain::KChain(KChainOfChains* chainOfChains, KChain& otherChain,
+               const std::shared_ptr<KChain>& lastAddedChain)
     : KChain(chainOfChains) {
     SetChainSpeed(otherChain.chainSpeed());
     causeOfMovement = otherChain.causeOfMovement;
@@ -150,11 +151,13 @@ void KChain::RemoveAllDelegates() {
 void KChain::SetDelegate(std::string_view name) {
     static const NamedDelegate kRoutines[] = {
         {"SetSlowDownBEGINNINGUpdateBefore", true, &KChain::SetSlowDownBEGINNINGUpdateBefore},
-        {"SetSetBackwardAfterNoCOMBONewUpdateBefore", true, &KChain::SetSetBackwardAfterNoCOMBONewUpdateBefore},
+        {"SetSetBackwardAfterNoCOMBONewUpdateBefore", true,
+         &KChain::SetSetBackwardAfterNoCOMBONewUpdateBefore},
         {"SetSpeedUpInsertBallUpdateBefore_Angle", true, &KChain::SetSpeedUpInsertBallUpdateBefore_Angle},
         {"SetComboBackwardUpdateBefore", true, &KChain::SetComboBackwardUpdateBefore},
         {"SetSlowDownBEGINNINGUpdateAfter", false, &KChain::SetSlowDownBEGINNINGUpdateAfter},
-        {"SetSetBackwardAfterNoCOMBONewUpdateAfter", false, &KChain::SetSetBackwardAfterNoCOMBONewUpdateAfter},
+        {"SetSetBackwardAfterNoCOMBONewUpdateAfter", false,
+         &KChain::SetSetBackwardAfterNoCOMBONewUpdateAfter},
         {"SetSpeedUpInsertBallUpdateAfter_Angle", false, &KChain::SetSpeedUpInsertBallUpdateAfter_Angle},
         {"SetComboBackwardUpdateAfter", false, &KChain::SetComboBackwardUpdateAfter},
     };
@@ -223,15 +226,23 @@ void KChain::SetSetBackwardAfterNoCOMBONewUpdateBefore() {
 void KChain::SetSetBackwardAfterNoCOMBONewUpdateAfter() {
     if (chainSpeed() != goalSpeed) return;
     switch (KMain::gameFlow) {
-        case KMain::GameFlow::STANDING: SetStop(); break;
+        case KMain::GameFlow::STANDING:
+            SetStop();
+            break;
         case KMain::GameFlow::FORWARD: {
             KMain* main = KMain::Instance();
             SetSetSpeedForward(main ? main->GetForwardSpeed() : KMain::ForwardSpeed);
             break;
         }
-        case KMain::GameFlow::BACKWARD: SetSetSpeedBackward(KMain::BackwardSpeed); break;
-        case KMain::GameFlow::SLOW: SetSetSpeedSlow(); break;
-        case KMain::GameFlow::MINORSLOW: SetSetSpeedMinorSlow(); break;
+        case KMain::GameFlow::BACKWARD:
+            SetSetSpeedBackward(KMain::BackwardSpeed);
+            break;
+        case KMain::GameFlow::SLOW:
+            SetSetSpeedSlow();
+            break;
+        case KMain::GameFlow::MINORSLOW:
+            SetSetSpeedMinorSlow();
+            break;
     }
     RemoveAllDelegates();
 }
@@ -287,7 +298,8 @@ void KChain::SetSpeedUpInsertBallUpdateBefore_Angle() {
 
 void KChain::SetSpeedUpInsertBallUpdateAfter_Angle() {
     KMain* main = KMain::Instance();
-    if (main && main->shooterFlyingBall && main->shooterFlyingBall->ballState != KBall::BallState::INPATH) return;
+    if (main && main->shooterFlyingBall && main->shooterFlyingBall->ballState != KBall::BallState::INPATH)
+        return;
     causeOfMovement = Cause::BALLINSERTED;
     RemoveAllDelegates();
 
@@ -304,19 +316,32 @@ void KChain::SetSpeedUpInsertBallUpdateAfter_Angle() {
     const bool lastChain = IsLastChainOfPath();
     switch (KMain::gameFlow) {
         case KMain::GameFlow::FORWARD:
-            if (first) SetChainSpeed(KMain::ForwardSpeed); else chainSpeed_ = 0;
+            if (first)
+                SetChainSpeed(KMain::ForwardSpeed);
+            else
+                chainSpeed_ = 0;
             break;
         case KMain::GameFlow::SLOW:
-            if (first) SetChainSpeed(KMain::SlowSpeed); else chainSpeed_ = 0;
+            if (first)
+                SetChainSpeed(KMain::SlowSpeed);
+            else
+                chainSpeed_ = 0;
             break;
         case KMain::GameFlow::MINORSLOW:
-            if (first) SetChainSpeed(KMain::MinorSlowSpeed); else chainSpeed_ = 0;
+            if (first)
+                SetChainSpeed(KMain::MinorSlowSpeed);
+            else
+                chainSpeed_ = 0;
             break;
         case KMain::GameFlow::BACKWARD:
-            if (lastChain) SetChainSpeed(KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed);
-            else chainSpeed_ = 0;
+            if (lastChain)
+                SetChainSpeed(KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed);
+            else
+                chainSpeed_ = 0;
             break;
-        case KMain::GameFlow::STANDING: chainSpeed_ = 0; break;
+        case KMain::GameFlow::STANDING:
+            chainSpeed_ = 0;
+            break;
     }
 }
 
@@ -367,18 +392,24 @@ bool KChain::IsSimpleMovement() const {
         case Cause::FORWARD:
         case Cause::SLOW:
         case Cause::BACKWARD:
-        case Cause::MINORSLOW: return true;
-        default: return false;
+        case Cause::MINORSLOW:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::string KChain::CauseOfMovementToString(int32_t cause) {
     if (cause == 0) return " NOMOVEMENT";
     static const std::pair<Cause, const char*> kWords[] = {
-        {Cause::FORWARD, " FORWARD"},         {Cause::BACKWARD, " BACKWARD"},
-        {Cause::COMBOBACKWARD, " COMBOBACKWARD"}, {Cause::BALLINSERTING, " BALLINSERTING"},
-        {Cause::BALLINSERTED, " BALLINSERTED"},   {Cause::FORDESTROYING, " FORDESTROYING"},
-        {Cause::SLOW, " SLOW"},               {Cause::MINORSLOW, " MINORSLOW"},
+        {Cause::FORWARD, " FORWARD"},
+        {Cause::BACKWARD, " BACKWARD"},
+        {Cause::COMBOBACKWARD, " COMBOBACKWARD"},
+        {Cause::BALLINSERTING, " BALLINSERTING"},
+        {Cause::BALLINSERTED, " BALLINSERTED"},
+        {Cause::FORDESTROYING, " FORDESTROYING"},
+        {Cause::SLOW, " SLOW"},
+        {Cause::MINORSLOW, " MINORSLOW"},
         {Cause::BACKAFTERNOCOMBO, " BACKAFTERNOCOMBO"},
     };
     std::string text;

@@ -49,7 +49,8 @@ int32_t ClampToPath(int32_t index, const KLevelPath* path) {
 
 }  // namespace
 
-KChainOfChains::KChainOfChains(KLevelPath* levelPath) : Base(KLockRank::ChainsOfPath), myLevelPath(levelPath) {}
+KChainOfChains::KChainOfChains(KLevelPath* levelPath)
+    : Base(KLockRank::ChainsOfPath), myLevelPath(levelPath) {}
 
 // ---- Chains and marbles --------------------------------------------------------------------
 
@@ -165,9 +166,11 @@ bool KChainOfChains::SetCollidedWith(KBall* flying) {
         KChain& chain = *cn->Value();
         for (auto* bn = chain.First(); bn; bn = bn->Next()) {
             KBall* ball = bn->Value();
-            if (!KBall::AreBallsCollided(ball, flying) || !PathCrossOK(ball->positionInPath, myLevelPath->pathCrosses))
+            if (!KBall::AreBallsCollided(ball, flying) ||
+                !PathCrossOK(ball->positionInPath, myLevelPath->pathCrosses))
                 continue;
-            if (ball->positionInPath < NoHitFromStart || ball->positionInPath >= count - KMain::GetBallSizeInPath())
+            if (ball->positionInPath < NoHitFromStart ||
+                ball->positionInPath >= count - KMain::GetBallSizeInPath())
                 return false;
             // Nearer in the plane of the board: depth only orders the drawing.
             auto* hitNode = bn;
@@ -200,7 +203,8 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
 
     KBall* hit = main->collidedBallWithTheOneFromShooter;
     if (hit->Type() == KBallType::mine_ball && ToCode(flying->Type()) <= 20) {
-        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MarbleDestroyedMessage(flying->Type()));
+        CustomEventSystem::Notifier::Instance().Notify(
+            CustomEventSystem::MarbleDestroyedMessage(flying->Type()));
         return;
     }
     switch (flying->Type()) {
@@ -210,8 +214,12 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
         case KBallType::firechakra_ball:
         case KBallType::megakumbafire_ball:
         case KBallType::ball_colorChanger:
-        case KBallType::bounce_chakra: HitWithSpecialShot(flying, hit); break;
-        default: InsertFlyingBall(flying, hit); break;
+        case KBallType::bounce_chakra:
+            HitWithSpecialShot(flying, hit);
+            break;
+        default:
+            InsertFlyingBall(flying, hit);
+            break;
     }
 }
 
@@ -230,7 +238,8 @@ void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* /*hit*/) {
             flying->Fly();
             SetGameFlowForwardIfFirstBallCollided();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -241,11 +250,13 @@ int32_t KChainOfChains::GetFlyToPosition() {
     if (!hit || !flying || !myLevelPath) return 0;
     const int32_t size = KMain::GetBallSizeInPath();
     const int32_t count = PathLength(myLevelPath);
-    const int32_t ahead = hit->positionInPath + size >= count ? hit->positionInPath : hit->positionInPath + size;
+    const int32_t ahead =
+        hit->positionInPath + size >= count ? hit->positionInPath : hit->positionInPath + size;
     const int32_t behind = hit->positionInPath - size < 0 ? hit->positionInPath : hit->positionInPath - size;
     const Vector3 at = flying->transform().position();
     auto distance = [&](int32_t index) {
-        const auto& p = myLevelPath->pathCordinatesArray[static_cast<size_t>(ClampToPath(index, myLevelPath))];
+        const auto& p =
+            myLevelPath->pathCordinatesArray[static_cast<size_t>(ClampToPath(index, myLevelPath))];
         const double dx = at.x - p[0], dy = at.y - p[1], dz = at.z + 3.0;
         return dx * dx + dy * dy + dz * dz;
     };
@@ -341,7 +352,8 @@ bool KChainOfChains::SplitOver(ChainNode* chainNode, KBall* ballLeft, KBall* bal
     newChainRight.reset();
     if (ballRight) {
         newChainRight = NewChain();
-        while (chain.Count() > 0 && chain.LastBall() != ballRight) newChainRight->AddFirst(chain.RemoveLast());
+        while (chain.Count() > 0 && chain.LastBall() != ballRight)
+            newChainRight->AddFirst(chain.RemoveLast());
     }
     bool split = false;
     if (left && left->Count() > 0) {
@@ -403,7 +415,8 @@ bool KChainOfChains::CanPlayNonDestroyableSound() const {
     KMain* main = KMain::Instance();
     if (!main || !main->shooterFlyingBall || !main->collidedBallWithTheOneFromShooter) return false;
     const int32_t hitCode = ToCode(main->collidedBallWithTheOneFromShooter->Type());
-    return !(main->shooterFlyingBall->Type() == KBallType::megakumbafire_ball && hitCode >= 1001 && hitCode <= 1005);
+    return !(main->shooterFlyingBall->Type() == KBallType::megakumbafire_ball && hitCode >= 1001 &&
+             hitCode <= 1005);
 }
 
 void KChainOfChains::SetGameFlowForwardIfFirstBallCollided() {
@@ -469,7 +482,8 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
     if (right) right->insertingRight = false;
 
     const bool closingJoint = afterCOMBO && !specialCase;
-    const KBallType reference = closingJoint && left.LastBall() ? left.LastBall()->Type() : main->insertedBall;
+    const KBallType reference =
+        closingJoint && left.LastBall() ? left.LastBall()->Type() : main->insertedBall;
     auto inRun = [reference](const KBall* ball) {
         return !ball->frozen && KBall::AreCompatibleTypes(ball->Type(), reference);
     };
@@ -501,7 +515,9 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
             left.SetStop();
             if (right) right->SetStop();
             break;
-        case KMain::GameFlow::BACKWARD: left.SetStop(); break;
+        case KMain::GameFlow::BACKWARD:
+            left.SetStop();
+            break;
         default:
             if (right) right->SetStop();
             break;
@@ -526,7 +542,8 @@ void KChainOfChains::DoComboJoin(ChainNode* chainNode, bool recoil, int32_t reco
             if (!rightNode) break;
             auto right = rightNode->Value();
             const bool last = IsLastChain(right.get());
-            const int32_t goal = last ? (KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed) : 0;
+            const int32_t goal =
+                last ? (KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed) : 0;
             CombineWithPrevious(rightNode);
             if (recoil)
                 right->SetSetBackwardAfterNoCOMBO(recoilSpeed, goal);
@@ -538,9 +555,12 @@ void KChainOfChains::DoComboJoin(ChainNode* chainNode, bool recoil, int32_t reco
             const bool first = IsFirstChain(&left);
             int32_t goal = 0;
             if (first) {
-                if (KMain::gameFlow == KMain::GameFlow::FORWARD) goal = main->GetForwardSpeed();
-                else if (KMain::gameFlow == KMain::GameFlow::SLOW) goal = KMain::SlowSpeed;
-                else goal = KMain::MinorSlowSpeed;
+                if (KMain::gameFlow == KMain::GameFlow::FORWARD)
+                    goal = main->GetForwardSpeed();
+                else if (KMain::gameFlow == KMain::GameFlow::SLOW)
+                    goal = KMain::SlowSpeed;
+                else
+                    goal = KMain::MinorSlowSpeed;
             }
             CombineWithNext(chainNode);
             if (recoil)

@@ -63,7 +63,8 @@ void KQueue::InstantiateNewObjects(int32_t howMuch) {
 KBall* KQueue::InstanitateBall() {
     KMain* main = KMain::Instance();
     const std::string templateName = main ? main->ballTemplate : std::string("Ball");
-    engine::GameObject* object = engine::Templates::Instantiate(templateName, main ? main->BallsRoot : nullptr);
+    engine::GameObject* object =
+        engine::Templates::Instantiate(templateName, main ? main->BallsRoot : nullptr);
     KBall* ball = object ? object->GetComponent<KBall>() : nullptr;
     if (!ball) {
         KDebug::LogError("KQueue: the marble template '" + templateName + "' makes no marble");

@@ -5,7 +5,8 @@ std::array<int32_t, 3> KRechainer::sums{};
 std::array<engine::Vector3, 3> KRechainer::poss{};
 engine::Vector3 KRechainer::positionOfScore{};
 
-void KRechainer::SomethingDestroyed(int32_t match3, int32_t special, int32_t booster, engine::Vector3 position) {
+void KRechainer::SomethingDestroyed(int32_t match3, int32_t special, int32_t booster,
+                                    engine::Vector3 position) {
     isSomethingDestroyed = true;
     FillSums(match3, special, booster, position);
 }

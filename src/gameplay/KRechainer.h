@@ -14,7 +14,8 @@ public:
     static constexpr int32_t BOOSTER = 2;
 
     // Marks a rebuild as due and records the event; with all counts 0 it is an unscored removal.
-    static void SomethingDestroyed(int32_t match3, int32_t special, int32_t booster, engine::Vector3 position);
+    static void SomethingDestroyed(int32_t match3, int32_t special, int32_t booster,
+                                   engine::Vector3 position);
     // The first non-zero count is added to its kind, and the position replaces that kind's.
     static void FillSums(int32_t match3, int32_t special, int32_t booster, engine::Vector3 position);
     static void RestartSums();

@@ -23,8 +23,9 @@ float ParticleDuration(const engine::GameObject& effect) {
 
 }  // namespace
 
-engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateName, engine::GameObject* parent,
-                                                   engine::Vector3 localPosition, bool removeAfterParticles) {
+engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateName,
+                                                   engine::GameObject* parent, engine::Vector3 localPosition,
+                                                   bool removeAfterParticles) {
     if (templateName.empty()) return nullptr;
     engine::GameObject* effect = engine::Templates::Instantiate(templateName, parent);
     if (!effect) return nullptr;
@@ -32,6 +33,7 @@ engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateNa
         effect->transform().SetLocalPosition(localPosition);
     else
         effect->transform().SetPosition(localPosition);
-    if (removeAfterParticles) engine::Routines::Start(RemoveAfter(effect->handle(), ParticleDuration(*effect)));
+    if (removeAfterParticles)
+        engine::Routines::Start(RemoveAfter(effect->handle(), ParticleDuration(*effect)));
     return effect;
 }

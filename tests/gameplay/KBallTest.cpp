@@ -18,9 +18,9 @@
 
 namespace {
 
+using Scenes::SceneGame::BallPool::SpecialEffectsPool;
 using testsupport::CurvedPathPoints;
 using testsupport::StraightPathPoints;
-using Scenes::SceneGame::BallPool::SpecialEffectsPool;
 using State = KBall::BallState;
 
 class KBallTest : public testsupport::MarbleLevelTest {
@@ -37,9 +37,11 @@ protected:
     std::shared_ptr<KChain> chain;
     KBall* ball = nullptr;
     std::vector<KBallType> destroyed;
-    CustomEventSystem::Subscription listening = CustomEventSystem::Notifier::Instance()
-        .Subscribe<CustomEventSystem::MarbleDestroyedMessage>(
-            [this](const CustomEventSystem::MarbleDestroyedMessage& m) { destroyed.push_back(m.MarbleType); });
+    CustomEventSystem::Subscription listening =
+        CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::MarbleDestroyedMessage>(
+            [this](const CustomEventSystem::MarbleDestroyedMessage& m) {
+                destroyed.push_back(m.MarbleType);
+            });
 };
 
 TEST_F(KBallTest, MovingAlongThePathPlacesItOnThePointDeeperTowardsTheEntrance) {
@@ -100,7 +102,8 @@ TEST_F(KBallTest, PushedOffTheStartItIsParkedAndCountedBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.type));
         KBall* marble = AddChain(path, 100, {c.type})->FirstBall();
-        if (c.firefly) marble->fireflySprite = engine::GameObject::Create("Firefly", &marble->gameObject())->handle();
+        if (c.firefly)
+            marble->fireflySprite = engine::GameObject::Create("Firefly", &marble->gameObject())->handle();
         main->ballsCreated = 5;
         main->dragonflyEntered = 1;
 

@@ -25,7 +25,8 @@ protected:
     static Vector3 Near(const KLevelPath* path, int32_t index, float along, float across, float z = -3) {
         const auto& p = path->pathCordinatesArray[static_cast<size_t>(index)];
         const float h = p[2] * engine::Mathf::Deg2Rad;
-        return {p[0] + along * std::cos(h) - across * std::sin(h), p[1] + along * std::sin(h) + across * std::cos(h), z};
+        return {p[0] + along * std::cos(h) - across * std::sin(h),
+                p[1] + along * std::sin(h) + across * std::cos(h), z};
     }
 
     std::vector<int32_t> Positions(const KChain& chain) const {
@@ -81,8 +82,8 @@ TEST_F(KChainOfChainsTest, NoHitNearTheEntranceTheHoleOrACrossing) {
     };
     const int32_t n = 20000;
     const Case cases[] = {
-        {959, {}, false},      {960, {}, true},        {n - 640, {}, false}, {n - 641, {}, true},
-        {5000, {5799}, false}, {5000, {5800}, true},   {5000, {4201}, false},
+        {959, {}, false},      {960, {}, true},      {n - 640, {}, false},  {n - 641, {}, true},
+        {5000, {5799}, false}, {5000, {5800}, true}, {5000, {4201}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -156,7 +157,8 @@ struct InsertionCase {
     bool after;
 };
 
-class KChainOfChainsInsertion : public KChainOfChainsTest, public ::testing::WithParamInterface<InsertionCase> {};
+class KChainOfChainsInsertion : public KChainOfChainsTest,
+                                public ::testing::WithParamInterface<InsertionCase> {};
 
 TEST_P(KChainOfChainsInsertion, TheShotRotatesIntoItsPlaceAndTheChainAheadMakesRoom) {
     const InsertionCase& c = GetParam();
@@ -225,8 +227,9 @@ TEST_F(KChainOfChainsTest, AnInsertedMarbleTakesOneIceLayerOffItsMatchingNeighbo
 
 TEST_F(KChainOfChainsTest, SplittingOverTwoMarblesLeavesThreeChainsInOrder) {
     auto* path = AddPath(StraightPathPoints(20000));
-    auto chain = AddChain(path, 1000, {KBallType::red, KBallType::blue, KBallType::green, KBallType::yellow,
-                                       KBallType::purple});
+    auto chain =
+        AddChain(path, 1000,
+                 {KBallType::red, KBallType::blue, KBallType::green, KBallType::yellow, KBallType::purple});
     auto balls = chain->ToArray();
     auto& chains = *path->chainOfAllBalls;
     EXPECT_TRUE(chains.SplitOver(chains.First(), balls[1], balls[3]));
@@ -249,8 +252,9 @@ TEST_F(KChainOfChainsTest, CountOfBallsLeavesOutChainsInTheHole) {
 
 TEST_F(KChainOfChainsTest, ARandomPlainMarbleIsNeverSpecialFrozenGummyOrPowered) {
     auto* path = AddPath(StraightPathPoints(20000));
-    auto chain = AddChain(path, 1000, {KBallType::skull_ball, KBallType::red, KBallType::blue, KBallType::green,
-                                       KBallType::red_slow});
+    auto chain = AddChain(
+        path, 1000,
+        {KBallType::skull_ball, KBallType::red, KBallType::blue, KBallType::green, KBallType::red_slow});
     auto balls = chain->ToArray();
     balls[1]->frozen = 1;
     balls[2]->gummy = true;

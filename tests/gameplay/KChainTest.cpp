@@ -66,8 +66,8 @@ TEST_F(KChainTest, ARecoilStartsNoFasterThanItsLimitAndThenFollowsTheGameFlow) {
     };
     KMain::SlowSpeed = 15;
     const Case cases[] = {
-        {Flow::STANDING, 0, Cause::NOMOVEMENT}, {Flow::FORWARD, 700, Cause::FORWARD},
-        {Flow::BACKWARD, -30, Cause::BACKWARD}, {Flow::SLOW, 15, Cause::SLOW},
+        {Flow::STANDING, 0, Cause::NOMOVEMENT},  {Flow::FORWARD, 700, Cause::FORWARD},
+        {Flow::BACKWARD, -30, Cause::BACKWARD},  {Flow::SLOW, 15, Cause::SLOW},
         {Flow::MINORSLOW, 17, Cause::MINORSLOW},
     };
     main->isInSpeedUpMode = true;

@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
-#include "engine/render/ParticleSystem.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 
 namespace testsupport {
@@ -47,8 +47,8 @@ MarbleLevelTest::MarbleLevelTest() {
 
     auto* overlays = engine::GameObject::Create("SpecialEffectsPool")->AddComponent<SpecialEffectsPool>();
     for (int kind = 0; kind <= 5; ++kind)
-        overlays->specialEffects.push_back(
-            {static_cast<SpecialBallEffectsTypes>(kind), "TestOverlayPart", kind == 0 || kind == 1 ? "TestOverlayPart" : ""});
+        overlays->specialEffects.push_back({static_cast<SpecialBallEffectsTypes>(kind), "TestOverlayPart",
+                                            kind == 0 || kind == 1 ? "TestOverlayPart" : ""});
 }
 
 MarbleLevelTest::~MarbleLevelTest() {
@@ -58,7 +58,8 @@ MarbleLevelTest::~MarbleLevelTest() {
     engine::Templates::Unregister("TestBurst");
 }
 
-KLevelPath* MarbleLevelTest::AddPath(std::vector<KLevelPath::PathPoint> points, std::vector<int32_t> crosses) {
+KLevelPath* MarbleLevelTest::AddPath(std::vector<KLevelPath::PathPoint> points,
+                                     std::vector<int32_t> crosses) {
     const auto name = "LevelPath" + std::to_string(main->levelPaths.size() + 1);
     auto* path = engine::GameObject::Create(name)->AddComponent<KLevelPath>();
     path->pathCordinatesArray = std::move(points);

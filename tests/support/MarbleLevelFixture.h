@@ -23,7 +23,8 @@ protected:
     KLevelPath* AddPath(std::vector<KLevelPath::PathPoint> points, std::vector<int32_t> crosses = {});
     // A chain on the path's rear end: marbles laid out one marble apart from `rearPosition`,
     // kinds listed from the rear.
-    std::shared_ptr<KChain> AddChain(KLevelPath* path, int32_t rearPosition, const std::vector<KBallType>& types);
+    std::shared_ptr<KChain> AddChain(KLevelPath* path, int32_t rearPosition,
+                                     const std::vector<KBallType>& types);
     // A shooter marble flying from `at`, facing `rotation` degrees (0 flies towards -y).
     KBall* Shoot(KBallType type, engine::Vector3 at, float rotation = 0);
 

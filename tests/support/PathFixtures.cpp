@@ -7,8 +7,7 @@ namespace testsupport {
 std::vector<KLevelPath::PathPoint> StraightPathPoints(int32_t count, float startX, float y) {
     std::vector<KLevelPath::PathPoint> points;
     points.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        points.push_back({static_cast<float>(startX + 0.001 * i), y, 0.0f});
+    for (int32_t i = 0; i < count; ++i) points.push_back({static_cast<float>(startX + 0.001 * i), y, 0.0f});
     return points;
 }
 

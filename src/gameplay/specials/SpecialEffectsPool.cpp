@@ -11,14 +11,16 @@ namespace Scenes::SceneGame::BallPool {
 void SpecialEffectsPool::BuildPools() {
     if (built_) return;
     built_ = true;
-    for (const SpecialBallEffect& effect : specialEffects) _poolOfSpecialEffects[effect.ballTypeEffect] = Pool{effect, {}};
+    for (const SpecialBallEffect& effect : specialEffects)
+        _poolOfSpecialEffects[effect.ballTypeEffect] = Pool{effect, {}};
 }
 
 InGameBallParts SpecialEffectsPool::GetBallPart(SpecialBallEffectsTypes type) {
     BuildPools();
     auto it = _poolOfSpecialEffects.find(type);
     if (it == _poolOfSpecialEffects.end()) {
-        KDebug::LogError("SpecialEffectsPool: no overlay configured for kind " + std::to_string(static_cast<int>(type)));
+        KDebug::LogError("SpecialEffectsPool: no overlay configured for kind " +
+                         std::to_string(static_cast<int>(type)));
         return {};
     }
     Pool& pool = it->second;
@@ -33,7 +35,8 @@ InGameBallParts SpecialEffectsPool::GetBallPart(SpecialBallEffectsTypes type) {
     return parts;
 }
 
-void SpecialEffectsPool::ReleaseBallPart(const std::optional<InGameBallParts>& obj, SpecialBallEffectsTypes type) {
+void SpecialEffectsPool::ReleaseBallPart(const std::optional<InGameBallParts>& obj,
+                                         SpecialBallEffectsTypes type) {
     if (!obj) return;
     BuildPools();
     auto it = _poolOfSpecialEffects.find(type);
@@ -62,9 +65,11 @@ size_t SpecialEffectsPool::IdleCount(SpecialBallEffectsTypes type) const {
 InGameBallParts SpecialEffectsPool::Create(const SpecialBallEffect& effect) {
     InGameBallParts parts;
     if (!effect.rotateablePart.empty())
-        if (auto* o = engine::Templates::Instantiate(effect.rotateablePart, &gameObject())) parts.rotateablePart = o->handle();
+        if (auto* o = engine::Templates::Instantiate(effect.rotateablePart, &gameObject()))
+            parts.rotateablePart = o->handle();
     if (!effect.nonRotateablePart.empty())
-        if (auto* o = engine::Templates::Instantiate(effect.nonRotateablePart, &gameObject())) parts.nonRotateablePart = o->handle();
+        if (auto* o = engine::Templates::Instantiate(effect.nonRotateablePart, &gameObject()))
+            parts.nonRotateablePart = o->handle();
     return parts;
 }
 
