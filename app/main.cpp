@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "engine/Engine.h"
+#include "shell/KDebug.h"
 
 using namespace engine;
 
@@ -41,8 +42,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Fixed for the whole run, before anything reads it.
+    KDebug::isKumbaDebugActive = options.debug;
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
+    KDebug::Log("Debug switches are on");
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;

@@ -1,0 +1,6 @@
+#include "foundation/KPackageUtil.h"
+
+KPackageUtil& KPackageUtil::Instance() {
+    static KPackageUtil instance;
+    return instance;
+}

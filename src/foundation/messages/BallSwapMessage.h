@@ -1,0 +1,4 @@
+#pragma once
+
+// The player swapped the shooter's two marbles.
+struct BallSwapMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared for tutorials; nothing posts it.
+struct BallsDestroyedTutorialMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The booster tutorial's button was pressed.
+struct BoosterActivatedTutorialMessage {};

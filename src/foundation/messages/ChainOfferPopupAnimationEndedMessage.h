@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared; nothing posts it.
+struct ChainOfferPopupAnimationEndedMessage {};

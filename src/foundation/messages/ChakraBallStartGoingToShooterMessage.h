@@ -1,0 +1,4 @@
+#pragma once
+
+// The chakra marble starts flying to the shooter.
+struct ChakraBallStartGoingToShooterMessage {};

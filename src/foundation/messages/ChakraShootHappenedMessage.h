@@ -1,0 +1,4 @@
+#pragma once
+
+// A chakra marble was fired, or a chakra handler finished.
+struct ChakraShootHappenedMessage {};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CustomEventSystem {
+
+// A deep link asks for pick-your-pack.
+struct DeepLinkShowPickYourOfferMessage {};
+
+}  // namespace CustomEventSystem

@@ -1,0 +1,4 @@
+#pragma once
+
+// A dragonfly marble was destroyed.
+struct DragonflyBallDestroyMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// A calendar event started.
+struct EventStartMessage {};

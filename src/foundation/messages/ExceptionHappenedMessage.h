@@ -1,0 +1,4 @@
+#pragma once
+
+// The engine logged an exception.
+struct ExceptionHappenedMessage {};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CustomEventSystem {
+
+// The social-network sign-in finished.
+struct FacebookSignInMessage {};
+
+}  // namespace CustomEventSystem

@@ -1,0 +1,4 @@
+#pragma once
+
+// The level controller made a fireball.
+struct FireballComboMessage {};

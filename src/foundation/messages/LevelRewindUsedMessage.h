@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CustomEventSystem {
+
+// A rewind took effect.
+struct LevelRewindUsedMessage {};
+
+}  // namespace CustomEventSystem

@@ -1,0 +1,4 @@
+#pragma once
+
+// The mine tutorial's button was pressed.
+struct MineFieldActivatedInTutorialMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// A pre-level booster button toggled its booster.
+struct PLBActivatedMessage {};

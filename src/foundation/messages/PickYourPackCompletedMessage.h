@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CustomEventSystem {
+
+// Declared; nothing posts it.
+struct PickYourPackCompletedMessage {};
+
+}  // namespace CustomEventSystem

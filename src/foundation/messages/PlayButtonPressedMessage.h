@@ -1,0 +1,4 @@
+#pragma once
+
+// The play-button tutorial's button was pressed.
+struct PlayButtonPressedMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The purchase popup was hidden or destroyed.
+struct PopupShopPurchaseClosedMessage {};

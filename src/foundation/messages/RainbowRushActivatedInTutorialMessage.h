@@ -1,0 +1,4 @@
+#pragma once
+
+// The rainbow-rush tutorial's button was pressed.
+struct RainbowRushActivatedInTutorialMessage {};

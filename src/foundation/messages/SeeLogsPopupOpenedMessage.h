@@ -1,0 +1,4 @@
+#pragma once
+
+// The log list popup is shown.
+struct SeeLogsPopupOpenedMessage {};

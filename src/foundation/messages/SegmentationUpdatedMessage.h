@@ -1,0 +1,4 @@
+#pragma once
+
+// A purchase raised the player's payer segment.
+struct SegmentationUpdatedMessage {};

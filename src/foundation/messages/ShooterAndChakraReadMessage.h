@@ -1,0 +1,4 @@
+#pragma once
+
+// The tutorial popup's message was read.
+struct ShooterAndChakraReadMessage {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The boss reached a new stand.
+struct VizozudMovedMessage {};

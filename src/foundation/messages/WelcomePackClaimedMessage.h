@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CustomEventSystem {
+
+// The welcome pack was bought.
+struct WelcomePackClaimedMessage {};
+
+}  // namespace CustomEventSystem

@@ -1,0 +1,44 @@
+#include "map/chapters/ChapterLevelData.h"
+
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "foundation/KGameSettings.h"
+
+namespace {
+
+constexpr const char* kAsset = "Game/ChapterLevelData";
+
+std::unique_ptr<ChapterLevelData>& Cached() {
+    static std::unique_ptr<ChapterLevelData> instance;
+    return instance;
+}
+
+// A missing or broken asset leaves a game of no levels beyond the first map parts, and says so.
+ChapterLevelData Load() {
+    auto json = engine::Resources::LoadJson(kAsset);
+    if (!json) {
+        engine::Log::Error(std::string("Chapter data: ") + json.error());
+        return {};
+    }
+    auto data = engine::JsonRecord::FromJson<ChapterLevelData>(*json);
+    if (!data) {
+        engine::Log::Error(std::string("Chapter data ") + kAsset + ": " + data.error());
+        return {};
+    }
+    return std::move(*data);
+}
+
+}  // namespace
+
+ChapterLevelData& ChapterLevelData::Instance() {
+    auto& cached = Cached();
+    if (!cached) cached = std::make_unique<ChapterLevelData>(Load());
+    return *cached;
+}
+
+void ChapterLevelData::AssetEdited() {
+    Cached().reset();
+    KGameSettings::ClearMapParts();
+}

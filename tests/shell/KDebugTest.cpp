@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "shell/KDebug.h"
+#include "support/DebugSwitch.h"
+
+namespace {
+
+class KDebugTest : public ::testing::Test {
+protected:
+    KDebugTest() { engine::Log::SetConsoleEnabled(false); }
+    ~KDebugTest() override { engine::Log::SetConsoleEnabled(true); }
+    engine::LogCapture log;
+};
+
+TEST_F(KDebugTest, WritesNothingWithTheDefaultSwitches) {
+    EXPECT_FALSE(KDebug::isKumbaDebugActive);
+    KDebug::Log("quiet");
+    KDebug::LogError("quiet too");
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(KDebugTest, WritesAtItsLevelWhileTheSwitchIsOn) {
+    testsupport::DebugSwitch on(true);
+    KDebug::Log("hello");
+    KDebug::LogError("broken");
+    auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(entries[0].message, "hello");
+    EXPECT_EQ(entries[1].level, engine::LogLevel::Error);
+    EXPECT_EQ(entries[1].message, "broken");
+}
+
+}  // namespace
