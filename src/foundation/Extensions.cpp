@@ -1,6 +1,8 @@
 #include "foundation/Extensions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Crypto.h"
 
@@ -85,4 +87,43 @@ void Extensions::Reset(engine::GameObject& node, bool resetScale) {
 void Extensions::ParentAndReset(engine::GameObject& node, engine::GameObject* parent, bool resetScale) {
     node.SetParent(parent);
     Reset(node, resetScale);
+}
+
+RewardType Extensions::ToRewardType(KDailyPrizeData::DPItemType dpItemType) {
+    using DP = KDailyPrizeData::DPItemType;
+    switch (dpItemType) {
+        case DP::none:
+            return RewardType::none;
+        case DP::superstorm:
+            return RewardType::superstorm;
+        case DP::thunderbolt:
+            return RewardType::thunderbolt;
+        case DP::shockwave:
+            return RewardType::shockwave;
+        case DP::gold:
+            return RewardType::gold;
+        case DP::potion:
+            return RewardType::potion;
+        case DP::infinity_lives:
+            return RewardType::infinity_lives;
+        case DP::MineField:
+            return RewardType::MineField;
+        case DP::rainbow_rush:
+            return RewardType::RainbowRush;
+        case DP::ChakraCharge:
+            return RewardType::ChakraCharge;
+        case DP::gem:
+            return RewardType::Gem;
+    }
+    throw std::out_of_range("dpItemType: " + std::to_string(static_cast<int32_t>(dpItemType)) +
+                            " is not a daily-prize item kind");
+}
+
+Reward Extensions::ToReward(const KDailyPrizeData::DPRewardItem& dpRewardItem) {
+    // A time outside the integer range (or not a number) would make the truncation undefined.
+    double time = std::isfinite(dpRewardItem.time) ? std::trunc(static_cast<double>(dpRewardItem.time)) : 0.0;
+    double amount = std::clamp(static_cast<double>(dpRewardItem.amount) + time,
+                               static_cast<double>(std::numeric_limits<int32_t>::min()),
+                               static_cast<double>(std::numeric_limits<int32_t>::max()));
+    return Reward(ToRewardType(dpRewardItem.type), static_cast<int32_t>(amount));
 }

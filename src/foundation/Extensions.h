@@ -12,6 +12,8 @@
 #include "engine/JsonRecord.h"
 #include "engine/Random.h"
 #include "foundation/KRandomExtensions.h"
+#include "foundation/Reward.h"
+#include "liveops/KDailyPrizeData.h"
 
 // Small helpers the whole game calls.
 class Extensions {
@@ -86,6 +88,13 @@ public:
         Shuffle(list, seed ? std::optional<int32_t>(SeedFromText(*seed)) : std::nullopt);
     }
     static int32_t SeedFromText(std::string_view seed);
+
+    // The reward kind of a daily-prize item kind; std::out_of_range naming "dpItemType" for a
+    // kind outside the table.
+    static RewardType ToRewardType(KDailyPrizeData::DPItemType dpItemType);
+    // A reward made in code (the override rule applies): the item's amount plus its time
+    // truncated toward zero.
+    static Reward ToReward(const KDailyPrizeData::DPRewardItem& dpRewardItem);
 
     // Destroys every child object of the node.
     static void ClearTransform(engine::GameObject& node);

@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/Base64.h"
+#include "engine/Crypto.h"
+#include "foundation/KGameSettings.h"
+
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
@@ -20,6 +24,41 @@ std::vector<std::string_view> SplitAtDashes(std::string_view text) {
         if (dash == std::string_view::npos) return parts;
         start = dash + 1;
     }
+}
+
+// One "?" for every character outside ASCII (and for every broken UTF-8 byte).
+std::string ToAscii(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        size_t k = 1;
+        while (k < length && i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80)
+            ++k;
+        i += k == length ? length : 1;
+        out.push_back('?');
+    }
+    return out;
+}
+
+struct CipherKey {
+    std::string key;
+    std::string iv;
+};
+
+engine::Result<CipherKey> ConfiguredKey() {
+    CipherKey k{KGameSettings::stringCipherKey(), KGameSettings::stringCipherIV()};
+    if (k.key.size() != 32 || k.iv.size() != 16) {
+        return engine::Failure{
+            "KStringCipher: the cipher key (32 characters) and vector (16) are not configured"};
+    }
+    return k;
 }
 
 std::unordered_map<char, char> BuildHash(std::string_view from, std::string_view to) {
@@ -38,6 +77,31 @@ const std::unordered_map<char, char>& KStringCipher::encryptHash() {
 const std::unordered_map<char, char>& KStringCipher::decryptHash() {
     static const auto map = BuildHash(kSubstitutes, kHexDigits);
     return map;
+}
+
+engine::Result<std::string> KStringCipher::EncryptString(std::string_view plainText) {
+    auto key = ConfiguredKey();
+    if (!key) return engine::Failure{key.error()};
+    std::string ascii = ToAscii(plainText);
+    auto cipher = engine::Crypto::AesCbcEncrypt(engine::AsBytes(key->key), engine::AsBytes(key->iv),
+                                                engine::AsBytes(ascii));
+    if (!cipher) return engine::Failure{"KStringCipher: encryption failed"};
+    return engine::Base64::Encode(engine::ByteView(*cipher));
+}
+
+engine::Result<std::string> KStringCipher::DecryptString(std::string_view cipherText) {
+    auto key = ConfiguredKey();
+    if (!key) return engine::Failure{key.error()};
+    auto bytes = engine::Base64::Decode(cipherText);
+    if (!bytes) return engine::Failure{"KStringCipher: the cipher text is not Base64"};
+    auto plain = engine::Crypto::AesCbcDecrypt(engine::AsBytes(key->key), engine::AsBytes(key->iv),
+                                               engine::ByteView(*bytes));
+    if (!plain) return engine::Failure{"KStringCipher: the cipher text does not decrypt with this key"};
+    std::string text = engine::BytesToString(engine::ByteView(*plain));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+    }
+    return text;
 }
 
 engine::Result<std::string> KStringCipher::Substitute(std::string_view text,

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <set>
 
 #include "foundation/KRandomExtensions.h"
+#include "foundation/LegacyHandler.h"
 #include "foundation/MathUtils.h"
 #include "support/EngineFixture.h"
 
@@ -230,4 +232,43 @@ TEST_F(ExtensionsSceneTest, ComponentLookupsAndClearTransform) {
     Frames(1);
     EXPECT_EQ(root->childCount(), 0);
     EXPECT_FALSE(root->IsDestroyed());
+}
+
+TEST(ExtensionsRewardTest, DailyPrizeItemsBecomeRewards) {
+    using DP = KDailyPrizeData::DPItemType;
+    struct Case {
+        DP item;
+        RewardType reward;
+    } table[] = {
+        {DP::none, RewardType::none},
+        {DP::superstorm, RewardType::superstorm},
+        {DP::thunderbolt, RewardType::thunderbolt},
+        {DP::shockwave, RewardType::shockwave},
+        {DP::gold, RewardType::gold},
+        {DP::potion, RewardType::potion},
+        {DP::infinity_lives, RewardType::infinity_lives},
+        {DP::MineField, RewardType::MineField},
+        {DP::rainbow_rush, RewardType::RainbowRush},
+        {DP::ChakraCharge, RewardType::ChakraCharge},
+        {DP::gem, RewardType::Gem},
+    };
+    for (const auto& c : table) EXPECT_EQ(Extensions::ToRewardType(c.item), c.reward);
+    try {
+        Extensions::ToRewardType(static_cast<DP>(64));
+        FAIL() << "no error for an unknown kind";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("dpItemType"), std::string::npos);
+    }
+
+    EXPECT_EQ(Extensions::ToReward({DP::gold, 100, 0}), Reward::AsStored(RewardType::gold, 100));
+    EXPECT_EQ(Extensions::ToReward({DP::infinity_lives, 0, 30.9f}),
+              Reward::AsStored(RewardType::infinity_lives, 30));
+    EXPECT_EQ(Extensions::ToReward({DP::thunderbolt, 2, -1.5f}),
+              Reward::AsStored(RewardType::thunderbolt, 1));
+    EXPECT_EQ(Extensions::ToReward({DP::gem, 5, std::numeric_limits<float>::quiet_NaN()}).amount, 5);
+    // Made in code, so the override rule applies: blocked potions become infinite lives.
+    bool blocked = LegacyHandler::BlockPotions;
+    LegacyHandler::BlockPotions = true;
+    EXPECT_EQ(Extensions::ToReward({DP::potion, 500, 0}).type, RewardType::infinity_lives);
+    LegacyHandler::BlockPotions = blocked;
 }

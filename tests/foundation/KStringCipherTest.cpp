@@ -4,6 +4,11 @@
 
 #include <set>
 
+#include "engine/Base64.h"
+#include "engine/Crypto.h"
+#include "engine/Log.h"
+#include "foundation/KGameSettings.h"
+
 namespace {
 
 std::string Ok(const engine::Result<std::string>& r) {
@@ -106,4 +111,71 @@ TEST(KStringCipherTest, DecrKRefusesWhatEncrKCannotHaveWritten) {
     EXPECT_FALSE(KStringCipher::DecrK("ab_c").ok());
     EXPECT_FALSE(KStringCipher::DecrK("-").ok());    // empty parts hold no leading "1"
     EXPECT_FALSE(KStringCipher::DecrK("2-3").ok());  // parts without the leading "1"
+}
+
+namespace {
+
+class KStringCipherAesTest : public ::testing::Test {
+protected:
+    KStringCipherAesTest() {
+        engine::Log::SetConsoleEnabled(false);
+        KGameSettings::ResetForTests();
+        KGameSettings::stringCipherKey() = key;
+        KGameSettings::stringCipherIV() = iv;
+    }
+    ~KStringCipherAesTest() override { KGameSettings::ResetForTests(); }
+
+    const std::string key = "0123456789abcdef0123456789ABCDEF";
+    const std::string iv = "fedcba9876543210";
+    engine::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(KStringCipherAesTest, MatchesAesCbcUnderTheConfiguredKey) {
+    std::string cipher = Ok(KStringCipher::EncryptString("player-42"));
+    auto expected = engine::Crypto::AesCbcEncrypt(engine::AsBytes(key), engine::AsBytes(iv),
+                                                  engine::AsBytes("player-42"));
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(cipher, engine::Base64::Encode(engine::ByteView(*expected)));
+    EXPECT_EQ(Ok(KStringCipher::DecryptString(cipher)), "player-42");
+
+    // The empty text is one block of padding.
+    std::string empty = Ok(KStringCipher::EncryptString(""));
+    EXPECT_EQ(engine::Base64::Decode(empty)->size(), 16u);
+    EXPECT_EQ(Ok(KStringCipher::DecryptString(empty)), "");
+}
+
+TEST_F(KStringCipherAesTest, TextTravelsAsAscii) {
+    EXPECT_EQ(Ok(KStringCipher::DecryptString(Ok(KStringCipher::EncryptString("Grüße 🙂!")))),
+              "Gr??e ?!");
+    // Bytes above ASCII in a foreign cipher text read as "?".
+    auto foreign =
+        engine::Crypto::AesCbcEncrypt(engine::AsBytes(key), engine::AsBytes(iv), engine::AsBytes("\xC3\xA9"));
+    EXPECT_EQ(Ok(KStringCipher::DecryptString(engine::Base64::Encode(engine::ByteView(*foreign)))), "??");
+}
+
+TEST_F(KStringCipherAesTest, FailuresNameNeitherTheTextNorTheKey) {
+    std::string cipher = Ok(KStringCipher::EncryptString("secret-plain"));
+    struct Case {
+        std::string text;
+    } broken[] = {{"not base64!"}, {"QUJD"}, {cipher.substr(0, cipher.size() - 4)}};
+    for (const auto& c : broken) EXPECT_FALSE(KStringCipher::DecryptString(c.text).ok()) << c.text;
+
+    KGameSettings::stringCipherKey() = "0123456789abcdef0123456789ABCDEX";  // another key
+    auto wrong = KStringCipher::DecryptString(cipher);
+    if (wrong.ok()) {
+        EXPECT_NE(*wrong, "secret-plain");  // a wrong key may still unpad by chance
+    }
+
+    KGameSettings::stringCipherKey() = "";
+    auto missing = KStringCipher::EncryptString("secret-plain");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("not configured"), std::string::npos);
+    for (const auto& message : {missing.error(), KStringCipher::DecryptString(cipher).error()}) {
+        EXPECT_EQ(message.find("secret"), std::string::npos);
+        EXPECT_EQ(message.find(key.substr(0, 8)), std::string::npos);
+        EXPECT_EQ(message.find(iv), std::string::npos);
+    }
+    EXPECT_TRUE(log.Entries().empty());
 }
