@@ -2,11 +2,15 @@
 // in a window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "SceneLoadGameDemo.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/PresentationBackend.h"
 #include "shell/KDebug.h"
 
 using namespace engine;
@@ -19,9 +23,24 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+
 void RegisterScenes() {
-    // The game's first scene; the start-up sequence fills it as it is built.
-    SceneManager::Register("SceneLoadGame", [](Scene&) {});
+    // The game's first scene; until the start-up sequence fills it, it shows the engine demo.
+    SceneManager::Register("SceneLoadGame", BuildSceneLoadGameDemo);
+}
+
+// A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
+// nothing is drawn at all.
+std::unique_ptr<PresentationBackend> MakeBackend(Options& options) {
+    if (!options.headless) {
+        if (auto window = PresentationBackend::Window("Marble", kScreenWidth, kScreenHeight)) return window;
+        Log::Info("No window could be opened: running headless");
+        options.headless = true;
+    }
+    if (!options.screenshot.empty()) return PresentationBackend::Offscreen(kScreenWidth, kScreenHeight);
+    return PresentationBackend::Null(kScreenWidth, kScreenHeight);
 }
 
 }  // namespace
@@ -60,13 +79,24 @@ int main(int argc, char** argv) {
         if (!script) return 1;
         app.AddInputSource(std::move(script));
     }
-    // Until a window backend exists every run is driven by the fixed frame length.
+    auto backend = MakeBackend(options);
+    PresentationBackend* view = backend.get();
+    app.SetBackend(std::move(backend));
+    Audio::Open(!options.headless);
+    // A window runs on the real clock unless a frame length was asked for.
+    if (!options.headless && !options.frameDtGiven) app.UseRealClock();
     RegisterScenes();
     SceneManager::LoadScene("SceneLoadGame");
 
     int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
+    int status = 0;
+    if (!options.screenshot.empty() && !view->SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "marble: cannot write the screenshot '%s'\n", options.screenshot.c_str());
+        status = 1;
+    }
     std::string scene = SceneManager::ActiveSceneName();
     app.Shutdown();
+    Audio::Close();
     std::printf("scene %s, %d frames\n", scene.c_str(), frames);
-    return 0;
+    return status;
 }

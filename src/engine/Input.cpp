@@ -15,6 +15,15 @@ void InputState::BeginFrame() {
     down_.clear();
     up_.clear();
     commands_.clear();
+    text_.clear();
+    for (int b = 0; b < 3; ++b) buttonsDown_[b] = buttonsUp_[b] = false;
+}
+
+void InputState::MouseButton(int button, bool pressed) {
+    if (button <= 0 || button > 2) return;
+    if (pressed && !buttonsHeld_[button]) buttonsDown_[button] = true;
+    if (!pressed && buttonsHeld_[button]) buttonsUp_[button] = true;
+    buttonsHeld_[button] = pressed;
 }
 
 void InputState::PointerDown(Vector2 screen) {
@@ -79,9 +88,21 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, 
                 continue;
             }
         }
-        if (a == "key" && line.command.args.size() != 1) {
-            Log::Warning(origin + ":" + std::to_string(number) + ": 'key' needs a key name; line skipped");
+        if ((a == "key" || a == "keydown" || a == "keyup") && line.command.args.size() != 1) {
+            Log::Warning(origin + ":" + std::to_string(number) + ": '" + a + "' needs a key name; line skipped");
             continue;
+        }
+        if (a == "scroll") {
+            bool ok = line.command.args.size() == 1;
+            try {
+                if (ok) (void)std::stof(line.command.args[0]);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            if (!ok) {
+                Log::Warning(origin + ":" + std::to_string(number) + ": 'scroll' needs an amount; line skipped");
+                continue;
+            }
         }
         script->lines_.push_back(std::move(line));
     }
@@ -114,6 +135,16 @@ void ScriptedInput::Poll(int frame, InputState& state) {
         } else if (c.action == "key") {
             state.KeyDown(c.args[0]);
             releaseNext_.push_back(c.args[0]);
+        } else if (c.action == "keydown") {
+            state.KeyDown(c.args[0]);
+        } else if (c.action == "keyup") {
+            state.KeyUp(c.args[0]);
+        } else if (c.action == "scroll") {
+            state.Scroll(std::stof(c.args[0]));
+        } else if (c.action == "text") {
+            std::string typed;
+            for (size_t i = 0; i < c.args.size(); ++i) typed += (i ? " " : "") + c.args[i];
+            state.AddText(typed);
         } else {
             state.AddCommand(c);
         }
@@ -129,13 +160,52 @@ InputState& Global() {
 
 const InputState& Input::state() { return Global(); }
 InputState& Input::mutableState() { return Global(); }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Global().pointerDown(); }
-bool Input::GetMouseButton(int button) { return button == 0 && Global().pointerHeld(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Global().pointerUp(); }
+bool Input::GetMouseButtonDown(int button) { return Global().mouseButtonDown(button); }
+bool Input::GetMouseButton(int button) { return Global().mouseButton(button); }
+bool Input::GetMouseButtonUp(int button) { return Global().mouseButtonUp(button); }
 Vector2 Input::mousePosition() { return Global().pointerPosition(); }
 bool Input::GetKey(const std::string& key) { return Global().key(key); }
 bool Input::GetKeyDown(const std::string& key) { return Global().keyDown(key); }
 bool Input::GetKeyUp(const std::string& key) { return Global().keyUp(key); }
 bool Input::BackPressed() { return Global().keyDown("Escape"); }
+
+float Input::GetAxis(const std::string& name) {
+    const auto& s = Global();
+    auto keys = [&](const char* minus1, const char* minus2, const char* plus1, const char* plus2) {
+        float v = 0;
+        if (s.key(minus1) || s.key(minus2)) v -= 1;
+        if (s.key(plus1) || s.key(plus2)) v += 1;
+        return v;
+    };
+    if (name == "Mouse X") return s.pointerDelta().x * 0.1f;
+    if (name == "Mouse Y") return s.pointerDelta().y * 0.1f;
+    if (name == "Mouse ScrollWheel") return s.scroll() * 0.1f;
+    if (name == "Horizontal") return keys("Left", "A", "Right", "D");
+    if (name == "Vertical") return keys("Down", "S", "Up", "W");
+    return 0;
+}
+
+const std::string& Input::inputString() { return Global().inputString(); }
+
+int Input::touchCount() {
+    const auto& s = Global();
+    return s.pointerHeld() || s.pointerUp() ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    const auto& s = Global();
+    Touch t;
+    if (index != 0 || touchCount() == 0) return t;
+    t.position = s.pointerPosition();
+    t.deltaPosition = s.pointerDelta();
+    if (s.pointerDown()) {
+        t.phase = TouchPhase::Began;
+    } else if (s.pointerUp()) {
+        t.phase = TouchPhase::Ended;
+    } else {
+        t.phase = t.deltaPosition.SqrMagnitude() > 0 ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    return t;
+}
 
 }  // namespace engine

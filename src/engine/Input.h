@@ -15,7 +15,10 @@ struct InputCommand {
     std::vector<std::string> args;
 };
 
-// The input of the current frame: pointer (mouse and touch as one), keys, commands.
+// The input of the current frame: pointer (mouse and touch as one), keys, commands. Pointer
+// positions are screen pixels with the origin at the bottom-left and y up (the window backend
+// turns device coordinates round). Keys are named as SDL names them ("Escape", "Space", "A",
+// "Return", "Backspace", "Left").
 class InputState {
 public:
     void BeginFrame();
@@ -27,6 +30,10 @@ public:
     void KeyDown(const std::string& key);
     void KeyUp(const std::string& key);
     void AddCommand(InputCommand c) { commands_.push_back(std::move(c)); }
+    // Text typed in this frame (UTF-8), for input fields.
+    void AddText(const std::string& text) { text_ += text; }
+    // The other mouse buttons: 1 right, 2 middle (button 0 is the pointer).
+    void MouseButton(int button, bool pressed);
 
     bool pointerDown() const { return pointerDown_; }
     bool pointerHeld() const { return pointerHeld_; }
@@ -38,6 +45,10 @@ public:
     bool keyDown(const std::string& k) const { return down_.count(k) != 0; }
     bool keyUp(const std::string& k) const { return up_.count(k) != 0; }
     const std::vector<InputCommand>& commands() const { return commands_; }
+    const std::string& inputString() const { return text_; }
+    bool mouseButton(int b) const { return b == 0 ? pointerHeld_ : (b >= 1 && b <= 2 && buttonsHeld_[b]); }
+    bool mouseButtonDown(int b) const { return b == 0 ? pointerDown_ : (b >= 1 && b <= 2 && buttonsDown_[b]); }
+    bool mouseButtonUp(int b) const { return b == 0 ? pointerUp_ : (b >= 1 && b <= 2 && buttonsUp_[b]); }
 
 private:
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
@@ -45,6 +56,8 @@ private:
     float scroll_ = 0;
     std::set<std::string> held_, down_, up_;
     std::vector<InputCommand> commands_;
+    std::string text_;
+    bool buttonsHeld_[3]{}, buttonsDown_[3]{}, buttonsUp_[3]{};
 };
 
 // Something that feeds input each frame (a window's events, a script).
@@ -55,8 +68,10 @@ public:
 };
 
 // Input read from text, one action a line: "<frame> <action> [args]"; "#" starts a comment.
-// Pointer actions: "down x y", "move x y", "up x y" (screen pixels); "key NAME" presses and
-// releases a key in that frame. Any other action is passed on as a command.
+// Pointer actions: "down x y", "move x y", "up x y" (screen pixels, origin bottom-left);
+// "key NAME" presses a key in that frame and releases it in the next; "keydown NAME" and
+// "keyup NAME" hold and release it; "scroll D" turns the wheel (positive away from the
+// user); "text WORDS" types text. Any other action is passed on as a command.
 class ScriptedInput : public InputSource {
 public:
     struct Line {
@@ -76,6 +91,15 @@ private:
     std::vector<std::string> releaseNext_;
 };
 
+// A touch as touch devices report it; on the desktop the pointer is the one touch.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Stationary;
+};
+
 // Static access to the current frame's input, as game components read it.
 class Input {
 public:
@@ -90,6 +114,15 @@ public:
     static bool GetKeyUp(const std::string& key);
     // The platform's back key (Escape on the desktop).
     static bool BackPressed();
+    // "Mouse X" / "Mouse Y": the pointer's movement this frame (a tenth of its pixels);
+    // "Mouse ScrollWheel": the wheel (a tenth of its notches); "Horizontal" / "Vertical":
+    // -1, 0 or 1 from the arrow keys and A/D, W/S. Unknown names give 0.
+    static float GetAxis(const std::string& name);
+    // Text typed this frame.
+    static const std::string& inputString();
+    // 1 while the pointer is down (and in the frame it is released), else 0.
+    static int touchCount();
+    static Touch GetTouch(int index);
 };
 
 }  // namespace engine

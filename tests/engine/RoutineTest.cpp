@@ -113,6 +113,26 @@ TEST_F(Routines_, PredicateWaitAndStopByHandle) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+// A predicate that owns what it captures is named before the co_await (see
+// tests/lint/co_await_temporaries.sh); its captures are released exactly once.
+TEST_F(Routines_, OwningPredicateIsReleasedOnce) {
+    auto owned = std::make_shared<int>(0);
+    auto waiter = [](std::shared_ptr<int> value) -> Routine {
+        co_await NextFrame();
+        auto ready = [value] { return *value > 0; };
+        co_await WaitUntil(ready);
+        co_await NextFrame();
+        auto again = [value] { return *value > 1; };
+        co_await WaitUntil(again);
+    };
+    auto h = Routines::Start(waiter(owned));
+    Frames(2);
+    *owned = 2;
+    Frames(3);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(owned.use_count(), 1);
+}
+
 TEST_F(Routines_, TaskContinuationRunsOnMainThreadWithItsError) {
     const auto mainId = std::this_thread::get_id();
     std::atomic<bool> ranElsewhere{false};

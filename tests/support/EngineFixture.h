@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -32,12 +34,14 @@ protected:
 
     // Runs frames of `dt` seconds each.
     void Frames(int count, double dt = 1.0 / 60.0) { app->RunFrames(count, dt); }
-    // Runs frames until `done()` or `maxFrames`; returns whether it became true.
+    // Runs frames until `done()` or `maxFrames`; returns whether it became true. Each frame
+    // also lets a little real time pass, so work on other threads can finish.
     template <class F>
     bool RunUntil(F done, int maxFrames = 600, double dt = 1.0 / 60.0) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             app->Step(dt);
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return done();
     }

@@ -1,0 +1,95 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    if (!World::HasCurrent()) return nullptr;
+    auto cams = World::Current().FindObjectsOfType<Camera>();
+    Camera* first = nullptr;
+    for (auto* c : cams) {
+        if (!c->enabled()) continue;
+        if (c->gameObject().tag() == "MainCamera") return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    if (!World::HasCurrent()) return out;
+    for (auto* c : World::Current().FindObjectsOfType<Camera>())
+        if (c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    return out;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
+}
+
+Affine2 Camera::WorldToScreen() const {
+    // Screen = viewport * pixels; viewport = 0.5 + view / (2 * half extents); view = R(-rot)(p - pos).
+    float halfH = orthographicSize_;
+    float halfW = orthographicSize_ * aspect();
+    float sx = static_cast<float>(pixelWidth()) / (2 * halfW);
+    float sy = static_cast<float>(pixelHeight()) / (2 * halfH);
+    float r = -transform().rotation() * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    Vector2 pos = transform().position().xy();
+    // view = (c*dx - s*dy, s*dx + c*dy)
+    Affine2 m;
+    m.xAxis = {c * sx, s * sy};
+    m.yAxis = {-s * sx, c * sy};
+    Vector2 center{pixelWidth() * 0.5f, pixelHeight() * 0.5f};
+    m.origin = center - m.ApplyVector(pos);
+    return m;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector2 p = WorldToScreen().Apply(world.xy());
+    return {p.x, p.y, world.z - transform().position().z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Vector2 p = WorldToScreen().Inverse().Apply(screen.xy());
+    return {p.x, p.y, transform().position().z + screen.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    return {screen.x / static_cast<float>(std::max(1, pixelWidth())), screen.y / static_cast<float>(std::max(1, pixelHeight())),
+            screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const { return ScreenToWorldPoint(ViewportToScreenPoint(v)); }
+
+Rect Camera::ViewBounds() const {
+    Affine2 inv = WorldToScreen().Inverse();
+    float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+    Vector2 pts[4] = {inv.Apply({0, 0}), inv.Apply({w, 0}), inv.Apply({w, h}), inv.Apply({0, h})};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (auto& p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+}  // namespace engine

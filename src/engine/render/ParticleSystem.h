@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// A simple emitter: particles leave the object's position at a rate and in bursts, fly with a
+// start speed in a direction within an arc, fall with gravity, and change colour and size over
+// their life. Random draws come from its own seeded generator, so a run replays exactly.
+class ParticleSystem : public Renderer2D {
+public:
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    // A value drawn between min and max for each particle.
+    struct Range {
+        float min = 1, max = 1;
+    };
+
+    // Main settings.
+    float duration = 1;
+    bool loop = true;
+    bool playOnAwake = true;
+    bool useUnscaledTime = false;
+    bool simulateInWorldSpace = true;
+    int maxParticles = 1000;
+    Range startLifetime{1, 1};
+    Range startSpeed{2, 2};
+    Range startSize{0.1f, 0.1f};
+    Color startColor = Color::White();
+    Vector2 gravity{0, 0};
+    // Emission.
+    float rateOverTime = 10;
+    std::vector<Burst> bursts;
+    // Shape: emitted inside a circle of this radius, flying within `arcDegrees` around
+    // `directionDegrees` (0 is +x, 90 is +y).
+    float shapeRadius = 0;
+    float arcDegrees = 360;
+    float directionDegrees = 90;
+    // Over the life of a particle: colour multiplies from start to end, size from 1 to endSize.
+    Color colorOverLifetimeStart = Color::White();
+    Color colorOverLifetimeEnd = Color::White();
+    float sizeOverLifetimeEnd = 1;
+    // Picture of a particle (a disc when none).
+    SpritePtr sprite;
+
+    void SetRandomSeed(uint32_t seed) { rng_ = seed ? seed : 0x9E3779B9u; }
+
+    void Play();
+    // Stops emitting; `clear` also removes the living particles.
+    void Stop(bool clear = false);
+    void Pause() { paused_ = true; }
+    void Clear() { particles_.clear(); }
+    // Emits `count` particles now.
+    void Emit(int count);
+
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isEmitting() const { return emitting_; }
+    bool isPaused() const { return paused_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Time within the current cycle.
+    float time() const { return time_; }
+
+    // Advances by `dt` seconds; Update calls it with the frame time.
+    void Simulate(float dt);
+
+    void Awake() override;
+    void Update() override;
+    void Draw(RenderContext& context, const Affine2& worldToDevice) override;
+
+private:
+    struct Particle {
+        Vector2 position;
+        Vector2 velocity;
+        float age = 0, lifetime = 1, size = 0.1f;
+    };
+    float Random01();
+    float Pick(Range r) { return Mathf::LerpUnclamped(r.min, r.max, Random01()); }
+    void Spawn();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false, emitting_ = false, paused_ = false;
+    float time_ = 0;
+    float rateCarry_ = 0;
+    uint32_t rng_ = 0x9E3779B9u;
+};
+
+}  // namespace engine

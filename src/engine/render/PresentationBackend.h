@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/App.h"
+#include "engine/render/Renderer.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// The frame loop's window on the world: polls the window's events into the input state and
+// draws every frame through a renderer (a window, an off-screen surface, or the null one).
+// Layout and drawing run the same way with each renderer, so the game never depends on which.
+class PresentationBackend : public AppBackend {
+public:
+    explicit PresentationBackend(std::unique_ptr<Renderer> renderer);
+    ~PresentationBackend() override;
+
+    // A desktop window, or nullptr when none can be opened (no display).
+    static std::unique_ptr<PresentationBackend> Window(const std::string& title, int width, int height);
+    // An off-screen surface of this size; the screen takes its size.
+    static std::unique_ptr<PresentationBackend> Offscreen(int width, int height);
+    // Draws nothing; the screen takes this size.
+    static std::unique_ptr<PresentationBackend> Null(int width, int height);
+
+    void PollEvents(InputState& input, bool& quit) override;
+    void Render() override;
+    bool PacesFrames() const override;
+
+    Renderer& renderer() { return *renderer_; }
+    // Writes the current frame as a PNG (drawing it again where the target keeps no pixels).
+    bool SaveScreenshot(const std::string& path);
+
+    // Applies one SDL event to the input state. `scale` maps window to screen pixels and
+    // `screenHeight` turns y round.
+    static void Translate(const SDL_Event& event, InputState& input, bool& quit, float scale, int screenHeight);
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+    bool window_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace engine {
+
+void SceneRenderer::DrawCanvas(Canvas& canvas, RenderContext& context) {
+    std::vector<Canvas::Entry> entries;
+    canvas.CollectEntries(entries);
+    Affine2 toDevice = context.ScreenToDeviceMap();
+    for (auto& e : entries) {
+        if (!e.drawn || e.alpha <= 0) continue;
+        context.SetClip(e.clip);
+        UIDrawContext ui(context, e.localToScreen.Then(toDevice), e.alpha);
+        e.graphic->Populate(ui);
+    }
+    context.SetClip(std::nullopt);
+}
+
+void SceneRenderer::Render(Renderer& renderer) {
+    DrawFrame(renderer);
+    renderer.EndFrame();
+}
+
+void SceneRenderer::DrawFrame(Renderer& renderer) {
+    RenderContext context(renderer);
+    if (!World::HasCurrent()) {
+        renderer.BeginFrame(Color::Black());
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    auto cameras = Camera::allCameras();
+    Color clear = Color::Black();
+    if (!cameras.empty() && cameras.front()->clearFlags() == Camera::ClearFlags::SolidColor)
+        clear = cameras.front()->backgroundColor();
+    renderer.BeginFrame(clear);
+
+    auto canvases = Canvas::InDrawingOrder();
+    std::vector<Renderer2D*> drawables;
+    for (auto* r : World::Current().FindObjectsOfType<Renderer2D>())
+        if (r->enabled()) drawables.push_back(r);
+
+    struct Item {
+        std::tuple<int, int, float, size_t> key;
+        Renderer2D* renderer = nullptr;
+        Canvas* canvas = nullptr;
+    };
+    std::vector<Item> items;
+    for (Camera* cam : cameras) {
+        items.clear();
+        for (size_t i = 0; i < drawables.size(); ++i) {
+            Renderer2D* r = drawables[i];
+            items.push_back({{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), -r->transform().position().z, i},
+                             r, nullptr});
+        }
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            Canvas* c = canvases[i];
+            if (c->effectiveCamera() != cam) continue;
+            items.push_back({{c->sortingLayerIndex(), c->effectiveSortingOrder(), -c->transform().position().z,
+                              drawables.size() + i},
+                             nullptr, c});
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+        Affine2 worldToDevice = cam->WorldToScreen().Then(context.ScreenToDeviceMap());
+        for (auto& item : items) {
+            if (item.renderer) {
+                item.renderer->Draw(context, worldToDevice);
+            } else {
+                DrawCanvas(*item.canvas, context);
+            }
+        }
+    }
+    for (Canvas* c : canvases)
+        if (!c->effectiveCamera()) DrawCanvas(*c, context);
+}
+
+}  // namespace engine

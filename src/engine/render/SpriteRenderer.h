@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's transform, tinted by `color`. Without a sprite it draws
+// nothing; use Sprite::Disc(), Ring(), Square() for shapes before art exists.
+class SpriteRenderer : public Renderer2D {
+public:
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool f) { flipX_ = f; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool f) { flipY_ = f; }
+
+    // World-space bounds of the drawn picture (empty without a sprite).
+    Rect bounds() const;
+
+    void Draw(RenderContext& context, const Affine2& worldToDevice) override;
+
+private:
+    // Picture corners in local units: bottom-left, bottom-right, top-right, top-left.
+    bool LocalCorners(Vector2 out[4]) const;
+
+    SpritePtr sprite_;
+    Color color_ = Color::White();
+    bool flipX_ = false, flipY_ = false;
+};
+
+}  // namespace engine

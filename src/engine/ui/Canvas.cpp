@@ -1,0 +1,199 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TransformMath.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+    gameObject().GetOrAddComponent<RectTransform>();
+    if (isRootCanvas()) {
+        gameObject().GetOrAddComponent<GraphicRaycaster>();
+        EventSystem::EnsureExists();
+    }
+}
+
+void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera ? camera->handle<Camera>() : Handle<Camera>(); }
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    auto* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root->effectiveMode() == RenderMode::WorldSpace) return 1;
+    auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1;
+    return scaler->ComputeScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+Canvas::RenderMode Canvas::effectiveMode() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root != this) return root->effectiveMode();
+    if (mode_ == RenderMode::ScreenSpaceCamera && !camera_) return RenderMode::ScreenSpaceOverlay;
+    return mode_;
+}
+
+Camera* Canvas::effectiveCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    switch (root->effectiveMode()) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root->camera_.get();
+        case RenderMode::WorldSpace: return root->camera_ ? root->camera_.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+Affine2 Canvas::WorldToScreen() const {
+    if (Camera* cam = effectiveCamera()) return cam->WorldToScreen();
+    return {};
+}
+
+int Canvas::sortingLayerIndex() const {
+    if (sortsByItself()) return SortingLayers::IndexOf(sortingLayer_);
+    return const_cast<Canvas*>(this)->rootCanvas()->sortingLayerIndex();
+}
+
+int Canvas::effectiveSortingOrder() const {
+    if (sortsByItself()) return sortingOrder_;
+    return const_cast<Canvas*>(this)->rootCanvas()->sortingOrder_;
+}
+
+void Canvas::PlaceRoot() {
+    auto* rt = gameObject().GetOrAddComponent<RectTransform>();
+    RenderMode mode = effectiveMode();
+    if (mode == RenderMode::WorldSpace) return;
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float s = scaleFactor();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w / s, h / s});
+    float worldScale = s;
+    Transform& t = transform();
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+        t.SetPosition({w * 0.5f, h * 0.5f, 0});
+        t.SetRotation(0);
+    } else {
+        Camera* cam = camera_.get();
+        worldScale = s * 2 * cam->orthographicSize() / std::max(1.f, h);
+        t.SetPosition(cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, planeDistance_}));
+        t.SetRotation(cam->transform().rotation());
+    }
+    Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3{1, 1, 1};
+    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+    t.SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(1, parentScale.z)});
+}
+
+void Canvas::UpdateLayout() {
+    if (!isRootCanvas()) return;
+    PlaceRoot();
+    LayoutRebuilder::Rebuild(gameObject());
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (!World::HasCurrent()) return;
+    for (auto* c : World::Current().FindObjectsOfType<Canvas>())
+        if (c->enabled() && c->isRootCanvas()) c->UpdateLayout();
+}
+
+namespace {
+
+struct Walker {
+    const Canvas* self;
+    Affine2 worldToScreen;
+    std::vector<Canvas::Entry>& out;
+
+    void Visit(const GameObject& o, bool isSelf, std::optional<Rect> clip, float alpha, bool blocks) {
+        if (!o.activeSelf() || o.IsDestroyRequested()) return;
+        if (!isSelf) {
+            if (auto* c = o.GetComponent<Canvas>()) {
+                if (!c->enabled()) return;
+                if (c->overrideSorting()) return;
+            }
+        }
+        for (auto* g : o.GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (g->ignoreParentGroups()) {
+                alpha = g->alpha();
+                blocks = g->blocksRaycasts();
+            } else {
+                alpha *= g->alpha();
+                blocks = blocks && g->blocksRaycasts();
+            }
+        }
+        Affine2 m = LocalToWorld(o.transform()).Then(worldToScreen);
+        auto* mask = o.GetComponent<Mask>();
+        if (mask && !mask->enabled()) mask = nullptr;
+        bool drawn = !mask || mask->showMaskGraphic;
+        for (auto* g : o.GetComponents<Graphic>())
+            if (g->enabled()) out.push_back({g, m, clip, alpha, blocks, drawn});
+        if (mask)
+            if (auto* rt = o.GetComponent<RectTransform>()) {
+                Rect r = rt->rect();
+                Vector2 pts[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.yMin()}), m.Apply(r.max()), m.Apply({r.xMin(), r.yMax()})};
+                float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+                for (auto& p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                Rect box = Rect::MinMax(x0, y0, x1, y1);
+                clip = clip ? clip->Intersect(box) : box;
+            }
+        for (const auto& child : o.children()) Visit(*child, false, clip, alpha, blocks);
+    }
+};
+
+}  // namespace
+
+void Canvas::CollectEntries(std::vector<Entry>& out) const {
+    // Groups above the canvas count too.
+    float alpha = 1;
+    bool blocks = true;
+    if (const GameObject* p = gameObject().parent()) {
+        auto e = CanvasGroup::Of(*p);
+        alpha = e.alpha;
+        blocks = e.blocksRaycasts;
+    }
+    Walker w{this, WorldToScreen(), out};
+    w.Visit(gameObject(), true, std::nullopt, alpha, blocks);
+}
+
+std::vector<Canvas*> Canvas::InDrawingOrder() {
+    std::vector<Canvas*> list;
+    if (!World::HasCurrent()) return list;
+    for (auto* c : World::Current().FindObjectsOfType<Canvas>())
+        if (c->enabled() && c->sortsByItself()) list.push_back(c);
+    auto key = [](Canvas* c) {
+        Camera* cam = c->effectiveCamera();
+        bool overlay = cam == nullptr;
+        float camDepth = cam ? cam->depth() : 0;
+        float distance = cam ? c->transform().position().z - cam->transform().position().z : 0;
+        return std::make_tuple(overlay ? 1 : 0, camDepth, c->sortingLayerIndex(), c->effectiveSortingOrder(), -distance);
+    };
+    std::stable_sort(list.begin(), list.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/TransformMath.h"
+
+namespace engine {
+
+void RectTransform::Awake() {
+    Vector3 local = transform().localPosition();
+    written_ = local.xy();
+    reference_ = {};
+    anchoredPosition_ = local.xy();
+    ApplyLayout();
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+    GameObject* p = gameObject().parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::parentRect() const {
+    auto* p = parentRectTransform();
+    return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+    Rect parent = parentRect();
+    Vector2 size{parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+    float ax = Mathf::LerpUnclamped(anchorMin_.x, anchorMax_.x, pivot_.x);
+    float ay = Mathf::LerpUnclamped(anchorMin_.y, anchorMax_.y, pivot_.y);
+    return {parent.x + parent.width * ax, parent.y + parent.height * ay};
+}
+
+void RectTransform::SyncFromTransform() const {
+    if (!parentRectTransform()) return;
+    Vector2 local = transform().localPosition().xy();
+    if (local == written_) return;
+    anchoredPosition_ = local - reference_;
+    written_ = local;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    SyncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::ApplyLayout() {
+    if (!parentRectTransform()) return;
+    SyncFromTransform();
+    reference_ = AnchorReference(parentRect());
+    Vector3 local = transform().localPosition();
+    Vector2 target = reference_ + anchoredPosition_;
+    if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
+    written_ = target;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    SyncFromTransform();
+    anchoredPosition_ = p;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchorMin(Vector2 a) {
+    SyncFromTransform();
+    anchorMin_ = a;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchorMax(Vector2 a) {
+    SyncFromTransform();
+    anchorMax_ = a;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    SyncFromTransform();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ApplyLayout();
+}
+
+void RectTransform::SetPivot(Vector2 p) {
+    SyncFromTransform();
+    pivot_ = p;
+    ApplyLayout();
+}
+
+void RectTransform::SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+
+Vector2 RectTransform::offsetMin() const {
+    Vector2 a = anchoredPosition();
+    return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    Vector2 a = anchoredPosition();
+    return {a.x + sizeDelta_.x * (1 - pivot_.x), a.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 max = offsetMax();
+    sizeDelta_ = max - v;
+    SetAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 min = offsetMin();
+    sizeDelta_ = v - min;
+    SetAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect parent = parentRect();
+    if (axis == Axis::Horizontal) {
+        sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+    } else {
+        sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    }
+}
+
+void RectTransform::Stretch() {
+    SyncFromTransform();
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {0, 0};
+    anchoredPosition_ = {0, 0};
+    ApplyLayout();
+}
+
+Affine2 RectTransform::LocalToWorldMap() const { return LocalToWorld(transform()); }
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    for (int i = 0; i < 4; ++i) out[i] = transform().TransformPoint(local[i]);
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Affine2 m = LocalToWorldMap();
+    if (!m.Invertible()) return false;
+    return rect().Contains(m.Inverse().Apply(world));
+}
+
+}  // namespace engine
