@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Random.h"
+#include "engine/ui/UIEvent.h"
 #include "foundation/KRandomExtensions.h"
 #include "foundation/Reward.h"
 #include "liveops/KDailyPrizeData.h"
@@ -20,6 +21,13 @@ class Extensions {
 public:
     // The parameters handed to a popup: any values, read back by position and type.
     using Parameters = std::vector<std::any>;
+
+    // Replaces every listener of a UI event (a click, a toggle, a slider, a scroll) with the callback.
+    template <class... Args>
+    static void SetListener(engine::UIEvent<Args...>& event, std::function<void(Args...)> callback) {
+        event.RemoveAllListeners();
+        event.AddListener(std::move(callback));
+    }
 
     // True with the element when the index lies inside the array and the element holds exactly a
     // T (a text also matches a string literal); otherwise false with T's default. Never throws.

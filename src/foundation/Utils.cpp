@@ -5,6 +5,13 @@
 
 #include "engine/Scene.h"
 
+engine::SpritePtr Utils::GetSprite(const std::vector<TextImagePair>& pairs, std::string_view key,
+                                   engine::SpritePtr& sprite) {
+    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const TextImagePair& p) { return p.Key == key; });
+    sprite = it == pairs.end() ? nullptr : it->Image;
+    return sprite;
+}
+
 std::string Utils::GetTemplate(const std::vector<TextTemplatePair>& pairs, std::string_view key,
                                std::string& templateName) {
     auto it =

@@ -9,12 +9,17 @@
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/render/Sprite.h"
+#include "foundation/TextImagePair.h"
 #include "foundation/TextTemplatePair.h"
 
 class Utils {
 public:
-    // The template of the first pair whose key equals `key` (exact comparison), also handed out;
-    // empty when no pair has the key.
+    // The image of the first pair whose key equals `key` (exact comparison), also handed out;
+    // none when no pair has the key.
+    static engine::SpritePtr GetSprite(const std::vector<TextImagePair>& pairs, std::string_view key,
+                                       engine::SpritePtr& sprite);
+    // The same over template pairs; empty when no pair has the key.
     static std::string GetTemplate(const std::vector<TextTemplatePair>& pairs, std::string_view key,
                                    std::string& templateName);
 
