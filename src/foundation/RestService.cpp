@@ -28,21 +28,9 @@ bool RestService::Succeeded(const Exchange& exchange, const engine::HttpResponse
 }
 
 engine::Task<WebResponse<bool>> RestService::Delete(const std::string& methodName) const {
-    try {
-        auto exchange = std::make_shared<Exchange>(Send(engine::HttpMethod::Delete, methodName, nullptr));
-        engine::TaskCompletionSource<WebResponse<bool>> done;
-        exchange->reply.ContinueWith([exchange, done](const engine::Task<engine::HttpResponse>& task) {
-            try {
-                bool ok = Succeeded(*exchange, task.Result());
-                done.SetResult(WebResponse<bool>(ok, ok));
-            } catch (...) {
-                done.SetError(std::current_exception());
-            }
-        });
-        return done.task();
-    } catch (...) {
-        return engine::Task<WebResponse<bool>>::FromError(std::current_exception());
-    }
+    return Run<bool>(
+        engine::HttpMethod::Delete, methodName, nullptr,
+        [](const Exchange&, const engine::HttpResponse&) { return WebResponse<bool>(true, true); });
 }
 
 }  // namespace Fernhollow::Utils

@@ -64,35 +64,43 @@ private:
     // Logs a failed exchange; true when the reply is a success.
     static bool Succeeded(const Exchange& exchange, const engine::HttpResponse& response);
 
-    template <class T>
-    engine::Task<WebResponse<T>> Decoded(engine::HttpMethod method, const std::string& methodName,
-                                         const Dictionary* body) const {
+    // Sends the request; on the main thread a failed exchange gives T's default and false, a
+    // successful one what `onSuccess` makes of the reply (which may throw to fail the task).
+    template <class T, class OnSuccess>
+    engine::Task<WebResponse<T>> Run(engine::HttpMethod method, const std::string& methodName,
+                                     const Dictionary* body, OnSuccess onSuccess) const {
         try {
             auto exchange = std::make_shared<Exchange>(Send(method, methodName, body));
             engine::TaskCompletionSource<WebResponse<T>> done;
-            exchange->reply.ContinueWith([exchange, done](const engine::Task<engine::HttpResponse>& task) {
-                try {
-                    const engine::HttpResponse& response = task.Result();
-                    if (!Succeeded(*exchange, response)) {
-                        done.SetResult(WebResponse<T>(T{}, false));
-                        return;
+            exchange->reply.ContinueWith(
+                [exchange, done, onSuccess](const engine::Task<engine::HttpResponse>& task) {
+                    try {
+                        const engine::HttpResponse& response = task.Result();
+                        done.SetResult(Succeeded(*exchange, response) ? onSuccess(*exchange, response)
+                                                                      : WebResponse<T>(T{}, false));
+                    } catch (...) {
+                        done.SetError(std::current_exception());
                     }
-                    auto decoded = engine::JsonRecord::Parse<T>(response.body);
-                    if (!decoded) {
-                        done.SetError("The reply of " +
-                                      std::string(engine::HttpMethodName(exchange->method)) + " " +
-                                      exchange->url + " does not decode: " + decoded.error());
-                        return;
-                    }
-                    done.SetResult(WebResponse<T>(std::move(decoded).value(), true));
-                } catch (...) {
-                    done.SetError(std::current_exception());
-                }
-            });
+                });
             return done.task();
         } catch (...) {
             return engine::Task<WebResponse<T>>::FromError(std::current_exception());
         }
+    }
+
+    template <class T>
+    engine::Task<WebResponse<T>> Decoded(engine::HttpMethod method, const std::string& methodName,
+                                         const Dictionary* body) const {
+        return Run<T>(
+            method, methodName, body, [](const Exchange& exchange, const engine::HttpResponse& response) {
+                auto decoded = engine::JsonRecord::Parse<T>(response.body);
+                if (!decoded) {
+                    throw std::runtime_error("The reply of " +
+                                             std::string(engine::HttpMethodName(exchange.method)) + " " +
+                                             exchange.url + " does not decode: " + decoded.error());
+                }
+                return WebResponse<T>(std::move(decoded).value(), true);
+            });
     }
 
     const std::string _baseUrl;
