@@ -33,7 +33,7 @@ const char* Options::Usage() {
            "  --input FILE        scripted input, '<frame> <action> [args]' a line\n"
            "  --level N           start in level N's scene\n"
            "  --debug             turn the game's debug switches on\n"
-           "  --backend URL       the backend's base address\n";
+           "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n";
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
@@ -57,7 +57,8 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
             o.frames = n;
         } else if (a == "--frame-dt") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s > 0) || s > 10) return "--frame-dt needs seconds above 0";
+            if (!value(v) || !ParseNumber(v, s) || !(s > 0) || s > 10)
+                return "--frame-dt needs seconds above 0";
             o.frameDt = s;
             o.frameDtGiven = true;
         } else if (a == "--seed") {
@@ -76,7 +77,8 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         } else if (a == "--input") {
             if (!value(o.input) || o.input.empty()) return "--input needs a file name";
         } else if (a == "--backend") {
-            if (!value(o.backend) || o.backend.empty()) return "--backend needs a URL";
+            if (!value(o.backend) || !(o.backend.starts_with("http://") || o.backend.starts_with("https://")))
+                return "--backend needs an http:// or https:// address";
         } else if (!a.empty() && a[0] != '-' && o.command.empty() && i == 0) {
             o.command = a;
         } else {

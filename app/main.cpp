@@ -8,6 +8,7 @@
 
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
+#include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
+    if (!options.backend.empty()) {
+        // Both remote addresses, so --debug does not lead away from the chosen backend.
+        std::string base = options.backend.back() == '/' ? options.backend : options.backend + "/";
+        KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = base;
+        KDebug::Log("Backend at " + base);
+    }
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;

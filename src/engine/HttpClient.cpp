@@ -220,6 +220,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
+    // Initialise libcurl on the calling thread before the worker pool exists, so its exit-time
+    // cleanup is registered first and runs after the pool has joined its threads.
+    EnsureCurl();
     return Task<HttpResponse>::Run([request = std::move(request)] { return Perform(request); });
 }
 

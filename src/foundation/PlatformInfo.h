@@ -1,11 +1,15 @@
 #pragma once
 
-// What the game runs on. For now whether it runs inside the engine's editor, which this desktop
-// build never does, and whether it is the social-network web build, which keeps its key-value
-// store in a dictionary on the backend instead of on the device.
+#include <string>
+
+// What the game runs on. The desktop build is neither a phone build nor the editor, nor the
+// social-network web build (which keeps its key-value store in a dictionary on the backend
+// instead of on the device); the answers fixed for a build are decided at compile time.
 class PlatformInfo {
 public:
-    static bool IsEditor() { return false; }
+    static bool IsAndroid();
+    static bool IsAmazonStore();
+    static bool IsEditor();
     static bool IsWebGLPlatform() {
 #if defined(__EMSCRIPTEN__)
         return true;
@@ -13,4 +17,11 @@ public:
         return false;
 #endif
     }
+
+    // The operating system's description, e.g. "Linux 6.1.0-18-amd64 x86_64".
+    static std::string GetOperatingSystem();
+    // The engine's name of the running platform: "Linux", "Windows", "macOS" on the desktop.
+    static std::string GetRuntimePlatform();
+    // The English name of the system language ("English", "German", ...; "Unknown").
+    static std::string GetSystemLanguage();
 };

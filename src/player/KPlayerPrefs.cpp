@@ -9,6 +9,7 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Prefs.h"
+#include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
@@ -379,6 +380,17 @@ std::string KPlayerPrefs::GetAppleUserIdKey() {
 }
 void KPlayerPrefs::SetAppleUserIdKey(const std::string& value) {
     SetString(APPLEUSERIDKEY, value);
+}
+
+std::string KPlayerPrefs::GetFirstDeviceId() {
+    std::string id = GetString(FIRST_DEVICE_ID, "", true);
+    if (!id.empty()) return id;
+    id = DeviceInfo::GetDeviceID();
+    SetFirstDeviceId(id);
+    return id;
+}
+void KPlayerPrefs::SetFirstDeviceId(const std::string& id) {
+    SetString(FIRST_DEVICE_ID, id, true);
 }
 
 bool KPlayerPrefs::GetShouldSkipToMap() {

@@ -386,6 +386,10 @@ public:
     static void SetIsNewVersion(bool value);
     static std::string GetAppleUserIdKey();
     static void SetAppleUserIdKey(const std::string& id);
+    // The device id as first seen on this installation (not per user): stored on the first
+    // read, so it never changes afterwards.
+    static std::string GetFirstDeviceId();
+    static void SetFirstDeviceId(const std::string& id);
     static bool GPGSGet();
     static void GPGSSet();
     static std::string GetCampaignName();

@@ -11,6 +11,14 @@ void KDebug::Log(std::string_view message) {
     }
 }
 
+void KDebug::LogWarning(std::string_view message) {
+    if (!isKumbaDebugActive) return;
+    try {
+        engine::Log::Warning(message);
+    } catch (...) {
+    }
+}
+
 void KDebug::LogError(std::string_view message) {
     if (!isKumbaDebugActive) return;
     try {

@@ -7,9 +7,13 @@
 class KDebug {
 public:
     static inline bool isKumbaDebugActive = false;
+    // Sends backend requests to the developer's service on this machine.
+    static inline bool isLocalServerTestingActive = false;
 
     // Info level of the engine log, while the switch is on.
     static void Log(std::string_view message);
+    // Warning level of the engine log, while the switch is on.
+    static void LogWarning(std::string_view message);
     // Error level of the engine log, while the switch is on.
     static void LogError(std::string_view message);
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "backend/api/KDBWebService.h"
 #include "player/KPlayer.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/RecordingBackendTransport.h"
 
 namespace {
@@ -50,11 +53,20 @@ TEST_F(KDBWebServiceWebSaveTest, TextsGoOutOneAtATimeInCallOrder) {
     EXPECT_EQ(transport.requests.size(), 4u) << "idle again: sent at once";
 }
 
-TEST_F(KDBWebServiceWebSaveTest, WithoutATransportARequestEndsAsAnError) {
+TEST_F(KDBWebServiceWebSaveTest, WithoutATransportTheSaveGoesOverHttpAndAFailureEndsIt) {
     KDBWebService::SetTransport(nullptr);
+    const std::string saved = KDBWebService::debugWebServiceUrl;
+    KDBWebService::debugWebServiceUrl =
+        "http://127.0.0.1:" + std::to_string(testsupport::LoopbackServer::ClosedPort()) + "/";
     KDBWebService* service = KDBWebService::Instance();
     service->SaveWebData("lost");
-    Frames(2);
+    EXPECT_TRUE(service->webDataSaveInProgress);
+    // The network answers in real time, on its own threads.
+    for (int i = 0; i < 5000 && service->webDataSaveInProgress; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    KDBWebService::debugWebServiceUrl = saved;
     EXPECT_FALSE(service->webDataSaveInProgress);
     EXPECT_EQ(log.CountContaining("www KSSaveUserData error"), 1);
 }

@@ -16,6 +16,7 @@ protected:
 TEST_F(KDebugTest, WritesNothingWithTheDefaultSwitches) {
     EXPECT_FALSE(KDebug::isKumbaDebugActive);
     KDebug::Log("quiet");
+    KDebug::LogWarning("quiet as well");
     KDebug::LogError("quiet too");
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -24,12 +25,15 @@ TEST_F(KDebugTest, WritesAtItsLevelWhileTheSwitchIsOn) {
     testsupport::DebugSwitch on(true);
     KDebug::Log("hello");
     KDebug::LogError("broken");
+    KDebug::LogWarning("odd");
     auto entries = log.Entries();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].level, engine::LogLevel::Info);
     EXPECT_EQ(entries[0].message, "hello");
     EXPECT_EQ(entries[1].level, engine::LogLevel::Error);
     EXPECT_EQ(entries[1].message, "broken");
+    EXPECT_EQ(entries[2].level, engine::LogLevel::Warning);
+    EXPECT_EQ(entries[2].message, "odd");
 }
 
 }  // namespace

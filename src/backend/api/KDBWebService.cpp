@@ -2,44 +2,106 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/HttpClient.h"
+#include "foundation/DeviceInfo.h"
+#include "foundation/PlatformInfo.h"
+#include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 
 namespace {
+
+// "true"/"false" in any letter case, blanks around allowed.
+std::optional<bool> ParseBooleanText(std::string text) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+}
+
+// "Request" read as a boolean: JSON booleans as they are, numbers by being non-zero, null as
+// false, the texts true and false in any case. Anything else throws.
+bool RequestFlag(const KDBWebService::Body& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0.0;
+    if (value.is_null()) return false;
+    if (value.is_string()) {
+        if (auto flag = ParseBooleanText(value.get<std::string>())) return *flag;
+        throw std::invalid_argument("String '" + value.get<std::string>() +
+                                    "' was not recognized as a valid Boolean.");
+    }
+    throw std::invalid_argument("Request is not a boolean: " + value.dump());
+}
+
+// A value as the backend's Key/Value lists carry it.
+std::string ValueText(const KDBWebService::Body& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_null()) return "";
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+KDBWebService::Body Pair(const std::string& key, std::string value) {
+    KDBWebService::Body pair = KDBWebService::Body::object();
+    pair["Key"] = key;
+    pair["Value"] = std::move(value);
+    return pair;
+}
 
 KDBWebService::Transport& CurrentTransport() {
     static KDBWebService::Transport transport;
     return transport;
 }
 
-constexpr float kWebSaveLimitSeconds = 5.0f;
-
-bool RequestFlag(const nlohmann::ordered_json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0.0;
-    if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (text == "true") return true;
-        if (text == "false") return false;
-        throw std::invalid_argument("\"Request\" is not a boolean: " + value.get<std::string>());
-    }
-    throw std::invalid_argument("\"Request\" is not a boolean: " + value.dump());
-}
-
 }  // namespace
+
+KDBWebService::KDBWebService() : machineID_(DeviceInfo::GetDeviceName()) {}
 
 void KDBWebService::SetTransport(Transport transport) {
     CurrentTransport() = std::move(transport);
 }
 
+engine::HttpRequest KDBWebService::BuildHttpRequest(const Request& request) {
+    engine::HttpRequest http;
+    // Whole seconds, as the backend's limits are given; never below one, which would mean no
+    // limit at all to the HTTP layer.
+    http.timeoutSeconds = request.limitTime >= 1 ? std::floor(std::min(request.limitTime, 3600.0f)) : 1.0;
+    if (request.requestType == HttpRequestType::GET) {
+        http.method = engine::HttpMethod::Get;
+        http.url = BaseAddress() + request.wwwMethod + "/";
+        return http;
+    }
+    http.method = engine::HttpMethod::Post;
+    http.url = BaseAddress() + request.wwwMethod;
+    // Text that is not UTF-8 goes out with replacement characters rather than failing the request.
+    http.body = request.dataToSend.is_null()
+                    ? "{}"
+                    : request.dataToSend.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    http.headers.push_back({"Content-Type", "application/json"});
+    return http;
+}
+
+void KDBWebService::SendOverHttp(const Request& request, RequestDone done) {
+    engine::HttpClient::Send(BuildHttpRequest(request))
+        .ContinueWith([done](const engine::Task<engine::HttpResponse>& reply) {
+            // The client reports failures as outcomes; should it ever fault, the caller still hears.
+            if (!reply.IsSuccessful()) return done(true, "");
+            const engine::HttpResponse& response = reply.Result();
+            done(!response.ok(), response.body);
+        });
+}
+
 engine::Routine KDBWebService::UtilDoWWWRequest(HttpRequestType requestType, std::string wwwMethod,
-                                                nlohmann::ordered_json dataToSend, RequestDone actionToDo,
-                                                float limitTime) {
+                                                Body dataToSend, RequestDone actionToDo, float limitTime) {
     struct Outcome {
         bool ended = false;
         bool wwwError = true;
@@ -50,37 +112,115 @@ engine::Routine KDBWebService::UtilDoWWWRequest(HttpRequestType requestType, std
         if (outcome->ended) return;
         *outcome = Outcome{true, wwwError, wwwData};
     };
-    Request request{requestType, std::move(wwwMethod), std::move(dataToSend), limitTime};
-    if (const Transport& transport = CurrentTransport()) {
+    Request request{requestType, wwwMethod, std::move(dataToSend), limitTime};
+    if (const Transport& transport = CurrentTransport())
         transport(request, done);
-    } else {
-        done(true, "");
-    }
-    // A plain pointer in the wait: the frame keeps `outcome` alive while the wait can run.
-    const Outcome* state = outcome.get();
-    auto ended = [state] { return state->ended; };
+    else
+        SendOverHttp(request, done);
+
+    auto ended = [outcome] { return outcome->ended; };
     co_await engine::WaitUntil(ended);
-    if (actionToDo) actionToDo(outcome->wwwError, outcome->wwwData);
+    if (!actionToDo) co_return;
+    try {
+        actionToDo(outcome->wwwError, outcome->wwwData);
+    } catch (const std::exception& e) {
+        KDebug::LogError("www " + wwwMethod + " callback failed: " + e.what());
+    } catch (...) {
+        KDebug::LogError("www " + wwwMethod + " callback failed");
+    }
 }
 
-bool KDBWebService::UtilIsRequestSuccsses(const std::string& data, nlohmann::ordered_json& returnData) {
-    returnData = nlohmann::ordered_json::object();
+std::string KDBWebService::localDebugWebServiceUrl() {
+    return "http://127.0.0.1:8080/";
+}
+
+std::string KDBWebService::BaseAddress() {
+    if (KDebug::isLocalServerTestingActive) return localDebugWebServiceUrl();
+    if (KDebug::isKumbaDebugActive) return debugWebServiceUrl;
+    return webServiceUrl;
+}
+
+bool KDBWebService::UtilIsRequestSuccsses(const std::string& data, Body& returnData) {
+    returnData = Body::object();
     if (data.empty()) return false;
     try {
-        auto value = nlohmann::ordered_json::parse(data);
-        // The backend wraps the reply object's text in a JSON string; a bare object reads the same.
-        auto reply = value.is_string() ? nlohmann::ordered_json::parse(value.get<std::string>()) : value;
-        if (!reply.is_object()) throw std::invalid_argument("the reply is not an object");
-        auto request = reply.find("Request");
-        if (request == reply.end()) return false;
-        bool success = RequestFlag(*request);
+        Body value = Body::parse(data);
+        std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        Body reply = Body::parse(text);
+        if (!reply.is_object()) throw std::invalid_argument("the reply is not an object: " + text);
+        auto flag = reply.find("Request");
+        if (flag == reply.end()) return false;
+        bool success = RequestFlag(*flag);
         returnData = std::move(reply);
         return success;
     } catch (const std::exception& e) {
-        KDebug::Log(std::string("WWW Request exception: ") + e.what());
-        returnData = nlohmann::ordered_json::object();
+        returnData = Body::object();
+        KDebug::LogWarning(std::string("WWW Request exception: ") + e.what());
         return false;
     }
+}
+
+KDBWebService::StringDictionary KDBWebService::GetMultiKeySetupForSyncing(bool useFirstDeviceId) {
+    StringDictionary keys;
+    keys["deviceId"] = useFirstDeviceId ? KPlayerPrefs::GetFirstDeviceId() : DeviceInfo::GetDeviceID();
+    // Never empty: a player who is not signed in is "0" to the backend.
+    const std::string& fbID = KPlayer::myFBUser.fbID;
+    keys["facebookId"] = fbID.empty() ? "0" : fbID;
+    // "gpgsId" belongs to Android builds outside the Amazon store, whose games service can be
+    // signed in; this build has no games service.
+    return keys;
+}
+
+KDBWebService::Body KDBWebService::GetMultiKeySetupForSyncingInDynamoDbFormat(bool useFirstDeviceId) {
+    return DynamoDictionaryFormat(GetMultiKeySetupForSyncing(useFirstDeviceId));
+}
+
+KDBWebService::Body KDBWebService::DynamoDictionaryFormat(const StringDictionary& dictionary) {
+    Body list = Body::array();
+    for (const auto& [key, value] : dictionary) list.push_back(Pair(key, value));
+    return list;
+}
+
+KDBWebService::Body KDBWebService::DynamoDictionaryFormat(const Body& dictionary) {
+    Body list = Body::array();
+    if (!dictionary.is_object()) return list;
+    for (const auto& [key, value] : dictionary.items()) list.push_back(Pair(key, ValueText(value)));
+    return list;
+}
+
+KDBWebService::StringDictionary KDBWebService::GetPlayerDeviceData() {
+    StringDictionary data;
+    data["DeviceModel"] = DeviceInfo::GetDeviceModel();
+    data["DeviceName"] = DeviceInfo::GetDeviceName();
+    data["DeviceType"] = DeviceInfo::GetDeviceType();
+    data["DeviceID"] = DeviceInfo::GetDeviceID();
+    data["Gold"] = std::to_string(KPlayer::gold);
+    data["Potions"] = std::to_string(KPlayer::GetPlayerPotions());
+    data["Lives"] = std::to_string(KPlayer::GetPlayerLives());
+    for (int booster = 1; booster <= KPlayer::kBoosterCount; ++booster)
+        data["Booster" + std::to_string(booster)] = KPlayer::GetPlayerBoostersString(booster);
+    data["Segmentation"] = std::to_string(KPlayer::GetPlayerSegmentation());
+    data["LastSaveTime"] = KPlayer::lastSaveTime;
+    data["Last5LivesTime"] = KPlayer::last5LivesTime;
+    data["OperatingSystem"] = PlatformInfo::GetOperatingSystem();
+    data["Platform"] = PlatformInfo::GetRuntimePlatform();
+    data["AppVersion"] = VersionInfo::Current().ToString();
+    data["Language"] = PlatformInfo::GetSystemLanguage();
+    return data;
+}
+
+bool KDBWebService::GetFacebookID(std::optional<std::string>& fbid) const {
+    fbid.reset();
+    const std::string& id = KPlayer::myFBUser.fbID;
+    if (!id.empty() && id != "0") {
+        fbid = id;
+        return true;
+    }
+    if (PlatformInfo::IsEditor()) {
+        fbid = machineID_;
+        return true;
+    }
+    return false;
 }
 
 void KDBWebService::SaveWebData(const std::string& dataToSave) {
@@ -94,18 +234,18 @@ void KDBWebService::SaveWebData(const std::string& dataToSave) {
 engine::Routine KDBWebService::KSaveWebPlayerData(std::string webDataToSave) {
     webDataSaveInProgress = true;
     for (;;) {
-        nlohmann::ordered_json body = {{"fbid", KPlayer::GetPlayerFBID()}, {"dataToSave", webDataToSave}};
+        Body body = {{"fbid", KPlayer::GetPlayerFBID()}, {"dataToSave", webDataToSave}};
         co_await UtilDoWWWRequest(
             HttpRequestType::POST, "SaveWebData", std::move(body),
             [](bool wwwError, const std::string& wwwData) {
                 if (wwwError) {
-                    KDebug::Log("www KSSaveUserData error. error data: " + wwwData);
+                    KDebug::LogWarning("www KSSaveUserData error. error data: " + wwwData);
                     return;
                 }
-                nlohmann::ordered_json ignored;
+                Body ignored;
                 UtilIsRequestSuccsses(wwwData, ignored);
             },
-            kWebSaveLimitSeconds);
+            kRequestTimeLimit);
         if (webDataToSaveQueue.empty()) break;
         webDataToSaveQueue.front().swap(webDataToSave);
         webDataToSaveQueue.pop_front();

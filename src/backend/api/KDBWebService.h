@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,41 +11,96 @@
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
 
-// The client of the game's backend API. Each endpoint builds a JSON body and runs one request
-// through the transport; nothing is retried.
+namespace engine {
+struct HttpRequest;
+}
+
+// The game's client of its backend HTTP API. Every backend operation is one method here that
+// builds a body and runs one request through UtilDoWWWRequest: a JSON object POSTed to the base
+// address followed by the endpoint's name. The backend has no session or token; the player's
+// identity travels inside each body. Nothing is retried and nothing is shown to the player:
+// callers decide what a failure means.
 class KDBWebService : public PersistentMonoSingleton<KDBWebService>, public ISelfInstantiatingMonoSingleton {
 public:
     enum class HttpRequestType { POST = 0, GET = 1 };
 
+    KDBWebService();
+
+    // A body or a reply: members keep the order in which they were added.
+    using Body = nlohmann::ordered_json;
+    using StringDictionary = nlohmann::ordered_map<std::string, std::string>;
     // Called once when a request has ended: wwwError unless it completed at the HTTP level, with
     // whatever body text came back.
     using RequestDone = std::function<void(bool wwwError, const std::string& wwwData)>;
     struct Request {
         HttpRequestType requestType = HttpRequestType::POST;
         std::string wwwMethod;
-        nlohmann::ordered_json dataToSend;
+        Body dataToSend;
         float limitTime = 0;
     };
-    // What carries a request to the backend and reports its end (on the main thread, at once or
-    // in a later frame). With none connected every request ends as a transport error.
+    // What carries a request to the backend and reports its end on the main thread, at once or
+    // in a later frame. None set (the default): the engine's HTTP client, to BaseAddress().
     using Transport = std::function<void(const Request& request, RequestDone done)>;
     static void SetTransport(Transport transport);
 
-    // The request routine: sends, waits frame by frame until the request has ended, then calls
-    // actionToDo.
-    engine::Routine UtilDoWWWRequest(HttpRequestType requestType, std::string wwwMethod,
-                                     nlohmann::ordered_json dataToSend, RequestDone actionToDo,
-                                     float limitTime);
-    // True when the reply is a backend envelope whose "Request" is true; returnData gets the reply
-    // object (empty when the test fails before it was read or "Request" is missing).
-    static bool UtilIsRequestSuccsses(const std::string& data, nlohmann::ordered_json& returnData);
+    // Time limits in seconds.
+    static constexpr float kRequestTimeLimit = 5;
+    static constexpr float kReSyncTimeLimit = 10;
+    static constexpr float kGoldSyncTimeLimit = 30;
+    static constexpr float kLongTimeLimit = 60;
+
+    // Base addresses (settings; each ends with "/"). The production and test hosts are not
+    // reachable from here: ".invalid" never resolves, so a request to them fails at once.
+    static inline std::string webServiceUrl = "https://backend.invalid/";
+    static inline std::string debugWebServiceUrl = "https://test.backend.invalid/";
+    // The developer's own service on this machine.
+    static std::string localDebugWebServiceUrl();
+    // The address a request goes to now, by the debug switches.
+    static std::string BaseAddress();
+
+    // ---- Transport ----
+
+    // The request routine; start it on this component (StartCoroutine) and, when the outcome
+    // is needed before going on, wait for it. `limitTime` counts in whole seconds.
+    static engine::Routine UtilDoWWWRequest(HttpRequestType requestType, std::string wwwMethod,
+                                            Body dataToSend, RequestDone actionToDo, float limitTime);
+    // True when the reply is a backend envelope whose "Request" is true. `returnData` is the
+    // reply dictionary then (and when "Request" is false); an empty object otherwise.
+    static bool UtilIsRequestSuccsses(const std::string& data, Body& returnData);
+
+    // ---- Identity and device data ----
+
+    // "deviceId" (the first-device id or the current one) and "facebookId" ("0" while signed
+    // out). Android builds would add the games-service id; this build has no games service.
+    static StringDictionary GetMultiKeySetupForSyncing(bool useFirstDeviceId);
+    // The same as a Key/Value list: the value of "allKeys".
+    static Body GetMultiKeySetupForSyncingInDynamoDbFormat(bool useFirstDeviceId);
+    // [{"Key": k, "Value": v as text}, ...] in the dictionary's order.
+    static Body DynamoDictionaryFormat(const StringDictionary& dictionary);
+    static Body DynamoDictionaryFormat(const Body& dictionary);
+    // The device and balance block (20 entries), for the caller to amend and send.
+    static StringDictionary GetPlayerDeviceData();
+    // The social id for the endpoints that need one; false when there is none.
+    bool GetFacebookID(std::optional<std::string>& fbid) const;
+
+    // ---- Player record ----
 
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);
 
+    // ---- State ----
+
     std::deque<std::string> webDataToSaveQueue;
     bool webDataSaveInProgress = false;
+    // One gold sync at a time.
+    bool isGoldSyncing = false;
+    // The machine's network name.
+    const std::string& machineID() const { return machineID_; }
 
 private:
+    static engine::HttpRequest BuildHttpRequest(const Request& request);
+    static void SendOverHttp(const Request& request, RequestDone done);
     engine::Routine KSaveWebPlayerData(std::string webDataToSave);
+
+    std::string machineID_;
 };

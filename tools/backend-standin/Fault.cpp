@@ -1,0 +1,54 @@
+#include "Fault.h"
+
+#include <array>
+#include <utility>
+
+namespace standin {
+
+namespace {
+
+constexpr std::array<std::pair<Fault, const char*>, 6> kNames = {{
+    {Fault::Garbled, "garbled"},
+    {Fault::EmptyBody, "empty"},
+    {Fault::NoRequestMember, "no-request"},
+    {Fault::RequestFalse, "request-false"},
+    {Fault::HttpError, "http-error"},
+    {Fault::Timeout, "timeout"},
+}};
+
+}  // namespace
+
+const char* FaultName(Fault fault) {
+    for (const auto& [value, name] : kNames)
+        if (value == fault) return name;
+    return "unknown";
+}
+
+std::optional<Fault> FaultFromName(std::string_view name) {
+    for (const auto& [value, text] : kNames)
+        if (name == text) return value;
+    return std::nullopt;
+}
+
+std::optional<Reply> FaultReply(Fault fault) {
+    switch (fault) {
+        case Fault::Garbled:
+            return Reply::Status(200, "{\"Request\":tru<<garbled");
+        case Fault::EmptyBody:
+            return Reply::Status(200, "");
+        case Fault::NoRequestMember:
+            return Reply::Envelope({{"Status", "ok"}});
+        case Fault::RequestFalse:
+            return Reply::Envelope({{"Request", false}});
+        case Fault::HttpError: {
+            Reply reply = Reply::Envelope({{"Request", true}});
+            reply.status = 500;
+            return reply;
+        }
+        case Fault::Timeout:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace standin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Identity.h"
+
+struct sqlite3;
+
+namespace standin {
+
+// Each player's data in SQLite, found through any of the keys its identity carries (social id,
+// games-service id, device id; in that order of weight). A key seen for the first time with a
+// known player is bound to that player, so a device that signs in keeps its data.
+// Thread-safe: the server answers on several threads.
+class PlayerStore {
+public:
+    // ":memory:" keeps everything in memory; any other text is a database file.
+    explicit PlayerStore(const std::string& path = ":memory:");
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    std::optional<int64_t> Find(const Identity& identity);
+    // Nothing when the identity names no key at all.
+    std::optional<int64_t> FindOrCreate(const Identity& identity);
+
+    void Set(int64_t player, const std::string& name, const std::string& value);
+    std::optional<std::string> Get(int64_t player, const std::string& name);
+    std::map<std::string, std::string> GetAll(int64_t player);
+    int64_t PlayerCount();
+
+private:
+    std::optional<int64_t> FindLocked(const Identity& identity);
+    void BindLocked(int64_t player, const Identity& identity);
+    void Exec(const char* sql);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace standin

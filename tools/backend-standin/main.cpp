@@ -1,0 +1,109 @@
+// backend-standin: the backend stand-in, run by hand.
+//
+//   backend-standin --port 8080 --db players.sqlite
+//   marble --backend http://127.0.0.1:8080/
+//
+// Faults can be asked for at start (--fault SaveWebData:timeout:2) or while it runs:
+//   curl -d '{"endpoint":"*","fault":"garbled","times":1}' http://127.0.0.1:8080/_standin/fault
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "StandIn.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: backend-standin [--port P] [--db FILE] [--fault ENDPOINT:KIND[:TIMES]]... [--hold S]\n"
+    "  --port P      port on 127.0.0.1 (default 8080; 0 picks a free one)\n"
+    "  --db FILE     SQLite file of the players' data (default: in memory)\n"
+    "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
+    "                http-error or timeout, TIMES times (default 1; -1 for ever)\n"
+    "  --hold S      seconds a timeout fault holds its answer (default 30)\n";
+
+struct FaultArg {
+    std::string endpoint;
+    standin::Fault fault;
+    int times = 1;
+};
+
+bool ParseInt(const std::string& text, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < -1 || value > 65535) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseFault(const std::string& text, FaultArg& out) {
+    size_t first = text.find(':');
+    if (first == std::string::npos || first == 0) return false;
+    size_t second = text.find(':', first + 1);
+    std::string kind =
+        text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    auto fault = standin::FaultFromName(kind);
+    if (!fault) return false;
+    out.endpoint = text.substr(0, first);
+    out.fault = *fault;
+    return second == std::string::npos || ParseInt(text.substr(second + 1), out.times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 8080;
+    int holdSeconds = 30;
+    std::string db = ":memory:";
+    std::vector<FaultArg> faults;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        FaultArg fault;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--port" && hasValue && ParseInt(args[++i], port) && port >= 0) {
+        } else if (a == "--db" && hasValue && !args[i + 1].empty()) {
+            db = args[++i];
+        } else if (a == "--hold" && hasValue && ParseInt(args[++i], holdSeconds) && holdSeconds >= 0) {
+        } else if (a == "--fault" && hasValue && ParseFault(args[++i], fault)) {
+            faults.push_back(fault);
+        } else {
+            std::fprintf(stderr, "backend-standin: bad argument '%s'\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+    }
+
+    // The signals are taken by sigwait below, so every thread started from here blocks them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        standin::StandIn server(db);
+        server.SetHoldTime(std::chrono::seconds(holdSeconds));
+        server.SetLog([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
+        if (server.Start(port) < 0) {
+            std::fprintf(stderr, "backend-standin: cannot listen on 127.0.0.1:%d\n", port);
+            return 1;
+        }
+        std::printf("backend stand-in on %s (players: %s)\n", server.BaseUrl().c_str(), db.c_str());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&signals, &received);
+        server.Stop();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "backend-standin: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
