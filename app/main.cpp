@@ -9,6 +9,10 @@
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
 #include "backend/api/KDBWebService.h"
+#include "foundation/InternetConnectivity.h"
+#include "foundation/PlatformInfo.h"
+#include "platform/ConnectivityProbe.h"
+#include "platform/HostConnectivityProbe.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -92,6 +96,11 @@ int main(int argc, char** argv) {
     Audio::Open(!options.headless);
     // A window runs on the real clock unless a frame length was asked for.
     if (!options.headless && !options.frameDtGiven) app.UseRealClock();
+    // Online means the chosen backend answers; with none given the game plays offline.
+    if (!options.backend.empty())
+        platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+    PlatformInfo::Init();
+    InternetConnectivity::Init();
     RegisterScenes();
     SceneManager::LoadScene("SceneLoadGame");
 

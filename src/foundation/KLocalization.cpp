@@ -1,6 +1,14 @@
 #include "foundation/KLocalization.h"
 
+#include <cctype>
 #include <cstdint>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/XmlDocument.h"
+#include "engine/ui/Font.h"
+#include "foundation/PlatformInfo.h"
 
 namespace {
 
@@ -32,8 +40,8 @@ char32_t ToUpper(char32_t c) {
     return c;
 }
 
-// Decodes the first code point; `length` is its byte count (0 when the text does not start with
-// well-formed UTF-8).
+// Decodes the code point at the start of `text`; `length` is its byte count (0 when the text
+// does not start with well-formed UTF-8).
 char32_t FirstCodePoint(std::string_view text, size_t& length) {
     length = 0;
     if (text.empty()) return 0;
@@ -70,11 +78,33 @@ std::string Encode(char32_t cp) {
     return out;
 }
 
-void UpperFirst(std::string& text) {
-    size_t length = 0;
-    char32_t cp = FirstCodePoint(text, length);
-    if (length == 0) return;
-    text.replace(0, length, Encode(ToUpper(cp)));
+// Upper-cases the code points from `from` on; `count` of them at most. Bytes that are not
+// well-formed UTF-8 are kept as they are.
+std::string Upper(std::string_view text, size_t count = std::string::npos) {
+    std::string out;
+    size_t at = 0;
+    for (size_t done = 0; at < text.size() && done < count; ++done) {
+        size_t length = 0;
+        char32_t cp = FirstCodePoint(text.substr(at), length);
+        if (length == 0) {
+            out += text[at++];
+            continue;
+        }
+        out += Encode(ToUpper(cp));
+        at += length;
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+// All the text below an element, as the element's inner text.
+void AppendInnerText(const pugi::xml_node& node, std::string& out) {
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            AppendInnerText(child, out);
+    }
 }
 
 }  // namespace
@@ -84,30 +114,158 @@ KLocalization::Table& KLocalization::table() {
     return t;
 }
 
-std::string KLocalization::Get(std::string_view key, bool firstCharUpper) {
-    const auto& keys = table().languageKeys;
-    auto found = keys.find(std::string(key));
-    std::string result;
-    if (found == keys.end() || found->second.empty()) {
-        result = std::string(key);
-    } else if (testReplaceString) {
-        result = std::string(CharacterCount(found->second), '*');
-    } else {
-        result = found->second;
+KLocalization::Table& KLocalization::Instance() {
+    Table& t = table();
+    if (!t.created) {
+        t.created = true;
+        InitLanguage(std::nullopt);
     }
-    ReplaceAll(result, "\\\\", "\\");
-    ReplaceAll(result, "\\N", "\n");
-    ReplaceAll(result, "\\n", "\n");
-    ReplaceAll(result, "\\'", "'");
-    if (firstCharUpper && CharacterCount(result) > 1) UpperFirst(result);
-    return result;
+    return t;
+}
+
+std::string KLocalization::LanguageCode(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseTraditional:
+            return "CH";
+        case SystemLanguage::ChineseSimplified:
+            return "CS";
+        case SystemLanguage::French:
+            return "FR";
+        case SystemLanguage::German:
+            return "DE";
+        case SystemLanguage::Italian:
+            return "IT";
+        case SystemLanguage::Japanese:
+            return "JA";
+        case SystemLanguage::Korean:
+            return "KO";
+        case SystemLanguage::Portuguese:
+            return "PT";
+        case SystemLanguage::Russian:
+            return "RU";
+        case SystemLanguage::Spanish:
+            return "ES";
+        case SystemLanguage::Turkish:
+            return "TR";
+        default:
+            return "EN";
+    }
+}
+
+void KLocalization::SetCurrentSystemLanguage(SystemLanguage language) {
+    table().activeLanguage = LanguageCode(language);
+}
+
+void KLocalization::InitLanguage(std::optional<std::string> forceLanguage) {
+    table().created = true;
+    SystemLanguage language =
+        PlatformInfo::IsFbPlatform() ? SystemLanguage::English : CurrentSystemLanguage();
+    TestLocalization();
+    SetCurrentSystemLanguage(language);
+    std::string code = forceLanguage ? *forceLanguage : table().activeLanguage;
+    try {
+        LoadLanguage(code);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Language " + code + " could not be loaded, using English: " + e.what());
+        LoadLanguage("EN");
+    }
+}
+
+void KLocalization::LoadLanguage(const std::string& code) {
+    Table& t = table();
+    t.created = true;
+    t.activeLanguage = code;
+    t.languageKeys.clear();
+    // The resource layer refuses a code that would lead out of the shipped folder.
+    std::string path = "Languages/" + code + "/strings";
+    auto text = engine::Resources::LoadText(path);
+    if (!text) throw std::runtime_error("text table " + path + ": " + text.error());
+    auto document = engine::XmlDocument::Parse(*text);
+    if (!document) throw std::runtime_error("text table " + path + ": " + document.error());
+    auto entries = document->Root().Select("//string[@name]");
+    if (!entries) throw std::runtime_error("text table " + path + ": " + entries.error());
+    for (const engine::XmlNode& entry : *entries) {
+        std::string inner;
+        AppendInnerText(entry.raw(), inner);
+        // The first entry of a key wins.
+        t.languageKeys.emplace(entry.AttributeOr("name", ""), std::move(inner));
+    }
+    LoadRichTextFont(t);
+}
+
+void KLocalization::LoadRichTextFont(Table& t) {
+    if (!t.richTextFont.empty()) return;
+    if (engine::Font::FileOf(kRichTextFont, engine::FontStyle::Normal).empty()) {
+        engine::Log::Warning(std::string("The labels' font ") + kRichTextFont +
+                             " is missing; labels keep theirs");
+        return;
+    }
+    t.richTextFont = kRichTextFont;
+}
+
+const std::string& KLocalization::richTextFont() {
+    return table().richTextFont;
+}
+
+void KLocalization::TestLocalization() {
+    if (!PlatformInfo::IsEditor()) return;
+    for (const char* code : {"EN", "RU", "ES", "FR", "DE", "PT", "IT", "TR", "CH", "JA", "KO", "CH", "CS"}) {
+        try {
+            LoadLanguage(code);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("Text table check: ") + e.what());
+        }
+    }
+}
+
+void KLocalization::SetRemoteSettings(RemoteSettings remoteSettings) {
+    table().remoteSettings = std::move(remoteSettings);
 }
 
 void KLocalization::SetTexts(std::string language, std::unordered_map<std::string, std::string> texts) {
+    table().created = true;
     table().activeLanguage = std::move(language);
     table().languageKeys = std::move(texts);
 }
 
 const std::string& KLocalization::activeLanguage() {
     return table().activeLanguage;
+}
+
+void KLocalization::ResetForTests() {
+    table() = Table{};
+    testReplaceString = false;
+}
+
+std::string KLocalization::Get(std::string_view key, bool firstCharUpper) {
+    Table& t = Instance();
+    std::string name(key);
+    std::optional<std::string> text;
+    if (auto found = t.languageKeys.find(name); found != t.languageKeys.end()) text = found->second;
+    if (t.remoteSettings) {
+        // A remote text that is present wins, even an empty one.
+        if (auto remote = t.remoteSettings("loc_" + t.activeLanguage + "_" + name)) text = std::move(remote);
+    }
+    std::string result;
+    if (!text || text->empty())
+        result = name;
+    else if (testReplaceString)
+        result = std::string(CharacterCount(*text), '*');
+    else
+        result = std::move(*text);
+    ReplaceAll(result, "\\\\", "\\");
+    ReplaceAll(result, "\\N", "\n");
+    ReplaceAll(result, "\\n", "\n");
+    ReplaceAll(result, "\\'", "'");
+    if (firstCharUpper && CharacterCount(result) > 1) result = Upper(result, 1);
+    return result;
+}
+
+std::string KLocalization::GetWithCaps(std::string_view key) {
+    return Upper(Get(key, false));
+}
+
+std::string KLocalization::GetWithoutCaps(std::string_view key) {
+    return Get(key, false);
 }

@@ -2,73 +2,95 @@
 
 #include <sys/utsname.h>
 
-#include <array>
-#include <cstdlib>
-#include <string_view>
-#include <utility>
+#include <cctype>
+#include <charconv>
+
+#include "foundation/DeviceInfo.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/SystemLanguage.h"
 
 namespace {
 
-// ISO 639-1 codes and the English names the backend reads.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 43> kLanguages = {{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-    {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
-    {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
-    {"he", "Hebrew"},     {"hi", "Hindi"},      {"hr", "Croatian"},   {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"},
-    {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},
-    {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},
-    {"sr", "Serbian"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
-    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
-}};
+std::optional<std::string>& OperatingSystemOverride() {
+    static std::optional<std::string> text;
+    return text;
+}
 
-// The locale the user asked for, in the order the C library reads them.
-std::string_view LocaleName() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
+std::string MachineOperatingSystem() {
+    utsname names{};
+    if (uname(&names) != 0) return "Unknown";
+    return std::string(names.sysname) + " " + names.release + " " + names.machine;
 }
 
 }  // namespace
 
-bool PlatformInfo::IsAndroid() {
-    return false;
+std::optional<int32_t> PlatformInfo::AndroidVersion(std::string_view text) {
+    constexpr std::string_view kMarker = "Android ";
+    for (size_t at = text.find(kMarker); at != std::string_view::npos; at = text.find(kMarker, at + 1)) {
+        size_t start = at + kMarker.size();
+        size_t end = start;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == start) continue;
+        int32_t version = 0;
+        auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, version);
+        if (error != std::errc() || stop != text.data() + end) return std::nullopt;
+        return version;
+    }
+    return std::nullopt;
 }
 
-bool PlatformInfo::IsAmazonStore() {
-    return false;
+std::optional<bool>& PlatformInfo::isGPGS() {
+    static std::optional<bool> value;
+    return value;
 }
 
-bool PlatformInfo::IsEditor() {
-    return false;
+std::optional<std::thread::id>& PlatformInfo::thread() {
+    static std::optional<std::thread::id> id;
+    return id;
 }
 
-std::string PlatformInfo::GetOperatingSystem() {
-    utsname info{};
-    if (uname(&info) != 0) return GetRuntimePlatform();
-    return std::string(info.sysname) + " " + info.release + " " + info.machine;
+const std::string& PlatformInfo::GetOperatingSystem() {
+    static const std::string machine = MachineOperatingSystem();
+    return OperatingSystemOverride() ? *OperatingSystemOverride() : machine;
 }
 
-std::string PlatformInfo::GetRuntimePlatform() {
-#if defined(_WIN32)
-    return "Windows";
-#elif defined(__APPLE__)
-    return "macOS";
-#else
-    return "Linux";
-#endif
+void PlatformInfo::SetOperatingSystemForTests(std::optional<std::string> text) {
+    OperatingSystemOverride() = std::move(text);
 }
 
-std::string PlatformInfo::GetSystemLanguage() {
-    std::string_view locale = LocaleName();
-    std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-    for (const auto& [iso, english] : kLanguages)
-        if (code == iso) return std::string(english);
-    // "C" and "POSIX" are the untranslated messages: English.
-    if (code == "C" || code == "POSIX") return "English";
-    return "Unknown";
+bool PlatformInfo::IsAndroidVersionLowerThan(int32_t version) {
+    auto found = AndroidVersion(GetOperatingSystem());
+    return found && *found < version;
 }
+
+bool PlatformInfo::AdsDisabledBecauseAndroidVersionTooLow() {
+    return IsAndroidVersionLowerThan(KGameSettings::adsDisabledForAndroidVersionsBelow);
+}
+
+bool PlatformInfo::AdsDisabledBecauseOfDeviceModel() {
+    // ModelContains is false for empty or blank text.
+    return DeviceInfo::ModelContains(KGameSettings::adsDisabledForDeviceModelsContaining());
+}
+
+bool PlatformInfo::DoesPlatformSupportAds() {
+    if (IsGpgs() || IsWebGLPlatform()) return false;
+    return !AdsDisabledBecauseAndroidVersionTooLow() && !AdsDisabledBecauseOfDeviceModel();
+}
+
+void PlatformInfo::Init() {
+    // The desktop player is not the phone build, so it has no PC-emulation feature to report.
+    isGPGS() = false;
+    thread() = std::this_thread::get_id();
+}
+
+bool PlatformInfo::IsOnMainThread() {
+    return !thread() || *thread() == std::this_thread::get_id();
+}
+
+void PlatformInfo::ResetForTests() {
+    isGPGS().reset();
+    thread().reset();
+    OperatingSystemOverride().reset();
+}
+
+std::string PlatformInfo::GetSystemLanguage() { return SystemLanguageName(CurrentSystemLanguage()); }

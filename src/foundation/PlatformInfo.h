@@ -1,27 +1,84 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
-// What the game runs on. The desktop build is neither a phone build nor the editor, nor the
-// social-network web build (which keeps its key-value store in a dictionary on the backend
-// instead of on the device); the answers fixed for a build are decided at compile time.
+#include "foundation/Store.h"
+
+// What the game runs on. This is the desktop player: not a phone, not the web build, no store,
+// played with the mouse.
 class PlatformInfo {
 public:
-    static bool IsAndroid();
-    static bool IsAmazonStore();
-    static bool IsEditor();
-    static bool IsWebGLPlatform() {
+    static bool IsAndroid() { return false; }
+    static bool IsIOS() { return false; }
+    static bool IsAmazonStore() { return false; }
+    static bool IsXiaomi() { return false; }
+    static bool IsGameRoom() { return false; }
+    static bool IsWebPlayer() { return false; }
+    static bool IsWindowsPhone() { return false; }
+    static bool IsWindowsStore() { return false; }
+    static bool IsUWP() { return false; }
+    static bool IsFacebook() { return false; }
+    static bool isIosVersionHigherThan(double /*version*/) { return false; }
+    static const char* GetPlayingPlatform() { return "Desktop"; }
+    static Store GetPlayingStore() { return Store::UnknownStore; }
+    // A released player, never the engine's editor.
+    static bool IsEditor() { return false; }
+    // The web build (the social-network web player), which keeps its key-value store in a
+    // dictionary on the backend; the two are the same test. A desktop or headless build is not.
+    static bool IsFbPlatform() {
 #if defined(__EMSCRIPTEN__)
         return true;
 #else
         return false;
 #endif
     }
+    static bool IsWebGLPlatform() {
+        return IsFbPlatform();
+    }
 
-    // The operating system's description, e.g. "Linux 6.1.0-18-amd64 x86_64".
-    static std::string GetOperatingSystem();
-    // The engine's name of the running platform: "Linux", "Windows", "macOS" on the desktop.
-    static std::string GetRuntimePlatform();
-    // The English name of the system language ("English", "German", ...; "Unknown").
+    // Whether the device reported the PC-emulation feature of the phone build; false until Init.
+    static bool IsGpgs() {
+        return isGPGS().value_or(false);
+    }
+    // The desktop player aims with the mouse.
+    static bool IsMouseInput() {
+        return true;
+    }
+
+    // True when the operating-system text names an Android version below `version`.
+    static bool IsAndroidVersionLowerThan(int32_t version);
+    // Remote switches that keep advertisements off on old Android versions and on named models.
+    static bool AdsDisabledBecauseAndroidVersionTooLow();
+    static bool AdsDisabledBecauseOfDeviceModel();
+    // False on the PC emulation, the web build, or when either switch above holds.
+    static bool DoesPlatformSupportAds();
+
+    // Once, when the first scene has loaded: reads the platform features and notes the main thread.
+    static void Init();
+    // True on the thread Init ran on, and anywhere before Init.
+    static bool IsOnMainThread();
+
+    // The operating system's description ("Linux 6.1.0-18-amd64").
+    static const std::string& GetOperatingSystem();
+    // The engine's name of the running platform.
+    static std::string GetRuntimePlatform() { return "Linux"; }
+    // The English name of the system language.
     static std::string GetSystemLanguage();
+    // Tests set the description; nullopt goes back to the machine's.
+    static void SetOperatingSystemForTests(std::optional<std::string> text);
+    // Forgets Init (tests).
+    static void ResetForTests();
+
+    // The Android version in an operating-system text, as the pattern "Android (\d+)(?:\.\d+)?"
+    // finds it: the digits after the first "Android " that is followed by one. Nullopt when there
+    // is none or it does not fit an integer.
+    static std::optional<int32_t> AndroidVersion(std::string_view text);
+
+private:
+    static std::optional<bool>& isGPGS();
+    static std::optional<std::thread::id>& thread();
 };

@@ -3,49 +3,70 @@
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// The version of this build of the game.
-constexpr const char* kApplicationVersion = "1.0.0";
+constexpr std::string_view kApplicationVersion = "1.0.0";
 
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        size_t dot = text.find('.', start);
-        parts.push_back(
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) return parts;
-        start = dot + 1;
-    }
-}
-
-int32_t Part(const std::vector<std::string_view>& parts, size_t index, const std::string& text) {
+int32_t ParsePart(std::string_view part, std::string_view whole) {
+    // Allows a sign and surrounding blanks, as the integer parse of the original platform does.
+    while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
+    while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);
+    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
     int32_t value = 0;
-    if (index < parts.size()) {
-        std::string_view part = parts[index];
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (ec == std::errc() && end == part.data() + part.size() && !part.empty()) return value;
-    }
-    throw std::invalid_argument("not a version text: '" + text + "'");
+    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size())
+        throw std::invalid_argument("not a version number: \"" + std::string(whole) + "\"");
+    return value;
 }
 
 }  // namespace
 
-VersionInfo::VersionInfo(const std::string& versionString)
-    : major(Part(Split(versionString), 0, versionString)),
-      minor(Part(Split(versionString), 1, versionString)),
-      patch(Part(Split(versionString), 2, versionString)) {}
+VersionInfo::VersionInfo(std::string_view versionString) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = versionString.find('.', start);
+        parts.push_back(versionString.substr(start, dot == std::string_view::npos ? dot : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 3)
+        throw std::invalid_argument("a version needs three parts: \"" + std::string(versionString) + "\"");
+    major_ = ParsePart(parts[0], versionString);
+    minor_ = ParsePart(parts[1], versionString);
+    patch_ = ParsePart(parts[2], versionString);
+}
 
 const VersionInfo& VersionInfo::Current() {
     static const VersionInfo current(kApplicationVersion);
     return current;
 }
 
+std::string_view VersionInfo::ApplicationVersion() {
+    return kApplicationVersion;
+}
+
 std::string VersionInfo::ToString() const {
     char text[48];
-    std::snprintf(text, sizeof text, "%d.%03d.%02d", major, minor, patch);
+    std::snprintf(text, sizeof text, "%d.%03d.%02d", major_, minor_, patch_);
     return text;
+}
+
+std::string VersionInfo::ToStringStripped() const {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d%03d%02d", major_, minor_, patch_);
+    return text;
+}
+
+int32_t VersionInfo::ToInt() const {
+    // Wraps like the 32-bit arithmetic it stands for instead of overflowing into undefined behaviour.
+    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 1000000u +
+                                static_cast<uint32_t>(minor_) * 1000u + static_cast<uint32_t>(patch_) * 10u);
+}
+
+int32_t VersionInfo::ToIntOld() const {
+    return static_cast<int32_t>(static_cast<uint32_t>(major_) * 100000u +
+                                static_cast<uint32_t>(minor_) * 100u + static_cast<uint32_t>(patch_));
 }

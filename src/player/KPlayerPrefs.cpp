@@ -29,7 +29,7 @@ std::optional<bool>& WebOverride() {
     return value;
 }
 
-engine::KeyValueStore& Store() {
+engine::KeyValueStore& SharedStore() {
     return engine::Prefs::Store();
 }
 
@@ -79,20 +79,20 @@ DeviceKey ResolveDeviceKey(const std::string& key, bool dontUseSpecKey) {
 
 // The key to read: a value not yet moved from its legacy key is read there.
 const std::string& ReadKey(const DeviceKey& k) {
-    engine::KeyValueStore& store = Store();
+    engine::KeyValueStore& store = SharedStore();
     if (k.legacy && !store.HasKey(k.key) && store.HasKey(*k.legacy)) return *k.legacy;
     return k.key;
 }
 
 void DropLegacy(const DeviceKey& k) {
-    if (k.legacy) Store().DeleteKey(*k.legacy);
+    if (k.legacy) SharedStore().DeleteKey(*k.legacy);
 }
 
 // The store reads a value of another kind as missing; two different defaults tell the cases apart.
 template <class T, class Read>
 T ReadTyped(const std::string& key, T defaultValue, T otherDefault, Read read, const char* kind) {
     T value = read(key, defaultValue);
-    if (value == defaultValue && Store().HasKey(key) && read(key, otherDefault) == otherDefault) {
+    if (value == defaultValue && SharedStore().HasKey(key) && read(key, otherDefault) == otherDefault) {
         LogDamaged(key, std::string("holds no ") + kind);
     }
     return value;
@@ -102,21 +102,21 @@ std::string DeviceString(const DeviceKey& k, const std::string& defaultValue) {
     const std::string& key = ReadKey(k);
     return ReadTyped<std::string>(
         key, defaultValue, defaultValue + "?",
-        [](const std::string& name, const std::string& d) { return Store().GetString(name, d); }, "text");
+        [](const std::string& name, const std::string& d) { return SharedStore().GetString(name, d); }, "text");
 }
 
 int32_t DeviceInt(const DeviceKey& k, int32_t defaultValue) {
     const std::string& key = ReadKey(k);
     return ReadTyped<int32_t>(
         key, defaultValue, defaultValue == 0 ? 1 : 0,
-        [](const std::string& name, int32_t d) { return Store().GetInt(name, d); }, "integer");
+        [](const std::string& name, int32_t d) { return SharedStore().GetInt(name, d); }, "integer");
 }
 
 float DeviceFloat(const DeviceKey& k, float defaultValue) {
     const std::string& key = ReadKey(k);
     return ReadTyped<float>(
         key, defaultValue, defaultValue == 0.0f ? 1.0f : 0.0f,
-        [](const std::string& name, float d) { return Store().GetFloat(name, d); }, "number");
+        [](const std::string& name, float d) { return SharedStore().GetFloat(name, d); }, "number");
 }
 
 // Web values are converted to the requested kind the way numbers from JSON are.
@@ -190,7 +190,7 @@ std::string KPlayerPrefs::GetString(const std::string& key, const std::string& d
 void KPlayerPrefs::SetString(const std::string& key, const std::string& value, bool dontUseSpecKey) {
     if (UsePrefsOnWeb()) return SavePrefOnWeb(key, value);
     DeviceKey k = ResolveDeviceKey(key, dontUseSpecKey);
-    Store().SetString(k.key, value);
+    SharedStore().SetString(k.key, value);
     DropLegacy(k);
 }
 
@@ -205,7 +205,7 @@ int32_t KPlayerPrefs::GetInt(const std::string& key, int32_t defaultValue, bool 
 void KPlayerPrefs::SetInt(const std::string& key, int32_t value, bool dontUseSpecKey) {
     if (UsePrefsOnWeb()) return SavePrefOnWeb(key, value);
     DeviceKey k = ResolveDeviceKey(key, dontUseSpecKey);
-    Store().SetInt(k.key, value);
+    SharedStore().SetInt(k.key, value);
     DropLegacy(k);
 }
 
@@ -222,7 +222,7 @@ float KPlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 void KPlayerPrefs::SetFloat(const std::string& key, float value) {
     if (UsePrefsOnWeb()) return SavePrefOnWeb(key, engine::JsonRecord::FloatValue(value));
     DeviceKey k = UserDeviceKey(key);
-    Store().SetFloat(k.key, value);
+    SharedStore().SetFloat(k.key, value);
     DropLegacy(k);
 }
 
@@ -241,7 +241,7 @@ engine::DateTime KPlayerPrefs::GetDate(const std::string& key) {
 void KPlayerPrefs::SetDate(const std::string& key, engine::DateTime value) {
     if (UsePrefsOnWeb()) return SavePrefOnWeb(key, FormatDate(value));
     DeviceKey k = UserDeviceKey(key);
-    Store().SetString(k.key, FormatDate(value));
+    SharedStore().SetString(k.key, FormatDate(value));
     DropLegacy(k);
 }
 
@@ -305,16 +305,16 @@ void KPlayerPrefs::SetTutorialShownOnLevel(const std::string& tutorialTypeName, 
 void KPlayerPrefs::DeleteKey(const std::string& key) {
     if (UsePrefsOnWeb()) return Web().Remove(key);
     DeviceKey k = UserDeviceKey(key);
-    Store().DeleteKey(k.key);
+    SharedStore().DeleteKey(k.key);
     DropLegacy(k);
 }
 
 void KPlayerPrefs::DeleteAll() {
-    Store().DeleteAll();
+    SharedStore().DeleteAll();
 }
 
 void KPlayerPrefs::Save() {
-    if (!UsePrefsOnWeb()) Store().Save();
+    if (!UsePrefsOnWeb()) SharedStore().Save();
 }
 
 void KPlayerPrefs::SetPrefsForWeb(const std::string& dataFromWeb) {

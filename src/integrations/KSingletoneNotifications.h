@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/PersistentMonoSingleton.h"
+
+// The older local-notification scheduler. Only what the foundation needs of it is here so far:
+// the first-start flag and the two latches of push registration.
+class KSingletoneNotifications : public PersistentMonoSingleton<KSingletoneNotifications> {
+public:
+    // The manager placed in the first scene; none before it exists.
+    static KSingletoneNotifications* instance() { return Instance(); }
+
+    // Set at the first start of an installation, so notifications treat the session as the first.
+    bool firstTimeOpenning = false;
+
+    // Each true argument sets its latch; a false one leaves it. `initialized`: the mobile
+    // backend's services are ready; `shouldPrompt`: start-up has passed the tracking-permission
+    // step. With both set, the push service's token and message events are to be handed on.
+    void RegisterForPushNotification(bool initialized, bool shouldPrompt);
+
+    bool initialized() const { return initialized_; }
+    bool shouldPrompt() const { return shouldPrompt_; }
+
+private:
+    bool initialized_ = false;
+    bool shouldPrompt_ = false;
+};
