@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Crypto.h"
+#include "foundation/KSingletoneAudioController.h"
 
 float Extensions::RoundToDec(float number, int decimals) {
     const float f = std::pow(10.0f, static_cast<float>(decimals));
@@ -19,6 +20,10 @@ float Extensions::RoundToDec(float number, int decimals) {
         rounded = fraction == -0.5 ? (even ? whole : whole - 1) : std::ceil(static_cast<double>(n) - 0.5);
     }
     return static_cast<float>(rounded / f);
+}
+
+void Extensions::PlayClickSound() {
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound("Click1", 1, 1);
 }
 
 std::string Extensions::Repeat(char character, int count) {

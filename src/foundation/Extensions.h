@@ -29,6 +29,15 @@ public:
         event.AddListener(std::move(callback));
     }
 
+    // The same, then the shared click sound after the callback.
+    template <class... Args>
+    static void SetListenerWithSound(engine::UIEvent<Args...>& event, std::function<void(Args...)> callback) {
+        SetListener(event, std::move(callback));
+        event.AddListener([](Args...) { PlayClickSound(); });
+    }
+    // "Click1" at volume 1 and pitch 1.
+    static void PlayClickSound();
+
     // True with the element when the index lies inside the array and the element holds exactly a
     // T (a text also matches a string literal); otherwise false with T's default. Never throws.
     template <class T>

@@ -5,11 +5,14 @@
 #include <stdexcept>
 
 #include "engine/Templates.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
 #include "foundation/KLocalization.h"
 #include "shell/popups/KPopup.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/EngineFixture.h"
+#include "support/TempStore.h"
 
 using Popups = KSingletonePopupController;
 using PopupType = Popups::PopupType;
@@ -58,7 +61,12 @@ protected:
         });
         KLocalization::SetTexts("EN", {{"failed", "Failed"}, {"connection_problem", "No connection."}});
     }
+
+    testsupport::TempStore store;  // the audio switches are stored
+    engine::AudioRecorder& recorder = engine::Audio::InstallRecorder();
     ~PopupManagerTest() override {
+        app.reset();
+        engine::Audio::Close();
         for (auto name : {"PopupInfo", "PopupLevelPlay", "SettingsPopup", "PopupLevelFailed"})
             engine::Templates::Unregister(name);
         KLocalization::SetTexts("EN", {});
@@ -103,6 +111,7 @@ TEST_F(PopupManagerTest, ConnectionProblemShowsTheInfoPopupWithItsThreeParameter
     EXPECT_EQ(kind, KPopupInfo::InfoType::BAD);
     EXPECT_EQ(popup->gameObject().parent(), Manager().rootEl.get());
     EXPECT_EQ(popup->gameObject().Path(), "PopupController/rootEl/PopupInfo");
+    EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Sounds/PopupOpen"});
 }
 
 TEST_F(PopupManagerTest, ConnectionProblemHidesThePopupBelowAndWithoutAManagerDoesNothing) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "foundation/Utils.h"
 #include "support/DebugSwitch.h"
 #include "support/PresentationFixture.h"
+#include "support/TempStore.h"
 
 namespace {
 
@@ -52,6 +55,27 @@ TEST_F(UiHelpersTest, SetListenerLeavesOnlyTheNewCallback) {
     scrolled.Invoke({0, 0.5f});
     EXPECT_EQ(scrolled.listenerCount(), 1);
     EXPECT_EQ(got.y, 0.5f);
+}
+
+TEST_F(UiHelpersTest, SetListenerWithSoundClicksAfterTheCallback) {
+    testsupport::TempStore store;  // the audio switches are stored
+    auto& recorder = dynamic_cast<engine::AudioRecorder&>(engine::Audio::device());
+    auto* button =
+        engine::DefaultControls::CreateButton(canvas, "Shop", "Shop")->GetComponent<engine::Button>();
+    int old = 0;
+    std::vector<std::string> order;
+    button->onClick.AddListener([&] { ++old; });
+    Extensions::SetListenerWithSound(
+        button->onClick, std::function<void()>([&] {
+            order.push_back("callback:" + std::to_string(recorder.Played().size()));
+        }));
+    recorder.Clear();
+    button->Press();
+    EXPECT_EQ(old, 0);
+    EXPECT_EQ(order, std::vector<std::string>{"callback:0"});
+    EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Sounds/Click1"});
+    EXPECT_FLOAT_EQ(recorder.calls().back().volume, 1);
+    EXPECT_FLOAT_EQ(recorder.calls().back().pitch, 1);
 }
 
 TEST_F(UiHelpersTest, GetSpriteFindsTheFirstPairWithTheKey) {

@@ -6,6 +6,7 @@
 #include "analytics/CrashlyticsWrapper.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "shell/popups/FailedToInstantiatePopupException.h"
 #include "shell/popups/KPopup.h"
 
@@ -325,6 +326,7 @@ engine::GameObject* KSingletonePopupController::InstantiatePopup(PopupType type,
     t.SetLocalScale({1, 1, 1});
     t.SetLocalPosition({t.localPosition().x, t.localPosition().y, 0});
     t.SetLocalRotation(0);
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound("PopupOpen", 1, 1);
     KPopup* popup = object->GetComponent<KPopup>();
     if (!popup) {
         engine::Log::Error("KSingletonePopupController: the template " + std::string(PopupTypeName(type)) +
