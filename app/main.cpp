@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelInfo.h"
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
 #include "backend/api/KDBWebService.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
-    if (!options.command.empty()) {
+    if (!options.command.empty() && options.command != "levelinfo") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     // Fixed for the whole run, before anything reads it.
     KDebug::isKumbaDebugActive = options.debug;
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
+    if (options.command == "levelinfo") return RunLevelInfo(options);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
     if (!options.backend.empty()) {

@@ -1,7 +1,394 @@
 #include "gameplay/KMetaData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/ABTestingController.h"
+#include "foundation/KGameSettings.h"
+#include "gameplay/BezierSpline.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KMaths.h"
+#include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Older path files are in pixels of a 1366 x 768 screen, origin top-left, y down.
+constexpr float kPixelToWorld = 0.01f;
+constexpr float kHalfWidth = 6.83f;
+constexpr float kHalfHeight = 3.84f;
+
+Vector2 LegacyToWorld(float x, float y) {
+    return {x * kPixelToWorld - kHalfWidth, kHalfHeight - y * kPixelToWorld};
+}
+
+// A crossing recorded within this many points of the one before it is the same crossing.
+constexpr int32_t kCrossMergeDistance = 149;
+// Two passes of one grid cell closer than this along the path are one bend, not a crossing.
+constexpr int32_t kMinCrossSeparation = 1000;
+
+void ThinTogether(std::vector<int32_t>& first, std::vector<int32_t>& later) {
+    for (size_t k = 1; k < first.size() && k < later.size(); ++k) {
+        if (std::abs(first[k] - first[k - 1]) <= kCrossMergeDistance) first.erase(first.begin() + long(k));
+        if (std::abs(later[k] - later[k - 1]) <= kCrossMergeDistance) later.erase(later.begin() + long(k));
+    }
+}
+
+// Grid cell of a coordinate; values in (-1, 0) truncate into cell 0, like the pixel position does.
+bool GridCell(float scaled, int32_t size, int32_t& cell) {
+    if (!(scaled > -1.f && scaled < static_cast<float>(size))) return false;
+    cell = static_cast<int32_t>(scaled);
+    return true;
+}
+
+// The rim sits this far into the path, at this scale.
+constexpr size_t kHoleRimPoint = 185;
+constexpr float kHoleRimScale = 0.482f;
+
+// Width of the grid that finds the crossings of an older path with itself.
+constexpr int32_t kCrossGridWidth = 320;
+// No level path comes anywhere near this (a screen is 13.66 wide); a file that does is broken.
+constexpr double kMaxPathPoints = 2'000'000;
+
+// An upper bound of the path's length in points, worked out before the points are made.
+double EstimatedPoints(const BallPath& path, bool isSpline) {
+    double length = 0;
+    if (isSpline) {
+        BezierPathSystem::BezierSpline spline;
+        spline.SetupBezierSpline(path.points, path.modes);
+        length = spline.GetAproximateSplineLenght();
+    } else {
+        // A quadratic segment is never longer than its control polygon.
+        std::vector<Vector2> q = KMetaData::ProcessJson(path);
+        for (size_t i = 1; i < q.size(); ++i) length += Vector2::Distance(q[i - 1], q[i]);
+    }
+    return length / KMetaData::pathPointSpacing;
+}
+
+// Stored crossings that point outside the path are dropped.
+std::vector<int32_t> InsidePath(const std::vector<int32_t>& indices, size_t count) {
+    std::vector<int32_t> out;
+    for (int32_t i : indices)
+        if (i >= 0 && static_cast<size_t>(i) < count) out.push_back(i);
+    return out;
+}
+
+// The master-level table when none usable has arrived: the last twenty levels (newest excluded)
+// in two pools, drawn medium, hard, hard.
+MasterLevelsData DefaultMasterLevels() {
+    const int32_t all = KMetaData::GetNumberOfAllLevels();
+    std::vector<int32_t> pool;
+    for (int32_t level = std::max(1, all - 20); level <= std::max(1, all - 1); ++level) pool.push_back(level);
+    MasterLevelsData data;
+    data.SequenceOrder = {"m", "h", "h"};
+    data.LevelPools = {{"h", pool}, {"m", pool}};
+    return data;
+}
+
+std::string UnusableMasterLevels(const MasterLevelsData& data) {
+    if (data.SequenceOrder.empty()) return "its sequence is empty";
+    for (const std::string& name : data.SequenceOrder) {
+        auto pool = data.LevelPools.find(name);
+        if (pool == data.LevelPools.end()) return "it has no pool '" + name + "'";
+        if (pool->second.empty()) return "its pool '" + name + "' is empty";
+    }
+    return {};
+}
+
+const MasterLevelsData& MasterLevels() {
+    if (!KMetaData::_mLevelData) KMetaData::_mLevelData = DefaultMasterLevels();
+    return *KMetaData::_mLevelData;
+}
+
+// The stored sequence position, clamped into the sequence.
+size_t SequencePosition() {
+    const int32_t last = static_cast<int32_t>(MasterLevels().SequenceOrder.size()) - 1;
+    return static_cast<size_t>(std::clamp(KPlayerPrefs::GetSequenceIndex(), 0, std::max(last, 0)));
+}
+
+}  // namespace
+
+std::vector<Vector3> KMetaData::flowerCordinates;
+std::map<int32_t, std::map<int32_t, LevelData>> KMetaData::chaptersCaches;
+std::optional<MasterLevelsData> KMetaData::_mLevelData;
+int32_t KMetaData::isLevelEasier = 0;
+bool KMetaData::isSplineFile = false;
 
 int32_t KMetaData::GetNumberOfAllLevels() {
     return ChapterLevelData::Instance().levelCount;
+}
+
+engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFromJSON(int32_t mapArea,
+                                                                                      bool useCaches) {
+    using Table = std::map<int32_t, LevelData>;
+    if (useCaches)
+        if (auto cached = chaptersCaches.find(mapArea); cached != chaptersCaches.end()) return cached->second;
+    std::string name = "Game/LevelsDataJSON/levelsData" + std::to_string(mapArea);
+    if (mapArea == 1 && ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll)) name += "_ux1";
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    if (mapArea < 1 || static_cast<size_t>(mapArea) > parts.size())
+        return LevelFiles::Fail<Table>("Level table", name, "the game has no such map part");
+    auto entries = LevelFiles::Read<std::vector<LevelData>>("Level table", name);
+    if (!entries) return engine::Result<Table>::Fail(entries.error());
+    Table table;
+    const int32_t first = parts[static_cast<size_t>(mapArea - 1)] + 1;
+    for (size_t i = 0; i < entries->size(); ++i)
+        table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
+    chaptersCaches[mapArea] = table;
+    return table;
+}
+
+void KMetaData::SetMasterLevels(std::string_view data) {
+    auto parsed = engine::JsonRecord::Parse<MasterLevelsData>(data);
+    std::string why = parsed ? UnusableMasterLevels(*parsed) : parsed.error();
+    if (!why.empty()) {
+        KDebug::LogError("Master levels from the remote configuration are not usable (" + why +
+                         "); using the defaults");
+        _mLevelData.reset();
+        return;
+    }
+    _mLevelData = std::move(*parsed);
+}
+
+std::string KMetaData::GetNextLevelPool() {
+    return MasterLevels().SequenceOrder[SequencePosition()];
+}
+
+int32_t KMetaData::GetMasterLevel(engine::Random& random) {
+    const std::vector<int32_t>& pool = MasterLevels().LevelPools.at(GetNextLevelPool());
+    return pool[static_cast<size_t>(random.Next(static_cast<int32_t>(pool.size())))];
+}
+
+void KMetaData::SetNextLevelPool() {
+    size_t next = SequencePosition() + 1;
+    if (next == MasterLevels().SequenceOrder.size()) next = 0;
+    KPlayerPrefs::SetSequenceIndex(static_cast<int32_t>(next));
+}
+
+engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& isSpline) {
+    const std::string name = "Game/PathsJSON/extractedpath" + std::to_string(pathIndex);
+    auto fail = [&](const std::string& why) {
+        return LevelFiles::Fail<LevelElements>("Path file", name, why);
+    };
+    std::string text;
+    auto elements = LevelFiles::Read<LevelElements>("Path file", name, &text);
+    if (!elements) return elements;
+    isSpline = text.find("modes") != std::string::npos;
+    if (elements->paths.empty()) return fail("it holds no path");
+    for (size_t i = 0; i < elements->paths.size(); ++i) {
+        const BallPath& path = elements->paths[i];
+        std::string which = "path " + std::to_string(i + 1);
+        if (isSpline ? path.points.size() < 4 : path.points.size() < 3)
+            return fail(which + " has too few points (" + std::to_string(path.points.size()) + ")");
+        if (!(EstimatedPoints(path, isSpline) < kMaxPathPoints)) return fail(which + " is far too long");
+    }
+    return elements;
+}
+
+void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath) {
+    if (isSpline) {
+        levelPath.pathCordinatesArray = GetBezierSplinePathCoordinatesArray(path);
+        levelPath.pathCrossesBackward =
+            InsidePath(path.intersectionsBackward, levelPath.pathCordinatesArray.size());
+        levelPath.pathCrosses = InsidePath(path.intersectionsForward, levelPath.pathCordinatesArray.size());
+    } else {
+        levelPath.pathCordinatesArray = SetPointsOfPath(ProcessJson(path));
+        auto [later, first] = CalculatePathCrosses(levelPath.pathCordinatesArray, kCrossGridWidth);
+        levelPath.pathCrossesBackward = std::move(later);
+        levelPath.pathCrosses = std::move(first);
+    }
+}
+
+engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
+    KMain* controller = KMain::Instance();
+    if (!controller) return engine::Result<void>::Fail("Level paths: the level has no controller");
+    bool isSpline = false;
+    auto file = LoadPathFile(controller->currentLevel.pathIndex, isSpline);
+    if (!file) return engine::Result<void>::Fail(file.error());
+    controller->levelPaths.clear();
+    for (KLevelPath* path : LoadPathsData(*file, isSpline))
+        controller->levelPaths.push_back(path->handle<KLevelPath>());
+    return {};
+}
+
+std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElements, bool isSpline) {
+    isSplineFile = isSpline;
+    flowerCordinates = SetCoordinates(levelElements.flowerCoordinates, isSpline);
+    // Paths go next to the controller's background root.
+    KMain* controller = KMain::Instance();
+    engine::GameObject* root = controller ? controller->BackgroundRoot.get() : nullptr;
+    engine::GameObject* parent = root ? root->parent() : nullptr;
+    std::vector<KLevelPath*> paths;
+    for (size_t i = 0; i < levelElements.paths.size(); ++i) {
+        engine::GameObject* object = engine::Templates::Has(levelPathTemplate)
+                                         ? engine::Templates::Instantiate(levelPathTemplate, parent)
+                                         : nullptr;
+        if (!object) object = engine::GameObject::Create("LevelPath", parent);
+        object->SetName("LevelPath" + std::to_string(i + 1));
+        object->transform().SetPosition({0, 0, 0});
+        KLevelPath* levelPath = object->GetOrAddComponent<KLevelPath>();
+        BuildPath(levelElements.paths[i], isSpline, *levelPath);
+        paths.push_back(levelPath);
+    }
+    if (paths.size() == 2) CalculateMultiPathCrosses(*paths[0], *paths[1]);
+    return paths;
+}
+
+void KMetaData::DrawPathStart() {
+    KMain* controller = KMain::Instance();
+    if (!controller) return;
+    for (size_t i = 0; i < controller->levelPaths.size(); ++i) {
+        KLevelPath* path = controller->levelPaths[i].get();
+        if (!path || path->pathCordinatesArray.empty()) continue;
+        // A path shorter than the rim's place gets it at its hole.
+        const PathPoint& p =
+            path->pathCordinatesArray[std::min(kHoleRimPoint, path->pathCordinatesArray.size() - 1)];
+        engine::LineRenderer* band = path->pathBackground.get();
+        engine::GameObject* parent =
+            band && band->gameObject().parent() ? band->gameObject().parent() : &path->gameObject();
+        AddHoleRim({p[0], p[1], 0}, p[2], parent, static_cast<int32_t>(i));
+    }
+}
+
+void KMetaData::DelayDrawPathStart() {
+    StartCoroutine([](engine::Handle<KMetaData> self) -> engine::Routine {
+        co_await engine::EndOfFrame();
+        if (KMetaData* meta = self.get()) meta->DrawPathStart();
+    }(handle<KMetaData>()));
+}
+
+void KMetaData::AddHoleRim(Vector3 position, float angle, engine::GameObject* parent, int32_t pathIndex) {
+    KMain* controller = KMain::Instance();
+    if (!controller || pathIndex < 0 || static_cast<size_t>(pathIndex) >= controller->levelPaths.size())
+        return;
+    KLevelPath* path = controller->levelPaths[static_cast<size_t>(pathIndex)].get();
+    if (!path) return;
+    engine::GameObject* rim = engine::GameObject::Create("PathHoleRim", parent);
+    auto* renderer = rim->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(path->holeRim);
+    renderer->SetSortingLayerName("Hole");
+    rim->transform().SetLocalScale({kHoleRimScale, kHoleRimScale, kHoleRimScale});
+    rim->transform().SetLocalRotation(angle + 90.f);
+    rim->transform().SetLocalPosition(position);
+}
+
+std::vector<Vector3> KMetaData::SetCoordinates(const std::vector<Vector2>& coordinates, bool isSpline) {
+    std::vector<Vector3> out;
+    out.reserve(coordinates.size());
+    for (Vector2 c : coordinates) out.push_back(isSpline ? Vector3(c) : Vector3(LegacyToWorld(c.x, c.y)));
+    return out;
+}
+
+std::vector<Vector2> KMetaData::ProcessJson(const BallPath& path) {
+    std::vector<Vector2> out;
+    out.reserve(path.points.size());
+    for (const Vector3& p : path.points) out.push_back(LegacyToWorld(p.x, p.y));
+    return out;
+}
+
+std::vector<KMetaData::PathPoint> KMetaData::SetPointsOfPath(const std::vector<Vector2>& q) {
+    std::vector<PathPoint> out;
+    if (q.size() < 3) return out;
+    const size_t last = q.size() - 3;
+    for (size_t s = 0; s <= last; ++s) {
+        Vector2 p0 = s == 0 ? q[0] : (q[s] + q[s + 1]) * 0.5f;
+        Vector2 p1 = q[s + 1];
+        Vector2 p2 = s == last ? q[s + 2] : (q[s + 1] + q[s + 2]) * 0.5f;
+        int32_t steps = KMaths::GetSteps(p0, p1, p2, pathPointSpacing);
+        out.reserve(out.size() + static_cast<size_t>(steps));
+        // Point 0 of a segment is the last point of the one before.
+        for (int32_t k = 1; k <= steps; ++k) {
+            std::vector<float> p = KMaths::getAnchorPoint(k);
+            out.push_back({p[0], p[1], p[2]});
+        }
+    }
+    return out;
+}
+
+std::vector<KMetaData::PathPoint> KMetaData::GetBezierSplinePathCoordinatesArray(const BallPath& path) {
+    BezierPathSystem::BezierSpline spline;
+    spline.SetupBezierSpline(path.points, path.modes);
+    std::vector<Vector3> points = spline.GetNormalizedPoints(pathPointSpacing);
+    std::vector<PathPoint> out;
+    out.reserve(points.size());
+    for (const Vector3& p : points) out.push_back({p.x, p.y, p.z});
+    return out;
+}
+
+std::pair<std::vector<int32_t>, std::vector<int32_t>> KMetaData::CalculatePathCrosses(
+    const std::vector<PathPoint>& points, int32_t width) {
+    std::vector<int32_t> first, later;
+    if (width <= 0) return {later, first};
+    const int32_t height = width / 16 * 9;
+    const float scale = static_cast<float>(width) / 1366.f;
+    std::vector<int32_t> grid(static_cast<size_t>(width) * static_cast<size_t>(std::max(height, 0)), 0);
+    constexpr int32_t kOutside = -2;
+    int32_t prevCol = -1, prevRow = -1;
+    for (size_t n = 0; n < points.size(); ++n) {
+        const int32_t i = static_cast<int32_t>(n);
+        int32_t col = kOutside, row = kOutside;
+        bool inside = GridCell(scale * (points[n][0] + kHalfWidth) / kPixelToWorld, width, col) &&
+                      GridCell(scale * (points[n][1] - kHalfHeight) / -kPixelToWorld, height, row);
+        if (!inside) col = row = kOutside;
+        if (inside && (col != prevCol || row != prevRow)) {
+            int32_t& cell =
+                grid[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
+            if (cell != 0) {
+                if (i - cell < kMinCrossSeparation) continue;  // a tight bend: the cell keeps its index
+                first.push_back(cell);
+                later.push_back(i);
+            }
+            cell = i;
+        }
+        prevCol = col;
+        prevRow = row;
+    }
+    ThinTogether(first, later);
+    return {later, first};
+}
+
+void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) {
+    constexpr size_t kStride = 120;
+    constexpr int32_t kGroupGap = 600;
+    constexpr float kNear = 0.2f;
+    const auto& a = path1.pathCordinatesArray;
+    const auto& b = path2.pathCordinatesArray;
+    struct Hit {
+        int32_t i, j;
+    };
+    std::vector<Hit> crossings, group;
+    auto closeGroup = [&] {
+        if (!group.empty()) crossings.push_back(group[group.size() / 2]);
+        group.clear();
+    };
+    for (size_t i = 0; i < a.size(); i += kStride) {
+        for (size_t j = 0; j < b.size(); j += kStride) {
+            if (!(std::fabs(a[i][0] - b[j][0]) < kNear && std::fabs(a[i][1] - b[j][1]) < kNear)) continue;
+            Hit hit{static_cast<int32_t>(i), static_cast<int32_t>(j)};
+            if (!group.empty() && hit.i - group.back().i > kGroupGap) closeGroup();
+            group.push_back(hit);
+        }
+    }
+    closeGroup();
+    for (const Hit& c : crossings) {
+        if (c.i > c.j) {
+            path1.pathCrossesBackward.push_back(c.i);
+            path2.pathCrosses.push_back(c.j);
+        } else {
+            path2.pathCrossesBackward.push_back(c.j);
+            path1.pathCrosses.push_back(c.i);
+        }
+    }
 }

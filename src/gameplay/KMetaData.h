@@ -1,9 +1,95 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-// The hub of level metadata. For now only the number of levels the game has.
-class KMetaData {
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Result.h"
+#include "gameplay/BallPath.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/LevelElements.h"
+#include "gameplay/MasterLevelsData.h"
+
+// The hub of level metadata: which level is current, the level tables, and the loading of the
+// running level's record and geometry.
+class KMetaData : public engine::Component {
 public:
+    using PathPoint = KLevelPath::PathPoint;
+
+    // Spacing of path points along every path, in world units.
+    static constexpr float pathPointSpacing = 0.001f;
+
+    // How many levels the game has.
     static int32_t GetNumberOfAllLevels();
+
+    // --- Level tables ------------------------------------------------------------------------
+    // The table of map part `mapArea` (from 1), level number -> entry; kept once read. A missing
+    // or broken table, or a part the game does not have, gives a failure naming it.
+    static engine::Result<std::map<int32_t, LevelData>> DeserializeLevelsDataFromJSON(int32_t mapArea,
+                                                                                      bool useCaches);
+    // Parsed tables by map part.
+    static std::map<int32_t, std::map<int32_t, LevelData>> chaptersCaches;
+
+    // --- Master levels -----------------------------------------------------------------------
+    // Keeps the remote master-level table. One that does not parse, has no sequence or names a
+    // pool it lacks (or leaves empty) is refused, and the defaults serve instead.
+    static void SetMasterLevels(std::string_view data);
+    // A level drawn from the pool the sequence is at.
+    static int32_t GetMasterLevel(engine::Random& random = engine::Random::Global());
+    static std::string GetNextLevelPool();
+    // Moves the sequence on, cyclically; after a master level is won.
+    static void SetNextLevelPool();
+    static std::optional<MasterLevelsData> _mLevelData;
+
+    // 0, or the easing step (1 or 2) the dynamic difficulty applied to the running level.
+    static int32_t isLevelEasier;
+
+    // --- Path files --------------------------------------------------------------------------
+    // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
+    // a path without points or an unreasonably long one gives a failure naming the file.
+    static engine::Result<LevelElements> LoadPathFile(int32_t pathIndex, bool& isSpline);
+    // Builds the level's paths: one object "LevelPath<i>" per path, from the level-path template
+    // when it is registered, with its points and crossings; the lucky-charm places.
+    std::vector<KLevelPath*> LoadPathsData(const LevelElements& levelElements, bool isSpline);
+    // The points and self-crossings of one path.
+    static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
+    // The path file of the controller's level, built into the controller's paths.
+    engine::Result<void> LoadCurrentLevelPaths();
+
+    // The rim at every path's entrance, now or at the end of this frame.
+    void DrawPathStart();
+    void DelayDrawPathStart();
+    void AddHoleRim(engine::Vector3 position, float angle, engine::GameObject* parent, int32_t pathIndex);
+
+    // Template of the level's path objects.
+    std::string levelPathTemplate = "LevelPath";
+    // Lucky-charm places of the running level.
+    static std::vector<engine::Vector3> flowerCordinates;
+    // The running level's path file is a spline file.
+    static bool isSplineFile;
+
+    // --- Geometry of path files -------------------------------------------------------------
+    // Places of a path file in world units (pixels of the 1366 x 768 screen in older files).
+    static std::vector<engine::Vector3> SetCoordinates(const std::vector<engine::Vector2>& coordinates,
+                                                       bool isSpline);
+    // Guide points of an older path in world units.
+    static std::vector<engine::Vector2> ProcessJson(const BallPath& path);
+    // The path points of an older path: quadratic segments through the midpoints of its guides.
+    static std::vector<PathPoint> SetPointsOfPath(const std::vector<engine::Vector2>& points);
+    // The path points of a spline path.
+    static std::vector<PathPoint> GetBezierSplinePathCoordinatesArray(const BallPath& path);
+    // Self-crossings of an older path: {later-pass indices, first-pass indices}.
+    static std::pair<std::vector<int32_t>, std::vector<int32_t>> CalculatePathCrosses(
+        const std::vector<PathPoint>& points, int32_t width);
+    // Adds the crossings between two paths to both.
+    static void CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2);
 };

@@ -526,6 +526,15 @@ void KPlayerPrefs::SetUserLevelPlayed(const std::string& value) {
     SetString(USER_LEVEL_FAIL, value);
 }
 
+std::vector<PreLevelBoosterActiveData> KPlayerPrefs::GetPreLevelBoostersActivated() {
+    auto list = Deserialize<std::vector<PreLevelBoosterActiveData>>(
+        GetString(PRE_LEVEL_BOOSTERS_PER_LEVEL, "", true));
+    return list ? std::move(*list) : std::vector<PreLevelBoosterActiveData>{};
+}
+void KPlayerPrefs::SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list) {
+    SetString(PRE_LEVEL_BOOSTERS_PER_LEVEL, Serialize(list), true);
+}
+
 std::string KPlayerPrefs::GetLevelsFailed() {
     return GetString(LEVELS_FAILED, "");
 }

@@ -12,6 +12,7 @@
 #include "engine/JsonRecord.h"
 #include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is
@@ -461,6 +462,9 @@ public:
     static void SetShooterStartTime(int64_t ticks);
 
     // ---- Typed accessors: levels, gameplay and boosters ----
+    // The pre-level boosters switched on, per level; missing or unreadable text reads as none.
+    static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
+    static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list);
     static std::string GetUserLevelPlayed();
     static void SetUserLevelPlayed(const std::string& json);
     static std::string GetLevelsFailed();

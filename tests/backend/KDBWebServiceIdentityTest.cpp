@@ -8,6 +8,7 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
 #include "foundation/DeviceInfo.h"
+#include "foundation/TimeConverter.h"
 #include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -98,7 +99,7 @@ TEST_F(KDBWebServiceIdentityTest, DeviceDataHasItsEntriesInOrderFromThePlayerSta
     EXPECT_EQ(data["Booster6"], "6");
     EXPECT_EQ(data["Segmentation"], "2");
     EXPECT_EQ(data["LastSaveTime"], "5/1/2024 10:00:00 AM");
-    EXPECT_EQ(data["Last5LivesTime"], engine::DateTime::MinValue.ToString());
+    EXPECT_EQ(data["Last5LivesTime"], TimeConverter::ToStoredText(engine::DateTime::MinValue));
     EXPECT_EQ(data["AppVersion"], VersionInfo::Current().ToString());
     for (const auto& [key, value] : data) EXPECT_FALSE(value.empty()) << key;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DateTime.h"
+#include "foundation/TimeConverter.h"
 #include "player/KPlayer.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST_F(KPlayerBackendFieldsTest, SegmentationIsTheLargerOfTheTwoValues) {
 
 TEST_F(KPlayerBackendFieldsTest, FreshStateIsSignedOutWithTheInitialDates) {
     EXPECT_EQ(KPlayer::myFBUser.fbID, "0");
-    EXPECT_EQ(KPlayer::last5LivesTime, engine::DateTime::MinValue.ToString());
-    auto saved = engine::DateTime::Parse(KPlayer::lastSaveTime);
+    EXPECT_EQ(TimeConverter::TryParseDateTime(KPlayer::last5LivesTime), engine::DateTime::MinValue);
+    auto saved = TimeConverter::TryParseDateTime(KPlayer::lastSaveTime);
     ASSERT_TRUE(saved);
     EXPECT_LT((engine::DateTime::UtcNow() - *saved).TotalSeconds(), 60);
 }

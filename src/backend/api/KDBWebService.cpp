@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/VersionInfo.h"
@@ -251,4 +252,71 @@ engine::Routine KDBWebService::KSaveWebPlayerData(std::string webDataToSave) {
         webDataToSaveQueue.pop_front();
     }
     webDataSaveInProgress = false;
+}
+
+// ---- Gold ----
+
+void KDBWebService::SyncPlayerGold(int32_t gold, const std::string& product, GoldSyncDone actionToDo,
+                                   bool syncGold) {
+    GoldSyncDone completion = [gold, product, actionToDo = std::move(actionToDo)](bool dbConnect, bool sync) {
+        if (actionToDo) actionToDo(dbConnect, sync);
+        if (gold < 0 && sync && KPlayer::GetPlayerGold(true) >= 0) KPlayer::RecordGoldSpend(-gold, product);
+        if (KPlayer::GetPlayerSegmentation() >= 1 && KPlayer::goldPurchased == 0) KPlayer::goldPurchased = 1;
+    };
+    StartCoroutine(KSyncPlayerGold(gold, product, syncGold, std::move(completion)));
+}
+
+KDBWebService::Body KDBWebService::GoldSyncBody(int32_t gold, const std::string& product, bool syncGold) {
+    StringDictionary playerData = GetPlayerDeviceData();
+    playerData["Gold"] = std::to_string(gold);  // keeps its place in the block
+    playerData["SyncGold"] = syncGold ? "True" : "False";
+    playerData["NewGame"] = KPlayer::newGame ? "True" : "False";
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+    body["playerData"] = DynamoDictionaryFormat(playerData);
+    if (!product.empty()) body["product"] = product;
+    body["campaign"] = KPlayerPrefs::GetCampaignName();
+    return body;
+}
+
+bool KDBWebService::ApplyGoldReply(const std::string& wwwData) {
+    Body reply;
+    if (!UtilIsRequestSuccsses(wwwData, reply)) return false;
+    auto synced = reply.find("Sync");
+    if (synced == reply.end()) return false;
+    try {
+        const bool sync = RequestFlag(*synced);
+        // Read both before installing either, so a bad member changes nothing.
+        std::optional<int32_t> total, segment;
+        if (auto it = reply.find("Gold"); it != reply.end()) total = it->get<int32_t>();
+        if (auto it = reply.find("Segmentation"); it != reply.end()) segment = it->get<int32_t>();
+        if (total) KPlayer::SetPlayerGold(*total);
+        if (segment) KPlayer::segmentationOld = *segment;
+        return sync;
+    } catch (const std::exception& e) {
+        KDebug::LogWarning(std::string("SyncPlayerGold reply not read: ") + e.what());
+        return false;
+    }
+}
+
+engine::Routine KDBWebService::KSyncPlayerGold(int32_t gold, std::string product, bool syncGold,
+                                               GoldSyncDone completion) {
+    bool dbConnect = false;
+    bool sync = false;
+    while (isGoldSyncing) co_await engine::WaitForSeconds(0.5f);
+    isGoldSyncing = true;
+    RequestDone ended = [&dbConnect, &sync](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            engine::Log::Warning("www SyncPlayerGold error. error data: " + wwwData);
+            return;
+        }
+        dbConnect = true;
+        sync = ApplyGoldReply(wwwData);
+    };
+    engine::Routine request =
+        UtilDoWWWRequest(HttpRequestType::POST, "SyncPlayerGoldMultiKey",
+                         GoldSyncBody(gold, product, syncGold), std::move(ended), goldSyncTimeLimit);
+    co_await std::move(request);
+    isGoldSyncing = false;
+    completion(dbConnect, sync);
 }

@@ -88,6 +88,20 @@ public:
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);
 
+    // ---- Gold ----
+
+    // (dbConnect, sync): the backend answered at the HTTP level; it applied the change.
+    using GoldSyncDone = std::function<void(bool dbConnect, bool sync)>;
+    // The gold request's time limit in seconds (a setting; tests shorten it).
+    static inline float goldSyncTimeLimit = kGoldSyncTimeLimit;
+    // Sends a gold change (negative to spend; with `syncGold` the device's total) and installs
+    // the backend's total. Returns at once; one gold request is in flight at a time and the
+    // others wait in 0.5 s steps. `actionToDo` (may be empty) runs when the request has ended;
+    // then a synced spend is recorded and a player with a segment is marked as a payer.
+    void SyncPlayerGold(int32_t gold, const std::string& product, GoldSyncDone actionToDo, bool syncGold);
+    // The body of a gold request.
+    static Body GoldSyncBody(int32_t gold, const std::string& product, bool syncGold);
+
     // ---- State ----
 
     std::deque<std::string> webDataToSaveQueue;
@@ -101,6 +115,10 @@ private:
     static engine::HttpRequest BuildHttpRequest(const Request& request);
     static void SendOverHttp(const Request& request, RequestDone done);
     engine::Routine KSaveWebPlayerData(std::string webDataToSave);
+    engine::Routine KSyncPlayerGold(int32_t gold, std::string product, bool syncGold,
+                                    GoldSyncDone completion);
+    // Installs what a successful reply with "Sync" carries; returns "Sync" (false without it).
+    static bool ApplyGoldReply(const std::string& wwwData);
 
     std::string machineID_;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
+
+// One path of a marble level. Positions along the path are indices into its point array, whose
+// points lie 0.001 world units apart from the entrance (index 0) to the hole (the last index).
+class KLevelPath : public engine::Component {
+public:
+    // World x, world y and the path's heading there in degrees.
+    using PathPoint = std::array<float, 3>;
+
+    // One entry per crossing: the index on the first pass and on the later pass.
+    std::vector<int32_t> pathCrosses;
+    std::vector<int32_t> pathCrossesBackward;
+    std::vector<PathPoint> pathCordinatesArray;
+
+    // The path's background band (the template's) and the picture of the rim at its entrance.
+    engine::Handle<engine::LineRenderer> pathBackground;
+    engine::SpritePtr holeRim;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+// The root component of the garden scene. For now the refresh that the player state asks for
+// when the potion count changes.
+class KSceneGarden : public engine::Component {
+public:
+    static constexpr const char* kSceneName = "SceneGarden";
+
+    static inline engine::Handle<KSceneGarden> instance;
+
+    // The garden scene is the active scene: its elements take their states from the new potion
+    // count. Otherwise nothing happens.
+    static void Inst_PlayerPotion();
+
+    // What re-reads each element's state; the scene's elements register here.
+    std::vector<std::function<void()>> elementStateRefreshers;
+
+    void Awake() override { instance = handle<KSceneGarden>(); }
+    void OnDestroy() override {
+        if (instance.get() == this) instance = {};
+    }
+
+private:
+    void RefreshElementStates();
+};
