@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/ui/Button.h"
 #include "foundation/KLocalization.h"
 #include "shell/popups/KPopup.h"
 #include "shell/popups/KPopupInfo.h"
@@ -56,6 +57,16 @@ protected:
                                             root.transform().SetLocalScale({2, 2, 2});
                                         });
         }
+        engine::Templates::Register("PopupMoreLives", [](engine::GameObject& root) {
+            auto* popup = root.AddComponent<RecordingPopup>();
+            engine::GameObject::Create("BlackFader", &root);
+            auto* close = engine::GameObject::Create("Close", &root)->AddComponent<engine::Button>();
+            popup->closeButton = close->handle<engine::Button>();
+        });
+        engine::Templates::Register("PopupRate", [](engine::GameObject& root) {
+            root.AddComponent<RecordingPopup>();
+            engine::GameObject::Create("BlackFader", &root);
+        });
         engine::Templates::Register("PopupLevelFailed", [](engine::GameObject& root) {
             root.AddComponent<RecordingPopup>()->throwOnShow = true;
         });
@@ -67,7 +78,8 @@ protected:
     ~PopupManagerTest() override {
         app.reset();
         engine::Audio::Close();
-        for (auto name : {"PopupInfo", "PopupLevelPlay", "SettingsPopup", "PopupLevelFailed"})
+        for (auto name : {"PopupInfo", "PopupLevelPlay", "SettingsPopup", "PopupLevelFailed",
+                          "PopupMoreLives", "PopupRate"})
             engine::Templates::Unregister(name);
         KLocalization::SetTexts("EN", {});
     }
@@ -178,6 +190,28 @@ TEST_F(PopupManagerTest, InstantiationFillsTheCanvasPlane) {
     EXPECT_EQ(t.localPosition(), engine::Vector3(3, 4, 0));
     EXPECT_EQ(t.localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(t.localRotation(), 0);
+}
+
+TEST_F(PopupManagerTest, ATapOnTheFaderFiresTheCloseButtonWhileItCanBeUsed) {
+    Popups& m = Manager();
+    m.ShowPopupNow(PopupType::PopupMoreLives);
+    auto* popup = PopupOf(m.popupStack.Top());
+    int closes = 0;
+    popup->closeButton->onClick.AddListener([&] { ++closes; });
+    auto* fader = popup->gameObject().FindChild("BlackFader")->GetComponent<engine::Button>();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(fader->transition, engine::Selectable::Transition::None);
+    fader->Press();
+    EXPECT_EQ(closes, 1);
+    popup->closeButton->SetInteractable(false);
+    fader->Press();
+    EXPECT_EQ(closes, 1);
+
+    // Without a close button the fader stays a plain backdrop.
+    m.ShowPopupNow(PopupType::PopupRate);
+    EXPECT_EQ(
+        PopupOf(m.popupStack.Top())->gameObject().FindChild("BlackFader")->GetComponent<engine::Button>(),
+        nullptr);
 }
 
 TEST_F(PopupManagerTest, APopupWhoseOnShowFailsIsReportedAndTakesItselfOut) {

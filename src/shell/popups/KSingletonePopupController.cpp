@@ -339,5 +339,22 @@ engine::GameObject* KSingletonePopupController::InstantiatePopup(PopupType type,
     } catch (...) {
         throw FailedToInstantiatePopupException(*popup, std::current_exception());
     }
+    AddFaderClick(*object, *popup);
     return object;
+}
+
+void KSingletonePopupController::AddFaderClick(engine::GameObject& object, KPopup& popup) {
+    engine::GameObject* fader = nullptr;
+    for (const auto& child : object.children()) {
+        if (child->name() == "BlackFader") {
+            fader = child.get();
+            break;
+        }
+    }
+    if (!fader || !popup.closeButton) return;
+    auto* tap = fader->AddComponent<engine::Button>();
+    tap->transition = engine::Selectable::Transition::None;
+    tap->onClick.AddListener([close = popup.closeButton] {
+        if (close && close->interactable()) close->onClick.Invoke();
+    });
 }

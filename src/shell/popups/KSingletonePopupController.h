@@ -12,6 +12,8 @@
 #include "foundation/Extensions.h"
 #include "foundation/PersistentMonoSingleton.h"
 
+class KPopup;
+
 // The one place through which popups are opened and closed: one stack of shown, hidden and
 // waiting popups for all scenes. Each popup is built from the template named after its type.
 // So far it has the "show now" mode only.
@@ -290,6 +292,8 @@ protected:
 private:
     void InstantiateElement(const PopupStack::Element& element, bool newPopupType);
     engine::GameObject* InstantiatePopup(PopupType type, const Parameters& params, bool newPopupType);
+    // A tap on the popup's "BlackFader" child fires its close button.
+    static void AddFaderClick(engine::GameObject& object, KPopup& popup);
 
     std::map<PopupType, std::string> allPopups;  // template cache, never emptied
 };
