@@ -48,6 +48,8 @@ struct Objects {
     std::vector<SkinType> IncludedSkins = {SkinType::NORMAL, SkinType::LIORAS_BIRTHDAY, SkinType::HALLOWEEN};
     std::string fbPayBaseUrlProduct = "https://example.com/marble/products/";
     std::string feedbackURL = "https://example.com/marble/feedback";
+    std::string stringCipherKey;
+    std::string stringCipherIV;
     std::optional<std::vector<int32_t>> mapLevelParts;
 };
 
@@ -91,6 +93,8 @@ std::vector<std::string>& KGameSettings::testingFBIDs() { return O().testingFBID
 std::vector<SkinType>& KGameSettings::IncludedSkins() { return O().IncludedSkins; }
 std::string& KGameSettings::fbPayBaseUrlProduct() { return O().fbPayBaseUrlProduct; }
 std::string& KGameSettings::feedbackURL() { return O().feedbackURL; }
+std::string& KGameSettings::stringCipherKey() { return O().stringCipherKey; }
+std::string& KGameSettings::stringCipherIV() { return O().stringCipherIV; }
 // clang-format on
 
 float KGameSettings::orthographicSizeWidePortrait() {

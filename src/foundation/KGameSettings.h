@@ -436,6 +436,11 @@ public:
     static std::string& fbPayBaseUrlProduct();
     static std::string& feedbackURL();
 
+    // ---- String cipher (KStringCipher): supplied by the deployment's configuration, never
+    // built in; empty until then, and the cipher refuses to work without them.
+    static std::string& stringCipherKey();  // 32 ASCII characters
+    static std::string& stringCipherIV();   // 16 ASCII characters
+
     // ---- Other constants.
     static constexpr std::string_view mapResourcePathBkg = "MapParts/Bkg/MapBkg";
     static constexpr std::string_view mapResourcePathAddons = "MapParts/Addons/MapAddons";

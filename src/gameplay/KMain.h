@@ -1,20 +1,71 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "foundation/MonoSingleton.h"
+#include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
+#include "gameplay/KLinkedList.h"
 
+class KBall;
+class KChain;
 class KLevelPath;
 
-// The level controller of the level scene.
+// The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
+// rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
+//
+// Marbles are referred to by plain pointers here and in the chains: they belong to the level
+// scene, the pools only park them, and everything that points at them lives in that scene too.
 class KMain : public MonoSingleton<KMain> {
 public:
+    enum class GameFlow : int32_t { STANDING = 0, FORWARD = 1, BACKWARD = 2, SLOW = 3, MINORSLOW = 4 };
+    enum class PowerUpType : int32_t { NO = 0, REVERSE = 1, SLOW = 2, STOP = 3, PLUS5 = 4 };
+
+    // Process-wide state of the level.
+    static bool isGamePaused;
+    static GameFlow gameFlow;
+    static PowerUpType powerUpActive;
+    static bool isInRewindActive;
+    static bool PopupTimeIsUpShown;
+    static std::vector<bool> collisionHandled;
+
+    // The speed table, in path points per fixed step (positive towards the hole).
+    static int32_t ForwardSpeed;
+    static int32_t BackwardSpeed;
+    static int32_t SlowSpeed;
+    static int32_t MinorSlowSpeed;
+    static int32_t RewindSpeed;
+    static int32_t BackwardAfterInsertSpeed;
+    static int32_t BackwardAfterNoComboSpeed;
+    static int32_t StartGameSpeed;
+    static int32_t SpeedUpSpeed;
+    static int32_t EndGameSpeed;
+    static int32_t InsertBallIncreaseSpeed;
+    static int32_t NoComboIncrease;
+    static int32_t ComboBackwardDecreaseSpeed;
+    static int32_t ComboBackwardMinSpeed;
+
     // A marble's length in path points: its diameter over the point spacing, worked out once.
     static int32_t GetBallSizeInPath();
+    static int32_t ballSizeInPath;
+
+    static GameFlow GF() { return gameFlow; }
+    // Setting FORWARD also ends the active power-up.
+    static void GF(GameFlow flow);
+    static bool rewindActive() { return isInRewindActive; }
+    static void rewindActive(bool on);
+
+    // Back to the values a process starts with.
+    static void ResetForTests();
+
+    int32_t GetForwardSpeed() const { return isInSpeedUpMode ? SpeedUpModeSpeed : ForwardSpeed; }
+    bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
+    void IsInSpeedUpMode(bool on) { isInSpeedUpMode = on; }
 
     // The running level's record, already balanced.
     KLevel currentLevel;
@@ -30,5 +81,30 @@ public:
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
 
-    static int32_t ballSizeInPath;
+    int32_t ballsCreated = 0;
+    int32_t dragonflyEntered = 0;
+    int32_t stoneEntered = 0;
+    int32_t gemEntered = 0;
+    int32_t lavaEntered = 0;
+
+    // The shot in flight and where it hit.
+    KBall* shooterFlyingBall = nullptr;
+    KLevelPath* collidedLevelPath = nullptr;
+    std::shared_ptr<KChain> collidedBallsChain;
+    std::shared_ptr<KLinkedListNode<std::shared_ptr<KChain>>> collidedBallsChainNode;
+    std::shared_ptr<KLinkedListNode<KBall*>> collidedBallsNode;
+    KBall* collidedBallWithTheOneFromShooter = nullptr;
+    KBall* oppositeCollidedBall = nullptr;
+    KBallType insertedBall = KBallType::any;
+
+    int32_t comboCounter = 0;
+    int32_t strikeCounter = 0;
+
+    bool isInSpeedUpMode = false;
+    int32_t SpeedUpModeSpeed = 0;
+    bool IsStartSlowDownOn = false;
+
+    // Marbles are made from this template under BallsRoot (the scene root when none).
+    std::string ballTemplate = "Ball";
+    engine::GameObject* BallsRoot = nullptr;
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "PathDescription.h"
 
@@ -29,18 +30,29 @@ Result<std::string> ReadText(const fs::path& file) {
 
 std::string Text(const Json& json) { return engine::JsonRecord::Dump(json, 1) + "\n"; }
 
+// The number of a name that is `prefix`, digits, `suffix`; nothing otherwise. (std::regex trips
+// g++ 12's uninitialised-use warning at -O2, so names are matched by hand.)
+std::optional<int32_t> NumberBetween(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return std::nullopt;
+    std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoi(std::string(digits));
+}
+
 // Files named prefix + number + ".json" in a folder, by number.
 Result<std::map<int32_t, fs::path>> Numbered(const fs::path& folder, const std::string& prefix) {
     using R = Result<std::map<int32_t, fs::path>>;
     std::map<int32_t, fs::path> out;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return R::Fail(folder.string() + " is not a folder");
-    const std::regex name(prefix + "0*([0-9]+)\\.json");
     for (const auto& entry : fs::directory_iterator(folder)) {
-        std::smatch m;
         std::string file = entry.path().filename().string();
-        if (!entry.is_regular_file() || !std::regex_match(file, m, name)) continue;
-        int32_t number = std::stoi(m[1].str());
+        auto found = entry.is_regular_file() ? NumberBetween(file, prefix, ".json") : std::nullopt;
+        if (!found) continue;
+        int32_t number = *found;
         if (!out.emplace(number, entry.path()).second) return R::Fail("two descriptions of " + prefix + std::to_string(number));
     }
     return out;
@@ -63,10 +75,13 @@ std::vector<int32_t> Generator::MapPartEnds(int32_t levelCount) {
 }
 
 bool Generator::IsGeneratedName(const std::string& relativePath) {
-    static const std::regex generated(
-        "(LevelsJSON/level[0-9]+(_ux1)?|LevelsDataJSON/levelsData[0-9]+(_ux1)?|PathsJSON/extractedpath[0-9]+|"
-        "ChapterLevelData)\\.json");
-    return std::regex_match(relativePath, generated);
+    std::string_view name = relativePath;
+    if (name == "ChapterLevelData.json") return true;
+    for (std::string_view suffix : {".json", "_ux1.json"}) {
+        if (NumberBetween(name, "LevelsJSON/level", suffix) || NumberBetween(name, "LevelsDataJSON/levelsData", suffix))
+            return true;
+    }
+    return NumberBetween(name, "PathsJSON/extractedpath", ".json").has_value();
 }
 
 Result<Generator::Build> Generator::FromFolder(const std::string& sourceFolder) {

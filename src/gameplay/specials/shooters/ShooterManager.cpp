@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "player/KPlayer.h"
 
 namespace {
 
@@ -37,4 +38,8 @@ void ShooterManager::LoadRoster() {
             shooters.emplace_back(entry.name, std::move(*data));
         }
     }
+}
+
+bool ShooterManager::GotMinimumLevelForShooters() const {
+    return static_cast<int64_t>(KPlayer::GetLevelScores().size()) + 1 >= shooterConfig.MinimumLevel;
 }

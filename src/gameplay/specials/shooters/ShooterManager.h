@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "gameplay/specials/shooters/ShooterConfig.h"
 #include "gameplay/specials/shooters/ShooterData.h"
 
 // The roster of shooters, created on first use. For now only the roster itself, which the
@@ -18,5 +19,9 @@ public:
     // does not read is logged and left out.
     void LoadRoster();
 
+    // The levels with a stored score, plus one, reach the configuration's minimum level.
+    bool GotMinimumLevelForShooters() const;
+
     std::vector<std::pair<std::string, ShooterData>> shooters;
+    ShooterConfig shooterConfig;
 };

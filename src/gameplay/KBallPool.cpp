@@ -1,0 +1,128 @@
+#include "gameplay/KBallPool.h"
+
+#include "engine/GameObject.h"
+#include "foundation/KGameSettings.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KLevelPath.h"
+
+namespace {
+
+std::unique_ptr<KBallPool>& PathPool() {
+    static std::unique_ptr<KBallPool> pool;
+    return pool;
+}
+
+std::unique_ptr<KBallPool>& ShooterPool() {
+    static std::unique_ptr<KBallPool> pool;
+    return pool;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void DestroyMarker(engine::Handle<engine::GameObject>& marker) {
+    if (auto* object = marker.get()) engine::GameObject::Destroy(object);
+    marker.reset();
+}
+
+// The marble template's fixed children; anything beyond them is an attached effect.
+constexpr int kFixedChildren = 5;
+constexpr int kFixedRollingChildren = 1;
+
+}  // namespace
+
+KBallPool* KBallPool::InstancePath() {
+    if (!PathPool()) PathPool() = std::make_unique<KBallPool>(true);
+    return PathPool().get();
+}
+
+KBallPool* KBallPool::InstanceShooter() {
+    if (!ShooterPool()) ShooterPool() = std::make_unique<KBallPool>(false);
+    return ShooterPool().get();
+}
+
+void KBallPool::InstancePath(std::unique_ptr<KBallPool> pool) {
+    PathPool() = std::move(pool);
+}
+
+void KBallPool::InstanceShooter(std::unique_ptr<KBallPool> pool) {
+    ShooterPool() = std::move(pool);
+}
+
+void KBallPool::ClearAndDropBoth() {
+    if (PathPool()) PathPool()->Clear();
+    if (ShooterPool()) ShooterPool()->Clear();
+    PathPool().reset();
+    ShooterPool().reset();
+}
+
+KBallPool::KBallPool(bool path) : myQueue(std::make_shared<KQueue>(path)) {}
+
+void KBallPool::AddNewToBallPool(int32_t howMuch) {
+    myQueue->InstantiateNewObjects(howMuch);
+}
+
+KBall* KBallPool::TakeFromBallPool() {
+    KBall* ball = myQueue->Dequeue();
+    if (!ball) return nullptr;
+    ball->IsForDestroying = false;
+    ball->frozen = 0;
+    ball->gummy = false;
+    ball->isSwapColor = false;
+    ball->markedDetachDestruction = false;
+    for (engine::GameObject* part : {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot,
+                                     ball->dragonfly, ball->rotationRoot})
+        SetActive(part, true);
+    ball->InPool = false;
+    return ball;
+}
+
+void KBallPool::ReturnToBallPool(KBall* ball) {
+    if (!ball) return;
+    DestroyMarker(ball->ballTrail);
+    DestroyMarker(ball->attachedGummyEffect);
+    if (ball->Type() == KBallType::mine_ball || ball->Type() == KBallType::ball_dragonFly)
+        ball->IsSpecialEffectAttached = false;
+    DestroyMarker(ball->fireflySprite);
+    DestroyMarker(ball->specialArenaItemSprite);
+    ball->IsSpecialEffectAttached = false;
+    DestroyMarker(ball->swapColorRoot);
+    for (engine::GameObject* part :
+         {ball->powerUpSprite, ball->specialBallSprite, ball->ballShadowRoot, ball->dragonfly})
+        SetActive(part, false);
+
+    const int32_t code = ToCode(ball->Type());
+    // A hidden marble runs no routine, so it cannot dissolve: it finishes at once.
+    if (code < 1 || code > 200 || !ball->gameObject().activeInHierarchy()) {
+        SetActive(ball->rotationRoot, false);
+        FinishReturning(ball, myQueue.get());
+        return;
+    }
+    engine::Handle<KBall> handle = ball->handle<KBall>();
+    std::weak_ptr<KQueue> queue = myQueue;
+    ball->DissolveRotationRoot([handle, queue] {
+        if (KBall* returned = handle.get()) FinishReturning(returned, queue.lock().get());
+    });
+}
+
+void KBallPool::FinishReturning(KBall* ball, KQueue* queue) {
+    if (ball->ballState == KBall::BallState::INPATH)
+        if (KLevelPath* path = ball->GetLevelPath()) path->indexOfLastDestroyedBall = ball->positionInPath;
+    ball->transform().SetPosition(KGameSettings::positionOfDeadBalls);
+    FinishCleaningBalls(ball);
+    if (!ball->InPool && queue) queue->Enqueue(ball);
+    ball->InPool = true;
+}
+
+void KBallPool::FinishCleaningBalls(KBall* ball) {
+    const auto& children = ball->gameObject().children();
+    for (size_t i = kFixedChildren; i < children.size(); ++i) children[i]->SetActive(false);
+    if (!ball->rotationRoot) return;
+    const auto& rolling = ball->rotationRoot->children();
+    for (size_t i = kFixedRollingChildren; i < rolling.size(); ++i) rolling[i]->SetActive(false);
+}
+
+void KBallPool::Clear() {
+    myQueue->Clear();
+}
