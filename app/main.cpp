@@ -10,6 +10,9 @@
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
 #include "backend/api/KDBWebService.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/PresentationBackend.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -18,9 +21,6 @@
 #include "platform/HostConnectivityProbe.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
-#include "engine/Engine.h"
-#include "engine/audio/Audio.h"
-#include "engine/render/PresentationBackend.h"
 #include "shell/KDebug.h"
 
 using namespace engine;
@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     if (!options.headless && !options.frameDtGiven) app.UseRealClock();
     // Online means the chosen backend answers; with none given the game plays offline.
     if (!options.backend.empty())
-        platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+        platform::InstallConnectivityProbe(
+            platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
     PlatformInfo::Init();
     InternetConnectivity::Init();
     StartGameServices();

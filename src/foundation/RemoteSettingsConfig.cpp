@@ -90,7 +90,8 @@ void RemoteSettingsConfig::FetchRemoteConfigData() {
 
 void RemoteSettingsConfig::CheckRemoteConfigFromMap() {
     isMapLoaded = true;
-    if (TimeProvider::Current().Now().Ticks() >= lastUpdateCheck + kRefetchAfterTicks) FetchRemoteConfigData();
+    if (TimeProvider::Current().Now().Ticks() >= lastUpdateCheck + kRefetchAfterTicks)
+        FetchRemoteConfigData();
 }
 
 void RemoteSettingsConfig::OnConfigReceived(const platform::RemoteSettingsResponse&) {
@@ -107,14 +108,16 @@ void RemoteSettingsConfig::UpdateConfigValues() {
     ApplyFirstKeys(config);
     ApplyRankingRewards(config);
     ApplyGoldVaultTables(config);
-    KGameSettings::ratePopupFrequency = config.GetInt("rate_popup_frequency", KGameSettings::ratePopupFrequency);
+    KGameSettings::ratePopupFrequency =
+        config.GetInt("rate_popup_frequency", KGameSettings::ratePopupFrequency);
     if (IsWebBuild()) KShopBundle::Instance().SetWebglUsdPricesRemote(config);
     // The texts' overrides come from the configuration applied, not from a later one the version
     // gate stopped.
-    KLocalization::SetRemoteSettings([applied = config](const std::string& key) -> std::optional<std::string> {
-        if (!applied.HasKey(key)) return std::nullopt;
-        return applied.GetString(key, "");
-    });
+    KLocalization::SetRemoteSettings(
+        [applied = config](const std::string& key) -> std::optional<std::string> {
+            if (!applied.HasKey(key)) return std::nullopt;
+            return applied.GetString(key, "");
+        });
     ApplyDocuments(config);
 }
 
@@ -149,8 +152,9 @@ void RemoteSettingsConfig::ApplyFirstKeys(const RemoteSettingsValues& config) {
     S::newForceUpdateVersion = config.GetInt("forceVersion", S::currentForceUpdateVersion);
     r.Bool("forceUpdateCloseable", S::forceUpdateCloseable);
     r.Bool("firebaseUserPropertiesLogControl", S::firebaseUserPropertiesLogControl);
-    S::SetSkin(static_cast<S::SkinType>(config.GetInt("skin_type", static_cast<int32_t>(S::SkinType::NORMAL))),
-               true);
+    S::SetSkin(
+        static_cast<S::SkinType>(config.GetInt("skin_type", static_cast<int32_t>(S::SkinType::NORMAL))),
+        true);
     r.Bool("adKumba_enabled", S::adKumbaEnabled);
     r.Bool("tribes_enabled", S::tribesEnabled);
     if (IsWebBuild()) {
@@ -170,7 +174,8 @@ void RemoteSettingsConfig::ApplyFirstKeys(const RemoteSettingsValues& config) {
     S::dailyGifts() = config.GetString("dailyGifts", std::string(kDefaultDailyGifts));
     S::InterstitialadUnitIdAndroid() =
         config.GetString("InterstitialadUnitIdAndroid", std::string(kInterstitialadUnitIdAndroid));
-    S::InterstitialadUnitIdIOS() = config.GetString("InterstitialadUnitIdIOS", std::string(kInterstitialadUnitIdIOS));
+    S::InterstitialadUnitIdIOS() =
+        config.GetString("InterstitialadUnitIdIOS", std::string(kInterstitialadUnitIdIOS));
     r.Bool("interstitial_android_enabled", S::InterstitialAndroidEnabled);
     r.Bool("interstitial_ios_enabled", S::InterstitialIOSEnabled);
     r.Bool("reDisabled3", S::ReDisabled);
@@ -178,7 +183,8 @@ void RemoteSettingsConfig::ApplyFirstKeys(const RemoteSettingsValues& config) {
     r.Text("reLevels", S::ReLevels());
     r.Int("reStartLevel", S::ReStartLevel);
     auto syncSeconds = static_cast<int32_t>(S::ReLeaderboardSync.TotalSeconds());
-    S::ReLeaderboardSync = engine::TimeSpan::FromSeconds(config.GetInt("reLeaderboardSyncSeconds", syncSeconds));
+    S::ReLeaderboardSync =
+        engine::TimeSpan::FromSeconds(config.GetInt("reLeaderboardSyncSeconds", syncSeconds));
     r.Int("reFlower", S::ReFlowerValue);
     r.Long("jcDoubleBoosterStartDelay", S::ReJcDoubleBoosterStartDelay);
     r.Long("jcDoubleBoosterDuration", S::ReJcDoubleBoosterDuration);
@@ -189,7 +195,8 @@ void RemoteSettingsConfig::ApplyRankingRewards(const RemoteSettingsValues& confi
     auto& rewards = KGameSettingsTables::ReRewards();
     for (int league = 0; league < 5; ++league) {
         for (int tier = 0; tier < 5; ++tier) {
-            std::string text = config.GetString("reReward" + std::to_string(league) + std::to_string(tier), "");
+            std::string text =
+                config.GetString("reReward" + std::to_string(league) + std::to_string(tier), "");
             if (text.empty()) continue;
             auto items = engine::JsonRecord::Parse<std::vector<RemoteRewardItem>>(text);
             if (!items.ok()) {
@@ -199,7 +206,8 @@ void RemoteSettingsConfig::ApplyRankingRewards(const RemoteSettingsValues& confi
             }
             KGameSettingsTables::RankingRewards entry;
             for (const RemoteRewardItem& item : items.value()) {
-                entry.push_back({static_cast<KDailyPrizeData::DPItemType>(item.type), item.amount, item.time});
+                entry.push_back(
+                    {static_cast<KDailyPrizeData::DPItemType>(item.type), item.amount, item.time});
             }
             rewards[static_cast<size_t>(league)][static_cast<size_t>(tier)] = std::move(entry);
         }

@@ -145,8 +145,9 @@ std::map<int32_t, std::string> KMetaData::GetAllChapterData() {
             KDebug::LogError("Level table " + entry.path + ": " + text.error());
             continue;
         }
-        std::string_view rest = entry.name.size() > kPrefixLength ? std::string_view(entry.name).substr(kPrefixLength)
-                                                                  : std::string_view();
+        std::string_view rest = entry.name.size() > kPrefixLength
+                                    ? std::string_view(entry.name).substr(kPrefixLength)
+                                    : std::string_view();
         int32_t part = 0;
         auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), part);
         if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) part = --unnumbered;

@@ -23,7 +23,8 @@ public:
     std::vector<RemoteSettingsUserAttributes> userAttributes;
     std::vector<RemoteSettingsAppAttributes> appAttributes;
 
-    void FetchConfigs(const RemoteSettingsUserAttributes& user, const RemoteSettingsAppAttributes& app) override;
+    void FetchConfigs(const RemoteSettingsUserAttributes& user,
+                      const RemoteSettingsAppAttributes& app) override;
     const RemoteSettingsValues& appConfig() const override { return config_; }
 
     // With holdReplies: completes one pending fetch with the current serverValues; false when

@@ -22,11 +22,13 @@ engine::Result<engine::Json> LocalFileRemoteSettings::ReadFile(const std::string
     text << in.rdbuf();
     auto parsed = engine::JsonRecord::ParseText(text.str());
     if (!parsed.ok()) return engine::Failure{path + ": " + parsed.error()};
-    if (!parsed.value().is_object()) return engine::Failure{path + ": the configuration is not a JSON object"};
+    if (!parsed.value().is_object())
+        return engine::Failure{path + ": the configuration is not a JSON object"};
     return parsed.value();
 }
 
-void LocalFileRemoteSettings::FetchConfigs(const RemoteSettingsUserAttributes&, const RemoteSettingsAppAttributes&) {
+void LocalFileRemoteSettings::FetchConfigs(const RemoteSettingsUserAttributes&,
+                                           const RemoteSettingsAppAttributes&) {
     std::string path = path_;
     auto task = engine::Task<engine::Result<engine::Json>>::Run([path] { return ReadFile(path); });
     std::weak_ptr<LocalFileRemoteSettings*> self = self_;

@@ -16,7 +16,8 @@ public:
     explicit LocalFileRemoteSettings(std::string path);
     ~LocalFileRemoteSettings() override;
 
-    void FetchConfigs(const RemoteSettingsUserAttributes& user, const RemoteSettingsAppAttributes& app) override;
+    void FetchConfigs(const RemoteSettingsUserAttributes& user,
+                      const RemoteSettingsAppAttributes& app) override;
     const RemoteSettingsValues& appConfig() const override { return config_; }
 
     const std::string& path() const { return path_; }

@@ -33,7 +33,8 @@ public:
 
     virtual ~IRemoteSettings() = default;
 
-    virtual void FetchConfigs(const RemoteSettingsUserAttributes& user, const RemoteSettingsAppAttributes& app) = 0;
+    virtual void FetchConfigs(const RemoteSettingsUserAttributes& user,
+                              const RemoteSettingsAppAttributes& app) = 0;
     // The application configuration of the last completed fetch (empty before one).
     virtual const RemoteSettingsValues& appConfig() const = 0;
 

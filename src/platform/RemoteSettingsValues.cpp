@@ -21,13 +21,15 @@ std::optional<T> WholeNumber(const engine::Json& value) {
     }
     if (value.is_number_integer()) {
         auto v = value.get<int64_t>();
-        if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max())) return std::nullopt;
+        if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max()))
+            return std::nullopt;
         return static_cast<T>(v);
     }
     if (value.is_number_float()) {
         double v = value.get<double>();
         if (!std::isfinite(v) || v != std::trunc(v)) return std::nullopt;
-        if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits)) return std::nullopt;
+        if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits))
+            return std::nullopt;
         return static_cast<T>(v);
     }
     if (value.is_string()) {

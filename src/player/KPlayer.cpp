@@ -13,9 +13,9 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
+#include "foundation/SkinnedResourceLoader.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
-#include "foundation/SkinnedResourceLoader.h"
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
@@ -31,11 +31,11 @@
 #include "ranking/DummyRankingEvent.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KSceneArena.h"
+#include "shell/KDebug.h"
 #include "shell/startup/Homescreen.h"
 #include "shop/GoldVaultStateUpdatedMessage.h"
 #include "social/lives/KPopupFacebookFriends.h"
 #include "social/network/KAFacebook.h"
-#include "shell/KDebug.h"
 
 using CustomEventSystem::Notifier;
 using engine::DateTime;
@@ -555,7 +555,8 @@ bool KPlayer::IsPlayerNameValid() {
         std::count_if(name.begin(), name.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
     if (characters < minNameLength || characters > maxNameLength) return false;
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower != "player";
 }
 
@@ -644,7 +645,8 @@ std::vector<std::string> IdList(const engine::Json& value) {
 using BanMap = std::map<std::string, std::string>;
 
 void BanAdd(BanMap& bans, const std::vector<std::string>& ids) {
-    const std::string until = TimeConverter::ToStoredText(LocalNow().AddSeconds(KGameSettings::fbSecondsFriendBanned));
+    const std::string until =
+        TimeConverter::ToStoredText(LocalNow().AddSeconds(KGameSettings::fbSecondsFriendBanned));
     for (const std::string& id : ids) bans.emplace(id, until);
 }
 
@@ -659,7 +661,8 @@ bool IsBanned(BanMap& bans, const std::string& id) {
     std::optional<DateTime> until = TimeConverter::TryParseDateTime(found->second);
     if (!until) {
         // Kept banned, but for one ban's length from now, not for ever.
-        KDebug::LogError("Ban of friend " + id + " ends at unreadable '" + found->second + "': renewed from now");
+        KDebug::LogError("Ban of friend " + id + " ends at unreadable '" + found->second +
+                         "': renewed from now");
         found->second = TimeConverter::ToStoredText(now.AddSeconds(KGameSettings::fbSecondsFriendBanned));
         return true;
     }
@@ -682,19 +685,31 @@ void KPlayer::FBLogoutReset() {
     listInvitableFBUFriends = {};
 }
 
-void KPlayer::FBLivesFromFriendsAdd(const std::vector<std::string>& ids) { AddMissing(listFBLivesFromFriends, ids); }
-void KPlayer::FBLivesFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBLivesFromFriends, ids); }
-void KPlayer::FBAsksFromFriendsAdd(const std::vector<std::string>& ids) { AddMissing(listFBAsksFromFriends, ids); }
-void KPlayer::FBAsksFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBAsksFromFriends, ids); }
-void KPlayer::AsksFromFriendsRemove(const std::vector<std::string>& ids) { RemoveAll(listFBAsksFromFriends, ids); }
+void KPlayer::FBLivesFromFriendsAdd(const std::vector<std::string>& ids) {
+    AddMissing(listFBLivesFromFriends, ids);
+}
+void KPlayer::FBLivesFromFriendsRemove(const std::vector<std::string>& ids) {
+    RemoveAll(listFBLivesFromFriends, ids);
+}
+void KPlayer::FBAsksFromFriendsAdd(const std::vector<std::string>& ids) {
+    AddMissing(listFBAsksFromFriends, ids);
+}
+void KPlayer::FBAsksFromFriendsRemove(const std::vector<std::string>& ids) {
+    RemoveAll(listFBAsksFromFriends, ids);
+}
+void KPlayer::AsksFromFriendsRemove(const std::vector<std::string>& ids) {
+    RemoveAll(listFBAsksFromFriends, ids);
+}
 
 bool KPlayer::IsFriendAskingForLife(const std::string& id) {
-    return std::find(listFBAsksFromFriends.begin(), listFBAsksFromFriends.end(), id) != listFBAsksFromFriends.end();
+    return std::find(listFBAsksFromFriends.begin(), listFBAsksFromFriends.end(), id) !=
+           listFBAsksFromFriends.end();
 }
 
 void KPlayer::SetLivesLists(const engine::Json& data) {
     if (data.is_object()) {
-        if (auto lives = data.find(KGameSettings::sendLives); lives != data.end()) FBLivesFromFriendsAdd(IdList(*lives));
+        if (auto lives = data.find(KGameSettings::sendLives); lives != data.end())
+            FBLivesFromFriendsAdd(IdList(*lives));
         if (auto asks = data.find(KGameSettings::askForLives); asks != data.end()) {
             std::vector<std::string> ids = IdList(*asks);
             FBAsksFromFriendsAdd(ids);
@@ -732,15 +747,33 @@ bool KPlayer::IsThereFirendsForSendingOrAsking() {
     return false;
 }
 
-void KPlayer::BannedSendLivesAdd(const std::vector<std::string>& ids) { BanAdd(bannedFriendsSendLives, ids); }
-void KPlayer::BannedInviteAdd(const std::vector<std::string>& ids) { BanAdd(bannedInvitableFriends, ids); }
-void KPlayer::BannedAskForLivesAdd(const std::vector<std::string>& ids) { BanAdd(bannedFriendsAskForLives, ids); }
-void KPlayer::BannedSendLivesRemove(const std::vector<std::string>& ids) { BanRemove(bannedFriendsSendLives, ids); }
-void KPlayer::BannedInviteRemove(const std::vector<std::string>& ids) { BanRemove(bannedInvitableFriends, ids); }
-void KPlayer::BannedAskForLivesRemove(const std::vector<std::string>& ids) { BanRemove(bannedFriendsAskForLives, ids); }
-bool KPlayer::IsFriendBannedSendLives(const std::string& id) { return IsBanned(bannedFriendsSendLives, id); }
-bool KPlayer::IsFriendBannedInvite(const std::string& id) { return IsBanned(bannedInvitableFriends, id); }
-bool KPlayer::IsFriendBannedAskForLives(const std::string& id) { return IsBanned(bannedFriendsAskForLives, id); }
+void KPlayer::BannedSendLivesAdd(const std::vector<std::string>& ids) {
+    BanAdd(bannedFriendsSendLives, ids);
+}
+void KPlayer::BannedInviteAdd(const std::vector<std::string>& ids) {
+    BanAdd(bannedInvitableFriends, ids);
+}
+void KPlayer::BannedAskForLivesAdd(const std::vector<std::string>& ids) {
+    BanAdd(bannedFriendsAskForLives, ids);
+}
+void KPlayer::BannedSendLivesRemove(const std::vector<std::string>& ids) {
+    BanRemove(bannedFriendsSendLives, ids);
+}
+void KPlayer::BannedInviteRemove(const std::vector<std::string>& ids) {
+    BanRemove(bannedInvitableFriends, ids);
+}
+void KPlayer::BannedAskForLivesRemove(const std::vector<std::string>& ids) {
+    BanRemove(bannedFriendsAskForLives, ids);
+}
+bool KPlayer::IsFriendBannedSendLives(const std::string& id) {
+    return IsBanned(bannedFriendsSendLives, id);
+}
+bool KPlayer::IsFriendBannedInvite(const std::string& id) {
+    return IsBanned(bannedInvitableFriends, id);
+}
+bool KPlayer::IsFriendBannedAskForLives(const std::string& id) {
+    return IsBanned(bannedFriendsAskForLives, id);
+}
 
 // ---- Generated friends ----
 
@@ -770,7 +803,8 @@ private:
         if (cached == tables_.end()) {
             std::optional<std::vector<LevelData>> table;
             if (auto text = chapters_.find(part); text != chapters_.end()) {
-                if (auto parsed = engine::JsonRecord::Parse<std::vector<LevelData>>(text->second)) table = *parsed;
+                if (auto parsed = engine::JsonRecord::Parse<std::vector<LevelData>>(text->second))
+                    table = *parsed;
             }
             cached = tables_.emplace(part, std::move(table)).first;
         }
@@ -808,7 +842,8 @@ std::vector<KFBUser> KPlayer::BuildFakeFriends(const FakeFriendsInput& input, en
     for (int32_t i = 1; i <= static_cast<int32_t>(fakeNames.size()); ++i) {
         // From level 62 to the last level but one; with fewer levels shipped, as far as they go.
         const int32_t upper = std::max(input.numberOfAllLevels - 1, 0);
-        const int32_t highest = upper > kFakeFriendsLowestLevel ? random.Range(kFakeFriendsLowestLevel, upper) : upper;
+        const int32_t highest =
+            upper > kFakeFriendsLowestLevel ? random.Range(kFakeFriendsLowestLevel, upper) : upper;
         std::map<int32_t, int32_t> scores;
         for (int32_t level = 1; level <= highest; ++level) {
             auto thresholds = tables.Thresholds(level);
@@ -819,8 +854,8 @@ std::vector<KFBUser> KPlayer::BuildFakeFriends(const FakeFriendsInput& input, en
         KFBUser user(std::to_string(i), fakeNames[static_cast<size_t>(i - 1)], "", true, scores,
                      static_cast<int32_t>(scores.size()));
         if (!input.avatarImages.empty()) {
-            user.profilePictureSprite =
-                input.avatarImages[static_cast<size_t>(random.Next(static_cast<int32_t>(input.avatarImages.size())))];
+            user.profilePictureSprite = input.avatarImages[static_cast<size_t>(
+                random.Next(static_cast<int32_t>(input.avatarImages.size())))];
         }
         friends.push_back(std::move(user));
     }
@@ -831,7 +866,8 @@ void KPlayer::MakeFakeFriends(std::optional<std::map<int32_t, std::string>> chap
                               std::optional<std::vector<std::string>> avatarImages) {
     if (!fakeFriends.empty()) return;
     engine::Random random(engine::Random::Global().NextUInt64());
-    fakeFriends = BuildFakeFriends(DefaultFakeFriendsInput(std::move(chapters), std::move(avatarImages)), random);
+    fakeFriends =
+        BuildFakeFriends(DefaultFakeFriendsInput(std::move(chapters), std::move(avatarImages)), random);
 }
 
 engine::Task<void> KPlayer::MakeFakeFriendsAsync() {
@@ -876,15 +912,16 @@ int32_t KPlayer::StarsToCoins(bool hard, int32_t oldstars, int32_t newstars) {
     const std::vector<int32_t>& table =
         hard ? KGameSettings::goldVaultAmountsHard() : KGameSettings::goldVaultAmountsNormal();
     auto at = [&table](int32_t stars) {
-        return stars >= 0 && static_cast<size_t>(stars) < table.size() ? table[static_cast<size_t>(stars)] : 0;
+        return stars >= 0 && static_cast<size_t>(stars) < table.size() ? table[static_cast<size_t>(stars)]
+                                                                       : 0;
     };
     return at(newstars) - at(oldstars);
 }
 
 void KPlayer::FillGoldVault(bool hard, int32_t oldstars, int32_t newstars) {
     if (goldVaultState == GoldVaultState::Ready || goldVaultState == GoldVaultState::Progressing) {
-        goldVaultProgress =
-            std::min(KGameSettings::goldVaultFullLimit, goldVaultProgress + StarsToCoins(hard, oldstars, newstars));
+        goldVaultProgress = std::min(KGameSettings::goldVaultFullLimit,
+                                     goldVaultProgress + StarsToCoins(hard, oldstars, newstars));
     }
     UpdateGoldVaultState();
 }
@@ -895,8 +932,10 @@ void KPlayer::UpdateGoldVaultState() {
     const GoldVaultState before = goldVaultState;
     const DateTime now = LocalNow();
     const double sinceTimer = (now - GoldVaultTimer).TotalSeconds();
-    if (S::goldVaultEnabled && GetPlayerSegmentation() <= 1 && goldVaultState == GoldVaultState::Unavailable &&
-        GetLevelScoresCount() >= S::levelsPassedBeforeGoldVault && sinceTimer > S::goldVaultUnavailableTimer) {
+    if (S::goldVaultEnabled && GetPlayerSegmentation() <= 1 &&
+        goldVaultState == GoldVaultState::Unavailable &&
+        GetLevelScoresCount() >= S::levelsPassedBeforeGoldVault &&
+        sinceTimer > S::goldVaultUnavailableTimer) {
         goldVaultProgress = 0;
         goldVaultState = GoldVaultState::Ready;
     }
@@ -919,7 +958,8 @@ void KPlayer::UpdateGoldVaultState() {
 void KPlayer::AddSpecialArenaItem(int32_t oldstars, int32_t newstars) {
     const auto& values = KGameSettings::specialArenaStarValues;
     auto at = [&values](int32_t stars) {
-        return stars >= 0 && static_cast<size_t>(stars) < values.size() ? values[static_cast<size_t>(stars)] : 0;
+        return stars >= 0 && static_cast<size_t>(stars) < values.size() ? values[static_cast<size_t>(stars)]
+                                                                        : 0;
     };
     SpecialArenaItemCounter += at(newstars) - at(oldstars);
 }
@@ -997,9 +1037,10 @@ std::optional<KSkin> KPlayer::GetSkin(KSkinEvent skinEvent) {
     if (TestSkin) return TestSkin;
     if (auto cached = _loadedSkins.find(skinEvent); cached != _loadedSkins.end()) return cached->second;
     std::string name = skinEvent == KSkinEvent::JewelCarnival ? std::string(KReTypeName(RankingEvent->Type))
-                                                               : std::string(KSkinEventName(skinEvent));
+                                                              : std::string(KSkinEventName(skinEvent));
     std::optional<KSkin> skin;
-    if (!name.empty()) skin = SkinnedResourceLoader::Load<KSkin>(std::string(ScriptablesFolder) + "/" + name, true);
+    if (!name.empty())
+        skin = SkinnedResourceLoader::Load<KSkin>(std::string(ScriptablesFolder) + "/" + name, true);
     _loadedSkins[skinEvent] = skin;
     return skin;
 }

@@ -102,7 +102,8 @@ std::string DeviceString(const DeviceKey& k, const std::string& defaultValue) {
     const std::string& key = ReadKey(k);
     return ReadTyped<std::string>(
         key, defaultValue, defaultValue + "?",
-        [](const std::string& name, const std::string& d) { return SharedStore().GetString(name, d); }, "text");
+        [](const std::string& name, const std::string& d) { return SharedStore().GetString(name, d); },
+        "text");
 }
 
 int32_t DeviceInt(const DeviceKey& k, int32_t defaultValue) {

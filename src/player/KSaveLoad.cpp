@@ -13,18 +13,24 @@
 #include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
-#include "shell/startup/Homescreen.h"
 #include "shell/KDebug.h"
+#include "shell/startup/Homescreen.h"
 
 namespace {
 
 const std::vector<DBSaveParameter> kAfterLevelParts = {
-    DBSaveParameter::Levels,           DBSaveParameter::Lives,
-    DBSaveParameter::Booster1,         DBSaveParameter::Booster2,
-    DBSaveParameter::Booster3,         DBSaveParameter::Booster4,
-    DBSaveParameter::Booster5,         DBSaveParameter::Booster6,
-    DBSaveParameter::UnlimitedBooster4, DBSaveParameter::UnlimitedBooster5,
-    DBSaveParameter::UnlimitedBooster6, DBSaveParameter::Potion,
+    DBSaveParameter::Levels,
+    DBSaveParameter::Lives,
+    DBSaveParameter::Booster1,
+    DBSaveParameter::Booster2,
+    DBSaveParameter::Booster3,
+    DBSaveParameter::Booster4,
+    DBSaveParameter::Booster5,
+    DBSaveParameter::Booster6,
+    DBSaveParameter::UnlimitedBooster4,
+    DBSaveParameter::UnlimitedBooster5,
+    DBSaveParameter::UnlimitedBooster6,
+    DBSaveParameter::Potion,
     DBSaveParameter::PlayLevelRewardsProgress,
 };
 
@@ -43,7 +49,8 @@ void ReadInstallVersion() {
     int32_t version = 0;
     auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), version);
     if (ec != std::errc() || end != stored.data() + stored.size()) {
-        KDebug::LogError("Stored install version '" + stored + "' does not read; the running version is used");
+        KDebug::LogError("Stored install version '" + stored +
+                         "' does not read; the running version is used");
         KPlayer::SetInstalledVersion();
         return;
     }
@@ -63,7 +70,8 @@ void KSaveLoad::SaveData(const std::string& description, const Parts& parts) {
     KDebug::Log("SAVING - " + description);
     SaveStarted.Invoke(description, parts);
     if (!recordInstalled) {
-        KDebug::Log("SAVING - " + description + ": no record loaded yet, the stored copies are left as they are");
+        KDebug::Log("SAVING - " + description +
+                    ": no record loaded yet, the stored copies are left as they are");
         return;
     }
     const bool send = parts.has_value() && InternetConnectivity::Check();
@@ -151,7 +159,8 @@ Player KSaveLoad::LoadUserFromDevice() {
 void KSaveLoad::LoadPlayerDataFromStaticMethod() {
     KSaveLoad* instance = Instance();
     if (!instance) return;
-    if (IsWebBuild()) KDebug::LogError("LOADING - the web build's load is not available; the mobile load runs");
+    if (IsWebBuild())
+        KDebug::LogError("LOADING - the web build's load is not available; the mobile load runs");
     instance->StartCoroutine(instance->LoadPlayerDataMobile());
 }
 
@@ -186,7 +195,8 @@ void KSaveLoad::InstallLoaded(const Player& device, const std::optional<Player>&
         SaveUserDataOnDevice(Player::GetCurrentLoadedUser());
     };
     try {
-        if (backend && (ignoreLocal || Player::SaveStamp(backend->lastSaveTime) > Player::SaveStamp(device.lastSaveTime))) {
+        if (backend && (ignoreLocal ||
+                        Player::SaveStamp(backend->lastSaveTime) > Player::SaveStamp(device.lastSaveTime))) {
             installBackend();
         } else {
             Player::SetKPlayerClass(device, device, false);
@@ -197,7 +207,8 @@ void KSaveLoad::InstallLoaded(const Player& device, const std::optional<Player>&
         try {
             installBackend();
         } catch (const std::exception& again) {
-            KDebug::LogError(std::string("LOADING - installing the backend copy failed too: ") + again.what());
+            KDebug::LogError(std::string("LOADING - installing the backend copy failed too: ") +
+                             again.what());
         }
     }
 }

@@ -63,7 +63,8 @@ int32_t ToInt32(std::string_view key, const Json& value) {
     }
     if (value.is_number_float()) {
         double v = std::nearbyint(value.get<double>());
-        if (!std::isfinite(v) || v < Limits::min() || v > Limits::max()) Unreadable(key, value, "a 32-bit integer");
+        if (!std::isfinite(v) || v < Limits::min() || v > Limits::max())
+            Unreadable(key, value, "a 32-bit integer");
         return static_cast<int32_t>(v);
     }
     if (value.is_string()) {
@@ -204,23 +205,51 @@ Player::UpdateDictionary Player::GetUpdateDataDictionary(const std::vector<DBSav
     };
     for (DBSaveParameter part : parts) {
         switch (part) {
-            case DBSaveParameter::Gold: put("Gold", std::to_string(KPlayer::GetPlayerGold(false))); break;
-            case DBSaveParameter::Lives: put("Lives", std::to_string(KPlayer::GetPlayerLives())); break;
-            case DBSaveParameter::Booster1: put("Booster1", count(KPlayer::boosters, 0)); break;
-            case DBSaveParameter::Booster2: put("Booster2", count(KPlayer::boosters, 1)); break;
-            case DBSaveParameter::Booster3: put("Booster3", count(KPlayer::boosters, 2)); break;
-            case DBSaveParameter::Levels: put("Levels", KPlayer::GetLevelScoresToString()); break;
-            case DBSaveParameter::Garden: put("Garden", KPlayer::GetGardenToString()); break;
-            case DBSaveParameter::Potion: put("Potions", std::to_string(KPlayer::potions)); break;
+            case DBSaveParameter::Gold:
+                put("Gold", std::to_string(KPlayer::GetPlayerGold(false)));
+                break;
+            case DBSaveParameter::Lives:
+                put("Lives", std::to_string(KPlayer::GetPlayerLives()));
+                break;
+            case DBSaveParameter::Booster1:
+                put("Booster1", count(KPlayer::boosters, 0));
+                break;
+            case DBSaveParameter::Booster2:
+                put("Booster2", count(KPlayer::boosters, 1));
+                break;
+            case DBSaveParameter::Booster3:
+                put("Booster3", count(KPlayer::boosters, 2));
+                break;
+            case DBSaveParameter::Levels:
+                put("Levels", KPlayer::GetLevelScoresToString());
+                break;
+            case DBSaveParameter::Garden:
+                put("Garden", KPlayer::GetGardenToString());
+                break;
+            case DBSaveParameter::Potion:
+                put("Potions", std::to_string(KPlayer::potions));
+                break;
             case DBSaveParameter::Segmentation:
                 put("Segmentation", std::to_string(KPlayer::GetPlayerSegmentation()));
                 break;
-            case DBSaveParameter::Booster4: put("Booster4", count(KPlayer::preLevelboosters, 0)); break;
-            case DBSaveParameter::Booster5: put("Booster5", count(KPlayer::preLevelboosters, 1)); break;
-            case DBSaveParameter::Booster6: put("Booster6", count(KPlayer::preLevelboosters, 2)); break;
-            case DBSaveParameter::UnlimitedBooster4: put("UnlimitedBooster4", endTime(0)); break;
-            case DBSaveParameter::UnlimitedBooster5: put("UnlimitedBooster5", endTime(1)); break;
-            case DBSaveParameter::UnlimitedBooster6: put("UnlimitedBooster6", endTime(2)); break;
+            case DBSaveParameter::Booster4:
+                put("Booster4", count(KPlayer::preLevelboosters, 0));
+                break;
+            case DBSaveParameter::Booster5:
+                put("Booster5", count(KPlayer::preLevelboosters, 1));
+                break;
+            case DBSaveParameter::Booster6:
+                put("Booster6", count(KPlayer::preLevelboosters, 2));
+                break;
+            case DBSaveParameter::UnlimitedBooster4:
+                put("UnlimitedBooster4", endTime(0));
+                break;
+            case DBSaveParameter::UnlimitedBooster5:
+                put("UnlimitedBooster5", endTime(1));
+                break;
+            case DBSaveParameter::UnlimitedBooster6:
+                put("UnlimitedBooster6", endTime(2));
+                break;
             case DBSaveParameter::PlayLevelRewardsProgress:
                 put("PlayLevelRewardsProgress", std::to_string(KPlayer::playLevelRewardsProgress));
                 break;
@@ -286,8 +315,8 @@ void Player::UpdatePlayerDataFromDictionary(const Json& playerData) {
         if (!v) continue;
         DateTime end = DeserializeDateTime(*v);
         if (!unlimitedPreLevelBoostersEndTimes) unlimitedPreLevelBoostersEndTimes.emplace();
-        unlimitedPreLevelBoostersEndTimes->resize(std::max(unlimitedPreLevelBoostersEndTimes->size(), kArrayLength),
-                                                  DateTime::MinValue);
+        unlimitedPreLevelBoostersEndTimes->resize(
+            std::max(unlimitedPreLevelBoostersEndTimes->size(), kArrayLength), DateTime::MinValue);
         (*unlimitedPreLevelBoostersEndTimes)[i] = end;
     }
 
@@ -306,29 +335,38 @@ void Player::UpdatePlayerDataFromDictionary(const Json& playerData) {
     }
 
     const Json* levels = Member(playerData, "Levels");
-    levelScores = levels ? ReadJsonPart<LevelScores>("Levels", *levels).value_or(LevelScores{}) : LevelScores{};
+    levelScores =
+        levels ? ReadJsonPart<LevelScores>("Levels", *levels).value_or(LevelScores{}) : LevelScores{};
     if (const Json* g = Member(playerData, "Garden")) garden = ReadJsonPart<Garden>("Garden", *g);
 
     if (IsWebBuild()) {
         if (const Json* web = Member(playerData, "WebSave")) {
             std::string blob = ToText(*web).value_or("");
-            if (KSaveLoad* saveLoad = KSaveLoad::Instance()) saveLoad->playerDataFBSave = blob.empty() ? "null" : blob;
+            if (KSaveLoad* saveLoad = KSaveLoad::Instance())
+                saveLoad->playerDataFBSave = blob.empty() ? "null" : blob;
         }
     }
 }
 
 // ---- Defaults of absent values ----
 
-std::optional<std::string> Player::GetDefaultValue(PlayerField field, const std::optional<std::string>& value) {
+std::optional<std::string> Player::GetDefaultValue(PlayerField field,
+                                                   const std::optional<std::string>& value) {
     if (value) return value;
     switch (field) {
-        case PlayerField::fbID: return "0";
-        case PlayerField::deviceID: return DeviceInfo::GetDeviceID();
+        case PlayerField::fbID:
+            return "0";
+        case PlayerField::deviceID:
+            return DeviceInfo::GetDeviceID();
         case PlayerField::last5LivesTime:
-        case PlayerField::lastSaveTime: return MinDateText();
-        case PlayerField::infinityLivesEndTime: return LocalNowText();
-        case PlayerField::rankingEventData: return std::nullopt;
-        default: return "";
+        case PlayerField::lastSaveTime:
+            return MinDateText();
+        case PlayerField::infinityLivesEndTime:
+            return LocalNowText();
+        case PlayerField::rankingEventData:
+            return std::nullopt;
+        default:
+            return "";
     }
 }
 
@@ -336,7 +374,8 @@ std::vector<int32_t> Player::GetDefaultValue(PlayerField, const std::optional<st
     return ThreeOf(value.value_or(std::vector<int32_t>{}), 0);
 }
 
-std::vector<DateTime> Player::GetDefaultValue(PlayerField, const std::optional<std::vector<DateTime>>& value) {
+std::vector<DateTime> Player::GetDefaultValue(PlayerField,
+                                              const std::optional<std::vector<DateTime>>& value) {
     if (value) return ThreeOf(*value, DateTime::MinValue);
     // Not unlimited: the ends lie an hour in the past.
     return std::vector<DateTime>(kArrayLength, TimeProvider::Current().Now().AddHours(-1));
@@ -350,7 +389,8 @@ Garden Player::GetDefaultValue(PlayerField, const std::optional<Garden>& value) 
     return value ? *value : KGarden::GetDefaultGarden();
 }
 
-std::vector<std::string> Player::GetDefaultValue(PlayerField, const std::optional<std::vector<std::string>>& value) {
+std::vector<std::string> Player::GetDefaultValue(PlayerField,
+                                                 const std::optional<std::vector<std::string>>& value) {
     return value.value_or(std::vector<std::string>{});
 }
 
@@ -372,7 +412,8 @@ void Player::SetKPlayerClass(const Player& primary, const Player& secondary, boo
     KPlayer::SetPlayerGold(primary.gold);
     KPlayer::SetPlayerLives(primary.lives);
 
-    const Player& later = SaveStamp(primary.lastSaveTime) > SaveStamp(secondary.lastSaveTime) ? primary : secondary;
+    const Player& later =
+        SaveStamp(primary.lastSaveTime) > SaveStamp(secondary.lastSaveTime) ? primary : secondary;
     KPlayer::SetPlayerPotions(later.potions);
     KPlayer::boosters = GetDefaultValue(F::boosters, later.boosters);
     KPlayer::preLevelboosters = GetDefaultValue(F::preLevelBoosters, later.preLevelBoosters);
@@ -388,18 +429,22 @@ void Player::SetKPlayerClass(const Player& primary, const Player& secondary, boo
     KPlayer::quests = secondary.quests;
     KPlayer::goldSpend = secondary.goldSpend;
     KPlayer::goldPurchased = secondary.goldPurchased;
-    KPlayer::listFBLivesFromFriends = GetDefaultValue(F::listFBLivesFromFriends, secondary.listFBLivesFromFriends);
-    KPlayer::listFBAsksFromFriends = GetDefaultValue(F::listFBAsksFromFriends, secondary.listFBAsksFromFriends);
-    KPlayer::bannedFriendsSendLives = GetDefaultValue(F::bannedFriendsSendLives, secondary.bannedFriendsSendLives);
-    KPlayer::bannedInvitableFriends = GetDefaultValue(F::bannedInvitableFriends, secondary.bannedInvitableFriends);
+    KPlayer::listFBLivesFromFriends =
+        GetDefaultValue(F::listFBLivesFromFriends, secondary.listFBLivesFromFriends);
+    KPlayer::listFBAsksFromFriends =
+        GetDefaultValue(F::listFBAsksFromFriends, secondary.listFBAsksFromFriends);
+    KPlayer::bannedFriendsSendLives =
+        GetDefaultValue(F::bannedFriendsSendLives, secondary.bannedFriendsSendLives);
+    KPlayer::bannedInvitableFriends =
+        GetDefaultValue(F::bannedInvitableFriends, secondary.bannedInvitableFriends);
     KPlayer::bannedFriendsAskForLives =
         GetDefaultValue(F::bannedFriendsAskForLives, secondary.bannedFriendsAskForLives);
     KPlayer::installVersion = primary.installVersion;
 
     Garden primaryGarden = GetDefaultValue(F::garden, primary.garden);
-    KPlayer::garden = mergeGardens
-                          ? MergeGardensFromDeviceAndDB(primaryGarden, GetDefaultValue(F::garden, secondary.garden))
-                          : std::move(primaryGarden);
+    KPlayer::garden = mergeGardens ? MergeGardensFromDeviceAndDB(primaryGarden,
+                                                                 GetDefaultValue(F::garden, secondary.garden))
+                                   : std::move(primaryGarden);
     KGarden::UpdateGardenVersion();
 
     KPlayer::goldVaultProgress = primary.goldVaultProgress;

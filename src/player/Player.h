@@ -144,10 +144,12 @@ public:
 
     // The value, or the field's default when it is absent (quests and rankingEventData stay
     // absent). The arrays also come out with exactly three elements.
-    static std::optional<std::string> GetDefaultValue(PlayerField field, const std::optional<std::string>& value);
-    static std::vector<int32_t> GetDefaultValue(PlayerField field, const std::optional<std::vector<int32_t>>& value);
-    static std::vector<engine::DateTime> GetDefaultValue(PlayerField field,
-                                                         const std::optional<std::vector<engine::DateTime>>& value);
+    static std::optional<std::string> GetDefaultValue(PlayerField field,
+                                                      const std::optional<std::string>& value);
+    static std::vector<int32_t> GetDefaultValue(PlayerField field,
+                                                const std::optional<std::vector<int32_t>>& value);
+    static std::vector<engine::DateTime> GetDefaultValue(
+        PlayerField field, const std::optional<std::vector<engine::DateTime>>& value);
     static LevelScores GetDefaultValue(PlayerField field, const std::optional<LevelScores>& value);
     static Garden GetDefaultValue(PlayerField field, const std::optional<Garden>& value);
     static std::vector<std::string> GetDefaultValue(PlayerField field,

@@ -13,9 +13,9 @@ public:
     Quest() = default;
     // The two pictures belong to the quest card and are not kept.
     Quest(std::string title, const std::string& image, const std::string& prizeImage, int32_t requiredCount,
-          int32_t completedCount, int32_t rewardAmount, KQuests::RewardType rewardType, KQuests::QuestType questType,
-          engine::DateTime startTime, bool isActive, KBallType ballPrimary, KBallType ballSecondary,
-          KQuests::QuestCondition condition);
+          int32_t completedCount, int32_t rewardAmount, KQuests::RewardType rewardType,
+          KQuests::QuestType questType, engine::DateTime startTime, bool isActive, KBallType ballPrimary,
+          KBallType ballSecondary, KQuests::QuestCondition condition);
 
     std::string title;
     int32_t requiredCount = 0;

@@ -31,7 +31,8 @@ public:
             if (callback) callback(UniqueIdResponse(UniqueIdStatus::Success, value));
             return;
         }
-        if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(ForceFetch(std::move(callback)));
+        if (auto* runner = Util::CoroutineRunner::Instance())
+            runner->StartCoroutine(ForceFetch(std::move(callback)));
     }
     // Asks the backend; a successful answer is stored, a failed one leaves the stored id alone.
     static engine::Routine ForceFetch(Callback callback) {

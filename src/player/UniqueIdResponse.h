@@ -9,7 +9,8 @@ enum class UniqueIdStatus : int32_t { Failure = 0, Success = 1 };
 class UniqueIdResponse {
 public:
     UniqueIdResponse() = default;
-    UniqueIdResponse(UniqueIdStatus status, std::string uniqueId) : status_(status), uniqueId_(std::move(uniqueId)) {}
+    UniqueIdResponse(UniqueIdStatus status, std::string uniqueId)
+        : status_(status), uniqueId_(std::move(uniqueId)) {}
     static UniqueIdResponse Failed() { return UniqueIdResponse(UniqueIdStatus::Failure, ""); }
 
     UniqueIdStatus status() const { return status_; }

@@ -8,9 +8,12 @@ enum class KReType : int32_t { JewelCarnival = 0, MedalRace = 1, ScavangerHunt =
 
 constexpr std::string_view KReTypeName(KReType type) {
     switch (type) {
-        case KReType::JewelCarnival: return "JewelCarnival";
-        case KReType::MedalRace: return "MedalRace";
-        case KReType::ScavangerHunt: return "ScavangerHunt";
+        case KReType::JewelCarnival:
+            return "JewelCarnival";
+        case KReType::MedalRace:
+            return "MedalRace";
+        case KReType::ScavangerHunt:
+            return "ScavangerHunt";
     }
     return {};
 }

@@ -161,7 +161,8 @@ TEST_F(RemoteSettingsTest, EveryKeyReachesItsSetting) {
         {"sidebarTreasureComingSoonActive", false, [] { return !S::sidebarTreasureComingSoonActive; }},
         {"sidebarStarChestComingSoonActive", true, [] { return S::sidebarStarChestComingSoonActive; }},
         {"sidebarCharmedChestComingSoonActive", true, [] { return S::sidebarCharmedChestComingSoonActive; }},
-        {"sidebarJewelCarnivalComingSoonActive", true, [] { return S::sidebarJewelCarnivalComingSoonActive; }},
+        {"sidebarJewelCarnivalComingSoonActive", true,
+         [] { return S::sidebarJewelCarnivalComingSoonActive; }},
         {"sidebarOrangeryFlowerActive", true, [] { return S::sidebarOrangaryFlowerComingSoonActive; }},
         {"forceVersion", 4000000, [] { return S::newForceUpdateVersion == 4000000; }},
         {"forceUpdateCloseable", true, [] { return S::forceUpdateCloseable; }},
@@ -177,7 +178,8 @@ TEST_F(RemoteSettingsTest, EveryKeyReachesItsSetting) {
         {"kumba_promo_startup_days", 20, [] { return S::KumbaPromoStartupDays == 20; }},
         {"kumba_promo_start_level", 21, [] { return S::KumbaPromoStartLevel == 21; }},
         {"kumba_promo_tracking_enabled", true, [] { return S::KumbaPromoTrackingEnabled; }},
-        {"kumba_promo_tracking_link", "https://t.example/x", [] { return S::KumbaPromoTrackingLink() == "https://t.example/x"; }},
+        {"kumba_promo_tracking_link", "https://t.example/x",
+         [] { return S::KumbaPromoTrackingLink() == "https://t.example/x"; }},
         {"orangeryFlowerStartLevel", 22, [] { return S::OrangeryFlowerStartLevel == 22; }},
         {"dailyGifts", "{}", [] { return S::dailyGifts() == "{}"; }},
         {"InterstitialadUnitIdAndroid", "and-1", [] { return S::InterstitialadUnitIdAndroid() == "and-1"; }},
@@ -188,15 +190,22 @@ TEST_F(RemoteSettingsTest, EveryKeyReachesItsSetting) {
         {"reDisablePopupsOnStateChange", true, [] { return S::ReDisablePopupsOnStateChange; }},
         {"reLevels", "CCC", [] { return S::ReLevels() == "CCC"; }},
         {"reStartLevel", 23, [] { return S::ReStartLevel == 23; }},
-        {"reLeaderboardSyncSeconds", 90, [] { return S::ReLeaderboardSync == engine::TimeSpan::FromSeconds(90); }},
+        {"reLeaderboardSyncSeconds", 90,
+         [] { return S::ReLeaderboardSync == engine::TimeSpan::FromSeconds(90); }},
         {"reFlower", 24, [] { return S::ReFlowerValue == 24; }},
-        {"jcDoubleBoosterStartDelay", 5000000000LL, [] { return S::ReJcDoubleBoosterStartDelay == 5000000000LL; }},
-        {"jcDoubleBoosterDuration", 6000000000LL, [] { return S::ReJcDoubleBoosterDuration == 6000000000LL; }},
+        {"jcDoubleBoosterStartDelay", 5000000000LL,
+         [] { return S::ReJcDoubleBoosterStartDelay == 5000000000LL; }},
+        {"jcDoubleBoosterDuration", 6000000000LL,
+         [] { return S::ReJcDoubleBoosterDuration == 6000000000LL; }},
         {"fourth_of_july_ss", true, [] { return S::fourthOfJulySS; }},
         {"goldvault_amounts_regular", "[0,2,4,8]",
-         [] { return S::goldVaultAmountsNormal() == std::vector<int32_t>{0, 2, 4, 8}; }},
+         [] {
+             return S::goldVaultAmountsNormal() == std::vector<int32_t>{0, 2, 4, 8};
+         }},
         {"goldvault_amounts_hard", "[0,3,6,12]",
-         [] { return S::goldVaultAmountsHard() == std::vector<int32_t>{0, 3, 6, 12}; }},
+         [] {
+             return S::goldVaultAmountsHard() == std::vector<int32_t>{0, 3, 6, 12};
+         }},
         {"rate_popup_frequency", 25, [] { return S::ratePopupFrequency == 25; }},
         {"forceUpdateAndroidJSON", "a", [] { return S::forceUpdateAndroidJSON() == "a"; }},
         {"forceUpdateAmazonJSON", "b", [] { return S::forceUpdateAmazonJSON() == "b"; }},
@@ -207,9 +216,12 @@ TEST_F(RemoteSettingsTest, EveryKeyReachesItsSetting) {
         {"whatsNewWebglJSON", "g", [] { return S::whatsNewWebglJSON() == "g"; }},
         {"surveyConfigJSON", "h", [] { return S::surveyConfigJSON() == "h"; }},
         {"tempDragonflyFix", true, [] { return S::tempDragonflyFix; }},
-        {"facebookPaymentUrlBase", "https://pay.example/", [] { return S::fbPayBaseUrlProduct() == "https://pay.example/"; }},
-        {"adsDisabledForAndroidVersionsBelow", 26, [] { return S::adsDisabledForAndroidVersionsBelow == 26; }},
-        {"adsDisabledForDeviceModelsContaining", "Phone X", [] { return S::adsDisabledForDeviceModelsContaining() == "Phone X"; }},
+        {"facebookPaymentUrlBase", "https://pay.example/",
+         [] { return S::fbPayBaseUrlProduct() == "https://pay.example/"; }},
+        {"adsDisabledForAndroidVersionsBelow", 26,
+         [] { return S::adsDisabledForAndroidVersionsBelow == 26; }},
+        {"adsDisabledForDeviceModelsContaining", "Phone X",
+         [] { return S::adsDisabledForDeviceModelsContaining() == "Phone X"; }},
     };
     Json config = Json::object();
     for (const Case& c : cases) config[c.key] = c.value;
@@ -258,9 +270,10 @@ TEST_F(RemoteSettingsTest, ValuesOfTheWrongTypeReadAsTheirDefault) {
 
 TEST_F(RemoteSettingsTest, ABrokenRankingRewardKeepsItsEntryAndTheOthersGoOn) {
     const auto before = KGameSettingsTables::ReRewards()[2][3];
-    service->serverValues = {{"reReward23", "[{\"type\": 1, \"amount\": "},
-                             {"reReward01", "[{\"type\":2,\"amount\":3,\"time\":0},{\"type\":32,\"amount\":60,\"time\":60}]"},
-                             {"reReward44", "[{\"type\":\"gold\"}]"}};
+    service->serverValues = {
+        {"reReward23", "[{\"type\": 1, \"amount\": "},
+        {"reReward01", "[{\"type\":2,\"amount\":3,\"time\":0},{\"type\":32,\"amount\":60,\"time\":60}]"},
+        {"reReward44", "[{\"type\":\"gold\"}]"}};
     RemoteSettingsConfig::Init();
 
     EXPECT_EQ(KGameSettingsTables::ReRewards()[2][3], before);
@@ -358,7 +371,8 @@ protected:
     bool FailuresLogged(int count) {
         return RunUntil(
             [this, count] {
-                return log.CountContaining("Remote settings fetch failed", engine::LogLevel::Warning) >= count;
+                return log.CountContaining("Remote settings fetch failed", engine::LogLevel::Warning) >=
+                       count;
             },
             200);
     }

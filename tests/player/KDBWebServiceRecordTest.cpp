@@ -31,6 +31,19 @@ protected:
     KDBWebServiceRecordTest() { DeviceInfo::SetDeviceIDForTests("dev-9"); }
     ~KDBWebServiceRecordTest() override { DeviceInfo::SetDeviceIDForTests(std::nullopt); }
     KDBWebService& service() { return *KDBWebService::Instance(); }
+    // Runs the full read against the reply; the copy it hands back and its success flag.
+    std::pair<std::optional<Player>, bool> Read(bool wwwError, const std::string& reply) {
+        transport.AnswerAtOnce(wwwError, reply);
+        std::optional<Player> got;
+        bool success = false;
+        auto keep = [&](const Player& p, bool ok) {
+            got = p;
+            success = ok;
+        };
+        service().StartCoroutine(service().KGetPlayerData(keep));
+        Frames(2);
+        return {got, success};
+    }
 
     testsupport::RecordingBackendTransport transport;
     testsupport::DebugSwitch debug{true};
@@ -53,15 +66,7 @@ TEST_F(KDBWebServiceRecordTest, AnEmptyChangeSetStillSendsTheFiveAddedKeys) {
 
 TEST_F(KDBWebServiceRecordTest, TheFullReadSendsTheIdentityAndMergesIntoACopy) {
     KPlayer::gold = 10;
-    transport.AnswerAtOnce(false, Envelope({{"Request", true}, {"Gold", "250"}, {"Lives", 2}}));
-    std::optional<Player> got;
-    bool success = false;
-    auto keep = [&](const Player& p, bool ok) {
-        got = p;
-        success = ok;
-    };
-    service().StartCoroutine(service().KGetPlayerData(keep));
-    Frames(2);
+    auto [got, success] = Read(false, Envelope({{"Request", true}, {"Gold", "250"}, {"Lives", 2}}));
     ASSERT_TRUE(got);
     EXPECT_TRUE(success);
     EXPECT_EQ(got->gold, 250);
@@ -82,15 +87,7 @@ TEST_F(KDBWebServiceRecordTest, AFailedOrUnreadableReadHandsBackTheLiveRecordUnc
     };
     for (const auto& [error, reply] : replies) {
         SCOPED_TRACE(reply);
-        transport.AnswerAtOnce(error, reply);
-        std::optional<Player> got;
-        bool success = true;
-        auto keep = [&](const Player& p, bool ok) {
-            got = p;
-            success = ok;
-        };
-        service().StartCoroutine(service().KGetPlayerData(keep));
-        Frames(2);
+        auto [got, success] = Read(error, reply);
         ASSERT_TRUE(got);
         EXPECT_FALSE(success);
         EXPECT_EQ(got->gold, 10) << "no half-merged copy";

@@ -73,14 +73,16 @@ TEST_F(KPlayerFakeFriendsTest, WithFewerLevelsThanTheLowestDrawTheFriendsStopAtT
 TEST_F(KPlayerFakeFriendsTest, AMapPartWithoutDataEndsTheFriendsProgressThere) {
     KPlayer::MakeFakeFriends(Tables(3), std::vector<std::string>{"owl"});
     ASSERT_EQ(KPlayer::fakeFriends.size(), 10u);
-    for (const KFBUser& user : KPlayer::fakeFriends) EXPECT_EQ(user.maxLevel, 40) << "parts 1 to 3 hold levels 1 to 40";
+    for (const KFBUser& user : KPlayer::fakeFriends)
+        EXPECT_EQ(user.maxLevel, 40) << "parts 1 to 3 hold levels 1 to 40";
 }
 
 TEST_F(KPlayerFakeFriendsTest, TheWorkerBuildsThemAndTheMainThreadPublishesThem) {
     // The shipped level tables are the defaults.
     auto folder = std::filesystem::path(engine::Paths::AssetsFolder()) / "Resources/Game/LevelsDataJSON";
     std::filesystem::create_directories(folder);
-    for (const auto& [part, text] : Tables()) std::ofstream(folder / ("levelsData" + std::to_string(part) + ".json")) << text;
+    for (const auto& [part, text] : Tables())
+        std::ofstream(folder / ("levelsData" + std::to_string(part) + ".json")) << text;
     std::ofstream(folder / "levelsData1_ux1.json") << "[]";
     EXPECT_EQ(KMetaData::GetAllChapterData().count(-1), 1u) << "a name without a number";
 

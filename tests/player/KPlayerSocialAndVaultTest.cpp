@@ -171,7 +171,8 @@ TEST_F(KPlayerStateTest, ListsOfLivesAndAsksTakeEachIdOnce) {
 }
 
 TEST_F(KPlayerStateTest, TheBackendsFriendsDataFillsTheListsAndSaves) {
-    KPlayer::SetLivesLists({{"LivesFromFriends", "[\"f1\",\"f2\"]"}, {"AsksFromFriends", engine::Json::array({"f3"})}});
+    KPlayer::SetLivesLists(
+        {{"LivesFromFriends", "[\"f1\",\"f2\"]"}, {"AsksFromFriends", engine::Json::array({"f3"})}});
     EXPECT_EQ(KPlayer::listFBLivesFromFriends, (std::vector<std::string>{"f1", "f2"}));
     EXPECT_EQ(KPlayer::listFBAsksFromFriends, std::vector<std::string>{"f3"});
     EXPECT_TRUE(KPopupFacebookFriends::ShouldShowAnswerRequests);
@@ -185,7 +186,8 @@ TEST_F(KPlayerStateTest, TheBackendsFriendsDataFillsTheListsAndSaves) {
 }
 
 TEST_F(KPlayerStateTest, FriendsScoresJoinTheFriendsWhoPlay) {
-    KPlayer::listFBFriendsUsingApp["f1"] = KFBUser("f1", "One", "", false, std::map<int32_t, int32_t>{{2, 50}}, 0);
+    KPlayer::listFBFriendsUsingApp["f1"] =
+        KFBUser("f1", "One", "", false, std::map<int32_t, int32_t>{{2, 50}}, 0);
     KPlayer::SetFriendsLevelScores({{"f1", {{0, 9}, {2, 999}, {3, 70}}}, {"stranger", {{0, 4}, {1, 10}}}});
     const KFBUser& f1 = KPlayer::listFBFriendsUsingApp.at("f1");
     EXPECT_EQ(f1.maxLevel, 9);
@@ -244,8 +246,10 @@ TEST_F(KPlayerStateTest, FriendsForSendingOrAsking) {
 class KPlayerVaultTest : public KPlayerStateTest {
 protected:
     KPlayerVaultTest() {
-        subscription = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::GoldVaultStateUpdatedMessage>(
-            [this](const CustomEventSystem::GoldVaultStateUpdatedMessage&) { ++messages; });
+        subscription =
+            CustomEventSystem::Notifier::Instance()
+                .Subscribe<CustomEventSystem::GoldVaultStateUpdatedMessage>(
+                    [this](const CustomEventSystem::GoldVaultStateUpdatedMessage&) { ++messages; });
     }
     int messages = 0;
     CustomEventSystem::Subscription subscription;
@@ -335,7 +339,8 @@ TEST_F(KPlayerStateTest, SpecialArenaItemsByStarsAndItsTimer) {
 // Arena levels scored from the first: `scored` of `count`.
 void StoreArena(int count, int scored) {
     engine::Json levels = engine::Json::array();
-    for (int i = 0; i < count; ++i) levels.push_back({{"levelIndex", 100 + i}, {"score", i < scored ? 500 : 0}});
+    for (int i = 0; i < count; ++i)
+        levels.push_back({{"levelIndex", 100 + i}, {"score", i < scored ? 500 : 0}});
     KPlayerPrefs::SetArenaData(engine::Json{{"arenaLevels", levels}}.dump());
 }
 
@@ -377,8 +382,8 @@ TEST_F(KPlayerArenaTest, TheStageIsTheLowerOfTheChestsAndTheGatesReached) {
         int32_t stage;
     };
     // Chests at 160, 450, 850 items; gates at 5, 13, 25 levels.
-    const std::vector<Case> cases = {{0, 0, 0},    {160, 4, 0},  {160, 5, 1},    {449, 30, 1},
-                                     {450, 13, 2}, {900, 24, 2}, {900, 25, 3},   {100, 30, 0}};
+    const std::vector<Case> cases = {{0, 0, 0},    {160, 4, 0},  {160, 5, 1},  {449, 30, 1},
+                                     {450, 13, 2}, {900, 24, 2}, {900, 25, 3}, {100, 30, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.scoredLevels) + " levels");
         KPlayer::SpecialArenaItemCounter = c.items;
@@ -414,7 +419,8 @@ TEST_F(KPlayerArenaTest, TheChestUnlocksOnceItsGatesTimeHasPassed) {
 class KPlayerSkinTest : public KPlayerStateTest {
 protected:
     void ShipSkin(const std::string& name) {
-        auto folder = std::filesystem::path(engine::Paths::AssetsFolder()) / "Resources/Skins/NORMAL/Scriptables";
+        auto folder =
+            std::filesystem::path(engine::Paths::AssetsFolder()) / "Resources/Skins/NORMAL/Scriptables";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / (name + ".json")) << R"({"Texts": []})";
     }

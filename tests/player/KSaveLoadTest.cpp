@@ -50,7 +50,8 @@ public:
 };
 
 std::string UtcStamp(int h, int m, int s) {
-    return TimeConverter::ToStoredText(DateTime::SpecifyKind(DateTime(2024, 1, 15, h, m, s), engine::DateTimeKind::Utc));
+    return TimeConverter::ToStoredText(
+        DateTime::SpecifyKind(DateTime(2024, 1, 15, h, m, s), engine::DateTimeKind::Utc));
 }
 
 // A device record a player left behind: 3 lives, 120 gold, two levels.
@@ -92,14 +93,15 @@ protected:
 TEST_F(KSaveLoadSaveTest, OnlineThePartsGoOutFirstAndTheDeviceCopyFollowsTheReply) {
     transport.Hold();
     KPlayer::lives = 4;
-    KSaveLoad::SaveData("SomePoint", std::vector<DBSaveParameter>{DBSaveParameter::Lives, DBSaveParameter::Potion});
+    KSaveLoad::SaveData("SomePoint",
+                        std::vector<DBSaveParameter>{DBSaveParameter::Lives, DBSaveParameter::Potion});
     ASSERT_EQ(transport.requests.size(), 1u) << "sent before SaveData returned";
     const auto& request = transport.requests[0];
     EXPECT_EQ(request.wwwMethod, "SaveUserDataMultiKey");
     std::vector<std::string> keys;
     for (const auto& pair : request.dataToSend["dataToUpdate"]) keys.push_back(pair["Key"]);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Lives", "Potions", "LastSaveTime", "Platform", "Point", "Email",
-                                              "PlayerName"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Lives", "Potions", "LastSaveTime", "Platform", "Point",
+                                              "Email", "PlayerName"}));
     EXPECT_EQ(request.dataToSend["dataToUpdate"][0]["Value"], "4");
     EXPECT_EQ(request.dataToSend["dataToUpdate"][2]["Value"], KPlayer::lastSaveTime);
     EXPECT_EQ(request.dataToSend["dataToUpdate"][4]["Value"], "SomePoint");
@@ -132,10 +134,11 @@ TEST_F(KSaveLoadSaveTest, TheAfterLevelSaveSendsItsParts) {
     ASSERT_EQ(transport.requests.size(), 1u);
     std::vector<std::string> keys;
     for (const auto& pair : transport.requests[0].dataToSend["dataToUpdate"]) keys.push_back(pair["Key"]);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Levels", "Lives", "Booster1", "Booster2", "Booster3", "Booster4",
-                                              "Booster5", "Booster6", "UnlimitedBooster4", "UnlimitedBooster5",
-                                              "UnlimitedBooster6", "Potions", "PlayLevelRewardsProgress",
-                                              "LastSaveTime", "Platform", "Point", "Email", "PlayerName"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"Levels", "Lives", "Booster1", "Booster2", "Booster3", "Booster4",
+                                        "Booster5", "Booster6", "UnlimitedBooster4", "UnlimitedBooster5",
+                                        "UnlimitedBooster6", "Potions", "PlayLevelRewardsProgress",
+                                        "LastSaveTime", "Platform", "Point", "Email", "PlayerName"}));
 
     clock.clock->Advance(5);
     KSaveLoad::SaveDataAfterLevel("Seasonal Ticket Save", true);

@@ -113,7 +113,7 @@ TEST_F(PlayerIdsTest, UniqueIdRepliesAreReadAsBareValues) {
         std::string id;
     };
     const std::vector<Case> cases = {
-        {"\"abc\"", true, "abc"}, {"42", true, "42"}, {"", false, ""},
+        {"\"abc\"", true, "abc"}, {"42", true, "42"},   {"", false, ""},
         {"null", false, ""},      {"{oops", false, ""}, {"\"\"", false, ""},
     };
     for (const Case& c : cases) {
@@ -135,8 +135,9 @@ TEST_F(PlayerIdsTest, DeletionAnswersAreBooleansOrFalse) {
         std::string reply;
         bool deleted;
     };
-    const std::vector<Case> cases = {{false, "true", true},      {false, "\"TRUE\"", true}, {false, "false", false},
-                                     {false, "\"yes\"", false},  {false, "", false},        {true, "true", false}};
+    const std::vector<Case> cases = {{false, "true", true},   {false, "\"TRUE\"", true},
+                                     {false, "false", false}, {false, "\"yes\"", false},
+                                     {false, "", false},      {true, "true", false}};
     KPlayer::SetPlayerFBID("555");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -19,7 +19,8 @@ using engine::DateTime;
 namespace {
 
 std::string Stamp(int h, int m, int s) {
-    return TimeConverter::ToStoredText(DateTime::SpecifyKind(DateTime(2024, 1, 15, h, m, s), engine::DateTimeKind::Utc));
+    return TimeConverter::ToStoredText(
+        DateTime::SpecifyKind(DateTime(2024, 1, 15, h, m, s), engine::DateTimeKind::Utc));
 }
 
 // Two records that differ in every field: `tag` 1 or 2 is part of each value.
@@ -87,24 +88,35 @@ TEST_F(PlayerMergeTest, EachFieldComesFromTheCopyItsRuleNames) {
         {"lives", 'P', [](int t) { return KPlayer::lives == t; }},
         {"potions", 'L', [](int t) { return KPlayer::potions == 10 * t; }},
         {"boosters", 'L', [](int t) { return KPlayer::boosters == std::vector<int32_t>(3, t); }},
-        {"preLevelboosters", 'L', [](int t) { return KPlayer::preLevelboosters == std::vector<int32_t>(3, t + 3); }},
+        {"preLevelboosters", 'L',
+         [](int t) { return KPlayer::preLevelboosters == std::vector<int32_t>(3, t + 3); }},
         {"unlimited ends", 'L',
          [](int t) { return KPlayer::unlimitedPreLevelBoostersEndTimes[0] == DateTime(2024, 2, t); }},
         {"last5LivesTime", 'S',
          [](int t) { return KPlayer::last5LivesTime == TimeConverter::ToStoredText(DateTime(2024, 3, t)); }},
         {"infinityLivesEndTime", 'S',
-         [](int t) { return KPlayer::infinityLivesEndTime == TimeConverter::ToStoredText(DateTime(2024, 4, t)); }},
+         [](int t) {
+             return KPlayer::infinityLivesEndTime == TimeConverter::ToStoredText(DateTime(2024, 4, t));
+         }},
         {"starsCollected", 'S', [](int t) { return KPlayer::starsCollected == 20 + t; }},
-        {"quests", 'S', [](int t) { return KPlayer::quests && KPlayer::quests->size() == static_cast<size_t>(t); }},
+        {"quests", 'S',
+         [](int t) { return KPlayer::quests && KPlayer::quests->size() == static_cast<size_t>(t); }},
         {"goldSpend", 'S', [](int t) { return KPlayer::goldSpend == 30 + t; }},
         {"goldPurchased", 'S', [](int t) { return KPlayer::goldPurchased == 40 + t; }},
         {"lives from friends", 'S',
-         [](int t) { return KPlayer::listFBLivesFromFriends == std::vector<std::string>{"l" + std::to_string(t)}; }},
+         [](int t) {
+             return KPlayer::listFBLivesFromFriends == std::vector<std::string>{"l" + std::to_string(t)};
+         }},
         {"asks from friends", 'S',
-         [](int t) { return KPlayer::listFBAsksFromFriends == std::vector<std::string>{"a" + std::to_string(t)}; }},
-        {"send-lives bans", 'S', [](int t) { return KPlayer::bannedFriendsSendLives.count("s" + std::to_string(t)); }},
-        {"invite bans", 'S', [](int t) { return KPlayer::bannedInvitableFriends.count("i" + std::to_string(t)); }},
-        {"ask bans", 'S', [](int t) { return KPlayer::bannedFriendsAskForLives.count("k" + std::to_string(t)); }},
+         [](int t) {
+             return KPlayer::listFBAsksFromFriends == std::vector<std::string>{"a" + std::to_string(t)};
+         }},
+        {"send-lives bans", 'S',
+         [](int t) { return KPlayer::bannedFriendsSendLives.count("s" + std::to_string(t)); }},
+        {"invite bans", 'S',
+         [](int t) { return KPlayer::bannedInvitableFriends.count("i" + std::to_string(t)); }},
+        {"ask bans", 'S',
+         [](int t) { return KPlayer::bannedFriendsAskForLives.count("k" + std::to_string(t)); }},
         {"installVersion", 'P', [](int t) { return KPlayer::installVersion == 90 + t; }},
         {"garden", 'P', [](int t) { return KPlayer::garden.version == t; }},
         {"vault progress", 'P', [](int t) { return KPlayer::goldVaultProgress == 60 + t; }},
@@ -117,7 +129,8 @@ TEST_F(PlayerMergeTest, EachFieldComesFromTheCopyItsRuleNames) {
         {"puzzle start", 'P', [](int t) { return KPlayer::PuzzleEventStart == DateTime(2024, 7, t); }},
         {"puzzle end", 'P', [](int t) { return KPlayer::PuzzleEventEnd == DateTime(2024, 8, t); }},
         {"puzzle counter", 'P', [](int t) { return KPlayer::PuzzleCounter == 110 + t; }},
-        {"puzzle presents", 'P', [](int t) { return KPlayer::PuzzlePresentsCollected == static_cast<uint32_t>(120 + t); }},
+        {"puzzle presents", 'P',
+         [](int t) { return KPlayer::PuzzlePresentsCollected == static_cast<uint32_t>(120 + t); }},
         {"sessionCount", 'P', [](int t) { return KPlayer::sessionCount == 130 + t; }},
         {"segmentationOld", 'P', [](int t) { return KPlayer::segmentationOld == t; }},
         {"email", 'P', [](int t) { return KPlayer::email == "e" + std::to_string(t); }},
@@ -172,10 +185,13 @@ TEST_F(PlayerMergeTest, LevelScoresMergeByPointsAndFillGapsBelowTheFurthestLevel
         {"a tie takes the secondary, stars or not", levels({{1, {5000, 3}}}), levels({{1, {5000, 1}}}),
          levels({{1, {5000, 1}}})},
         {"further progress in the primary", range(1, 20, 9), range(1, 15, 9), range(1, 20, 9)},
-        {"a gap below the furthest is filled, beyond it dropped", levels({{1, {10, 1}}, {2, {20, 1}}, {4, {40, 1}}}),
-         S{}, levels({{1, {10, 1}}, {2, {20, 1}}, {3, {150000, 3}}})},
-        {"an absent primary passes the secondary on", std::nullopt, levels({{3, {1, 1}}}), levels({{3, {1, 1}}})},
-        {"an absent secondary passes the primary on", levels({{3, {1, 1}}}), std::nullopt, levels({{3, {1, 1}}})},
+        {"a gap below the furthest is filled, beyond it dropped",
+         levels({{1, {10, 1}}, {2, {20, 1}}, {4, {40, 1}}}), S{},
+         levels({{1, {10, 1}}, {2, {20, 1}}, {3, {150000, 3}}})},
+        {"an absent primary passes the secondary on", std::nullopt, levels({{3, {1, 1}}}),
+         levels({{3, {1, 1}}})},
+        {"an absent secondary passes the primary on", levels({{3, {1, 1}}}), std::nullopt,
+         levels({{3, {1, 1}}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,21 +203,24 @@ TEST_F(PlayerMergeTest, AnAbsentPrimaryScoreMapKeepsTheSecondarysLevelsOneToN) {
     Player primary = Tagged(1);
     Player secondary = Tagged(2);
     primary.levelScores.reset();
-    secondary.levelScores = Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {9, LevelStats(7, 1)}};
+    secondary.levelScores =
+        Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {9, LevelStats(7, 1)}};
     Player::SetKPlayerClass(primary, secondary, false);
-    EXPECT_EQ(KPlayer::GetLevelScores(),
-              (Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {3, LevelStats(150000, 3)}}));
+    EXPECT_EQ(
+        KPlayer::GetLevelScores(),
+        (Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {3, LevelStats(150000, 3)}}));
 }
 
 Garden GardenWith(int32_t upgrades, int32_t level, KGarden::State state, std::vector<std::string> choices,
                   bool withOnlyHere = false) {
     Garden garden(1, {});
     garden.totalUpgrades = upgrades;
-    UpgradeElement step("step", 10 * level, 1, engine::TimeSpan::FromMinutes(level), KGarden::UpgradeCondition::TIME,
-                        state, std::move(choices));
+    UpgradeElement step("step", 10 * level, 1, engine::TimeSpan::FromMinutes(level),
+                        KGarden::UpgradeCondition::TIME, state, std::move(choices));
     step.endTime = DateTime(2024, 1, level);
     garden.gardenElements["tree"] =
-        GardenElement("tree", level, {step, step}, KGarden::ElementCondition::LEVELS, state, "look" + std::to_string(level));
+        GardenElement("tree", level, {step, step}, KGarden::ElementCondition::LEVELS, state,
+                      "look" + std::to_string(level));
     if (withOnlyHere) garden.gardenElements["pond"] = GardenElement("pond", 1, {}, {}, {}, "");
     return garden;
 }
@@ -217,7 +236,8 @@ TEST_F(PlayerMergeTest, GardensFollowTheCopyWithMoreUpgradesButKeepTheDevicesLoo
     EXPECT_EQ(tree.upgrades[0].endTime, DateTime(2024, 1, 5));
     EXPECT_EQ(tree.upgrades[0].choices, std::vector<std::string>{"green"}) << "the looks to choose from stay";
     EXPECT_EQ(merged.totalUpgrades, 12);
-    EXPECT_EQ(merged.gardenElements.count("pond"), 0u) << "elements only in the backend's garden are not added";
+    EXPECT_EQ(merged.gardenElements.count("pond"), 0u)
+        << "elements only in the backend's garden are not added";
 
     const Garden fewer = GardenWith(8, 5, KGarden::State::INPROGRESS, {"red"});
     EXPECT_EQ(engine::JsonRecord::ToText(Player::MergeGardensFromDeviceAndDB(fewer, device)),

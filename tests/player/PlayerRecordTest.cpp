@@ -37,16 +37,50 @@ protected:
     DateTime LocalNow() { return clock().Now(); }
 };
 
-const std::vector<std::string> kFieldNames = {
-    "fbID", "deviceID", "lives", "gold", "potions", "boosters", "preLevelBoosters",
-    "unlimitedPreLevelBoostersEndTimes", "last5LivesTime", "lastSaveTime", "infinityLivesEndTime", "levelScores",
-    "quests", "garden", "starsCollected", "goldSpend", "goldPurchased", "newGame", "playLevelRewardsProgress",
-    "listFBLivesFromFriends", "listFBAsksFromFriends", "bannedFriendsSendLives", "bannedInvitableFriends",
-    "bannedFriendsAskForLives", "goldVaultProgress", "goldVaultState", "goldVaultTimer", "goldVaultLevelActivated",
-    "SpecialArenaTimerStart", "SpecialArenaItemCounter", "SpecialArenaAdWatched", "installVersion",
-    "puzzleEventStart", "puzzleEventEnd", "puzzleCounter", "puzzlePresentsCollected", "sessionCount", "segmentation",
-    "email", "rankingEventData", "playerName", "LastRetEvSent", "orangeryFlowerClientData",
-    "orangeryFlowerServerData"};
+const std::vector<std::string> kFieldNames = {"fbID",
+                                              "deviceID",
+                                              "lives",
+                                              "gold",
+                                              "potions",
+                                              "boosters",
+                                              "preLevelBoosters",
+                                              "unlimitedPreLevelBoostersEndTimes",
+                                              "last5LivesTime",
+                                              "lastSaveTime",
+                                              "infinityLivesEndTime",
+                                              "levelScores",
+                                              "quests",
+                                              "garden",
+                                              "starsCollected",
+                                              "goldSpend",
+                                              "goldPurchased",
+                                              "newGame",
+                                              "playLevelRewardsProgress",
+                                              "listFBLivesFromFriends",
+                                              "listFBAsksFromFriends",
+                                              "bannedFriendsSendLives",
+                                              "bannedInvitableFriends",
+                                              "bannedFriendsAskForLives",
+                                              "goldVaultProgress",
+                                              "goldVaultState",
+                                              "goldVaultTimer",
+                                              "goldVaultLevelActivated",
+                                              "SpecialArenaTimerStart",
+                                              "SpecialArenaItemCounter",
+                                              "SpecialArenaAdWatched",
+                                              "installVersion",
+                                              "puzzleEventStart",
+                                              "puzzleEventEnd",
+                                              "puzzleCounter",
+                                              "puzzlePresentsCollected",
+                                              "sessionCount",
+                                              "segmentation",
+                                              "email",
+                                              "rankingEventData",
+                                              "playerName",
+                                              "LastRetEvSent",
+                                              "orangeryFlowerClientData",
+                                              "orangeryFlowerServerData"};
 
 // A record with a value of its own in every field.
 Player FullRecord() {
@@ -61,7 +95,8 @@ Player FullRecord() {
     p.unlimitedPreLevelBoostersEndTimes = std::vector<DateTime>{
         DateTime(2024, 2, 1, 10, 0, 0), DateTime(2024, 2, 2, 11, 30, 0), DateTime::MinValue};
     p.last5LivesTime = TimeConverter::ToStoredText(DateTime(2024, 1, 2, 3, 4, 5));
-    p.lastSaveTime = TimeConverter::ToStoredText(DateTime::SpecifyKind(DateTime(2024, 1, 3), engine::DateTimeKind::Utc));
+    p.lastSaveTime =
+        TimeConverter::ToStoredText(DateTime::SpecifyKind(DateTime(2024, 1, 3), engine::DateTimeKind::Utc));
     p.infinityLivesEndTime = TimeConverter::ToStoredText(DateTime(2024, 1, 4));
     p.levelScores = Player::LevelScores{{1, LevelStats(1200, 2)}, {2, LevelStats(3000, 3)}};
     p.quests = std::vector<Quest>{Quest("Burst", "", "", 10, 4, 50, KQuests::RewardType::GOLD,
@@ -128,8 +163,9 @@ TEST_F(PlayerRecordTest, TheDeviceFormHasTheFortyFourMembersInOrderAndReadsBackT
 TEST_F(PlayerRecordTest, LevelScoresAreAnObjectKeyedByLevelNumber) {
     Player p;
     p.levelScores = Player::LevelScores{{1, LevelStats(1200, 2)}, {2, LevelStats(3000, 3)}};
-    EXPECT_EQ(engine::JsonRecord::ToJson(p)["levelScores"].dump(),
-              R"({"1":{"pointsCollected":1200,"starsCollected":2},"2":{"pointsCollected":3000,"starsCollected":3}})");
+    EXPECT_EQ(
+        engine::JsonRecord::ToJson(p)["levelScores"].dump(),
+        R"({"1":{"pointsCollected":1200,"starsCollected":2},"2":{"pointsCollected":3000,"starsCollected":3}})");
 }
 
 TEST_F(PlayerRecordTest, ANewPlayersRecordAsItIsSaved) {
@@ -137,7 +173,8 @@ TEST_F(PlayerRecordTest, ANewPlayersRecordAsItIsSaved) {
     Player p;
     p.ResetPlayerData();
     const Json json = engine::JsonRecord::ToJson(p);
-    for (const char* absent : {"quests", "rankingEventData", "preLevelBoosters", "unlimitedPreLevelBoostersEndTimes"})
+    for (const char* absent :
+         {"quests", "rankingEventData", "preLevelBoosters", "unlimitedPreLevelBoostersEndTimes"})
         EXPECT_TRUE(json[absent].is_null()) << absent;
     EXPECT_EQ(p.gold, 50);
     EXPECT_EQ(p.lives, KPlayer::maxLives);
@@ -184,14 +221,14 @@ TEST_F(PlayerRecordTest, ASaveSendsOneEntryPerPartUnderItsKey) {
     KPlayer::segmentationOld = 1;
     KPlayer::segmentationNew = 3;
     KPlayer::playLevelRewardsProgress = 2;
-    KPlayer::unlimitedPreLevelBoostersEndTimes = {DateTime(2024, 3, 5, 14, 7, 9), DateTime(2024, 12, 25, 1, 2, 3),
-                                                   DateTime::MinValue};
+    KPlayer::unlimitedPreLevelBoostersEndTimes = {DateTime(2024, 3, 5, 14, 7, 9),
+                                                  DateTime(2024, 12, 25, 1, 2, 3), DateTime::MinValue};
     KPlayer::levelScores = Player::LevelScores{{1, LevelStats(10, 1)}};
     using P = DBSaveParameter;
     const auto all = Player::GetUpdateDataDictionary(
-        {P::Gold, P::Lives, P::Booster1, P::Booster2, P::Booster3, P::Levels, P::Garden, P::Potion, P::Segmentation,
-         P::Booster4, P::Booster5, P::Booster6, P::UnlimitedBooster4, P::UnlimitedBooster5, P::UnlimitedBooster6,
-         P::PlayLevelRewardsProgress});
+        {P::Gold, P::Lives, P::Booster1, P::Booster2, P::Booster3, P::Levels, P::Garden, P::Potion,
+         P::Segmentation, P::Booster4, P::Booster5, P::Booster6, P::UnlimitedBooster4, P::UnlimitedBooster5,
+         P::UnlimitedBooster6, P::PlayLevelRewardsProgress});
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Gold", "120"},
         {"Lives", "4"},
@@ -298,7 +335,7 @@ TEST_F(PlayerRecordTest, AnUnreadableValueStopsTheReadingAtItsKey) {
 
 TEST_F(PlayerRecordTest, TheInvariantDateOfAnUnlimitedBoosterReadsBackToTheSecond) {
     KPlayer::unlimitedPreLevelBoostersEndTimes = {DateTime::MinValue, DateTime(2025, 7, 4, 9, 8, 7),
-                                                   DateTime::MinValue};
+                                                  DateTime::MinValue};
     const auto sent = Player::GetUpdateDataDictionary({DBSaveParameter::UnlimitedBooster5});
     EXPECT_EQ(Player::DeserializeDateTime(Json(sent.at("UnlimitedBooster5"))), DateTime(2025, 7, 4, 9, 8, 7));
     EXPECT_EQ(Player::DeserializeDateTime(Json("7/4/2025 9:08:07 AM")), DateTime(2025, 7, 4, 9, 8, 7));

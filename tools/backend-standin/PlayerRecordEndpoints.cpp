@@ -55,7 +55,8 @@ bool StorePairs(const nlohmann::json& body, const char* member, PlayerStore& pla
         auto key = pair.find("Key");
         auto value = pair.find("Value");
         if (key == pair.end() || !key->is_string() || value == pair.end()) return false;
-        players.Set(player, key->get<std::string>(), value->is_string() ? value->get<std::string>() : value->dump());
+        players.Set(player, key->get<std::string>(),
+                    value->is_string() ? value->get<std::string>() : value->dump());
     }
     return true;
 }
@@ -72,7 +73,8 @@ Reply SaveUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
     std::optional<int64_t> player = players.FindOrCreate(Identity::FromBody(body));
     if (!player) return Failed("no player named");
     MarkCreated(players, *player);
-    if (!StorePairs(body, "dataToUpdate", players, *player)) return Failed("dataToUpdate is not a Key/Value list");
+    if (!StorePairs(body, "dataToUpdate", players, *player))
+        return Failed("dataToUpdate is not a Key/Value list");
     return Reply::Envelope({{"Request", true}});
 }
 
@@ -89,7 +91,8 @@ Reply SetNewPlayer(const nlohmann::json& body, PlayerStore& players) {
     std::optional<int64_t> player = players.FindOrCreate(identity);
     if (!player) return Failed("no player named");
     MarkCreated(players, *player);
-    if (!known && !StorePairs(body, "playerData", players, *player)) return Failed("playerData is not a Key/Value list");
+    if (!known && !StorePairs(body, "playerData", players, *player))
+        return Failed("playerData is not a Key/Value list");
     return Reply::Envelope({{"Request", true}, {"NewGame", !known}});
 }
 
@@ -101,7 +104,8 @@ Reply CreateUserWithFbId(const nlohmann::json& body, PlayerStore& players) {
     std::optional<int64_t> player = players.FindOrCreate(identity);
     if (!player) return Failed("no player named");
     MarkCreated(players, *player);
-    if (!known && !StorePairs(body, "playerData", players, *player)) return Failed("playerData is not a Key/Value list");
+    if (!known && !StorePairs(body, "playerData", players, *player))
+        return Failed("playerData is not a Key/Value list");
     return Record(players, *player);
 }
 

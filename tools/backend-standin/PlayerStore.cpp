@@ -153,8 +153,9 @@ std::map<std::string, std::string> PlayerStore::GetAll(int64_t player) {
 
 void PlayerStore::Remove(int64_t player) {
     std::lock_guard lock(mutex_);
-    for (const char* sql : {"DELETE FROM player_data WHERE player = ?1", "DELETE FROM player_keys WHERE player = ?1",
-                            "DELETE FROM players WHERE id = ?1"}) {
+    for (const char* sql :
+         {"DELETE FROM player_data WHERE player = ?1", "DELETE FROM player_keys WHERE player = ?1",
+          "DELETE FROM players WHERE id = ?1"}) {
         Statement remove(db_, sql);
         remove.Bind(1, player);
         remove.Step();

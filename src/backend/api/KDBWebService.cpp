@@ -60,6 +60,17 @@ KDBWebService::Body Pair(const std::string& key, std::string value) {
     return pair;
 }
 
+// The end of a save (the web store's or the record's): the reply is read, its outcome changes
+// nothing.
+void SaveEnded(bool wwwError, const std::string& wwwData) {
+    if (wwwError) {
+        KDebug::LogWarning("www KSSaveUserData error. error data: " + wwwData);
+        return;
+    }
+    KDBWebService::Body ignored;
+    KDBWebService::UtilIsRequestSuccsses(wwwData, ignored);
+}
+
 KDBWebService::Transport& CurrentTransport() {
     static KDBWebService::Transport transport;
     return transport;
@@ -238,17 +249,8 @@ engine::Routine KDBWebService::KSaveWebPlayerData(std::string webDataToSave) {
     webDataSaveInProgress = true;
     for (;;) {
         Body body = {{"fbid", KPlayer::GetPlayerFBID()}, {"dataToSave", webDataToSave}};
-        co_await UtilDoWWWRequest(
-            HttpRequestType::POST, "SaveWebData", std::move(body),
-            [](bool wwwError, const std::string& wwwData) {
-                if (wwwError) {
-                    KDebug::LogWarning("www KSSaveUserData error. error data: " + wwwData);
-                    return;
-                }
-                Body ignored;
-                UtilIsRequestSuccsses(wwwData, ignored);
-            },
-            kRequestTimeLimit);
+        co_await UtilDoWWWRequest(HttpRequestType::POST, "SaveWebData", std::move(body), SaveEnded,
+                                  kRequestTimeLimit);
         if (webDataToSaveQueue.empty()) break;
         webDataToSaveQueue.front().swap(webDataToSave);
         webDataToSaveQueue.pop_front();
@@ -295,7 +297,8 @@ void KDBWebService::SavePlayerData(Player::UpdateDictionary dataToSave, const st
     StartCoroutine(KSavePlayerData(std::move(dataToSave), log));
 }
 
-engine::Routine KDBWebService::KSavePlayerData(Player::UpdateDictionary dataToSave, std::string logActionDescription) {
+engine::Routine KDBWebService::KSavePlayerData(Player::UpdateDictionary dataToSave,
+                                               std::string logActionDescription) {
     dataToSave["LastSaveTime"] = KPlayer::lastSaveTime;
     dataToSave["Platform"] = PlatformInfo::GetPlayingPlatform();
     dataToSave["Point"] = logActionDescription;
@@ -305,17 +308,8 @@ engine::Routine KDBWebService::KSavePlayerData(Player::UpdateDictionary dataToSa
     Body body = Body::object();
     body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
     body["dataToUpdate"] = DynamoDictionaryFormat(changes);
-    co_await UtilDoWWWRequest(
-        HttpRequestType::POST, "SaveUserDataMultiKey", std::move(body),
-        [](bool wwwError, const std::string& wwwData) {
-            if (wwwError) {
-                KDebug::LogWarning("www KSSaveUserData error. error data: " + wwwData);
-                return;
-            }
-            Body ignored;
-            UtilIsRequestSuccsses(wwwData, ignored);
-        },
-        kRequestTimeLimit);
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "SaveUserDataMultiKey", std::move(body), SaveEnded,
+                              kRequestTimeLimit);
 }
 
 engine::Routine KDBWebService::KGetPlayerData(PlayerCallback returnPlayerCallback) {
@@ -352,7 +346,7 @@ engine::Routine KDBWebService::KSetNewPlayer() {
         if (!UtilIsRequestSuccsses(wwwData, reply)) return;
         auto newGame = reply.find("NewGame");
         if (newGame == reply.end()) return;
-        std::optional<bool> flag = newGame->is_boolean() ? std::optional<bool>(newGame->get<bool>())
+        std::optional<bool> flag = newGame->is_boolean()  ? std::optional<bool>(newGame->get<bool>())
                                    : newGame->is_string() ? ParseBooleanText(newGame->get<std::string>())
                                                           : std::nullopt;
         if (!flag) {
@@ -362,11 +356,12 @@ engine::Routine KDBWebService::KSetNewPlayer() {
         KPlayer::newGame = PlatformInfo::IsFbPlatform() ? false : *flag;
         KSaveLoad::SaveData("NewGameSet", std::nullopt);
     };
-    co_await UtilDoWWWRequest(HttpRequestType::POST, "SetNewPlayer", std::move(body), done, kRequestTimeLimit);
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "SetNewPlayer", std::move(body), done,
+                              kRequestTimeLimit);
 }
 
-engine::Routine KDBWebService::CreateUserWithFbId(std::string fbid,
-                                                  std::function<void(const Player& player)> returnPlayerCallback) {
+engine::Routine KDBWebService::CreateUserWithFbId(
+    std::string fbid, std::function<void(const Player& player)> returnPlayerCallback) {
     StringDictionary data = GetPlayerDeviceData();
     data["Levels"] = KPlayer::GetLevelScoresToString();
     data["Garden"] = KPlayer::GetGardenToString();
@@ -469,7 +464,8 @@ engine::Routine KDBWebService::DeleteData(std::function<void(bool)> callback) {
         }
         *deleted = *flag;
     };
-    co_await UtilDoWWWRequest(HttpRequestType::POST, "DeleteAllUserData", std::move(body), done, kRequestTimeLimit);
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "DeleteAllUserData", std::move(body), done,
+                              kRequestTimeLimit);
     if (callback) callback(*deleted);
 }
 

@@ -103,7 +103,8 @@ public:
     engine::Routine KSetNewPlayer();
     // The backend player of a first social sign-in, made from this device's data, scores and
     // garden; the callback gets the live record with the backend's reply merged in.
-    engine::Routine CreateUserWithFbId(std::string fbid, std::function<void(const Player& player)> returnPlayerCallback);
+    engine::Routine CreateUserWithFbId(std::string fbid,
+                                       std::function<void(const Player& player)> returnPlayerCallback);
 
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);
