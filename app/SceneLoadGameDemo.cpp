@@ -1,5 +1,7 @@
 #include "SceneLoadGameDemo.h"
 
+#include "foundation/KSingletoneAudioController.h"
+
 #include <cmath>
 #include <vector>
 
@@ -133,6 +135,7 @@ void BuildCanvas() {
     auto playObject = play->handle();
     play->GetComponent<Button>()->onClick.AddListener([titleHandle, playObject] {
         if (auto* t = titleHandle.get()) t->SetText("Let's roll!");
+        if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound("Click1");
         if (GameObject* hole = GameObject::Find("Hole"))
             if (auto* animator = hole->GetComponent<Animator>()) animator->SetTrigger("Gulp");
         if (auto* p = playObject.get()) {
@@ -140,6 +143,8 @@ void BuildCanvas() {
             Tween::PunchScale(p->transform(), {0.15f, 0.15f, 0}, 0.4f, 6);
         }
     });
+
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlayMusic("FX/Music/MapLoop");
 
     // The title drops in on start.
     Sequence::Create()
