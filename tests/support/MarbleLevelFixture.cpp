@@ -20,9 +20,9 @@ void MarbleLevelTest::ResetLevelState() {
     KEndLevel::Initialize();
     KChain::ResetForTests();
     KChainOfChains::ResetForTests();
-    KRechainer::isSomethingDestroyed = false;
-    KRechainer::RestartSums();
-    KRechainer::poss = {};
+    KRechainer::ResetForTests();
+    KLevelPath::hasReversedBalls = false;
+    KLevelPath::createdBallIsPredefined = false;
     KBall::idCounter = 0;
 }
 
