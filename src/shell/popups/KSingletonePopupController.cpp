@@ -297,6 +297,31 @@ void KSingletonePopupController::ShowPopupNow(PopupType type, Parameters params,
     }
 }
 
+void KSingletonePopupController::ClosePopupByType(PopupType type) {
+    if (PopupStack::Element element = popupStack.TakeBottomMost(type)) {
+        if (auto* object = element->popupObject.get()) engine::GameObject::Destroy(object);
+        element->popupObject = {};
+        element->state = PopupState::INACTIVE;
+    }
+    ShowPopupFromTop();
+}
+
+void KSingletonePopupController::ShowPopupFromTop() {
+    PopupStack::Element top = popupStack.Top();
+    if (!top) return;
+    switch (top->state) {
+        case PopupState::INACTIVE:
+            InstantiateElement(top, top->isNewType);
+            break;
+        case PopupState::HIDDEN:
+            if (auto* object = top->popupObject.get()) object->SetActive(true);
+            top->state = PopupState::ACTIVE;
+            break;
+        case PopupState::ACTIVE:
+            break;
+    }
+}
+
 void KSingletonePopupController::InstantiateElement(const PopupStack::Element& element, bool newPopupType) {
     try {
         engine::GameObject* object = InstantiatePopup(element->type, element->param, newPopupType);

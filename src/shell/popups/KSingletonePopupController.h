@@ -277,6 +277,11 @@ public:
     // parameters: shown when it waited, made visible again when hidden, left alone when shown.
     // `newPopupType` puts it on the new canvas, drawn above the old one.
     void ShowPopupNow(PopupType type, Parameters params = {}, bool newPopupType = false);
+    // A popup of the type is on the stack, shown or waiting.
+    bool IsPopupOpened(PopupType type) const { return popupStack.Contains(type); }
+    // Takes the bottom-most popup of the type out of the stack and destroys it, then shows the
+    // top if it is not shown.
+    void ClosePopupByType(PopupType type);
 
     // The template's name, looked up once per type; empty when the type has none.
     const std::string& GetPopupTemplate(PopupType type);
@@ -290,6 +295,7 @@ protected:
     void OnAwake() override;
 
 private:
+    void ShowPopupFromTop();
     void InstantiateElement(const PopupStack::Element& element, bool newPopupType);
     engine::GameObject* InstantiatePopup(PopupType type, const Parameters& params, bool newPopupType);
     // A tap on the popup's "BlackFader" child fires its close button.
