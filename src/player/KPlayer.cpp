@@ -103,7 +103,8 @@ bool IsLoadingShown() {
 
 void ShowLoading() {
     KSingletonePopupController* popups = KSingletonePopupController::Instance();
-    if (popups && !popups->IsPopupOpened(PopupType::PopupLoading)) popups->ShowPopupNow(PopupType::PopupLoading);
+    if (popups && !popups->IsPopupOpened(PopupType::PopupLoading))
+        popups->ShowPopupNow(PopupType::PopupLoading);
 }
 
 // A missing array reads as three zeros, and stays so.
@@ -258,7 +259,8 @@ void KPlayer::ChangeGold(int32_t change, const std::string& product, GoldAction 
     if (!InternetConnectivity::Check()) {
         KDebug::Log("Gold change refused offline: " + std::to_string(change) + " " + product);
         // A loading popup left from an earlier wait would stay up over the refusal.
-        if (IsLoadingShown()) KSingletonePopupController::Instance()->ClosePopupByType(PopupType::PopupLoading);
+        if (IsLoadingShown())
+            KSingletonePopupController::Instance()->ClosePopupByType(PopupType::PopupLoading);
         InfoPopupUtil::ShowConnectionProblem();
         return;
     }
@@ -291,8 +293,8 @@ void KPlayer::RecordGoldSpend(int32_t amount, const std::string& product) {
     Notifier::Instance().Notify(CustomEventSystem::GoldSpentMessage(amount));
 }
 
-void KPlayer::RecordGoldPurchased(int32_t amount, const std::string& /*package*/, const std::string& openedFrom,
-                                  const std::string& transactionID) {
+void KPlayer::RecordGoldPurchased(int32_t amount, const std::string& /*package*/,
+                                  const std::string& openedFrom, const std::string& transactionID) {
     goldPurchased += amount;
     if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
         pipeline->LogEvent(FHAnalytics::EvUserState(transactionID, "Purchase"));
@@ -383,7 +385,8 @@ void KPlayer::UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t curren
     } else if (analytics) {
         analytics->BoosterGet(index, amount, place);
     }
-    LogCurrencyChange(EvCurrencyChange::GetBoosterTypeFromIndex(index), amount, (use ? "spent" : "get") + place);
+    LogCurrencyChange(EvCurrencyChange::GetBoosterTypeFromIndex(index), amount,
+                      (use ? "spent" : "get") + place);
     if (analytics) analytics->UserPropertiesBooster(index);
 }
 
@@ -443,8 +446,8 @@ void KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t secon
     end = (end > now ? end : now).AddSeconds(seconds);
     KSaveLoad::SaveData("InfinitePreLevelBoosterSet", std::nullopt);
     if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
-        pipeline->LogEvent(FHAnalytics::EvUnlimitedPLBActivated(fromEvent, PreLevelBoosterTypeName(type), seconds,
-                                                                UnixTime(end)));
+        pipeline->LogEvent(FHAnalytics::EvUnlimitedPLBActivated(fromEvent, PreLevelBoosterTypeName(type),
+                                                                seconds, UnixTime(end)));
 }
 
 void KPlayer::ClearInfinitePreLevelBoosters() {
