@@ -265,6 +265,20 @@ TEST_F(MatchRuleTest, TheInsertedMarbleAtAJointIsTestedAgainstItsOwnColour) {
     EXPECT_EQ(main->comboCounter, 0);
 }
 
+TEST_F(MatchRuleTest, AnInsertedMarbleWithoutAMatchJoinsAndTheFirstChainRestartsFromRest) {
+    TwoChains({T::blue, T::red, T::green}, {T::yellow, T::purple});
+    left->SetSetSpeedForward(30);
+    main->shooterFlyingBall = left->LastBall();
+    main->insertedBall = T::green;
+    Meet(path);
+    EXPECT_EQ(left->Count(), 5);
+    EXPECT_EQ(left->causeOfMovement, Cause::BACKAFTERNOCOMBO);
+    EXPECT_EQ(left->RawSpeed(), 0);
+    EXPECT_EQ(left->goalSpeed, 30);
+    left->MyFixedUpdateBefore();
+    EXPECT_EQ(left->RawSpeed(), KMain::NoComboIncrease);
+}
+
 TEST_F(MatchRuleTest, AtTheLevelsEndTouchingChainsOnlyJoin) {
     TwoChains({T::blue, T::red, T::red}, {T::red, T::green});
     main->insertedBall = T::red;
