@@ -90,7 +90,8 @@ TEST_F(BallFeedTest, RunLengthsFollowTheLevelsSampleOfRuns) {
         for (const auto& [length, count] : counts)
             EXPECT_TRUE(c.share.count(length)) << "a run of " << length;
         for (const auto& [length, share] : c.share)
-            EXPECT_NEAR(static_cast<double>(counts[length]) / static_cast<double>(lengths.size()), share, 0.02)
+            EXPECT_NEAR(static_cast<double>(counts[length]) / static_cast<double>(lengths.size()), share,
+                        0.02)
                 << "runs of " << length;
     }
 }

@@ -54,8 +54,7 @@ TEST_F(RechainerTest, ABurstInTheMiddleLeavesAMovingRearAndAStandingFront) {
     Burst(*chain, {2, 3, 4});
     KRechainer::RechainWithoutDestroyedBalls_All();
 
-    EXPECT_EQ(ChainTypes(path),
-              (std::vector<std::vector<T>>{{T::blue, T::green}, {T::yellow, T::purple}}));
+    EXPECT_EQ(ChainTypes(path), (std::vector<std::vector<T>>{{T::blue, T::green}, {T::yellow, T::purple}}));
     KChain& rear = OnlyChain(0);
     KChain& front = OnlyChain(1);
     EXPECT_EQ(rear.RawSpeed(), 200);
