@@ -9,4 +9,6 @@
 class KHUD : public MonoSingleton<KHUD> {
 public:
     engine::Handle<engine::GameObject> PreLevelBooster;
+    // The level clock in seconds: time left, or time spent on levels that count up.
+    float tempTimeInLevel = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
@@ -81,7 +83,18 @@ public:
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
 
+    // Set once the opening animation has ended; nothing is simulated before.
+    bool gameIsStarted = false;
+    // The level score, raised by the HUD.
+    int32_t scoreInCurrentLevel = 0;
+    // Colour-run weights: per run length, how often it occurs and how many entries are longer.
+    std::vector<std::array<int32_t, 2>> randMatrix;
+    int32_t matrixLength = 0;
+    // The level's background picture.
+    engine::Handle<engine::SpriteRenderer> GameBackground;
+
     int32_t ballsCreated = 0;
+    int32_t dragonFlyLeftToCollect = 0;
     int32_t dragonflyEntered = 0;
     int32_t stoneEntered = 0;
     int32_t gemEntered = 0;
