@@ -236,10 +236,10 @@ bool KEndLevel::BallsInsertingTimePassed() {
 }
 
 bool KEndLevel::NoBallsOnPath() {
+    // Marbles that rolled into the hole stay hidden at its last point; they are gone.
     bool none = true;
     ForEachPath([&none](KLevelPath& path) {
-        for (auto* node = path.chainOfAllBalls->First(); node; node = node->Next())
-            if (node->Value()->Count() > 0) none = false;
+        if (path.chainOfAllBalls->CountOfBalls() > 0) none = false;
     });
     return none;
 }
