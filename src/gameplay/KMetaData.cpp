@@ -256,10 +256,13 @@ void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& level
 engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
     KMain* controller = KMain::Instance();
     if (!controller) return engine::Result<void>::Fail("Level paths: the level has no controller");
+    // A reload replaces the paths of an earlier load; a broken file leaves none.
+    for (auto& old : controller->levelPaths)
+        if (KLevelPath* path = old.get()) engine::GameObject::Destroy(&path->gameObject());
+    controller->levelPaths.clear();
     bool isSpline = false;
     auto file = LoadPathFile(controller->currentLevel.pathIndex, isSpline);
     if (!file) return engine::Result<void>::Fail(file.error());
-    controller->levelPaths.clear();
     for (KLevelPath* path : LoadPathsData(*file, isSpline))
         controller->levelPaths.push_back(path->handle<KLevelPath>());
     return {};
