@@ -570,6 +570,11 @@ void KMetaData::Awake() {
     KEndLevel::Initialize();
     KBallPool::ClearAndDropBoth();
     KBall::idCounter = 0;
+    // Tools make this object only to build paths; without a level there is nothing to load or play.
+    if (!KMain::Instance()) {
+        KDebug::Log("KMetaData: no level controller in the scene, no level loaded");
+        return;
+    }
     if (auto loaded = LoadAllDataForCurrentLevel(); !loaded) KDebug::LogError(loaded.error());
     PlayMusicForGame();
     levelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(

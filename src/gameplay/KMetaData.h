@@ -72,7 +72,8 @@ public:
 
     // --- Loading the running level -----------------------------------------------------------
     // Set-up of the level scene: resets the end of level and both marble pools, loads the
-    // level, starts the music and listens for the level being passed.
+    // level, starts the music and listens for the level being passed. The scene adds its
+    // controller (and HUD) before this object, whose set-up comes first.
     void Awake() override;
     void OnDestroy() override;
     // Record, background, paths (with their rims at the end of the frame).
