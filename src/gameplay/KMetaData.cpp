@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
@@ -450,11 +451,16 @@ constexpr std::array<const char*, 9> kChapterBackgrounds = {
     "lvl_background_dirt_yellow",     "lvl_background_grass",              "lvl_background_gray",
     "lvl_background_green_rock",      "lvl_background_pink",               "lvl_background_red_rock"};
 
+// Map parts whose table did not load; asked for on every fixed step, so tried only once.
+std::set<int32_t> missingParts;
+
 // Copies every entry of a map part's table into the loaded entries.
 void MergeTable(int32_t mapPart) {
+    if (missingParts.count(mapPart)) return;
     auto table = KMetaData::DeserializeLevelsDataFromJSON(mapPart, true);
     if (!table) {
         KDebug::LogError(table.error());
+        missingParts.insert(mapPart);
         return;
     }
     for (auto& [level, entry] : table.value()) KMetaData::GetAllLevelsData()[level] = entry;
@@ -500,6 +506,7 @@ void KMetaData::ResetForTests() {
     cachedCurrentLevel.reset();
     allLevels.reset();
     chaptersCaches.clear();
+    missingParts.clear();
     levelPlayedinSession = IsLevelPassed = IsMasterLevel = false;
     lastCompletedLevel = 0;
 }
@@ -608,7 +615,7 @@ engine::Result<void> KMetaData::LoadCurrentLevel() {
     main->dragonflyEntered = 0;
     KLevel::FixSpeedUpParams(main->currentLevel);
     KLevel::AddPreLevelBoosters(main->currentLevel);
-    SetRandomesFactorMatrix(*main);
+    SetRandomesFactorMatrix();
     SetSpeed(main->currentLevel);
     return {};
 }
@@ -630,23 +637,25 @@ void KMetaData::LoadCurrentBackground() {
         KDebug::LogError("Level background " + name + " is missing");
 }
 
-void KMetaData::SetRandomesFactorMatrix(KMain& main) {
-    const std::vector<int32_t>& weights = main.currentLevel.randomesFactorForBallsInPath;
-    main.matrixLength = weights.empty() ? 0 : std::max(weights.back(), 0);
-    main.randMatrix.assign(static_cast<size_t>(main.matrixLength), {0, 0});
+void KMetaData::SetRandomesFactorMatrix() {
+    KMain* main = KMain::Instance();
+    if (!main) return;
+    const std::vector<int32_t>& weights = main->currentLevel.randomesFactorForBallsInPath;
+    main->matrixLength = weights.empty() ? 0 : std::max(weights.back(), 0);
+    main->randMatrix.assign(static_cast<size_t>(main->matrixLength), {0, 0});
     for (int32_t v : weights) {
         // A run length outside 1 .. the last entry has no row; such a table is broken.
-        if (v < 1 || v > main.matrixLength) {
-            KDebug::LogError("Level " + std::to_string(main.currentLevel.levelIndex) +
-                             ": run length " + std::to_string(v) + " outside its colour-run table");
+        if (v < 1 || v > main->matrixLength) {
+            KDebug::LogError("Level " + std::to_string(main->currentLevel.levelIndex) + ": run length " +
+                             std::to_string(v) + " outside its colour-run table");
             continue;
         }
-        main.randMatrix[static_cast<size_t>(v - 1)][0] += 1;
+        main->randMatrix[static_cast<size_t>(v - 1)][0] += 1;
     }
     int32_t longer = 0;
-    for (size_t r = main.randMatrix.size(); r-- > 0;) {
-        main.randMatrix[r][1] = longer;
-        longer += main.randMatrix[r][0];
+    for (size_t r = main->randMatrix.size(); r-- > 0;) {
+        main->randMatrix[r][1] = longer;
+        longer += main->randMatrix[r][0];
     }
 }
 

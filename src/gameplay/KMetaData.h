@@ -83,7 +83,6 @@ public:
     void LoadCurrentBackground();
     // The resource of the background LoadCurrentBackground shows.
     static std::string CurrentBackgroundResource();
-    static void SetRandomesFactorMatrix(KMain& main);
     // The speed table for the level's "speedOfBallInPath".
     static void SetSpeed(const KLevel& level);
     // Normal or hard music, one of two tracks at random.
@@ -130,6 +129,8 @@ public:
     static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
     // The path file of the controller's level, built into the controller's paths.
     engine::Result<void> LoadCurrentLevelPaths();
+    // The controller's colour-run table from the level's sample of run lengths.
+    static void SetRandomesFactorMatrix();
 
     // The rim at every path's entrance, now or at the end of this frame.
     void DrawPathStart();

@@ -109,17 +109,17 @@ TEST_F(KMetaDataLevelTest, BackgroundFollowsTheChapterModuloNine) {
 
 TEST_F(KMetaDataLevelTest, ColourRunMatrixCountsEachLengthAndTheLongerOnes) {
     main->currentLevel.randomesFactorForBallsInPath = {1, 1, 2, 3, 3, 3};
-    KMetaData::SetRandomesFactorMatrix(*main);
+    KMetaData::SetRandomesFactorMatrix();
     EXPECT_EQ(main->matrixLength, 3);
     EXPECT_EQ(main->randMatrix, (std::vector<Row>{{2, 4}, {1, 3}, {3, 0}}));
 
     // A length past the last entry has no row: it is left out, not written out of bounds.
     main->currentLevel.randomesFactorForBallsInPath = {4, 1, 2};
-    KMetaData::SetRandomesFactorMatrix(*main);
+    KMetaData::SetRandomesFactorMatrix();
     EXPECT_EQ(main->randMatrix, (std::vector<Row>{{1, 1}, {1, 0}}));
 
     main->currentLevel.randomesFactorForBallsInPath = {};
-    KMetaData::SetRandomesFactorMatrix(*main);
+    KMetaData::SetRandomesFactorMatrix();
     EXPECT_EQ(main->matrixLength, 0);
     EXPECT_TRUE(main->randMatrix.empty());
 }
