@@ -4,6 +4,7 @@
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
+#include "gameplay/KChainChecker.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
@@ -224,7 +225,12 @@ void KEndLevel::HandleEndGameBallsEntering() {
     // A won boss level waits for the boss's defeat animation, which opens the result.
     if (endGameCause == EndGameCause::WIN && KMetaData::GetCurrentLevelType() == LevelType::VIZOZUD) return;
     ForEachPath([](KLevelPath& path) {
-        if (path.chainOfAllBalls->Count() > 0) path.MoveAllBalls();
+        KChainOfChains& chains = *path.chainOfAllBalls;
+        if (chains.Count() == 0) return;
+        path.MoveAllBalls();
+        KMain::collisionHandled.assign(static_cast<size_t>(chains.Count()), false);
+        chains.CheckComboAndCollision(true);
+        KChainChecker::CheckOrder(chains, true);
     });
 }
 
