@@ -9,6 +9,7 @@
 #include "devtools/LevelEndBlocker.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KVizozud.h"
 #include "levelflow/KPopupLevelFailed.h"
@@ -260,6 +261,20 @@ TEST_F(KEndLevelTest, AMarbleReachingTheHoleDuringARewindDoesNotEndTheLevel) {
     }
     EXPECT_FALSE(KEndLevel::AnyBallLeftPath());
     EXPECT_FALSE(KEndLevel::IsEndGame());
+}
+
+TEST_F(KEndLevelTest, DebugFailStopsTheLevelAndOpensTheLevelFailed) {
+    UseLevel(LevelType::DESTROY_ALL);
+    main->gameIsStarted = true;
+    MarblesOnBoard();
+    KSceneGame::FailLevel();
+    EXPECT_FALSE(main->gameIsStarted);
+    EXPECT_EQ(KEndLevel::GetEndGameCause(), Cause::LOOSE);
+    EXPECT_EQ(Popups(), (std::vector<std::pair<PopupType, bool>>{{PopupType::PopupLevelFailed, true}}));
+    // The level-complete popup opens only once, however often it is asked for.
+    KSceneGame::OpenPopupLevelComplete();
+    KSceneGame::OpenPopupLevelComplete();
+    EXPECT_EQ(Popups().size(), 2u);
 }
 
 }  // namespace
