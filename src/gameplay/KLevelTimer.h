@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 
-// The level's play clocks. `timeNoBoosterBlocking` stands still while `SpecialBlock` is set; the
-// power-ups of marbles are timed by it.
+// Play time of the running level by game flow, on the controller's object. Stands still while
+// the level is paused.
 class KLevelTimer : public engine::Component {
 public:
     float Time() const { return time; }
@@ -11,9 +11,18 @@ public:
     float TimeSLOW() const { return timeSLOW; }
     float TimeNoBoosterBlocking() const { return timeNoBoosterBlocking; }
 
+    // While set, the no-booster-blocking clock stands still (chakra shots and boosters).
+    bool SpecialBlock = false;
+
+    // Zeroes the four clocks and clears SpecialBlock.
+    void ResetTimer();
+
+    void Start() override { ResetTimer(); }
+    void Update() override;
+
+private:
     float time = 0;
     float timeFORWARD = 0;
     float timeSLOW = 0;
     float timeNoBoosterBlocking = 0;
-    bool SpecialBlock = false;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
@@ -84,7 +85,13 @@ public:
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
 
+    // Set once the opening animation has ended; nothing is simulated before.
+    bool gameIsStarted = false;
+    // The level's background picture.
+    engine::Handle<engine::SpriteRenderer> GameBackground;
+
     int32_t ballsCreated = 0;
+    int32_t dragonFlyLeftToCollect = 0;
     int32_t dragonflyEntered = 0;
     int32_t stoneEntered = 0;
     int32_t gemEntered = 0;

@@ -1,24 +1,41 @@
 #include "gameplay/KMetaData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/Notifier.h"
+#include "foundation/SkinnedResourceLoader.h"
+#include "foundation/messages/LevelPassedMessage.h"
+#include "foundation/messages/LevelStartedMessage.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KBallPool.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KHUD.h"
+#include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
+#include "map/chapters/KChapters.h"
+#include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "shell/KDebug.h"
 
 using engine::Vector2;
@@ -258,10 +275,13 @@ void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& level
 engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
     KMain* controller = KMain::Instance();
     if (!controller) return engine::Result<void>::Fail("Level paths: the level has no controller");
+    // A reload replaces the paths of an earlier load; a broken file leaves none.
+    for (auto& old : controller->levelPaths)
+        if (KLevelPath* path = old.get()) engine::GameObject::Destroy(&path->gameObject());
+    controller->levelPaths.clear();
     bool isSpline = false;
     auto file = LoadPathFile(controller->currentLevel.pathIndex, isSpline);
     if (!file) return engine::Result<void>::Fail(file.error());
-    controller->levelPaths.clear();
     for (KLevelPath* path : LoadPathsData(*file, isSpline))
         controller->levelPaths.push_back(path->handle<KLevelPath>());
     return {};
@@ -437,22 +457,259 @@ void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) 
     }
 }
 
+// --- The current level and the level tables ---------------------------------------------------
+
+namespace {
+
+std::optional<int32_t> cachedCurrentLevel;
+std::optional<std::map<int32_t, LevelData>> allLevels;
+
+constexpr std::array<const char*, 9> kChapterBackgrounds = {
+    "lvl_background_cobblestone_red", "lvl_background_cobblestone_yellow", "lvl_background_dark_purple",
+    "lvl_background_dirt_yellow",     "lvl_background_grass",              "lvl_background_gray",
+    "lvl_background_green_rock",      "lvl_background_pink",               "lvl_background_red_rock"};
+
+// Map parts whose table did not load; asked for on every fixed step, so tried only once.
+std::set<int32_t> missingParts;
+
+// Copies every entry of a map part's table into the loaded entries.
+void MergeTable(int32_t mapPart) {
+    if (missingParts.count(mapPart)) return;
+    auto table = KMetaData::DeserializeLevelsDataFromJSON(mapPart, true);
+    if (!table) {
+        KDebug::LogError(table.error());
+        missingParts.insert(mapPart);
+        return;
+    }
+    for (auto& [level, entry] : table.value()) KMetaData::GetAllLevelsData()[level] = entry;
+}
+
+const LevelData* FindLevel(int32_t level) {
+    auto& levels = KMetaData::GetAllLevelsData();
+    auto found = levels.find(level);
+    return found == levels.end() ? nullptr : &found->second;
+}
+
+// The entry of a level for the type and hardness tests: the map's part first, then the part
+// that holds the level.
+const LevelData* LevelForTests(int32_t level) {
+    if (!allLevels) MergeTable(KSceneMap::currentMapPart);
+    if (const LevelData* entry = FindLevel(level)) return entry;
+    MergeTable(KSceneMap::GetMapPart(std::max(1, level - 1)));
+    return FindLevel(level);
+}
+
+}  // namespace
+
+int32_t KMetaData::CurrentLevel() {
+    if (!cachedCurrentLevel) {
+        int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
+        if (stored < 1) {
+            // A fresh install has no stored level: a new player starts at the first one.
+            stored = KPlayer::GetLevelScoresCount() == 0 ? 1 : kFallbackCurrentLevel;
+            engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
+        }
+        cachedCurrentLevel = stored;
+    }
+    return *cachedCurrentLevel;
+}
+
+void KMetaData::CurrentLevel(int32_t level) {
+    if (cachedCurrentLevel == level) return;
+    cachedCurrentLevel = level;
+    engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
+}
+
+void KMetaData::ResetForTests() {
+    cachedCurrentLevel.reset();
+    allLevels.reset();
+    chaptersCaches.clear();
+    missingParts.clear();
+    levelPlayedinSession = IsLevelPassed = IsMasterLevel = false;
+    lastCompletedLevel = 0;
+}
+
+std::map<int32_t, LevelData>& KMetaData::GetAllLevelsData() {
+    if (!allLevels) allLevels.emplace();
+    return *allLevels;
+}
+
+void KMetaData::SetAllLevelsData(const std::map<int32_t, LevelData>* table) {
+    if (table) allLevels = *table;
+}
+
+bool KMetaData::TryGetLevel(int32_t level, LevelData& levelData) {
+    const LevelData* entry = FindLevel(level);
+    if (!entry) {
+        MergeTable(KChapters::GetChapterNumber(level));
+        entry = FindLevel(level);
+    }
+    if (!entry) return false;
+    levelData = *entry;
+    return true;
+}
+
+LevelType KMetaData::GetCurrentLevelType() {
+    return GetLevelType(CurrentLevel());
+}
+
+LevelType KMetaData::GetLevelType(int32_t level, bool /*ignoreArenaLevels*/) {
+    const LevelData* entry = LevelForTests(level);
+    return entry ? entry->levelType : LevelType::NONE;
+}
+
+bool KMetaData::IslevelHard(int32_t level) {
+    const LevelData* entry = LevelForTests(level);
+    return entry && entry->hardLevel;
+}
+
+bool KMetaData::IsHardLevel() {
+    return IslevelHard(CurrentLevel());
+}
+
+bool KMetaData::isLastLevelInMapPart() {
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    return std::find(parts.begin(), parts.end(), CurrentLevel()) != parts.end();
+}
+
+bool KMetaData::isLastLevelInMapPart(int32_t lvl) {
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    return parts.size() > 1 && std::find(parts.begin() + 1, parts.end(), lvl) != parts.end();
+}
+
+int32_t KMetaData::GetBkgIndexResource(int32_t bkgIndex) {
+    return bkgIndex / 2 + (bkgIndex & 1);
+}
+
+std::string KMetaData::MapBackground() {
+    const int32_t remainder = KChapters::GetChapterNumber(CurrentLevel()) % 9;
+    return remainder < 0 ? "DefaultMap" : kChapterBackgrounds[static_cast<size_t>(remainder)];
+}
+
+// --- Loading the running level ----------------------------------------------------------------
+
+void KMetaData::Awake() {
+    lastCompletedLevel =
+        KArenaData::arenaPlaying ? KPlayer::GetLevelArenaScoresCount() : KPlayer::GetLevelScoresCount();
+    levelPlayedinSession = true;
+    KEndLevel::Initialize();
+    KBallPool::ClearAndDropBoth();
+    KBall::idCounter = 0;
+    // Tools make this object only to build paths; without a level there is nothing to load or play.
+    if (!KMain::Instance()) {
+        KDebug::Log("KMetaData: no level controller in the scene, no level loaded");
+        return;
+    }
+    if (auto loaded = LoadAllDataForCurrentLevel(); !loaded) KDebug::LogError(loaded.error());
+    PlayMusicForGame();
+    levelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
+        [](const CustomEventSystem::LevelPassedMessage&) { IsLevelPassed = true; });
+}
+
+void KMetaData::OnDestroy() {
+    levelPassed_.Reset();
+}
+
+engine::Result<void> KMetaData::LoadAllDataForCurrentLevel() {
+    if (auto level = LoadCurrentLevel(); !level) return level;
+    LoadCurrentBackground();
+    if (auto paths = LoadCurrentLevelPaths(); !paths) return paths;
+    DelayDrawPathStart();
+    return {};
+}
+
+engine::Result<void> KMetaData::LoadCurrentLevel() {
+    KMain* main = KMain::Instance();
+    if (!main) return engine::Result<void>::Fail("Level data: the level has no controller");
+    if (CurrentLevel() == 0) CurrentLevel(1);
+    auto record = KLevel::LoadLevel(CurrentLevel());
+    if (!record) return engine::Result<void>::Fail(record.error());
+    main->currentLevel = KLevelBalanceSystem::GetBalancedLevel(std::move(record.value()));
+    CustomEventSystem::Notifier::Instance().Notify(
+        CustomEventSystem::LevelStartedMessage(main->currentLevel.typeOfballs));
+    if (KHUD* hud = KHUD::Instance()) hud->tempTimeInLevel = main->currentLevel.timeToCompleteLevel;
+    KMain::PopupTimeIsUpShown = false;
+    main->dragonFlyLeftToCollect = main->currentLevel.dragonflyToCollect;
+    main->dragonflyEntered = 0;
+    KLevel::FixSpeedUpParams(main->currentLevel);
+    KLevel::AddPreLevelBoosters(main->currentLevel);
+    SetRandomesFactorMatrix();
+    SetSpeed(main->currentLevel);
+    return {};
+}
+
+std::string KMetaData::CurrentBackgroundResource() {
+    if (IsMasterLevel) return "Backgrounds/lvl_background_dark_purple";
+    if (KArenaData::arenaPlaying) return "Backgrounds/lvl_background_arena";
+    return "Backgrounds/" + MapBackground();
+}
+
+void KMetaData::LoadCurrentBackground() {
+    KMain* main = KMain::Instance();
+    engine::SpriteRenderer* renderer = main ? main->GameBackground.get() : nullptr;
+    if (!renderer) return;
+    const std::string name = CurrentBackgroundResource();
+    if (auto sprite = engine::Sprite::Load(name))
+        renderer->SetSprite(std::move(sprite));
+    else
+        KDebug::LogError("Level background " + name + " is missing");
+}
+
 void KMetaData::SetRandomesFactorMatrix() {
     KMain* main = KMain::Instance();
     if (!main) return;
-    const std::vector<int32_t>& w = main->currentLevel.randomesFactorForBallsInPath;
-    main->matrixLength = w.empty() ? 0 : std::max(0, w.back());
+    const std::vector<int32_t>& weights = main->currentLevel.randomesFactorForBallsInPath;
+    main->matrixLength = weights.empty() ? 0 : std::max(weights.back(), 0);
     main->randMatrix.assign(static_cast<size_t>(main->matrixLength), {0, 0});
-    for (int32_t v : w) {
+    for (int32_t v : weights) {
+        // A run length outside 1 .. the last entry has no row; such a table is broken.
         if (v < 1 || v > main->matrixLength) {
-            KDebug::LogWarning("Run length " + std::to_string(v) + " outside the level's run table");
+            KDebug::LogError("Level " + std::to_string(main->currentLevel.levelIndex) + ": run length " +
+                             std::to_string(v) + " outside its colour-run table");
             continue;
         }
-        ++main->randMatrix[static_cast<size_t>(v - 1)][0];
+        main->randMatrix[static_cast<size_t>(v - 1)][0] += 1;
     }
     int32_t longer = 0;
     for (size_t r = main->randMatrix.size(); r-- > 0;) {
         main->randMatrix[r][1] = longer;
         longer += main->randMatrix[r][0];
     }
+}
+
+void KMetaData::SetSpeed(const KLevel& level) {
+    const int32_t s = level.speedOfBallInPath;
+    if (s <= 0) {
+        KMain::ForwardSpeed = 30;
+        KMain::BackwardSpeed = -45;
+        KMain::SlowSpeed = 15;
+        KMain::RewindSpeed = -160;
+        KMain::BackwardAfterInsertSpeed = -150;
+        KMain::BackwardAfterNoComboSpeed = -60;
+        KMain::StartGameSpeed = 500;
+        KMain::SpeedUpSpeed = 500;
+        KMain::EndGameSpeed = 375;
+        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed = 20;
+    } else {
+        KMain::ForwardSpeed = s;
+        KMain::BackwardSpeed = -static_cast<int32_t>(static_cast<float>(s) * 5.f / 3.f);
+        KMain::SlowSpeed = s / 2;
+        KMain::RewindSpeed = -160;
+        KMain::BackwardAfterInsertSpeed = -5 * s;
+        KMain::BackwardAfterNoComboSpeed = -2 * s;
+        KMain::StartGameSpeed = 15 * s;
+        KMain::SpeedUpSpeed = 22 * s;
+        KMain::EndGameSpeed = 12 * s;
+        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed = (s / 3) * 2;
+    }
+    KMain::ComboBackwardMinSpeed = -275;
+}
+
+std::string KMetaData::PlayMusicForGame(engine::Random& random) {
+    const bool hard = GetCurrentLevelType() == LevelType::VIZOZUD || IsHardLevel();
+    const bool first = random.Next(2) == 0;
+    const std::string track = hard ? (first ? "musicGameHardLvlA" : "musicGameHardLvlB")
+                                   : (first ? "musicGameNormalLvlA" : "musicGameNormalLvlB");
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlayMusic(track);
+    return track;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "foundation/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -17,16 +18,75 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelElements.h"
+#include "gameplay/LevelType.h"
 #include "gameplay/MasterLevelsData.h"
 
 // The hub of level metadata: which level is current, the level tables, and the loading of the
 // running level's record and geometry.
+class KMain;
+class KLevel;
+
 class KMetaData : public engine::Component {
 public:
     using PathPoint = KLevelPath::PathPoint;
 
     // Spacing of path points along every path, in world units.
     static constexpr float pathPointSpacing = 0.001f;
+
+    // --- The current level -------------------------------------------------------------------
+    // Kept in the store itself under META_DATA_CURRENT_LEVEL (no user prefix). Read once; a
+    // missing or unusable value becomes level 1 for a player who has passed no level yet and
+    // kFallbackCurrentLevel otherwise, and is written back. Setting writes only a change.
+    static int32_t CurrentLevel();
+    static void CurrentLevel(int32_t level);
+    static constexpr int32_t kFallbackCurrentLevel = 681;
+    // Forgets the cached current level and the level tables (tests).
+    static void ResetForTests();
+
+    // The level-table entries loaded so far, of any map parts.
+    static std::map<int32_t, LevelData>& GetAllLevelsData();
+    static void SetAllLevelsData(const std::map<int32_t, LevelData>* table);
+    // The entry of a level, loading the table of its chapter on a miss.
+    static bool TryGetLevel(int32_t level, LevelData& levelData);
+    static LevelType GetCurrentLevelType();
+    static LevelType GetLevelType(int32_t level, bool ignoreArenaLevels = false);
+    static bool IsHardLevel();
+    static bool IslevelHard(int32_t level);
+    static bool isLastLevelInMapPart();
+    static bool isLastLevelInMapPart(int32_t lvl);
+    // Background numbers 1 and 2 share resource 1, 3 and 4 share 2, and so on.
+    static int32_t GetBkgIndexResource(int32_t bkgIndex);
+    // The background picture of the current level's chapter.
+    static std::string MapBackground();
+
+    // Set when a level scene opens.
+    static inline bool levelPlayedinSession = false;
+    // A level was passed since the home screen last looked.
+    static inline bool IsLevelPassed = false;
+    // The running level is a master level.
+    static inline bool IsMasterLevel = false;
+    static constexpr int32_t charmedChestFixedActivationLevel = 11;
+    static constexpr int32_t welcomeBackAfterDays = 7;
+    static constexpr int32_t razoRaviverMinLevel = 25;
+    static constexpr int32_t seasonalTicketMinLevel = 20;
+
+    // --- Loading the running level -----------------------------------------------------------
+    // Set-up of the level scene: resets the end of level and both marble pools, loads the
+    // level, starts the music and listens for the level being passed. The scene adds its
+    // controller (and HUD) before this object, whose set-up comes first.
+    void Awake() override;
+    void OnDestroy() override;
+    // Record, background, paths (with their rims at the end of the frame).
+    engine::Result<void> LoadAllDataForCurrentLevel();
+    // The controller's record (balanced), the HUD's clock, the speeds and colour-run weights.
+    engine::Result<void> LoadCurrentLevel();
+    void LoadCurrentBackground();
+    // The resource of the background LoadCurrentBackground shows.
+    static std::string CurrentBackgroundResource();
+    // The speed table for the level's "speedOfBallInPath".
+    static void SetSpeed(const KLevel& level);
+    // Normal or hard music, one of two tracks at random.
+    static std::string PlayMusicForGame(engine::Random& random = engine::Random::Global());
 
     // How many levels the game has.
     static int32_t GetNumberOfAllLevels();
@@ -82,6 +142,10 @@ public:
     void DelayDrawPathStart();
     void AddHoleRim(engine::Vector3 position, float angle, engine::GameObject* parent, int32_t pathIndex);
 
+private:
+    CustomEventSystem::Subscription levelPassed_;
+
+public:
     // Template of the level's path objects.
     std::string levelPathTemplate = "LevelPath";
     // Lucky-charm places of the running level.

@@ -16,6 +16,8 @@ public:
     bool infinityLivesActive = false;
     // The 1-based map part the map shows.
     static inline int32_t currentMapPart = 1;
+    // The map shows the previous map part next time; set when a boss level ends.
+    static inline bool decreaseCurrentMapPart = false;
 
     // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
     // (KGameSettings::mapLevelParts); index 0 gives the current map part.

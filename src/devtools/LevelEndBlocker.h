@@ -1,0 +1,7 @@
+#pragma once
+
+// Developer switch: while set, no level can be lost.
+class LevelEndBlocker {
+public:
+    static inline bool ShouldBlockEnd = false;
+};
