@@ -96,7 +96,7 @@ TEST_F(KAnalyticsControllerTest, LevelOneSendsItsFirstEntryOnceAndOtherLevelsLea
 }
 
 TEST_F(KAnalyticsControllerTest, ARewindReportsItsFirstUseOnceAndCarriesTheCurrentLevel) {
-    KMetaData::SetCurrentLevel(23);
+    KMetaData::CurrentLevel(23);
     hub().EvRewind("free", 1, 0);
     hub().EvRewind("gold", 2, 90);
     hub().EvRewind("promo", 3, 0);

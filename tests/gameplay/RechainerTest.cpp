@@ -137,14 +137,17 @@ TEST_F(RechainerTest, WithoutAReportTheStepRefreshesSpeedsInstead) {
 
 TEST_F(RechainerTest, OfTwoSpecialMarblesTheLastInPathOrderTriggers) {
     auto timer = engine::GameObject::Create("Timer")->AddComponent<KLevelTimer>();
-    timer->timeNoBoosterBlocking = 10;
+    Frames(1);  // the timer starts
+    KMain::isGamePaused = false;
+    Frames(500, 0.02);  // ten seconds on its clocks
+    ASSERT_NEAR(timer->TimeNoBoosterBlocking(), 10.0f, 0.05f);
     main->timerInstance = timer->handle<KLevelTimer>();
     auto chain = AddChain(path, 3000, {T::red_reverse, T::red, T::red, T::blue_slow, T::blue, T::blue});
     Burst(*chain, {0, 1, 2, 3, 4, 5});
     KRechainer::RechainWithoutDestroyedBalls_All();
     EXPECT_EQ(KMain::powerUpActive, KMain::PowerUpType::SLOW);
     EXPECT_EQ(KMain::gameFlow, Flow::SLOW);
-    EXPECT_FLOAT_EQ(main->powerUpTimeLeft, 16.0f);
+    EXPECT_NEAR(main->powerUpTimeLeft, 16.0f, 0.05f);
     EXPECT_EQ(KRechainer::specialBehaviourType, T::any);
 }
 
