@@ -9,4 +9,8 @@
 class KHUD : public MonoSingleton<KHUD> {
 public:
     engine::Handle<engine::GameObject> PreLevelBooster;
+    // The levels that introduce the in-level boosters mark their first use.
+    bool boosterGreenFirstUse = false;
+    bool boosterRedFirstUse = false;
+    bool boosterBlueFirstUse = false;
 };

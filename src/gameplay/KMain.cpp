@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "gameplay/KChain.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KStartLevelAnimation.h"
+#include "engine/Templates.h"
 
 bool KMain::isGamePaused = false;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;
@@ -66,4 +71,27 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+}
+
+void KMain::InitStartGame() {
+    if (gameIsStarted) return;
+    IsStartSlowDownOn = true;
+    for (const auto& handle : levelPaths) {
+        KLevelPath* path = handle.get();
+        if (!path || !path->chainOfAllBalls) continue;
+        auto chain = path->chainOfAllBalls->NewChain();
+        path->chainOfAllBalls->AddFirst(chain);
+        chain->SetSlowDownBEGINNING(StartGameSpeed, ForwardSpeed);
+        chain->causeOfMovement = KChain::CauseOfMovement::FORWARD;
+    }
+    comboCounter = 0;
+    gameIsStarted = true;
+    strikeCounter = 0;
+}
+
+void KMain::PlayStartAnimation() {
+    engine::GameObject* object = engine::Templates::Instantiate(startAnimationTemplate);
+    auto* opening = object ? object->GetComponent<KStartLevelAnimation>() : nullptr;
+    if (!opening) return;
+    for (const auto& path : levelPaths) opening->pathLevel.push_back(path);
 }
