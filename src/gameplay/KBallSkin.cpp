@@ -26,11 +26,16 @@ std::string KBallSkin::IconFor(KBallType type) {
     if (code >= 11 && code <= 16) return "firefly";
     if (code > 199 || code < 101 || code % 10 < 1 || code % 10 > 6) return {};
     switch (code - code % 10) {
-        case 100: return "reverse";
-        case 120: return "slow";
-        case 140: return "stop";
-        case 180: return "plus5";
-        default: return {};
+        case 100:
+            return "reverse";
+        case 120:
+            return "slow";
+        case 140:
+            return "stop";
+        case 180:
+            return "plus5";
+        default:
+            return {};
     }
 }
 
@@ -50,7 +55,8 @@ void KBallSkin::Refresh() {
     if (!ball || !resources) return;
     const KBallType type = ball->Type();
     shown_ = type;
-    if (auto* sphere = RendererOn(ball->ballMeshRenderer, 1)) sphere->SetSprite(resources->GetMarbleSprite(type));
+    if (auto* sphere = RendererOn(ball->ballMeshRenderer, 1))
+        sphere->SetSprite(resources->GetMarbleSprite(type));
     if (auto* shadow = RendererOn(ball->ballShadowRoot, 0)) {
         shadow->SetSprite(resources->GetShadowBall(type));
         ball->ballShadowRoot->transform().SetLocalPosition({0.04f, -0.05f, 0.05f});

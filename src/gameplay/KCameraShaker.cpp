@@ -33,7 +33,8 @@ void KCameraShaker::CameraManualZoom(int32_t zoom) {
 
 engine::Routine KCameraShaker::ZoomRoutine(float from, float to, float duration) {
     auto* resources = KTextureResources::Instance();
-    engine::Handle<engine::GameObject> board = resources ? resources->BkgRoot : engine::Handle<engine::GameObject>();
+    engine::Handle<engine::GameObject> board =
+        resources ? resources->BkgRoot : engine::Handle<engine::GameObject>();
     float elapsed = 0;
     while (elapsed < duration) {
         if (auto* root = board.get()) {

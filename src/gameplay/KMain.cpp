@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/Templates.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KStartLevelAnimation.h"
-#include "engine/Templates.h"
 
 bool KMain::isGamePaused = false;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kBoardHalfShort = 3.84f;   // half of 7.68
-constexpr float kWideAspect = 1.78f;       // the board's own shape, 13.66 / 7.68 rounded
+constexpr float kBoardHalfShort = 3.84f;  // half of 7.68
+constexpr float kWideAspect = 1.78f;      // the board's own shape, 13.66 / 7.68 rounded
 
 }  // namespace
 
@@ -22,11 +22,14 @@ KSceneControllerGame::CameraFit KSceneControllerGame::FitFor(int width, int heig
         return {halfHeight, 0.f};
     }
     // Portrait: a tall screen fits the board's 7.68 to its width, a wider one its 13.66 to its height.
-    const float halfHeight = a >= kWideAspect ? a * kBoardHalfShort : kWideAspect * kBoardHalfShort / static_cast<float>(q);
+    const float halfHeight =
+        a >= kWideAspect ? a * kBoardHalfShort : kWideAspect * kBoardHalfShort / static_cast<float>(q);
     return {halfHeight, 90.f};
 }
 
-void KSceneControllerGame::Start() { SetUpCamera(); }
+void KSceneControllerGame::Start() {
+    SetUpCamera();
+}
 
 void KSceneControllerGame::SetUpCamera() {
     engine::Camera* camera = mainCamera.get();

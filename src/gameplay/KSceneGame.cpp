@@ -77,7 +77,8 @@ void KSceneGame::RegisterTemplates() {
 }
 
 void KSceneGame::BuildScene(engine::Scene&) {
-    engine::SortingLayers::Define({"Background", "Path", "Hole", "Default", "Balls", "Shooter", "Effects", "Popup"});
+    engine::SortingLayers::Define(
+        {"Background", "Path", "Hole", "Default", "Balls", "Shooter", "Effects", "Popup"});
 
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -123,12 +124,14 @@ void KSceneGame::LoadLevelIfNeeded() {
     if (!main || !meta || !main->levelPaths.empty()) return;
     auto level = KLevel::LoadLevel(levelToPlay);
     if (!level) {
-        engine::Log::Error("SceneGame: level " + std::to_string(levelToPlay) + " cannot be loaded: " + level.error());
+        engine::Log::Error("SceneGame: level " + std::to_string(levelToPlay) +
+                           " cannot be loaded: " + level.error());
         return;
     }
     main->currentLevel = *level;
     if (auto paths = meta->LoadCurrentLevelPaths(); !paths)
-        engine::Log::Error("SceneGame: the paths of level " + std::to_string(levelToPlay) + ": " + paths.error());
+        engine::Log::Error("SceneGame: the paths of level " + std::to_string(levelToPlay) + ": " +
+                           paths.error());
 }
 
 // ---- The scene object -------------------------------------------------------------------------
@@ -141,21 +144,27 @@ void KSceneGame::Awake() {
 void KSceneGame::Start() {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
     // The opening, unless the level controller's set-up has made it already.
-    if (KMain* main = KMain::Instance(); main && !engine::World::Current().FindObjectOfType<KStartLevelAnimation>())
+    if (KMain* main = KMain::Instance();
+        main && !engine::World::Current().FindObjectOfType<KStartLevelAnimation>())
         main->PlayStartAnimation();
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::SceneGameLoadedMessage{});
 }
 
-void KSceneGame::Update() { KMain::isGamePaused = IsAnyPopupOpened(); }
+void KSceneGame::Update() {
+    KMain::isGamePaused = IsAnyPopupOpened();
+}
 
 void KSceneGame::OnApplicationPause(bool paused) {
     if (!paused || KMain::isGamePaused) return;
     ClosePopupByType(PopupType::PopupExitLevelCurrency);
     ClosePopupByType(PopupType::PopupExitLevel);
-    if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupNow(PopupType::SettingsPopup, {}, true);
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNow(PopupType::SettingsPopup, {}, true);
 }
 
-bool KSceneGame::IsOldPlayer() { return KPlayer::GetLevelScoresCount() > 2; }
+bool KSceneGame::IsOldPlayer() {
+    return KPlayer::GetLevelScoresCount() > 2;
+}
 
 void KSceneGame::CheckAndSetBoosters() {
     KHUD* hud = KHUD::Instance();

@@ -53,7 +53,8 @@ void KStartLevelAnimation::DrawPath(KLevelPath& path) {
     if (!path.pathCrosses.empty() && pattern) {
         pathCrossesCordinates.clear();
         for (int32_t b : path.pathCrossesBackward)
-            if (b >= 0 && b / 100 < pattern->positionCount()) pathCrossesCordinates.push_back(pattern->GetPosition(b / 100));
+            if (b >= 0 && b / 100 < pattern->positionCount())
+                pathCrossesCordinates.push_back(pattern->GetPosition(b / 100));
         SetPathAddons(path);
         pattern->Simplify(kSimplifyTolerance);
     } else if (pattern) {
@@ -102,7 +103,8 @@ void KStartLevelAnimation::ShooterAnimation() {
     animName = third ? "ShooterEnterScene_in3" : "ShooterEnterScene_in2";
     if (!shooterAnimator)
         if (engine::GameObject* model = engine::GameObject::Find(kShooterModelName))
-            if (auto* found = model->GetComponent<engine::Animator>()) shooterAnimator = found->handle<engine::Animator>();
+            if (auto* found = model->GetComponent<engine::Animator>())
+                shooterAnimator = found->handle<engine::Animator>();
     engine::Animator* animator = shooterAnimator.get();
     if (animator) animator->Play(animName, -1, 0);
     animTime = KTextureResources::AnimationClipLength(animator, animName);

@@ -41,7 +41,9 @@ public:
     void CheckAreParticlesOnEnd();
 
     // Depth of point k of M on a path's lines: later stretches lie nearer the camera.
-    static float LineDepth(int32_t k, int32_t M) { return 3.1f - 3.f * (static_cast<float>(k) + 0.1f) / static_cast<float>(M); }
+    static float LineDepth(int32_t k, int32_t M) {
+        return 3.1f - 3.f * (static_cast<float>(k) + 0.1f) / static_cast<float>(M);
+    }
 
     engine::Vector3 positionOfBall{};
     int32_t positionInPath = 0;

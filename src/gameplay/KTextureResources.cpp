@@ -121,13 +121,20 @@ engine::SpritePtr KTextureResources::GetBallSpriteByBallType(KBallType code) con
 
 engine::SpritePtr KTextureResources::GetShadowBall(KBallType code) const {
     switch (ColourFamily(code)) {
-        case 1: return ballShadowOverRed;
-        case 2: return ballShadowOverBlue;
-        case 3: return ballShadowOverGreen;
-        case 4: return ballShadowOverYellow;
-        case 5: return ballShadowOverPurple;
-        case 6: return ballShadowOverOrange;
-        default: return ballShadowOverDefault;
+        case 1:
+            return ballShadowOverRed;
+        case 2:
+            return ballShadowOverBlue;
+        case 3:
+            return ballShadowOverGreen;
+        case 4:
+            return ballShadowOverYellow;
+        case 5:
+            return ballShadowOverPurple;
+        case 6:
+            return ballShadowOverOrange;
+        default:
+            return ballShadowOverDefault;
     }
 }
 
@@ -135,12 +142,18 @@ std::string KTextureResources::GetBallNameFromIndex(KBallType code) {
     const int32_t c = ToCode(code);
     if (c >= 1 && c <= 6) return std::string("ball_") + kFamilyNames[c];
     switch (code) {
-        case KBallType::skull_ball: return "skull_ball";
-        case KBallType::pearl_ball: return "pearl_ball";
-        case KBallType::ball_stone: return "stone_ball";
-        case KBallType::ball_gem: return "gem_ball";
-        case KBallType::ball_lava: return "lava_ball";
-        default: return {};
+        case KBallType::skull_ball:
+            return "skull_ball";
+        case KBallType::pearl_ball:
+            return "pearl_ball";
+        case KBallType::ball_stone:
+            return "stone_ball";
+        case KBallType::ball_gem:
+            return "gem_ball";
+        case KBallType::ball_lava:
+            return "lava_ball";
+        default:
+            return {};
     }
 }
 
@@ -200,7 +213,8 @@ engine::Routine KTextureResources::ExplosionRoutine(Vector3 position, KBallType 
         if (!emitter) co_return;
         if (!pops.empty())
             if (auto* audio = KSingletoneAudioController::Instance())
-                audio->PlaySound(pops[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pops.size())))]);
+                audio->PlaySound(pops[static_cast<size_t>(
+                    engine::Random::Global().Range(0, static_cast<int>(pops.size())))]);
     }
     emitter->transform().SetPosition({position.x, position.y, emitter->transform().position().z});
     emitter->startColor = start;
@@ -215,7 +229,8 @@ engine::Routine KTextureResources::ExplosionRoutine(Vector3 position, KBallType 
     SpawnChakraMagnetParticles(position);
 }
 
-void KTextureResources::MakeFlatMarble(Vector3 position, KBallType code, float lifetime, const std::string& name) {
+void KTextureResources::MakeFlatMarble(Vector3 position, KBallType code, float lifetime,
+                                       const std::string& name) {
     auto* flat = engine::GameObject::Create(name);
     flat->transform().SetPosition(position);
     flat->transform().SetLocalScale({0.54f, 0.54f, 1});
@@ -226,11 +241,13 @@ void KTextureResources::MakeFlatMarble(Vector3 position, KBallType code, float l
 }
 
 void KTextureResources::SpawnChakraMagnetParticles(Vector3 position) {
-    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ChakraSpawnFlyInParticlesMessage(position));
+    CustomEventSystem::Notifier::Instance().Notify(
+        CustomEventSystem::ChakraSpawnFlyInParticlesMessage(position));
 }
 
-engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateName, engine::GameObject* parent,
-                                                   Vector3 localPosition, bool removeAfterParticles) {
+engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateName,
+                                                   engine::GameObject* parent, Vector3 localPosition,
+                                                   bool removeAfterParticles) {
     if (templateName.empty()) return nullptr;
     engine::GameObject* effect = engine::Templates::Instantiate(templateName, parent);
     if (!effect) return nullptr;
@@ -238,7 +255,8 @@ engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateNa
         effect->transform().SetLocalPosition(localPosition);
     else
         effect->transform().SetPosition(localPosition);
-    if (removeAfterParticles) engine::Routines::Start(RemoveAfter(effect->handle(), ParticleDuration(*effect)));
+    if (removeAfterParticles)
+        engine::Routines::Start(RemoveAfter(effect->handle(), ParticleDuration(*effect)));
     return effect;
 }
 
@@ -297,7 +315,8 @@ void KTextureResources::FillWithGeneratedArt() {
     stoneBallTexture = GetMarbleSprite(KBallType::ball_stone)->texture();
     lavaBallTexture = GetMarbleSprite(KBallType::ball_lava)->texture();
     gemBallTexture = GetMarbleSprite(KBallType::ball_gem)->texture();
-    maskRegular = MarbleArt::Marble("mask_regular", Color::White(), Pattern::Plain, Color::White())->texture();
+    maskRegular =
+        MarbleArt::Marble("mask_regular", Color::White(), Pattern::Plain, Color::White())->texture();
 
     auto shadow = [](int family) {
         return MarbleArt::Shadow(std::string("shadow_") + (family ? kFamilyNames[family] : "default"),
@@ -318,8 +337,8 @@ void KTextureResources::FillWithGeneratedArt() {
 
     frozenBallSprites.clear();
     for (int layer = 1; layer <= 4; ++layer)
-        frozenBallSprites.push_back(MarbleArt::Marble("ice_" + std::to_string(layer),
-                                                      Color{0.75f, 0.9f, 1.f, 1}, Pattern::Facets, Color::White()));
+        frozenBallSprites.push_back(MarbleArt::Marble(
+            "ice_" + std::to_string(layer), Color{0.75f, 0.9f, 1.f, 1}, Pattern::Facets, Color::White()));
     gummyBallSprite = MarbleArt::Marble("gummy", Color{1.f, 0.45f, 0.75f, 1}, Pattern::Swirl, Color::White());
 
     pathHoleMouth1 = MarbleArt::HoleMouth("hole_stone", Color{0.55f, 0.5f, 0.45f, 1});
@@ -328,10 +347,14 @@ void KTextureResources::FillWithGeneratedArt() {
     snowBallHoleUp = pathHoleMouth2;
     snowBallHoleDown = pathHoleMouth2;
 
-    if (!ballBlowEmitterSystem) ballBlowEmitterSystem = MakeEmitter("BlowEmitterSystem", Color::White())->handle<engine::ParticleSystem>();
+    if (!ballBlowEmitterSystem)
+        ballBlowEmitterSystem =
+            MakeEmitter("BlowEmitterSystem", Color::White())->handle<engine::ParticleSystem>();
     if (!booster3EmitterSystem)
-        booster3EmitterSystem = MakeEmitter("Booster3EmitterSystem", Color{1, 0.6f, 0.2f, 1})->handle<engine::ParticleSystem>();
+        booster3EmitterSystem =
+            MakeEmitter("Booster3EmitterSystem", Color{1, 0.6f, 0.2f, 1})->handle<engine::ParticleSystem>();
     if (!booster2EmitterSystem)
-        booster2EmitterSystem = MakeEmitter("Booster2EmitterSystem", Color{0.7f, 0.9f, 1, 1})->handle<engine::ParticleSystem>();
+        booster2EmitterSystem =
+            MakeEmitter("Booster2EmitterSystem", Color{0.7f, 0.9f, 1, 1})->handle<engine::ParticleSystem>();
     if (!mainBallBlowEmitterSystem) mainBallBlowEmitterSystem = ballBlowEmitterSystem;
 }

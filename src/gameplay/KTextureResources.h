@@ -68,8 +68,8 @@ public:
 
     // ---- Pictures ---------------------------------------------------------------------------
     TexturePtr redBallTexture, blueBallTexture, greenBallTexture, yellowBallTexture, purpleBallTexture,
-        orangeBallTexture, skullBallTexture, pearlBallTexture, stoneBallTexture, lavaBallTexture, gemBallTexture,
-        maskRegular;
+        orangeBallTexture, skullBallTexture, pearlBallTexture, stoneBallTexture, lavaBallTexture,
+        gemBallTexture, maskRegular;
     std::string ballTrail;
     std::array<SpritePtr, FakeBallCount> fakeBallSprites{};
     SpritePtr ballShadowOverBlue, ballShadowOverGreen, ballShadowOverOrange, ballShadowOverPurple,
@@ -81,15 +81,17 @@ public:
     std::string fireBallAnimation, booster3BallTemplate, booster4BallTemplate, fireBallChakraAnimation,
         LightningBall, ballExplosionParticleCommon;
     engine::Handle<engine::ParticleSystem> mainBallBlowEmitterSystem;
-    engine::Handle<engine::ParticleSystem> ballBlowEmitterSystem, booster3EmitterSystem, booster2EmitterSystem;
+    engine::Handle<engine::ParticleSystem> ballBlowEmitterSystem, booster3EmitterSystem,
+        booster2EmitterSystem;
     std::string ChakraBlowExplosion;
     std::vector<SpritePtr> frozenBallSprites;
     SpritePtr gummyBallSprite;
 
-    std::string colorBomb, flyingFirefly, fireflyBallGraphic, specialArenaItemGraphic, flyingSpecialArenaItemGraphic,
-        flyingSnow, flyingGummy, gummyFX, gummBallExplosion, dragonFlyBallAddon, detachableFF, SkullBall, StoneBall,
-        GemBall, GemBallHoleBlow, GemBallDetachableParticle, LavaBall, LavaBallHoleBlow, LavaBallDetachableParticle,
-        FireworkBall, pearlBallColorFillFX, ScullExplodeFX, mineExplodeFX, mineGraphic, swapBallGraphic, IceShatterFX,
+    std::string colorBomb, flyingFirefly, fireflyBallGraphic, specialArenaItemGraphic,
+        flyingSpecialArenaItemGraphic, flyingSnow, flyingGummy, gummyFX, gummBallExplosion,
+        dragonFlyBallAddon, detachableFF, SkullBall, StoneBall, GemBall, GemBallHoleBlow,
+        GemBallDetachableParticle, LavaBall, LavaBallHoleBlow, LavaBallDetachableParticle, FireworkBall,
+        pearlBallColorFillFX, ScullExplodeFX, mineExplodeFX, mineGraphic, swapBallGraphic, IceShatterFX,
         pathTrails, HoleCharging, VizozudTemplate;
 
     std::vector<SpritePtr> flowerSprites;

@@ -39,7 +39,9 @@ float Noise(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
 }
 
-Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, std::clamp(t, 0.f, 1.f)); }
+Color Mix(Color a, Color b, float t) {
+    return Color::Lerp(a, b, std::clamp(t, 0.f, 1.f));
+}
 
 Color Hue(float turns) {
     float h = (turns - std::floor(turns)) * 6.f;
@@ -84,9 +86,11 @@ Color Surface(MarbleArt::Pattern pattern, Color base, Color accent, float u, flo
             return Color{base.r * light, base.g * light, base.b * light, 1};
         }
         case P::Skull: {
-            auto near = [&](float cx, float cy, float rad) { return (u - cx) * (u - cx) + (v - cy) * (v - cy) < rad * rad; };
+            auto near = [&](float cx, float cy, float rad) {
+                return (u - cx) * (u - cx) + (v - cy) * (v - cy) < rad * rad;
+            };
             if (near(-0.32f, 0.12f, 0.2f) || near(0.32f, 0.12f, 0.2f)) return accent;  // eyes
-            if (std::abs(u) < 0.08f && v < -0.05f && v > -0.25f) return accent;       // nose
+            if (std::abs(u) < 0.08f && v < -0.05f && v > -0.25f) return accent;        // nose
             if (v < -0.42f && v > -0.58f && std::abs(u) < 0.4f && static_cast<int>((u + 1) * 10) % 2 == 0)
                 return accent;  // teeth
             return base;
@@ -111,7 +115,9 @@ Color Surface(MarbleArt::Pattern pattern, Color base, Color accent, float u, flo
         case P::Stripes:
             return static_cast<int>(std::floor((v + 1) * 4)) % 2 ? accent : base;
         case P::Wings: {
-            auto wing = [&](float cx) { return (u - cx) * (u - cx) / 0.16f + (v - 0.15f) * (v - 0.15f) / 0.09f < 1; };
+            auto wing = [&](float cx) {
+                return (u - cx) * (u - cx) / 0.16f + (v - 0.15f) * (v - 0.15f) / 0.09f < 1;
+            };
             if (std::abs(u) < 0.08f && std::abs(v) < 0.65f) return Mix(accent, Color::Black(), 0.5f);
             return wing(-0.38f) || wing(0.38f) ? accent : base;
         }
@@ -125,7 +131,8 @@ Color Surface(MarbleArt::Pattern pattern, Color base, Color accent, float u, flo
     return base;
 }
 
-std::shared_ptr<Texture2D> Paint(int size, const std::string& name, const std::function<Color(float, float, int, int)>& at) {
+std::shared_ptr<Texture2D> Paint(int size, const std::string& name,
+                                 const std::function<Color(float, float, int, int)>& at) {
     auto texture = Texture2D::Create(size, size, name);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
@@ -154,7 +161,9 @@ SpritePtr WholeTexture(std::shared_ptr<Texture2D> texture, float pixelsPerUnit) 
 }
 
 // Edge opacity of a disc of radius 1 drawn `size` pixels across: one pixel of soft edge.
-float DiscAlpha(float r, int size) { return std::clamp((1 - r) * size * 0.5f, 0.f, 1.f); }
+float DiscAlpha(float r, int size) {
+    return std::clamp((1 - r) * size * 0.5f, 0.f, 1.f);
+}
 
 }  // namespace
 
@@ -168,7 +177,8 @@ SpritePtr MarbleArt::Marble(const std::string& name, Color base, Pattern pattern
             const float nz = std::sqrt(std::max(0.f, 1 - r * r));
             const float lambert = std::max(0.f, -0.35f * u + 0.35f * v + 0.87f * nz);
             const float shade = 0.35f + 0.74f * lambert;
-            const float spot = std::pow(std::max(0.f, 1 - ((u + 0.38f) * (u + 0.38f) + (v - 0.42f) * (v - 0.42f)) * 9), 2.f);
+            const float spot =
+                std::pow(std::max(0.f, 1 - ((u + 0.38f) * (u + 0.38f) + (v - 0.42f) * (v - 0.42f)) * 9), 2.f);
             Color lit{std::min(1.f, surface.r * shade), std::min(1.f, surface.g * shade),
                       std::min(1.f, surface.b * shade), 1};
             lit = Mix(lit, Color::White(), spot * 0.85f);
@@ -185,7 +195,8 @@ SpritePtr MarbleArt::Shadow(const std::string& name, Color tint) {
         auto texture = Paint(size, name, [&](float u, float v, int, int) {
             const float r = std::sqrt(u * u + v * v);
             Color dark = Mix(Color::Black(), tint, 0.3f);
-            dark.a = 0.45f * std::clamp(1 - r, 0.f, 1.f) * std::clamp(r * 4, 0.f, 1.f) + (r < 0.25f ? 0.11f : 0);
+            dark.a =
+                0.45f * std::clamp(1 - r, 0.f, 1.f) * std::clamp(r * 4, 0.f, 1.f) + (r < 0.25f ? 0.11f : 0);
             return r >= 1 ? Color::Clear() : dark;
         });
         return WholeTexture(std::move(texture), kPixelsPerUnit);
@@ -199,8 +210,11 @@ SpritePtr MarbleArt::Icon(const std::string& name) {
             if (name == "reverse")  // a chevron pointing back
                 return std::abs(std::abs(v) - (0.5f - u) * 0.9f) < 0.18f && u > -0.5f && u < 0.55f;
             if (name == "stop") return std::abs(u) < 0.5f && std::abs(v) < 0.5f;
-            if (name == "slow") return std::abs(v) < 0.55f && (std::abs(u + 0.25f) < 0.13f || std::abs(u - 0.25f) < 0.13f);
-            if (name == "plus5") return (std::abs(u) < 0.16f && std::abs(v) < 0.6f) || (std::abs(v) < 0.16f && std::abs(u) < 0.6f);
+            if (name == "slow")
+                return std::abs(v) < 0.55f && (std::abs(u + 0.25f) < 0.13f || std::abs(u - 0.25f) < 0.13f);
+            if (name == "plus5")
+                return (std::abs(u) < 0.16f && std::abs(v) < 0.6f) ||
+                       (std::abs(v) < 0.16f && std::abs(u) < 0.6f);
             if (name == "firefly") return u * u + v * v < 0.3f;
             return false;
         };
@@ -237,7 +251,8 @@ std::shared_ptr<Texture2D> MarbleArt::PathBand() {
     band = Texture2D::Create(length, across, "PathBand");
     for (int y = 0; y < across; ++y) {
         const float t = std::abs((y + 0.5f) / across * 2 - 1);  // 0 in the groove's middle, 1 at the edges
-        Color c = t > 0.82f ? Color{0.22f, 0.14f, 0.08f, 1} : Mix(Color{0.78f, 0.66f, 0.46f, 1}, Color{0.5f, 0.38f, 0.24f, 1}, t);
+        Color c = t > 0.82f ? Color{0.22f, 0.14f, 0.08f, 1}
+                            : Mix(Color{0.78f, 0.66f, 0.46f, 1}, Color{0.5f, 0.38f, 0.24f, 1}, t);
         for (int x = 0; x < length; ++x) band->SetPixel(x, y, Color32::From(c));
     }
     band->Apply();

@@ -20,15 +20,15 @@ public:
         Cracks,    // lava
         Facets,    // gem
         Skull,
-        Star,      // light ball, fire ball
-        Bolt,      // thunder
-        Spikes,    // mine
-        Rainbow,   // colour bomb, colour changer
-        Swirl,     // chakra kinds
-        Stripes,   // firework
-        Wings,     // dragonfly
-        Arrow,     // rewind
-        Dot,       // any kind without a look of its own
+        Star,     // light ball, fire ball
+        Bolt,     // thunder
+        Spikes,   // mine
+        Rainbow,  // colour bomb, colour changer
+        Swirl,    // chakra kinds
+        Stripes,  // firework
+        Wings,    // dragonfly
+        Arrow,    // rewind
+        Dot,      // any kind without a look of its own
     };
 
     // A marble one diameter (0.64 world units) across.

@@ -18,8 +18,8 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KPathHole.h"
 #include "gameplay/KSceneControllerGame.h"
-#include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KStartLevelAnim.h"
+#include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PresentationFixture.h"
@@ -35,11 +35,11 @@ struct FitCase {
 
 TEST(SceneCamera, FitsTheBoardToPortraitAndLandscapeScreens) {
     const FitCase cases[] = {
-        {1080, 2400, 8.5248f, 90},    // 20:9 phone, a = 2.22: the board's 7.68 across the width
-        {1080, 1920, 6.8352f, 90},    // 16:9, a = 1.78
-        {1536, 2048, 6.8352f, 90},    // 4:3 tablet, a = 1.33: the board's 13.66 down the height
-        {540, 960, 6.8352f, 90},      // the desktop window
-        {1000, 1000, 6.8352f, 90},    // square counts as portrait
+        {1080, 2400, 8.5248f, 90},  // 20:9 phone, a = 2.22: the board's 7.68 across the width
+        {1080, 1920, 6.8352f, 90},  // 16:9, a = 1.78
+        {1536, 2048, 6.8352f, 90},  // 4:3 tablet, a = 1.33: the board's 13.66 down the height
+        {540, 960, 6.8352f, 90},    // the desktop window
+        {1000, 1000, 6.8352f, 90},  // square counts as portrait
         // Landscape: the board is not turned; a wide screen fits its height, a squarer one its width.
         {2400, 1080, 3.84f, 0},
         {1920, 1080, 3.84f, 0},
@@ -111,7 +111,8 @@ TEST(PathHoleLook, ByTheLevelsHoleSettings) {
         level.SnowBallHoleAverage = c.snowAverage;
         level.SnowBallHoleLevel = c.snowLevel;
         level.GummyHoleAverage = c.gummyAverage;
-        EXPECT_EQ(KPathHole::LookFor(level), c.look) << c.snowAverage << " " << c.snowLevel << " " << c.gummyAverage;
+        EXPECT_EQ(KPathHole::LookFor(level), c.look)
+            << c.snowAverage << " " << c.snowLevel << " " << c.gummyAverage;
     }
 }
 
@@ -241,8 +242,10 @@ TEST_F(OpeningTest, ParticleOpeningsStartTheLevelWhenTheLastOneEnds) {
 TEST_F(OpeningTest, BannerShowsThePictureOfTheLevelKindAndGoesAtTheEndOfItsAnimation) {
     auto* object = engine::Templates::Instantiate(KStartLevelAnim::kTemplateName);
     auto* banner = object->GetComponent<KStartLevelAnim>();
-    const std::pair<int, engine::SpritePtr> cases[] = {{0, banner->destroyAllSprite}, {1, banner->dragonflySprite},
-                                                       {2, banner->vizozudSprite},    {3, banner->timeSprite},
+    const std::pair<int, engine::SpritePtr> cases[] = {{0, banner->destroyAllSprite},
+                                                       {1, banner->dragonflySprite},
+                                                       {2, banner->vizozudSprite},
+                                                       {3, banner->timeSprite},
                                                        {7, banner->destroyAllSprite}};
     for (const auto& [kind, sprite] : cases) {
         banner->SetLevelSprite(kind);
@@ -252,7 +255,8 @@ TEST_F(OpeningTest, BannerShowsThePictureOfTheLevelKindAndGoesAtTheEndOfItsAnima
     auto* animator = object->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     Frames(150);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("StartLevelAnim_in")) << animator->GetCurrentAnimatorStateInfo(0).name;
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("StartLevelAnim_in"))
+        << animator->GetCurrentAnimatorStateInfo(0).name;
     EXPECT_TRUE(handle.get());
     Frames(20);
     EXPECT_FALSE(handle.get());

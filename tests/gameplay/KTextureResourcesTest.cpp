@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
-#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
@@ -33,16 +33,36 @@ struct LookupCase {
 // Each colour group at both ends, the gaps between them, and the special kinds.
 const LookupCase kLookups[] = {
     {0, kNone, 7, ""},
-    {1, kRed, 0, "ball_red"},           {2, kBlue, 1, "ball_blue"},        {3, kGreen, 2, "ball_green"},
-    {4, kYellow, 3, "ball_yellow"},     {5, kPurple, 4, "ball_purple"},    {6, kOrange, 5, "ball_orange"},
-    {7, kNone, 7, ""},                  {11, kNone, 7, ""},                {16, kNone, 7, ""},
-    {101, kRed, 0, ""},                 {106, kOrange, 5, ""},             {107, kNone, 7, ""},
-    {121, kRed, 0, ""},                 {126, kOrange, 5, ""},             {127, kNone, 7, ""},
-    {140, kNone, 7, ""},                {141, kRed, 0, ""},                {146, kOrange, 5, ""},
-    {161, kNone, 7, ""},                {181, kRed, 0, ""},                {186, kOrange, 5, ""},
-    {187, kNone, 7, ""},                {201, kNone, 7, ""},               {306, kNone, 7, ""},
-    {604, kNone, 7, "skull_ball"},      {605, kNone, 6, "pearl_ball"},     {1001, kNone, 7, ""},
-    {1002, kNone, 7, "stone_ball"},     {1003, kNone, 7, "gem_ball"},      {1004, kNone, 7, "lava_ball"},
+    {1, kRed, 0, "ball_red"},
+    {2, kBlue, 1, "ball_blue"},
+    {3, kGreen, 2, "ball_green"},
+    {4, kYellow, 3, "ball_yellow"},
+    {5, kPurple, 4, "ball_purple"},
+    {6, kOrange, 5, "ball_orange"},
+    {7, kNone, 7, ""},
+    {11, kNone, 7, ""},
+    {16, kNone, 7, ""},
+    {101, kRed, 0, ""},
+    {106, kOrange, 5, ""},
+    {107, kNone, 7, ""},
+    {121, kRed, 0, ""},
+    {126, kOrange, 5, ""},
+    {127, kNone, 7, ""},
+    {140, kNone, 7, ""},
+    {141, kRed, 0, ""},
+    {146, kOrange, 5, ""},
+    {161, kNone, 7, ""},
+    {181, kRed, 0, ""},
+    {186, kOrange, 5, ""},
+    {187, kNone, 7, ""},
+    {201, kNone, 7, ""},
+    {306, kNone, 7, ""},
+    {604, kNone, 7, "skull_ball"},
+    {605, kNone, 6, "pearl_ball"},
+    {1001, kNone, 7, ""},
+    {1002, kNone, 7, "stone_ball"},
+    {1003, kNone, 7, "gem_ball"},
+    {1004, kNone, 7, "lava_ball"},
 };
 
 class TextureResourcesTest : public testsupport::EngineTest {
@@ -60,7 +80,8 @@ TEST_F(TextureResourcesTest, ColourSpriteShadowAndNameByCode) {
         const auto code = static_cast<KBallType>(c.code);
         EXPECT_EQ(KTextureResources::GetColorByBallType(code), c.colour);
         EXPECT_EQ(KTextureResources::FakeBallIndex(code), c.fakeSprite);
-        EXPECT_EQ(resources->GetBallSpriteByBallType(code), resources->fakeBallSprites[static_cast<size_t>(c.fakeSprite)]);
+        EXPECT_EQ(resources->GetBallSpriteByBallType(code),
+                  resources->fakeBallSprites[static_cast<size_t>(c.fakeSprite)]);
         EXPECT_EQ(KTextureResources::GetBallNameFromIndex(code), c.name);
         // The shadow follows the colour: the default one exactly where the colour is "none".
         EXPECT_EQ(resources->GetShadowBall(code) == resources->ballShadowOverDefault, c.colour == kNone);
@@ -94,7 +115,9 @@ Color32 Centre(const engine::SpritePtr& sprite) {
     return t->GetPixel(t->width() / 2, t->height() / 2);
 }
 
-int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 TEST_F(TextureResourcesTest, EveryColourIsNearestToItsOwnFamily) {
     const Color32 families[] = {kRed, kBlue, kGreen, kYellow, kPurple, kOrange};
@@ -112,13 +135,27 @@ TEST_F(TextureResourcesTest, EveryColourIsNearestToItsOwnFamily) {
 }
 
 TEST_F(TextureResourcesTest, EverySpecialKindHasItsOwnPicture) {
-    const KBallType specials[] = {
-        KBallType::rewind_ball,       KBallType::colorBomb_ball, KBallType::firefly_ball,     KBallType::fire_ball,
-        KBallType::thunder_ball,      KBallType::light_ball,     KBallType::firechakra_ball,  KBallType::skull_ball,
-        KBallType::pearl_ball,        KBallType::megakumbafire_ball, KBallType::mine_ball,    KBallType::ball_colorChanger,
-        KBallType::bounce_chakra,     KBallType::frozen_debuff_chakra, KBallType::gummy_debuff_chakra,
-        KBallType::gun_chakra,        KBallType::ball_dragonFly, KBallType::ball_stone,       KBallType::ball_gem,
-        KBallType::ball_lava,         KBallType::ball_firework};
+    const KBallType specials[] = {KBallType::rewind_ball,
+                                  KBallType::colorBomb_ball,
+                                  KBallType::firefly_ball,
+                                  KBallType::fire_ball,
+                                  KBallType::thunder_ball,
+                                  KBallType::light_ball,
+                                  KBallType::firechakra_ball,
+                                  KBallType::skull_ball,
+                                  KBallType::pearl_ball,
+                                  KBallType::megakumbafire_ball,
+                                  KBallType::mine_ball,
+                                  KBallType::ball_colorChanger,
+                                  KBallType::bounce_chakra,
+                                  KBallType::frozen_debuff_chakra,
+                                  KBallType::gummy_debuff_chakra,
+                                  KBallType::gun_chakra,
+                                  KBallType::ball_dragonFly,
+                                  KBallType::ball_stone,
+                                  KBallType::ball_gem,
+                                  KBallType::ball_lava,
+                                  KBallType::ball_firework};
     std::set<std::vector<uint8_t>> looks;
     for (KBallType code : specials) {
         const auto& t = resources->GetMarbleSprite(code)->texture();
@@ -135,9 +172,9 @@ TEST_F(TextureResourcesTest, EverySpecialKindHasItsOwnPicture) {
 
 TEST(BallSkinIcons, PowerUpAndFireflyKindsCarryTheirIcon) {
     const std::pair<int32_t, const char*> cases[] = {
-        {1, ""},         {11, "firefly"}, {16, "firefly"}, {17, ""},       {101, "reverse"}, {106, "reverse"},
-        {107, ""},       {121, "slow"},   {126, "slow"},   {141, "stop"},  {146, "stop"},    {181, "plus5"},
-        {186, "plus5"},  {161, ""},       {201, ""},       {604, ""}};
+        {1, ""},        {11, "firefly"}, {16, "firefly"}, {17, ""},      {101, "reverse"}, {106, "reverse"},
+        {107, ""},      {121, "slow"},   {126, "slow"},   {141, "stop"}, {146, "stop"},    {181, "plus5"},
+        {186, "plus5"}, {161, ""},       {201, ""},       {604, ""}};
     for (auto [code, icon] : cases) EXPECT_EQ(KBallSkin::IconFor(static_cast<KBallType>(code)), icon) << code;
 }
 
@@ -153,8 +190,9 @@ TEST_F(TextureResourcesTest, ClipLengthByExactNameAndZeroOtherwise) {
 class BurstTest : public TextureResourcesTest {
 protected:
     BurstTest() {
-        token = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::ChakraSpawnFlyInParticlesMessage>(
-            [this](const auto& m) { magnets.push_back(m.position); });
+        token = CustomEventSystem::Notifier::Instance()
+                    .Subscribe<CustomEventSystem::ChakraSpawnFlyInParticlesMessage>(
+                        [this](const auto& m) { magnets.push_back(m.position); });
         engine::Audio::InstallRecorder();
     }
     ~BurstTest() override { engine::Audio::Close(); }
