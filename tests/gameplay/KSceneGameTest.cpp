@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,8 @@
 #include "gameplay/KStartLevelAnim.h"
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
+#include "shell/popups/KPopup.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PresentationFixture.h"
 
@@ -299,5 +302,87 @@ TEST_F(SceneObjectsTest, ZoomPulseScalesTheBoardAndSettlesBack) {
     Frames(2);
     EXPECT_FLOAT_EQ(board->transform().localScale().x, 1);
 }
+
+// ---- The scene object and popups -----------------------------------------------------------------
+
+namespace popups {
+
+using Popups = KSingletonePopupController;
+using PopupType = Popups::PopupType;
+
+// Takes itself out of the stack when hidden, as a popup does.
+class TestPopup : public KPopup {
+public:
+    void OnShow(const Parameters&) override {}
+    void Hide() override {
+        auto& stack = Popups::Instance()->popupStack;
+        for (const auto& element : stack.elements())
+            if (element->popupObject.get() == &gameObject()) {
+                stack.Remove(element);
+                break;
+            }
+        engine::GameObject::Destroy(&gameObject());
+    }
+};
+
+class ScenePopupsTest : public testsupport::MarbleLevelTest {
+protected:
+    ScenePopupsTest() {
+        for (const char* name : {"SettingsPopup", "PopupExitLevel", "PopupLevelPlay"})
+            engine::Templates::Register(name,
+                                        [](engine::GameObject& root) { root.AddComponent<TestPopup>(); });
+        manager = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
+    }
+    ~ScenePopupsTest() override {
+        for (const char* name : {"SettingsPopup", "PopupExitLevel", "PopupLevelPlay"})
+            engine::Templates::Unregister(name);
+    }
+    std::vector<PopupType> Stack() const {
+        std::vector<PopupType> types;
+        for (const auto& element : manager->popupStack.elements()) types.push_back(element->type);
+        return types;
+    }
+    KSceneGame* MakeScene() { return engine::GameObject::Create("SceneGame")->AddComponent<KSceneGame>(); }
+    Popups* manager = nullptr;
+};
+
+TEST_F(ScenePopupsTest, OpeningTheSceneHidesEveryPopup) {
+    manager->ShowPopupNow(PopupType::PopupLevelPlay);
+    manager->ShowPopupNow(PopupType::PopupExitLevel);
+    MakeScene();
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(ScenePopupsTest, TheLevelIsPausedWhileAnyPopupIsOpen) {
+    MakeScene();
+    Frames(1);
+    EXPECT_FALSE(KMain::isGamePaused);
+    manager->ShowPopupNow(PopupType::PopupLevelPlay);
+    Frames(1);
+    EXPECT_TRUE(KMain::isGamePaused);
+    manager->popupStack.Top()->popupObject->GetComponent<KPopup>()->Hide();
+    Frames(1);
+    EXPECT_FALSE(KMain::isGamePaused);
+}
+
+TEST_F(ScenePopupsTest, LeavingTheAppDuringPlayOpensTheSettingsInPlaceOfTheExitPopup) {
+    KSceneGame* scene = MakeScene();
+    Frames(1);
+    scene->OnApplicationPause(false);
+    EXPECT_TRUE(Stack().empty());
+    scene->OnApplicationPause(true);
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::SettingsPopup});
+    EXPECT_TRUE(manager->popupStack.Top()->isNewType);
+}
+
+TEST_F(ScenePopupsTest, LeavingTheAppWhileAPopupIsOpenChangesNothing) {
+    KSceneGame* scene = MakeScene();
+    manager->ShowPopupNow(PopupType::PopupExitLevel);
+    Frames(1);
+    scene->OnApplicationPause(true);
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupExitLevel});
+}
+
+}  // namespace popups
 
 }  // namespace
