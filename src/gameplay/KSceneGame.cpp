@@ -54,6 +54,7 @@ void BuildLevelPath(GameObject& root) {
     };
     path->pathBackground = band("PathBackground", 0)->handle<engine::LineRenderer>();
     band(KStartLevelAnimation::kPatternLineName, 0);
+    path->holeRim = MarbleArt::HoleMouth("path_entrance", {0.45f, 0.4f, 0.36f, 1});
     KPathHole::BuildTemplate(*GameObject::Create("PathHole", &root));
 }
 
@@ -143,15 +144,20 @@ void KSceneGame::Awake() {
 
 void KSceneGame::Start() {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
-    // The opening, unless the level controller's set-up has made it already.
-    if (KMain* main = KMain::Instance();
-        main && !engine::World::Current().FindObjectOfType<KStartLevelAnimation>())
-        main->PlayStartAnimation();
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::SceneGameLoadedMessage{});
 }
 
 void KSceneGame::Update() {
     KMain::isGamePaused = IsAnyPopupOpened();
+    // After every first-frame set-up has run: the opening, unless the level controller's own
+    // set-up made it.
+    if (!openingChecked_) {
+        openingChecked_ = true;
+        KMain* main = KMain::Instance();
+        if (main && !main->gameIsStarted &&
+            !engine::World::Current().FindObjectOfType<KStartLevelAnimation>())
+            main->PlayStartAnimation();
+    }
 }
 
 void KSceneGame::OnApplicationPause(bool paused) {

@@ -37,4 +37,6 @@ private:
     static void ClosePopupByType(KSingletonePopupController::PopupType type);
     // Loads the level record and its paths unless the level's metadata already did.
     static void LoadLevelIfNeeded();
+
+    bool openingChecked_ = false;
 };

@@ -120,6 +120,7 @@ TEST_F(SceneGameRenderTest, ShowsThePathTheHoleAndEveryMarbleInItsColour) {
 TEST_F(SceneGameRenderTest, TheOpeningStartsTheLevel) {
     KMain* main = KMain::Instance();
     ASSERT_NE(main, nullptr);
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<KStartLevelAnimation>().size(), 1u);
     // Without a shooter model the entry takes no time.
     Frames(3);
     EXPECT_TRUE(main->gameIsStarted);
