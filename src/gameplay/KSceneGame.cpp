@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -28,6 +29,7 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/SpecialEffectsPool.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -58,6 +60,63 @@ void BuildLevelPath(GameObject& root) {
     KPathHole::BuildTemplate(*GameObject::Create("PathHole", &root));
 }
 
+// A one-off spray of particles: the ice shattering, the gummy splash.
+engine::Templates::Builder Spray(engine::Color colour, int count, float size) {
+    return [=](GameObject& root) {
+        auto* spray = root.AddComponent<engine::ParticleSystem>();
+        spray->loop = false;
+        spray->rateOverTime = 0;
+        spray->bursts = {{0, count}};
+        spray->duration = 0.4f;
+        spray->startLifetime = {0.35f, 0.6f};
+        spray->startSpeed = {1.5f, 3.5f};
+        spray->startSize = {size * 0.6f, size};
+        spray->gravity = {0, -6};
+        spray->startColor = colour;
+        spray->colorOverLifetimeEnd = {1, 1, 1, 0};
+        spray->SetSortingLayerName("Effects");
+    };
+}
+
+// A see-through layer over a marble: ice, gum or the pearl's shell.
+engine::Templates::Builder Overlay(engine::SpritePtr sprite, engine::Color tint) {
+    return [=](GameObject& root) {
+        auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetColor(tint);
+        renderer->SetSortingLayerName("Balls");
+        renderer->SetSortingOrder(3);
+    };
+}
+
+void RegisterOverlays() {
+    auto ice = MarbleArt::Marble("overlay_ice", {0.8f, 0.93f, 1, 1}, MarbleArt::Pattern::Facets,
+                                 engine::Color::White());
+    for (int layer = 1; layer <= 4; ++layer)
+        engine::Templates::Register("Ice" + std::to_string(layer) + "Overlay",
+                                    Overlay(ice, {1, 1, 1, 0.25f + 0.15f * static_cast<float>(layer)}));
+    engine::Templates::Register("StickyOverlay",
+                                Overlay(MarbleArt::Marble("overlay_gum", {1, 0.45f, 0.75f, 1},
+                                                          MarbleArt::Pattern::Swirl, engine::Color::White()),
+                                        {1, 1, 1, 0.55f}));
+    engine::Templates::Register("PearlOverlay",
+                                Overlay(MarbleArt::Marble("overlay_pearl", {0.95f, 0.94f, 0.97f, 1},
+                                                          MarbleArt::Pattern::Pearl, engine::Color::White()),
+                                        {1, 1, 1, 0.9f}));
+    engine::Templates::Register("IceShatterFX", Spray({0.8f, 0.95f, 1, 1}, 14, 0.12f));
+    engine::Templates::Register("GummyFX", Spray({1, 0.5f, 0.8f, 1}, 8, 0.1f));
+    engine::Templates::Register("GummyBallExplosion", Spray({1, 0.4f, 0.75f, 1}, 16, 0.16f));
+}
+
+void MakeOverlayPool() {
+    using Scenes::SceneGame::BallPool::SpecialEffectsPool;
+    using Kind = SpecialBallEffectsTypes;
+    auto* pool = GameObject::Create("SpecialEffectsPool")->AddComponent<SpecialEffectsPool>();
+    pool->specialEffects = {{Kind::Pearl, "PearlOverlay", ""}, {Kind::Sticky, "StickyOverlay", ""},
+                            {Kind::Ice1, "Ice1Overlay", ""},   {Kind::Ice2, "Ice2Overlay", ""},
+                            {Kind::Ice3, "Ice3Overlay", ""},   {Kind::Ice4, "Ice4Overlay", ""}};
+}
+
 void BuildStartAnimation(GameObject& root) {
     root.AddComponent<KStartLevelAnimation>();
     root.AddComponent<engine::Animator>()->LoadController("StartLevelAnimation");
@@ -75,6 +134,7 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register("LevelPath", BuildLevelPath);
     engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
+    RegisterOverlays();
 }
 
 void KSceneGame::BuildScene(engine::Scene&) {
@@ -102,6 +162,10 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->FillWithGeneratedArt();
     resources->BkgRoot = board->handle();
     resources->cameraShaker = shaker->handle<KCameraShaker>();
+    resources->IceShatterFX = "IceShatterFX";
+    resources->gummyFX = "GummyFX";
+    resources->gummBallExplosion = "GummyBallExplosion";
+    MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);
     background->transform().SetLocalPosition({0, 0, 5});

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
@@ -130,6 +131,26 @@ TEST_F(SceneGameRenderTest, TheOpeningStartsTheLevel) {
     auto handle = opening->handle<KStartLevelAnimation>();
     Frames(95);
     EXPECT_FALSE(handle.get());
+}
+
+TEST_F(SceneGameRenderTest, IceAndGumOverlaysAndTheirSpraysComeFromTheScene) {
+    KMain* main = KMain::Instance();
+    ASSERT_NE(main, nullptr);
+    auto balls = LayChain(*main->levelPaths[0].get(), 4000, {KBallType::red, KBallType::blue});
+    balls[0]->frozen = 2;
+    balls[0]->SetFrozenSprite();
+    ASSERT_TRUE(balls[0]->ice.has_value());
+    auto* ice = balls[0]->ice->rotateablePart.get();
+    ASSERT_NE(ice, nullptr);
+    EXPECT_TRUE(ice->activeInHierarchy());
+    auto* layer = ice->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_LT(layer->color().a, 1.f);  // the marble's colour shows through
+
+    balls[0]->DecrementFrozen();
+    EXPECT_EQ(balls[0]->frozen, 1);
+    EXPECT_NE(engine::GameObject::Find("IceShatterFX"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
