@@ -6,6 +6,7 @@
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KStartLevelAnimation.h"
@@ -94,4 +95,32 @@ void KMain::PlayStartAnimation() {
     auto* opening = object ? object->GetComponent<KStartLevelAnimation>() : nullptr;
     if (!opening) return;
     for (const auto& path : levelPaths) opening->pathLevel.push_back(path);
+}
+
+void KMain::SetSpeedByGameFlow() {
+    if (!KChain::ballsEntered) return;
+    for (auto& path : levelPaths)
+        if (KLevelPath* levelPath = path.get(); levelPath && levelPath->chainOfAllBalls)
+            levelPath->chainOfAllBalls->SetSpeedByGameFlow();
+}
+
+void KMain::SetGameFlowByPowerUpActive() {
+    if (isInRewindActive) return;
+    switch (powerUpActive) {
+        case PowerUpType::NO:
+            GF(GameFlow::FORWARD);
+            break;
+        case PowerUpType::REVERSE:
+            GF(GameFlow::BACKWARD);
+            break;
+        case PowerUpType::SLOW:
+            GF(GameFlow::SLOW);
+            break;
+        case PowerUpType::STOP:
+            GF(GameFlow::STANDING);
+            break;
+        case PowerUpType::PLUS5:
+            break;
+    }
+    if (KLevelTimer* timer = timerInstance.get()) timer->SpecialBlock = false;
 }
