@@ -22,6 +22,10 @@ public:
     void IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel, int32_t comboCounter);
 
     engine::Handle<engine::GameObject> PreLevelBooster;
+    // The levels that introduce the in-level boosters mark their first use.
+    bool boosterGreenFirstUse = false;
+    bool boosterRedFirstUse = false;
+    bool boosterBlueFirstUse = false;
     // The level clock in seconds.
     float tempTimeInLevel = 0;
 };

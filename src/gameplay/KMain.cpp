@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/Templates.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KStartLevelAnimation.h"
 
 bool KMain::isGamePaused = false;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;
@@ -70,6 +72,29 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+}
+
+void KMain::InitStartGame() {
+    if (gameIsStarted) return;
+    IsStartSlowDownOn = true;
+    for (const auto& handle : levelPaths) {
+        KLevelPath* path = handle.get();
+        if (!path || !path->chainOfAllBalls) continue;
+        auto chain = path->chainOfAllBalls->NewChain();
+        path->chainOfAllBalls->AddFirst(chain);
+        chain->SetSlowDownBEGINNING(StartGameSpeed, ForwardSpeed);
+        chain->causeOfMovement = KChain::CauseOfMovement::FORWARD;
+    }
+    comboCounter = 0;
+    gameIsStarted = true;
+    strikeCounter = 0;
+}
+
+void KMain::PlayStartAnimation() {
+    engine::GameObject* object = engine::Templates::Instantiate(startAnimationTemplate);
+    auto* opening = object ? object->GetComponent<KStartLevelAnimation>() : nullptr;
+    if (!opening) return;
+    for (const auto& path : levelPaths) opening->pathLevel.push_back(path);
 }
 
 void KMain::SetSpeedByGameFlow() {

@@ -133,6 +133,15 @@ public:
     int32_t SpeedUpModeSpeed = 0;
     bool IsStartSlowDownOn = false;
 
+    // Set once the opening animation has ended and the level has started.
+    bool gameIsStarted = false;
+    // Starts the level (called when the opening animation ends); once only. So far: the opening
+    // slow-down of a first chain on every path and the counters.
+    void InitStartGame();
+    // Makes the opening animation from startAnimationTemplate and gives it every path.
+    void PlayStartAnimation();
+    std::string startAnimationTemplate = "StartLevelAnimation";
+
     // Marbles are made from this template under BallsRoot (the scene root when none).
     std::string ballTemplate = "Ball";
     engine::GameObject* BallsRoot = nullptr;

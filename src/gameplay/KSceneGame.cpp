@@ -1,12 +1,286 @@
 #include "gameplay/KSceneGame.h"
 
-#include "foundation/KSingletoneAudioController.h"
-#include "gameplay/KBallPool.h"
-#include "gameplay/KEndLevel.h"
-#include "gameplay/KMain.h"
-#include "shell/popups/KSingletonePopupController.h"
+#include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/SceneGameLoadedMessage.h"
+#include "gameplay/KBallPool.h"
+#include "gameplay/KBallSkin.h"
+#include "gameplay/KCameraShaker.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KHUD.h"
+#include "gameplay/KLevel.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KMaths.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/KPathHole.h"
+#include "gameplay/KSceneControllerGame.h"
+#include "gameplay/KStartLevelAnim.h"
+#include "gameplay/KStartLevelAnimation.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/MarbleArt.h"
+#include "gameplay/specials/SpecialEffectsPool.h"
+#include "player/KPlayer.h"
+#include "shell/popups/KPopup.h"
+
+using engine::GameObject;
 using PopupType = KSingletonePopupController::PopupType;
+
+namespace {
+
+constexpr float kBoardWidth = 13.66f;
+constexpr float kBoardHeight = 7.68f;
+// The band is a little wider than a marble.
+constexpr float kBandWidth = 0.84f;
+
+void BuildLevelPath(GameObject& root) {
+    auto* path = root.AddComponent<KLevelPath>();
+    auto band = [&](const char* name, int order) {
+        auto* object = GameObject::Create(name, &root);
+        auto* line = object->AddComponent<engine::LineRenderer>();
+        line->SetWidth(kBandWidth, kBandWidth);
+        line->SetTexture(MarbleArt::PathBand());
+        line->SetSortingLayerName("Path");
+        line->SetSortingOrder(order);
+        return line;
+    };
+    path->pathBackground = band("PathBackground", 0)->handle<engine::LineRenderer>();
+    band(KStartLevelAnimation::kPatternLineName, 0);
+    path->holeRim = MarbleArt::HoleMouth("path_entrance", {0.45f, 0.4f, 0.36f, 1});
+    KPathHole::BuildTemplate(*GameObject::Create("PathHole", &root));
+}
+
+// A one-off spray of particles: the ice shattering, the gummy splash.
+engine::Templates::Builder Spray(engine::Color colour, int count, float size) {
+    return [=](GameObject& root) {
+        auto* spray = root.AddComponent<engine::ParticleSystem>();
+        spray->loop = false;
+        spray->rateOverTime = 0;
+        spray->bursts = {{0, count}};
+        spray->duration = 0.4f;
+        spray->startLifetime = {0.35f, 0.6f};
+        spray->startSpeed = {1.5f, 3.5f};
+        spray->startSize = {size * 0.6f, size};
+        spray->gravity = {0, -6};
+        spray->startColor = colour;
+        spray->colorOverLifetimeEnd = {1, 1, 1, 0};
+        spray->SetSortingLayerName("Effects");
+    };
+}
+
+// A see-through layer over a marble: ice, gum or the pearl's shell.
+engine::Templates::Builder Overlay(engine::SpritePtr sprite, engine::Color tint) {
+    return [=](GameObject& root) {
+        auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetColor(tint);
+        renderer->SetSortingLayerName("Balls");
+        renderer->SetSortingOrder(3);
+    };
+}
+
+void RegisterOverlays() {
+    auto ice = MarbleArt::Marble("overlay_ice", {0.8f, 0.93f, 1, 1}, MarbleArt::Pattern::Facets,
+                                 engine::Color::White());
+    for (int layer = 1; layer <= 4; ++layer)
+        engine::Templates::Register("Ice" + std::to_string(layer) + "Overlay",
+                                    Overlay(ice, {1, 1, 1, 0.25f + 0.15f * static_cast<float>(layer)}));
+    engine::Templates::Register("StickyOverlay",
+                                Overlay(MarbleArt::Marble("overlay_gum", {1, 0.45f, 0.75f, 1},
+                                                          MarbleArt::Pattern::Swirl, engine::Color::White()),
+                                        {1, 1, 1, 0.55f}));
+    engine::Templates::Register("PearlOverlay",
+                                Overlay(MarbleArt::Marble("overlay_pearl", {0.95f, 0.94f, 0.97f, 1},
+                                                          MarbleArt::Pattern::Pearl, engine::Color::White()),
+                                        {1, 1, 1, 0.9f}));
+    engine::Templates::Register("IceShatterFX", Spray({0.8f, 0.95f, 1, 1}, 14, 0.12f));
+    engine::Templates::Register("GummyFX", Spray({1, 0.5f, 0.8f, 1}, 8, 0.1f));
+    engine::Templates::Register("GummyBallExplosion", Spray({1, 0.4f, 0.75f, 1}, 16, 0.16f));
+}
+
+void MakeOverlayPool() {
+    using Scenes::SceneGame::BallPool::SpecialEffectsPool;
+    using Kind = SpecialBallEffectsTypes;
+    auto* pool = GameObject::Create("SpecialEffectsPool")->AddComponent<SpecialEffectsPool>();
+    pool->specialEffects = {{Kind::Pearl, "PearlOverlay", ""}, {Kind::Sticky, "StickyOverlay", ""},
+                            {Kind::Ice1, "Ice1Overlay", ""},   {Kind::Ice2, "Ice2Overlay", ""},
+                            {Kind::Ice3, "Ice3Overlay", ""},   {Kind::Ice4, "Ice4Overlay", ""}};
+}
+
+void BuildStartAnimation(GameObject& root) {
+    root.AddComponent<KStartLevelAnimation>();
+    root.AddComponent<engine::Animator>()->LoadController("StartLevelAnimation");
+}
+
+}  // namespace
+
+void KSceneGame::Register() {
+    RegisterTemplates();
+    engine::SceneManager::Register(kSceneName, BuildScene);
+}
+
+void KSceneGame::RegisterTemplates() {
+    engine::Templates::Register("Ball", KBallSkin::BuildTemplate);
+    engine::Templates::Register("LevelPath", BuildLevelPath);
+    engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
+    engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
+    RegisterOverlays();
+}
+
+void KSceneGame::BuildScene(engine::Scene&) {
+    engine::SortingLayers::Define(
+        {"Background", "Path", "Hole", "Default", "Balls", "Shooter", "Effects", "Popup"});
+
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor({0.05f, 0.07f, 0.1f, 1});
+    auto* cameraAnimator = cameraObject->AddComponent<engine::Animator>();
+    cameraAnimator->LoadController("CameraShaker");
+    auto* shaker = cameraObject->AddComponent<KCameraShaker>();
+    shaker->mainCamera = camera->handle<engine::Camera>();
+    shaker->animator = cameraAnimator->handle<engine::Animator>();
+
+    auto* sceneRoot = GameObject::Create(kSceneName);
+    sceneRoot->AddComponent<KSceneGame>();
+    sceneRoot->AddComponent<KSceneControllerGame>()->mainCamera = camera->handle<engine::Camera>();
+
+    // The board: everything of the level that the zoom pulse scales.
+    auto* board = GameObject::Create("Board");
+    auto* resources = GameObject::Create("KTextureResources")->AddComponent<KTextureResources>();
+    resources->FillWithGeneratedArt();
+    resources->BkgRoot = board->handle();
+    resources->cameraShaker = shaker->handle<KCameraShaker>();
+    resources->IceShatterFX = "IceShatterFX";
+    resources->gummyFX = "GummyFX";
+    resources->gummBallExplosion = "GummyBallExplosion";
+    MakeOverlayPool();
+
+    auto* background = GameObject::Create("Background", board);
+    background->transform().SetLocalPosition({0, 0, 5});
+    background->transform().SetLocalScale({kBoardWidth, kBoardHeight, 1});
+    auto* backdrop = background->AddComponent<engine::SpriteRenderer>();
+    backdrop->SetSprite(MarbleArt::Board({0.16f, 0.36f, 0.24f, 1}));
+    backdrop->SetSortingLayerName("Background");
+
+    auto* controllerObject = GameObject::Create("KMain");
+    auto* main = controllerObject->AddComponent<KMain>();
+    main->BackgroundRoot = background->handle();
+    main->BallsRoot = GameObject::Create("BallsRoot", board);
+    main->ballTemplate = "Ball";
+    controllerObject->AddComponent<KMetaData>();
+    LoadLevelIfNeeded();
+}
+
+void KSceneGame::LoadLevelIfNeeded() {
+    KMain* main = KMain::Instance();
+    KMetaData* meta = engine::World::Current().FindObjectOfType<KMetaData>();
+    if (!main || !meta || !main->levelPaths.empty()) return;
+    auto level = KLevel::LoadLevel(levelToPlay);
+    if (!level) {
+        engine::Log::Error("SceneGame: level " + std::to_string(levelToPlay) +
+                           " cannot be loaded: " + level.error());
+        return;
+    }
+    main->currentLevel = *level;
+    if (auto paths = meta->LoadCurrentLevelPaths(); !paths)
+        engine::Log::Error("SceneGame: the paths of level " + std::to_string(levelToPlay) + ": " +
+                           paths.error());
+}
+
+// ---- The scene object -------------------------------------------------------------------------
+
+void KSceneGame::Awake() {
+    HideAllPopups();
+    CheckAndSetBoosters();
+}
+
+void KSceneGame::Start() {
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::SceneGameLoadedMessage{});
+}
+
+void KSceneGame::Update() {
+    KMain::isGamePaused = IsAnyPopupOpened();
+    // After every first-frame set-up has run: the opening, unless the level controller's own
+    // set-up made it.
+    if (!openingChecked_) {
+        openingChecked_ = true;
+        KMain* main = KMain::Instance();
+        if (main && !main->gameIsStarted &&
+            !engine::World::Current().FindObjectOfType<KStartLevelAnimation>())
+            main->PlayStartAnimation();
+    }
+}
+
+void KSceneGame::OnApplicationPause(bool paused) {
+    if (!paused || KMain::isGamePaused) return;
+    ClosePopupByType(PopupType::PopupExitLevelCurrency);
+    ClosePopupByType(PopupType::PopupExitLevel);
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNow(PopupType::SettingsPopup, {}, true);
+}
+
+bool KSceneGame::IsOldPlayer() {
+    return KPlayer::GetLevelScoresCount() > 2;
+}
+
+void KSceneGame::CheckAndSetBoosters() {
+    KHUD* hud = KHUD::Instance();
+    if (!hud) return;
+    const int32_t level = levelToPlay;
+    if (level == 19) hud->boosterGreenFirstUse = true;
+    if (level == 28) hud->boosterRedFirstUse = true;
+    if (level == 37) hud->boosterBlueFirstUse = true;
+}
+
+bool KSceneGame::IsAnyPopupOpened() {
+    auto* popups = KSingletonePopupController::Instance();
+    return popups && popups->popupStack.Count() > 0;
+}
+
+void KSceneGame::HideAllPopups() {
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) return;
+    // Copied first: a popup takes itself out of the stack as it hides.
+    const auto elements = popups->popupStack.elements();
+    for (const auto& element : std::vector(elements.rbegin(), elements.rend())) {
+        GameObject* object = element->popupObject.get();
+        KPopup* popup = object ? object->GetComponent<KPopup>() : nullptr;
+        if (popup)
+            popup->Hide();
+        else
+            popups->popupStack.Remove(element);
+    }
+}
+
+void KSceneGame::ClosePopupByType(PopupType type) {
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) return;
+    const auto elements = popups->popupStack.elements();
+    for (const auto& element : elements) {
+        if (element->type != type) continue;
+        GameObject* object = element->popupObject.get();
+        KPopup* popup = object ? object->GetComponent<KPopup>() : nullptr;
+        if (popup)
+            popup->Hide();
+        else
+            popups->popupStack.Remove(element);
+    }
+}
 
 void KSceneGame::OpenPopupLevelFailed() {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopSoundLoop("BallRollIn");
