@@ -133,8 +133,6 @@ public:
     int32_t SpeedUpModeSpeed = 0;
     bool IsStartSlowDownOn = false;
 
-    // Set once the opening animation has ended and the level has started.
-    bool gameIsStarted = false;
     // Starts the level (called when the opening animation ends); once only. So far: the opening
     // slow-down of a first chain on every path and the counters.
     void InitStartGame();
