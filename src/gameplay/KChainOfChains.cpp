@@ -1,5 +1,9 @@
 #include "gameplay/KChainOfChains.h"
 
+#include "shell/KDebug.h"
+
+#include "gameplay/KEndLevel.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -568,6 +572,107 @@ void KChainOfChains::DoComboJoin(ChainNode* chainNode, bool recoil, int32_t reco
             else if (first)
                 left.SetSetSpeedForward(goal);
             break;
+        }
+    }
+}
+
+void KChainOfChains::CheckComboAndCollision(bool endGameFlag) {
+    KMain* main = KMain::Instance();
+    int32_t i = 0;
+    for (ChainNode* node = First(); node && node->Next(); node = node->Next(), ++i) {
+        KChain& left = *node->Value();
+        KChain& right = *node->Next()->Value();
+        KBall* a = left.LastBall();
+        KBall* b = right.FirstBall();
+        if (!a || !b || a->ballState != KBall::BallState::INPATH || b->ballState != KBall::BallState::INPATH ||
+            !KBall::AreBallsCollidedInPath(a, b))
+            continue;
+        if (static_cast<size_t>(i) < KMain::collisionHandled.size()) KMain::collisionHandled[static_cast<size_t>(i)] = true;
+        if (endGameFlag) {
+            CombineWithNext(node);
+            continue;
+        }
+        KBall* flying = main ? main->shooterFlyingBall : nullptr;
+        if ((flying == a && left.causeOfMovement != Cause::BALLINSERTING) ||
+            (flying == b && right.causeOfMovement != Cause::BALLINSERTING)) {
+            DoCombo(node, true, true);
+            continue;
+        }
+        const auto lc = static_cast<int32_t>(left.causeOfMovement);
+        const auto rc = static_cast<int32_t>(right.causeOfMovement);
+        switch (lc | rc) {
+            case 0: case 3: case 5: case 6: case 257: case 260:
+                CombineWithNext(node);
+                break;
+            case 1: case 2: case 256: case 12: case 16: case 17: case 18: case 20: case 24: case 272:
+                if (lc < rc)
+                    CombineWithPrevious(node->Next());
+                else
+                    CombineWithNext(node);
+                break;
+            case 4:
+                if (!KBall::IsSpecial(a->Type()) && !KBall::IsSpecial(b->Type()))
+                    DoCombo(node, false, false);
+                else
+                    CombineWithPrevious(node->Next());
+                break;
+            case 8:
+                if (left.causeOfMovement == Cause::BALLINSERTING) CombineWithNext(node);
+                break;
+            case 9: case 10: case 264:
+                break;
+            case 32: case 33: case 34: case 36: case 40: case 48: case 288:
+            case 65: case 66: case 68: case 72: case 80: case 96: case 320:
+                DoCombo(node, right.causeOfMovement == Cause::COMBOBACKWARD, false);
+                break;
+            case 64:
+                if (left.causeOfMovement == Cause::BALLINSERTED)
+                    CombineWithNext(node);
+                else
+                    DoCombo(node, false, false);
+                break;
+            default:
+                KDebug::LogError("Error: Unknown type of chain collision" + KChain::CauseOfMovementToString(lc | rc));
+        }
+        // A join may have removed the next node; stop where the list ends.
+        if (!node->List()) break;
+    }
+}
+
+void KChainOfChains::SetSpeedByGameFlow() {
+    using Flow = KMain::GameFlow;
+    KMain* main = KMain::Instance();
+    if (!main) return;
+    ChainNode* first = First();
+    ChainNode* last = Last();
+    ChainNode* mover = nullptr;
+    switch (KMain::GF()) {
+        case Flow::STANDING: break;
+        case Flow::BACKWARD:
+            mover = last;
+            if (Count() >= 2 && last && last->Value()->causeOfMovement == Cause::BALLINSERTING) mover = last->Previous();
+            break;
+        default: mover = first; break;
+    }
+    for (ChainNode* node = first; node; node = node->Next()) {
+        KChain& chain = *node->Value();
+        // A chain whose front matches the end of the chain before it is being pulled back.
+        if (chain.causeOfMovement == Cause::COMBOBACKWARD || !chain.IsSimpleMovement()) continue;
+        if (node != mover) {
+            chain.SetStop();
+            continue;
+        }
+        switch (KMain::GF()) {
+            case Flow::FORWARD:
+                chain.SetSetSpeedForward(KEndLevel::endGameBallsEntering() ? KMain::EndGameSpeed
+                                                                            : main->GetForwardSpeed());
+                break;
+            case Flow::BACKWARD:
+                chain.SetSetSpeedBackward(KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed);
+                break;
+            case Flow::SLOW: chain.SetSetSpeedSlow(); break;
+            case Flow::MINORSLOW: chain.SetSetSpeedMinorSlow(); break;
+            case Flow::STANDING: break;
         }
     }
 }

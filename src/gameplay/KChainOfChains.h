@@ -51,6 +51,10 @@ public:
     std::shared_ptr<KChain> NewChain();
 
     void MoveAllBalls();
+    // The meeting rules for every touching pair of chains; in end-game mode touching chains join.
+    void CheckComboAndCollision(bool endGameFlag);
+    // Applies the level's game flow to the chains that move simply.
+    void SetSpeedByGameFlow();
     void CheckIfFlyingBallStartedColiding(bool firstPass);
     void CheckIfFlyingBallEndedFitting();
     bool SetCollidedWith(KBall* ball);

@@ -26,6 +26,22 @@ public:
     static bool AnyBallLeftPath() { return BallLeftPath; }
     static bool LevelTimePassed() { return TimeEqualZero; }
 
+    // Whether the feed still wants new marbles.
+    static bool CheckIfShouldInsertBalls();
+    // No path holds a marble.
+    static bool NoBallsOnPath();
+    // The score reaches the first star of the running level.
+    static bool EnoughPoints();
+    // Decides a win or a loss once; the chain checker asks after every path's step.
+    static void CheckIfEndGame();
+    // One step of the end-game roll-in.
+    static void HandleEndGameBallsEntering();
+    // The level is left without a result.
+    static void Break();
+
 private:
+    static bool CheckLoose();
+    static bool CheckWin();
+
     static bool isEndGameBallsEntering;
 };

@@ -24,6 +24,10 @@ public:
 
     // Moves all chains of the path one step.
     void MoveAllBalls();
+    // The feed step: a new marble at the rear once the rear marble has rolled a marble clear.
+    void ControlInsertingBalls(bool firstPass);
+    // Kinds the first marbles entering this path take, in order, before the colour draw.
+    std::vector<KBallType> firstEnteringBalls;
 
     // The path's chains, rear chain first; made on first wake-up when there is none.
     std::shared_ptr<KChainOfChains> chainOfAllBalls;

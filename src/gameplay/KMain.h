@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
@@ -15,6 +19,7 @@
 class KBall;
 class KChain;
 class KLevelPath;
+class KLevelTimer;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -26,13 +31,40 @@ public:
     enum class GameFlow : int32_t { STANDING = 0, FORWARD = 1, BACKWARD = 2, SLOW = 3, MINORSLOW = 4 };
     enum class PowerUpType : int32_t { NO = 0, REVERSE = 1, SLOW = 2, STOP = 3, PLUS5 = 4 };
 
+    // Why the level stands still. Each writer owns one reason, so clearing one never lifts
+    // another: the scene's per-frame "a popup is open" cannot end a booster's freeze early.
+    enum class PauseReason : uint32_t {
+        PopupsOpen = 1u << 0,     // the level scene, every rendered frame: any popup on the stack
+        PopupOverLevel = 1u << 1, // a popup shown over the level, until hidden
+        RewindPopup = 1u << 2,    // the rewind offer, from showing until it starts closing
+        Tutorial = 1u << 3,       // a tutorial step
+        Freeze = 1u << 4,         // a timed stop of everything (thunderbolt, superstorm)
+        Blast = 1u << 5,          // a booster blast, from impact until its effect ran
+        Settings = 1u << 6,       // the settings popup inside a level
+    };
+
+    // The pause flag: set while any reason holds. Reads as a boolean; writers name their reason.
+    class PauseState {
+    public:
+        operator bool() const { return reasons_ != 0; }
+        PauseState& operator=(bool) = delete;
+        void Set(PauseReason reason, bool on);
+        bool Holds(PauseReason reason) const { return (reasons_ & static_cast<uint32_t>(reason)) != 0; }
+        // The level set-up and the home screen start from no pause at all.
+        void Clear() { reasons_ = 0; }
+
+    private:
+        uint32_t reasons_ = 0;
+    };
+
     // Process-wide state of the level.
-    static bool isGamePaused;
+    static PauseState isGamePaused;
     static GameFlow gameFlow;
     static PowerUpType powerUpActive;
     static bool isInRewindActive;
     static bool PopupTimeIsUpShown;
     static std::vector<bool> collisionHandled;
+    static int32_t lastSpecialArenaItemsSet;
 
     // The speed table, in path points per fixed step (positive towards the hole).
     static int32_t ForwardSpeed;
@@ -50,6 +82,10 @@ public:
     static int32_t ComboBackwardDecreaseSpeed;
     static int32_t ComboBackwardMinSpeed;
 
+    // The speed table for a level whose "speedOfBallInPath" is `speedOfBallInPath` (0: defaults
+    // of a level without its own speed). MinorSlowSpeed never changes.
+    static void SetSpeedTable(int32_t speedOfBallInPath);
+
     // A marble's length in path points: its diameter over the point spacing, worked out once.
     static int32_t GetBallSizeInPath();
     static int32_t ballSizeInPath;
@@ -58,14 +94,59 @@ public:
     // Setting FORWARD also ends the active power-up.
     static void GF(GameFlow flow);
     static bool rewindActive() { return isInRewindActive; }
+    // Switching it on plays the rolling loop, off stops it.
     static void rewindActive(bool on);
 
     // Back to the values a process starts with.
     static void ResetForTests();
 
+    // --- Set-up and the fixed step ------------------------------------------------------------
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+    // Starts the level once the opening animation has ended; later calls change nothing.
+    void InitStartGame();
+    bool gameIsStarted = false;
+
+    KLevelTimer* TimerInstance();
+    // Every marble of every chain of every path, path by path, from the first.
+    std::vector<KBall*> GetAllBallsOnScreen() const;
+    void DestroyAllBalls();
+    // Leaves the level for the home screen.
+    void IdiUMapu();
+    bool CheckIsBallOnMap(KBall* ball);
+    bool AllBallsAreInHole() const;
+    void FixCombiningAfterBallInserting(KLevelPath& levelPath);
+
+    // --- Speeds, game flow, speed-up mode, power-ups, rewind ----------------------------------
     int32_t GetForwardSpeed() const { return isInSpeedUpMode ? SpeedUpModeSpeed : ForwardSpeed; }
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
-    void IsInSpeedUpMode(bool on) { isInSpeedUpMode = on; }
+    // Switching it on plays the rolling loop, off stops it.
+    void IsInSpeedUpMode(bool on);
+
+    void SetDefaultForwardMovement();
+    void SetGameFlowByPowerUpActive();
+    void SetSpeedByGameFlow();
+    void CheckSpeedUp();
+    bool SpeedUpModeCondition() const;
+    float GetMaxPositionOfLastBallInPathPercentage() const;
+    bool AreAllChainsSimpleMovement() const;
+
+    void StartPowerUpChecking();
+    void CheckPowerUps();
+    void CreatePowerUp(const std::string& powerUpKey);
+    void DeactivatePowerUp();
+
+    // Gold price of the next rewind.
+    int32_t AdjustedRewindPrice() const;
+    // A paid or granted rewind after a loss.
+    void HandleRewind(const std::string& rewindType, int32_t coinsUsed);
+    // What the rewind marble does when it starts: the chains go back, the level plays on.
+    void StartRewindMovement();
+
+    // Draws of the power-up schedule and the power-up marbles.
+    engine::Random random{0x6B4D61696E};
 
     // The running level's record, already balanced.
     KLevel currentLevel;
@@ -74,14 +155,20 @@ public:
     // The level's paths are made next to this object.
     engine::Handle<engine::GameObject> BackgroundRoot;
 
+    float timeSinceLevelStarted = 0;
+    float accumulator = 0;
+    int32_t scoreInCurrentLevel = 0;
+
     // Pre-level boosters applied to this level.
     bool hasChakraChargePowerUp = false;
     bool hasMinesFieldPowerUp = false;
     bool hasRainbowRushPowerUpPowerUp = false;
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
+    bool mineInsertedInLvlOutsidePLB = false;
 
     int32_t ballsCreated = 0;
+    int32_t dragonFlyLeftToCollect = 0;
     int32_t dragonflyEntered = 0;
     int32_t stoneEntered = 0;
     int32_t gemEntered = 0;
@@ -99,12 +186,53 @@ public:
 
     int32_t comboCounter = 0;
     int32_t strikeCounter = 0;
+    bool somethingDestroyedSB = false;
+    int32_t chakraUsedCounter = 0;
+    int32_t coinsUsedCounter = 0;
+    int32_t boosterUsedCounter = 0;
+    int32_t LuckyCharmsHit = 0;
+
+    int32_t rewindCounter = 0;
+    int32_t rewindCounterForPaidOnly = 0;
+    int32_t rewindTestingStartPrice = 0;
+    bool rewindAdWatchedForThisLevel = false;
+
+    // Power-up key -> when it next appears, on the controller's level clock.
+    std::map<std::string, float> powerUpTimes;
+    std::map<std::string, float> tempPowerupsDict;
+    float powerUpTimeLeft = 0;
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;
     bool IsStartSlowDownOn = false;
 
+    int32_t specialArenaItemsInLevel() const { return specialArenaItemsInLevel_; }
+    void specialArenaItemsInLevel(int32_t value) {
+        specialArenaItemsInLevel_ = value;
+        lastSpecialArenaItemsSet = value;
+    }
+
     // Marbles are made from this template under BallsRoot (the scene root when none).
     std::string ballTemplate = "Ball";
     engine::GameObject* BallsRoot = nullptr;
+
+    // combos, shooter-marble boosters, strike and curve-clear bonuses
+    // (declared here by their own file, KMainBonuses.cpp)
+
+private:
+    void ShowOnLevelStart();
+    void RunPaths();
+    void StepPath(KLevelPath& path, bool firstPass);
+    void CheckEndOfPowerUpAndRewind();
+    bool RewindHasEnded() const;
+    void UpdateEverySec();
+    void MoveFirstChainsForward(int32_t speed, bool stopOthers);
+    float RandomBetween(float earliest, float latest);
+    engine::Routine WaitForBallsToEnter();
+    engine::Routine PlayRollingSound();
+    std::vector<KLevelPath*> Paths() const;
+
+    int32_t specialArenaItemsInLevel_ = 0;
+    KLevelTimer* timerInstance = nullptr;
+    bool setUpDone_ = false;
 };

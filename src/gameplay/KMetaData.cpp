@@ -176,6 +176,33 @@ engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFro
     return table;
 }
 
+std::optional<LevelData> KMetaData::GetLevelTableEntry(int32_t level) {
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    for (size_t i = parts.size(); i-- > 0;) {
+        if (parts[i] >= level) continue;
+        auto table = DeserializeLevelsDataFromJSON(static_cast<int32_t>(i + 1), true);
+        if (!table) return std::nullopt;
+        const auto entry = table->find(level);
+        if (entry == table->end()) return std::nullopt;
+        return entry->second;
+    }
+    return std::nullopt;
+}
+
+LevelType KMetaData::GetLevelType(int32_t level, bool /*ignoreArenaLevels*/) {
+    const auto entry = GetLevelTableEntry(level);
+    return entry ? entry->levelType : LevelType::NONE;
+}
+
+LevelType KMetaData::GetCurrentLevelType() {
+    const KMain* main = KMain::Instance();
+    return main ? GetLevelType(main->currentLevel.levelIndex, false) : LevelType::NONE;
+}
+
+void KMetaData::SetSpeed() {
+    if (const KMain* main = KMain::Instance()) KMain::SetSpeedTable(main->currentLevel.speedOfBallInPath);
+}
+
 void KMetaData::SetMasterLevels(std::string_view data) {
     auto parsed = engine::JsonRecord::Parse<MasterLevelsData>(data);
     std::string why = parsed ? UnusableMasterLevels(*parsed) : parsed.error();

@@ -44,6 +44,14 @@ public:
     // Parsed tables by map part.
     static std::map<int32_t, std::map<int32_t, LevelData>> chaptersCaches;
 
+    // The level table entry of `level`, found in its map part's table; none outside every table.
+    static std::optional<LevelData> GetLevelTableEntry(int32_t level);
+    // The level's type from its table entry (NONE when it has none).
+    static LevelType GetLevelType(int32_t level, bool ignoreArenaLevels);
+    // The type of the level the controller runs.
+    static LevelType GetCurrentLevelType();
+    // The speed table for the controller's level.
+    static void SetSpeed();
     // --- Master levels -----------------------------------------------------------------------
     // Keeps the remote master-level table. One that does not parse, has no sequence or names a
     // pool it lacks (or leaves empty) is refused, and the defaults serve instead.
