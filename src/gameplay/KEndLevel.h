@@ -38,10 +38,12 @@ public:
     static void HandleEndGameBallsEntering();
     // The level is left without a result.
     static void Break();
+    // Ended already, or lost: a marble in the hole, or the goal reached below the first star.
+    static bool CheckLoose();
+    // The goal reached with at least the first star's score.
+    static bool CheckWin();
 
 private:
-    static bool CheckLoose();
-    static bool CheckWin();
 
     static bool isEndGameBallsEntering;
 };

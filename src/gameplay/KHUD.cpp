@@ -2,17 +2,43 @@
 
 #include "gameplay/KMain.h"
 
-void KHUD::IncreseScore(int32_t points, engine::Vector3 /*positionOfScoreLabel*/,
-                        const std::string& /*additionalStringForLabel*/, Color /*additionalTextColor*/,
-                        const std::string& /*fromWhere*/, int32_t /*comboCounter*/, bool /*positionStays*/) {
-    if (auto* main = KMain::Instance()) main->scoreInCurrentLevel += points;
+namespace {
+
+// The bonus of a combo of this degree; none beyond the fifth.
+int32_t ComboBonus(int32_t comboCounter) {
+    switch (comboCounter) {
+        case 1:
+            return 1000;
+        case 2:
+            return 1500;
+        case 3:
+            return 3000;
+        case 4:
+            return 6000;
+        case 5:
+            return 12000;
+        default:
+            return 0;
+    }
 }
 
+}  // namespace
+
 void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
-    auto* main = KMain::Instance();
-    if (!main) return;
-    static constexpr int32_t comboPoints[] = {0, 1000, 1500, 3000, 6000, 12000};
-    const int32_t combo = main->comboCounter;
-    const int32_t bonus = combo >= 0 && combo <= 5 ? comboPoints[combo] : 0;
-    IncreseScore(ballCount * 50 + bonus, position, "", {255, 255, 255, 255}, "IncreseScoreTask", combo, false);
+    KMain* main = KMain::Instance();
+    const int32_t combo = main ? main->comboCounter : 0;
+    const int32_t points = combo >= 0 && combo <= 5 ? ballCount * 50 + ComboBonus(combo) : 0;
+    IncreseScore(points, position, combo);
+}
+
+void KHUD::IncreseScoreSpecial(int32_t ballCount, engine::Vector3 position) {
+    IncreseScore(ballCount * 50, position, -1);
+}
+
+void KHUD::IncreseScoreBooster(int32_t ballCount, engine::Vector3 position) {
+    IncreseScore(ballCount * 100 + 1000, position, -1);
+}
+
+void KHUD::IncreseScore(int32_t points, engine::Vector3 /*positionOfScoreLabel*/, int32_t /*comboCounter*/) {
+    if (KMain* main = KMain::Instance()) main->scoreInCurrentLevel += points;
 }

@@ -2,17 +2,24 @@
 
 #include "engine/Component.h"
 
-// The level's clocks, in seconds, advanced every rendered frame while the level runs.
+// The level's play clocks, advanced every rendered frame while the level is not paused.
+// `timeNoBoosterBlocking` stands still while `SpecialBlock` is set; the power-ups of marbles are
+// timed by it.
 class KLevelTimer : public engine::Component {
 public:
     void Start() override { ResetTimer(); }
     void Update() override;
+    // All four clocks to zero, the block off.
     void ResetTimer();
+
+    float Time() const { return time; }
+    float TimeFORWARD() const { return timeFORWARD; }
+    float TimeSLOW() const { return timeSLOW; }
+    float TimeNoBoosterBlocking() const { return timeNoBoosterBlocking; }
 
     float time = 0;
     float timeFORWARD = 0;
     float timeSLOW = 0;
-    // Stands still while a booster blocks it (SpecialBlock); power-ups are timed on it.
     float timeNoBoosterBlocking = 0;
     bool SpecialBlock = false;
 };

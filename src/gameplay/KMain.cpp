@@ -7,11 +7,11 @@
 #include "engine/Time.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"
-#include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/BallsEnterTutorialMessage.h"
 #include "foundation/messages/LevelRewindUsedMessage.h"
+#include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
@@ -85,6 +85,10 @@ KBall* LastBallOfPath(const KLevelPath& path) {
 void KMain::PauseState::Set(PauseReason reason, bool on) {
     const auto bit = static_cast<uint32_t>(reason);
     reasons_ = on ? (reasons_ | bit) : (reasons_ & ~bit);
+}
+
+void KMain::PauseState::ClearForRewind() {
+    for (auto reason : {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast}) Set(reason, false);
 }
 
 int32_t KMain::GetBallSizeInPath() {
@@ -210,11 +214,12 @@ void KMain::InitStartGame() {
         path->chainOfAllBalls->AddFirst(chain);
         chain->SetSlowDownBEGINNING(StartGameSpeed, ForwardSpeed);
         chain->causeOfMovement = KChain::CauseOfMovement::FORWARD;
-        path->firstEnteringBalls.clear();
+        auto& entering = path->predefinedFirstEnteringBallsForThisLevel;
+        entering.reset();
         if (dragonfly) {
-            if (!currentLevel.typeOfballs.empty()) path->firstEnteringBalls = {currentLevel.typeOfballs.front()};
+            if (!currentLevel.typeOfballs.empty()) entering = std::vector<KBallType>{currentLevel.typeOfballs.front()};
         } else if (predefined != firstBalls.end() && nextList < predefined->second.size()) {
-            path->firstEnteringBalls = predefined->second[nextList++];
+            entering = predefined->second[nextList++];
         }
     }
 
@@ -246,11 +251,12 @@ engine::Routine KMain::PlayRollingSound() {
 
 KLevelTimer* KMain::TimerInstance() {
     if (!timerInstance) {
-        timerInstance = gameObject().GetComponent<KLevelTimer>();
-        if (!timerInstance) timerInstance = gameObject().AddComponent<KLevelTimer>();
-        timerInstance->ResetTimer();
+        auto* timer = gameObject().GetComponent<KLevelTimer>();
+        if (!timer) timer = gameObject().AddComponent<KLevelTimer>();
+        timer->ResetTimer();
+        timerInstance = timer->handle<KLevelTimer>();
     }
-    return timerInstance;
+    return timerInstance.get();
 }
 
 // --- The fixed step ---------------------------------------------------------------------------
@@ -375,9 +381,9 @@ void KMain::DestroyAllBalls() {
         ball = nullptr;
     };
     giveBack(shooterFlyingBall);
-    if (auto* shooter = KShooter::Instance()) {
-        giveBack(shooter->currentBall);
-        giveBack(shooter->nextBall);
+    if (auto* shooter = KShooter::Instance(); shooter && shooter->innerShooter) {
+        giveBack(shooter->innerShooter->currentBallToShoot);
+        giveBack(shooter->innerShooter->nextBallToShoot);
     }
 }
 
@@ -487,7 +493,9 @@ bool KMain::SpeedUpModeCondition() const {
     if (GetMaxPositionOfLastBallInPathPercentage() >= currentLevel.percentageForStartingSpeedUp) return false;
     const LevelType type = KMetaData::GetCurrentLevelType();
     if (type != LevelType::DESTROY_ALL && type != LevelType::DRAGONFLY) return true;
-    const float feedingLeft = static_cast<float>(currentLevel.timeForInsertingBalls) - timerInstance->timeFORWARD;
+    const KLevelTimer* timer = timerInstance.get();
+    const float feedingLeft =
+        static_cast<float>(currentLevel.timeForInsertingBalls) - (timer ? timer->timeFORWARD : 0.0f);
     return feedingLeft > 3.0f;
 }
 
@@ -502,8 +510,8 @@ void KMain::CheckSpeedUp() {
             for (auto* path : Paths()) {
                 const auto& points = path->pathCordinatesArray;
                 const auto& at = points[std::min<size_t>(3000, points.size() - 1)];
-                hud->IncreseScore(2000, {at[0], at[1], 0}, KLocalization::Get("clear_bonus"),
-                                  KHUD::Color{255, 255, 255, 255}, "clear_bonus", -4, false);
+                // Labelled "clear_bonus" in white by the HUD's combo code -4.
+                hud->IncreseScore(2000, {at[0], at[1], 0}, -4);
             }
         }
         SpeedUpModeSpeed = SpeedUpSpeed;
@@ -586,7 +594,8 @@ void KMain::DeactivatePowerUp() {
     }
     powerUpActive = PowerUpType::NO;
     auto* shooter = KShooter::Instance();
-    if (shooter && shooter->currentBall && shooter->currentBall->Type() == KBallType::firechakra_ball)
+    const InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
+    if (inner && inner->currentBallToShoot && inner->currentBallToShoot->Type() == KBallType::firechakra_ball)
         GF(GameFlow::STANDING);
     else
         SetGameFlowByPowerUpActive();
@@ -617,25 +626,4 @@ void KMain::HandleRewind(const std::string& rewindType, int32_t coinsUsed) {
     for (KBall* ball : GetAllBallsOnScreen()) ball->ballState = KBall::BallState::INPATH;
     (void)rewindType;
     (void)coinsUsed;
-}
-
-void KMain::StartRewindMovement() {
-    GF(GameFlow::BACKWARD);
-    for (auto* path : Paths()) {
-        auto* first = path->chainOfAllBalls->First();
-        if (!first) continue;
-        first->Value()->SetStop();
-        auto& last = *path->chainOfAllBalls->Last()->Value();
-        if (last.causeOfMovement != KChain::CauseOfMovement::COMBOBACKWARD) last.SetSetSpeedBackward(RewindSpeed);
-    }
-    rewindActive(true);
-    ++rewindCounter;
-    KEndLevel::Initialize();
-    powerUpActive = PowerUpType::NO;
-    if (isInSpeedUpMode) IsInSpeedUpMode(false);
-    PopupTimeIsUpShown = false;
-    // The pauses the lost play may have left; a popup still open keeps its own.
-    for (auto reason : {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast})
-        isGamePaused.Set(reason, false);
-    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelRewindUsedMessage{});
 }

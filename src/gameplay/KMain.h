@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@ class KBall;
 class KChain;
 class KLevelPath;
 class KLevelTimer;
+class LevelStatsForQuest;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -52,6 +54,9 @@ public:
         bool Holds(PauseReason reason) const { return (reasons_ & static_cast<uint32_t>(reason)) != 0; }
         // The level set-up and the home screen start from no pause at all.
         void Clear() { reasons_ = 0; }
+        // A rewind ends the pauses the lost play may have left (the rewind offer, a freeze, a
+        // blast); a popup still shown keeps its own.
+        void ClearForRewind();
 
     private:
         uint32_t reasons_ = 0;
@@ -142,8 +147,6 @@ public:
     int32_t AdjustedRewindPrice() const;
     // A paid or granted rewind after a loss.
     void HandleRewind(const std::string& rewindType, int32_t coinsUsed);
-    // What the rewind marble does when it starts: the chains go back, the level plays on.
-    void StartRewindMovement();
 
     // Draws of the power-up schedule and the power-up marbles.
     engine::Random random{0x6B4D61696E};
@@ -154,6 +157,14 @@ public:
     std::vector<engine::Handle<KLevelPath>> levelPaths;
     // The level's paths are made next to this object.
     engine::Handle<engine::GameObject> BackgroundRoot;
+
+    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
+    // many sampled runs are exactly L and how many are longer.
+    int32_t matrixLength = 0;
+    std::vector<std::array<int32_t, 2>> randMatrix;
+    std::shared_ptr<LevelStatsForQuest> stats;
+    // The level clock on this object, fetched and reset on first use (TimerInstance).
+    engine::Handle<KLevelTimer> timerInstance;
 
     float timeSinceLevelStarted = 0;
     float accumulator = 0;
@@ -233,6 +244,5 @@ private:
     std::vector<KLevelPath*> Paths() const;
 
     int32_t specialArenaItemsInLevel_ = 0;
-    KLevelTimer* timerInstance = nullptr;
     bool setUpDone_ = false;
 };

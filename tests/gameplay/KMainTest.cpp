@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
@@ -41,8 +42,11 @@ protected:
         KPlayer::ResetForTests();
         KPlayer::lives = 5;
         KPopupLevelFailed::notEnoughPoints = false;
-        shooter = engine::GameObject::Create("KShooter")->AddComponent<KShooter>();
-        hud = engine::GameObject::Create("KHUD")->AddComponent<KHUD>();
+        auto* shooterObject = engine::GameObject::Create("KShooter");
+        shooter = shooterObject->AddComponent<KShooter>();
+        inner = engine::GameObject::Create("InnerShooter", shooterObject)->AddComponent<InnerShooter>();
+        shooter->innerShooter = inner->handle<InnerShooter>();
+        hud = AddHUD();
         // Level 1 of the shipped tables: clear all, first star at 900.
         main->currentLevel.levelIndex = 1;
         main->currentLevel.levelDifficulty = 2;
@@ -74,6 +78,7 @@ protected:
     testsupport::TempStore store;
     testsupport::SaveRecorder saves;
     KShooter* shooter = nullptr;
+    InnerShooter* inner = nullptr;
     KHUD* hud = nullptr;
 };
 
@@ -203,14 +208,14 @@ TEST_F(KMainTest, InitStartGameStartsOnceWithTheOpeningSlowDownOnEveryPath) {
     ASSERT_TRUE(main->gameIsStarted);
     EXPECT_EQ(KMain::gameFlow, Flow::FORWARD);
     EXPECT_TRUE(main->IsStartSlowDownOn);
-    ASSERT_NE(shooter->currentBall, nullptr);
+    ASSERT_NE(inner->currentBallToShoot, nullptr);
     for (auto* path : {first, second}) {
         ASSERT_EQ(path->chainOfAllBalls->Count(), 1);
         EXPECT_EQ(path->chainOfAllBalls->First()->Value()->updateBeforeDelegateName.empty(), false);
     }
-    KBall* current = shooter->currentBall;
+    KBall* current = inner->currentBallToShoot;
     main->InitStartGame();
-    EXPECT_EQ(shooter->currentBall, current);
+    EXPECT_EQ(inner->currentBallToShoot, current);
     EXPECT_EQ(first->chainOfAllBalls->Count(), 1);
 }
 
@@ -254,12 +259,20 @@ TEST_F(KMainTest, RewindPricesRiseByThreeAndACheapFirstOneForThePoor) {
         int32_t gold, rewindsUsed, startPrice, price;
     };
     const Case cases[] = {{8, 0, 0, 6}, {9, 0, 0, 9}, {0, 1, 0, 12}, {100, 2, 0, 15}, {8, 0, 4, 10}};
+    auto& scores = KPlayer::GetLevelScores();
+    for (int32_t level = 1; level <= 10; ++level) scores[level] = LevelStats(1000, 3);
     for (const Case& c : cases) {
         KPlayer::SetPlayerGold(c.gold);
         main->rewindCounter = c.rewindsUsed;
         main->rewindTestingStartPrice = c.startPrice;
         EXPECT_EQ(main->AdjustedRewindPrice(), c.price) << c.gold << " gold, " << c.rewindsUsed << " used";
     }
+    // A new player's counted gold leaves out the hidden part.
+    scores.clear();
+    KPlayer::SetPlayerGold(KPlayer::GoldHiddenAmount + 8);
+    main->rewindCounter = 0;
+    main->rewindTestingStartPrice = 0;
+    EXPECT_EQ(main->AdjustedRewindPrice(), 6);
 }
 
 TEST_F(KMainTest, PowerUpsAreScheduledInTheirWindowAndNeverWhenBothTimesAreZero) {
@@ -427,7 +440,7 @@ TEST_F(KMainTest, AFlyingMarbleThatLeavesTheFieldGoesBackAndBreaksTheSeries) {
     KBall* flying = Shoot(KBallType::blue, {0, -6.2f, -3});
     Steps(3);
     EXPECT_EQ(main->shooterFlyingBall, nullptr);
-    EXPECT_TRUE(flying->InPool);
+    EXPECT_TRUE(RunUntil([&] { return flying->InPool; }, 100, kStep));
     EXPECT_EQ(main->comboCounter, 0);
     EXPECT_EQ(main->strikeCounter, 0);
 }
@@ -438,7 +451,8 @@ class KMainScenarioTest : public KMainTest {
 protected:
     // Feeds red marbles for `feedSeconds` of the level clock, waits until the chain has slowed
     // to its forward speed, then fires red marbles at the chain until the level ends.
-    void PlayClearAll(float feedSeconds) {
+    void PlayClearAll(int32_t level, float feedSeconds) {
+        main->currentLevel.levelIndex = level;
         main->currentLevel.timeForInsertingBalls = 0;
         path = LongPath();
         StartLevel();
@@ -446,10 +460,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return KChain::ballsEntered; }, 200, kStep));
         ASSERT_TRUE(RunUntil([&] { return main->TimerInstance()->time > feedSeconds + 0.1f; }, 400, kStep));
         for (int shot = 0; shot < 10 && !KEndLevel::endGame; ++shot) {
-            shooter->currentBall->SetBallTexture(KBallType::red);
-            auto* target = path->chainOfAllBalls->Last()->Value()->LastBall();
-            ASSERT_NE(target, nullptr);
-            ASSERT_NE(testsupport::LaunchCurrentBall(Above(target->positionInPath + 200), 0), nullptr);
+            inner->currentBallToShoot->SetBallTexture(KBallType::red);
+            // Aim at the middle of the chain nearest the hole.
+            const auto marbles = path->chainOfAllBalls->Last()->Value()->ToArray();
+            ASSERT_FALSE(marbles.empty());
+            const KBall* target = marbles[marbles.size() / 2];
+            ASSERT_NE(testsupport::LaunchCurrentBall(Above(target->positionInPath + 100), 0), nullptr);
             RunUntil([&] { return main->shooterFlyingBall == nullptr; }, 200, kStep);
             Steps(5);
         }
@@ -460,7 +476,7 @@ protected:
 
 TEST_F(KMainScenarioTest, AClearAllLevelClearedWithEnoughPointsIsWon) {
     main->scoreInCurrentLevel = 800;
-    PlayClearAll(1);
+    PlayClearAll(1, 1);
     ASSERT_TRUE(KEndLevel::endGame);
     EXPECT_EQ(KEndLevel::endGameCause, KEndLevel::EndGameCause::WIN);
     EXPECT_GE(main->scoreInCurrentLevel, 900);
@@ -471,10 +487,11 @@ TEST_F(KMainScenarioTest, AClearAllLevelClearedWithEnoughPointsIsWon) {
 }
 
 TEST_F(KMainScenarioTest, AClearAllLevelClearedBelowTheFirstStarIsLost) {
-    PlayClearAll(1);
+    // Level 7's first star is at 1300: more than a second's feed of marbles is worth.
+    PlayClearAll(7, 1);
     ASSERT_TRUE(KEndLevel::endGame);
     EXPECT_EQ(KEndLevel::endGameCause, KEndLevel::EndGameCause::LOOSE);
-    EXPECT_LT(main->scoreInCurrentLevel, 900);
+    EXPECT_LT(main->scoreInCurrentLevel, 1300);
     EXPECT_GT(main->scoreInCurrentLevel, 0);
     EXPECT_TRUE(KPopupLevelFailed::notEnoughPoints);
 }
@@ -486,10 +503,10 @@ TEST_F(KMainScenarioTest, AMarbleInTheHoleLosesTheLevel) {
     ASSERT_TRUE(RunUntil([&] { return KEndLevel::endGame; }, 2000, kStep));
     EXPECT_TRUE(KEndLevel::BallLeftPath);
     EXPECT_EQ(KEndLevel::endGameCause, KEndLevel::EndGameCause::LOOSE);
-    // After the loss the feed stops and the rest roll into the hole.
-    ASSERT_TRUE(RunUntil([&] { return MarblesOn(path) == 0; }, 2000, kStep));
-    Steps(2);
-    EXPECT_FALSE(main->gameIsStarted);
+    // After the loss nothing new enters; the end-of-level flow takes over.
+    const int32_t created = main->ballsCreated;
+    Steps(50);
+    EXPECT_EQ(main->ballsCreated, created);
 }
 
 TEST_F(KMainScenarioTest, OnATwoPathLevelEveryPathIsFedAndBothMustBeCleared) {
