@@ -12,11 +12,14 @@
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
 #include "levelflow/KPopupLevelFailed.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupPlaceholder.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PathFixtures.h"
 #include "support/PlayerStateFixture.h"
@@ -443,6 +446,45 @@ TEST_F(KMainTest, AFlyingMarbleThatLeavesTheFieldGoesBackAndBreaksTheSeries) {
     EXPECT_TRUE(RunUntil([&] { return flying->InPool; }, 100, kStep));
     EXPECT_EQ(main->comboCounter, 0);
     EXPECT_EQ(main->strikeCounter, 0);
+}
+
+TEST_F(KMainTest, AWonTimedLevelOpensTheLevelCompletePopupFromTheFixedStepALostOneDoesNot) {
+    using Popups = KSingletonePopupController;
+    auto* popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
+    KPopupPlaceholder::Install();
+    engine::GameObject::Create("KSceneGame")->AddComponent<KSceneGame>();
+    main->currentLevel.levelIndex = 11;  // the first timed level of the shipped tables
+    auto* path = LongPath();
+    StartLevel();
+    Steps(20);
+    const int32_t created = main->ballsCreated;
+    KEndLevel::endGame = true;
+    KEndLevel::endGameCause = KEndLevel::EndGameCause::LOOSE;
+    Steps(3);
+    EXPECT_FALSE(popups->IsPopupOpened(Popups::PopupType::PopupLevelComplete));
+    EXPECT_EQ(main->ballsCreated, created);
+    EXPECT_GT(MarblesOn(path), 0);
+
+    KEndLevel::endGameCause = KEndLevel::EndGameCause::WIN;
+    Steps(1);
+    EXPECT_TRUE(popups->IsPopupOpened(Popups::PopupType::PopupLevelComplete));
+    KPopupPlaceholder::Uninstall();
+}
+
+TEST_F(KMainTest, WhileTheRewindOfferIsStillOpenTheEndedLevelRunsItsPathsWithoutFeeding) {
+    auto* path = LongPath();
+    StartLevel();
+    Steps(60);
+    KEndLevel::endGame = true;
+    KEndLevel::endGameCause = KEndLevel::EndGameCause::LOOSE;
+    KPopupLevelRewind::Opened = true;
+    const int32_t created = main->ballsCreated;
+    const float clock = main->timeSinceLevelStarted;
+    const int32_t front = path->chainOfAllBalls->Last()->Value()->LastBall()->positionInPath;
+    Steps(5);
+    EXPECT_EQ(main->ballsCreated, created);
+    EXPECT_GT(main->timeSinceLevelStarted, clock);
+    EXPECT_GT(path->chainOfAllBalls->Last()->Value()->LastBall()->positionInPath, front);
 }
 
 // --- Scenarios on the real chain code ---------------------------------------------------------
