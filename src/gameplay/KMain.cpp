@@ -131,6 +131,8 @@ void KMain::GF(GameFlow flow) {
 }
 
 void KMain::rewindActive(bool on) {
+    // Only a change touches the loop: a repeated "off" must not cut a loop someone else plays.
+    if (isInRewindActive == on) return;
     isInRewindActive = on;
     RollingLoop(on);
 }
@@ -182,7 +184,7 @@ void KMain::Start() {
     isGamePaused.Clear();
     powerUpActive = PowerUpType::NO;
     gameFlow = GameFlow::STANDING;
-    if (isInRewindActive) rewindActive(false);
+    rewindActive(false);
     PopupTimeIsUpShown = false;
     rewindTestingStartPrice = 0;
     rewindAdWatchedForThisLevel = false;
@@ -421,6 +423,7 @@ void KMain::FixCombiningAfterBallInserting(KLevelPath& levelPath) {
 // --- Game flow and speeds ---------------------------------------------------------------------
 
 void KMain::IsInSpeedUpMode(bool on) {
+    if (isInSpeedUpMode == on) return;
     isInSpeedUpMode = on;
     RollingLoop(on);
 }
@@ -428,8 +431,8 @@ void KMain::IsInSpeedUpMode(bool on) {
 void KMain::SetDefaultForwardMovement() {
     GF(GameFlow::FORWARD);
     powerUpActive = PowerUpType::NO;
-    if (isInRewindActive) rewindActive(false);
-    if (isInSpeedUpMode) IsInSpeedUpMode(false);
+    rewindActive(false);
+    IsInSpeedUpMode(false);
 }
 
 void KMain::SetGameFlowByPowerUpActive() {

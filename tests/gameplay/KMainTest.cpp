@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "foundation/KAudioSound.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
@@ -433,6 +435,25 @@ TEST_F(KMainTest, ARewindBoughtDuringTheRushLeavesTheRushFirst) {
     EXPECT_FALSE(main->IsInSpeedUpMode());
     EXPECT_TRUE(KMain::rewindActive());
     EXPECT_EQ(path->chainOfAllBalls->Last()->Value()->RawSpeed(), KMain::RewindSpeed);
+}
+
+TEST_F(KMainTest, TheRollingLoopIsHeldOncePerSwitchThatIsOn) {
+    Steps(1);
+    auto* audio = KSingletoneAudioController::Instance();
+    ASSERT_NE(audio, nullptr);
+    auto& loops = audio->sound->activeSoundLoopsDict;
+    KMain::rewindActive(true);
+    // Switching off what is already off must not take the rewind's hold away.
+    main->IsInSpeedUpMode(false);
+    EXPECT_EQ(loops["BallRollIn"], 1);
+    KMain::rewindActive(true);
+    EXPECT_EQ(loops["BallRollIn"], 1);
+    main->IsInSpeedUpMode(true);
+    EXPECT_EQ(loops["BallRollIn"], 2);
+    main->SetDefaultForwardMovement();
+    EXPECT_EQ(loops["BallRollIn"], 0);
+    EXPECT_FALSE(KMain::rewindActive());
+    EXPECT_FALSE(main->IsInSpeedUpMode());
 }
 
 TEST_F(KMainTest, AFlyingMarbleThatLeavesTheFieldGoesBackAndBreaksTheSeries) {
