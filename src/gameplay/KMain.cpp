@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/EvRewindUsed.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "foundation/KGameSettings.h"
@@ -88,7 +91,8 @@ void KMain::PauseState::Set(PauseReason reason, bool on) {
 }
 
 void KMain::PauseState::ClearForRewind() {
-    for (auto reason : {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast}) Set(reason, false);
+    for (auto reason : {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast, PauseReason::Unnamed})
+        Set(reason, false);
 }
 
 int32_t KMain::GetBallSizeInPath() {
@@ -627,6 +631,8 @@ void KMain::HandleRewind(const std::string& rewindType, int32_t coinsUsed) {
     KRechainer::HandleSpecialBehaviour(KBallType::rewind_ball, {0, 0, 0});
     KEndLevel::Initialize();
     for (KBall* ball : GetAllBallsOnScreen()) ball->ballState = KBall::BallState::INPATH;
-    (void)rewindType;
-    (void)coinsUsed;
+    if (auto* hub = KAnalyticsController::Instance()) hub->EvRewind(rewindType, rewindCounter, coinsUsed);
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvRewindUsed(currentLevel.levelIndex, pipeline->GetGroupId("", -1), coinsUsed,
+                                                     rewindType, "RewindUsed"));
 }

@@ -43,19 +43,25 @@ public:
         Freeze = 1u << 4,         // a timed stop of everything (thunderbolt, superstorm)
         Blast = 1u << 5,          // a booster blast, from impact until its effect ran
         Settings = 1u << 6,       // the settings popup inside a level
+        Unnamed = 1u << 7,        // a writer that assigns a plain boolean
     };
 
     // The pause flag: set while any reason holds. Reads as a boolean; writers name their reason.
+    // Assigning a boolean sets or clears only the unnamed reason, so even such a writer cannot
+    // lift a pause that someone else owns.
     class PauseState {
     public:
         operator bool() const { return reasons_ != 0; }
-        PauseState& operator=(bool) = delete;
+        PauseState& operator=(bool on) {
+            Set(PauseReason::Unnamed, on);
+            return *this;
+        }
         void Set(PauseReason reason, bool on);
         bool Holds(PauseReason reason) const { return (reasons_ & static_cast<uint32_t>(reason)) != 0; }
         // The level set-up and the home screen start from no pause at all.
         void Clear() { reasons_ = 0; }
         // A rewind ends the pauses the lost play may have left (the rewind offer, a freeze, a
-        // blast); a popup still shown keeps its own.
+        // blast, an unnamed one); a popup still shown keeps its own.
         void ClearForRewind();
 
     private:

@@ -22,6 +22,8 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "support/AnalyticsFixture.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PathFixtures.h"
 #include "support/PlayerStateFixture.h"
@@ -130,7 +132,14 @@ TEST(KMainPause, EachReasonIsLiftedOnlyByItsOwner) {
     EXPECT_TRUE(KMain::isGamePaused.Holds(Reason::PopupsOpen));
     KMain::isGamePaused.Set(Reason::PopupsOpen, false);
     EXPECT_FALSE(KMain::isGamePaused);
+    // A plain assignment owns only the unnamed reason.
     KMain::isGamePaused.Set(Reason::Tutorial, true);
+    KMain::isGamePaused = true;
+    KMain::isGamePaused = false;
+    EXPECT_TRUE(KMain::isGamePaused.Holds(Reason::Tutorial));
+    KMain::isGamePaused = true;
+    KMain::isGamePaused.Set(Reason::Tutorial, false);
+    EXPECT_TRUE(KMain::isGamePaused);
     KMain::isGamePaused.Set(Reason::Blast, true);
     KMain::isGamePaused.Clear();
     EXPECT_FALSE(KMain::isGamePaused);
@@ -454,6 +463,23 @@ TEST_F(KMainTest, TheRollingLoopIsHeldOncePerSwitchThatIsOn) {
     EXPECT_EQ(loops["BallRollIn"], 0);
     EXPECT_FALSE(KMain::rewindActive());
     EXPECT_FALSE(main->IsInSpeedUpMode());
+}
+
+TEST_F(KMainTest, ARewindIsReportedToTheHubAndThePipeline) {
+    std::vector<testsupport::RecordingAnalytics::Call> calls;
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+    auto* path = LongPath();
+    Steps(1);
+    AddChain(path, 30000, {KBallType::red, KBallType::red});
+    main->HandleRewind("gold", 12);
+    Steps(1);
+    int32_t reported = 0;
+    for (const auto& call : calls) reported += call.operation == "EvRewind";
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(log.CountContaining("rewind_used"), 1);
+    EXPECT_EQ(log.CountContaining("RewindUsed"), 1);
 }
 
 TEST_F(KMainTest, AFlyingMarbleThatLeavesTheFieldGoesBackAndBreaksTheSeries) {
