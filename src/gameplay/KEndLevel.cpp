@@ -31,10 +31,14 @@ bool GoalReached(LevelType type, KMain& main) {
     const float clock = main.TimerInstance() ? main.TimerInstance()->time : 0;
     switch (type) {
         case LevelType::DESTROY_ALL:
-            return clock > static_cast<float>(main.currentLevel.timeForInsertingBalls) && KEndLevel::NoBallsOnPath();
-        case LevelType::TIMED: return KEndLevel::TimeEqualZero;
-        case LevelType::DRAGONFLY: return main.dragonFlyLeftToCollect <= 0;
-        default: return false;
+            return clock > static_cast<float>(main.currentLevel.timeForInsertingBalls) &&
+                   KEndLevel::NoBallsOnPath();
+        case LevelType::TIMED:
+            return KEndLevel::TimeEqualZero;
+        case LevelType::DRAGONFLY:
+            return main.dragonFlyLeftToCollect <= 0;
+        default:
+            return false;
     }
 }
 
@@ -49,8 +53,10 @@ bool KEndLevel::CheckIfShouldInsertBalls() {
     switch (KMetaData::GetCurrentLevelType()) {
         case LevelType::DRAGONFLY:
             return !(feedTimeOver && main->dragonflyEntered >= main->currentLevel.dragonflyToCollect);
-        case LevelType::DESTROY_ALL: return !feedTimeOver;
-        default: return true;
+        case LevelType::DESTROY_ALL:
+            return !feedTimeOver;
+        default:
+            return true;
     }
 }
 

@@ -44,6 +44,5 @@ public:
     static bool CheckWin();
 
 private:
-
     static bool isEndGameBallsEntering;
 };

@@ -91,7 +91,8 @@ void KMain::PauseState::Set(PauseReason reason, bool on) {
 }
 
 void KMain::PauseState::ClearForRewind() {
-    for (auto reason : {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast, PauseReason::Unnamed})
+    for (auto reason :
+         {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast, PauseReason::Unnamed})
         Set(reason, false);
 }
 
@@ -223,7 +224,8 @@ void KMain::InitStartGame() {
         auto& entering = path->predefinedFirstEnteringBallsForThisLevel;
         entering.reset();
         if (dragonfly) {
-            if (!currentLevel.typeOfballs.empty()) entering = std::vector<KBallType>{currentLevel.typeOfballs.front()};
+            if (!currentLevel.typeOfballs.empty())
+                entering = std::vector<KBallType>{currentLevel.typeOfballs.front()};
         } else if (predefined != firstBalls.end() && nextList < predefined->second.size()) {
             entering = predefined->second[nextList++];
         }
@@ -416,7 +418,8 @@ void KMain::FixCombiningAfterBallInserting(KLevelPath& levelPath) {
         auto& earlier = *node->Value();
         auto& later = *node->Next()->Value();
         if (!earlier.LastBall() || !later.FirstBall()) continue;
-        if (later.FirstBall()->positionInPath - earlier.LastBall()->positionInPath != GetBallSizeInPath()) continue;
+        if (later.FirstBall()->positionInPath - earlier.LastBall()->positionInPath != GetBallSizeInPath())
+            continue;
         if (earlier.causeOfMovement == Cause::COMBOBACKWARD)
             chains.CombineWithNext(node);
         else if (later.causeOfMovement == Cause::COMBOBACKWARD)
@@ -442,11 +445,20 @@ void KMain::SetDefaultForwardMovement() {
 void KMain::SetGameFlowByPowerUpActive() {
     if (isInRewindActive) return;
     switch (powerUpActive) {
-        case PowerUpType::NO: GF(GameFlow::FORWARD); break;
-        case PowerUpType::REVERSE: GF(GameFlow::BACKWARD); break;
-        case PowerUpType::SLOW: GF(GameFlow::SLOW); break;
-        case PowerUpType::STOP: GF(GameFlow::STANDING); break;
-        case PowerUpType::PLUS5: break;
+        case PowerUpType::NO:
+            GF(GameFlow::FORWARD);
+            break;
+        case PowerUpType::REVERSE:
+            GF(GameFlow::BACKWARD);
+            break;
+        case PowerUpType::SLOW:
+            GF(GameFlow::SLOW);
+            break;
+        case PowerUpType::STOP:
+            GF(GameFlow::STANDING);
+            break;
+        case PowerUpType::PLUS5:
+            break;
     }
     TimerInstance()->SpecialBlock = false;
 }
@@ -483,7 +495,8 @@ float KMain::GetMaxPositionOfLastBallInPathPercentage() const {
     for (auto* path : paths) {
         const KBall* last = LastBallOfPath(*path);
         const int32_t length = std::max(PathLength(*path), 1);
-        const float p = 100.0f * static_cast<float>(last ? last->positionInPath : 0) / static_cast<float>(length);
+        const float p =
+            100.0f * static_cast<float>(last ? last->positionInPath : 0) / static_cast<float>(length);
         highest = std::max(highest, p);
     }
     return highest;
@@ -592,7 +605,8 @@ void KMain::DeactivatePowerUp() {
         auto* first = path->chainOfAllBalls->First();
         for (auto* node = first; node; node = node->Next()) {
             auto& chain = *node->Value();
-            if (chain.causeOfMovement == Cause::BALLINSERTING || chain.causeOfMovement == Cause::BALLINSERTED) continue;
+            if (chain.causeOfMovement == Cause::BALLINSERTING || chain.causeOfMovement == Cause::BALLINSERTED)
+                continue;
             if (node == first)
                 chain.SetSetSpeedForward(ForwardSpeed);
             else
@@ -633,6 +647,6 @@ void KMain::HandleRewind(const std::string& rewindType, int32_t coinsUsed) {
     for (KBall* ball : GetAllBallsOnScreen()) ball->ballState = KBall::BallState::INPATH;
     if (auto* hub = KAnalyticsController::Instance()) hub->EvRewind(rewindType, rewindCounter, coinsUsed);
     if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
-        pipeline->LogEvent(FHAnalytics::EvRewindUsed(currentLevel.levelIndex, pipeline->GetGroupId("", -1), coinsUsed,
-                                                     rewindType, "RewindUsed"));
+        pipeline->LogEvent(FHAnalytics::EvRewindUsed(currentLevel.levelIndex, pipeline->GetGroupId("", -1),
+                                                     coinsUsed, rewindType, "RewindUsed"));
 }

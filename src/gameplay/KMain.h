@@ -36,14 +36,14 @@ public:
     // Why the level stands still. Each writer owns one reason, so clearing one never lifts
     // another: the scene's per-frame "a popup is open" cannot end a booster's freeze early.
     enum class PauseReason : uint32_t {
-        PopupsOpen = 1u << 0,     // the level scene, every rendered frame: any popup on the stack
-        PopupOverLevel = 1u << 1, // a popup shown over the level, until hidden
-        RewindPopup = 1u << 2,    // the rewind offer, from showing until it starts closing
-        Tutorial = 1u << 3,       // a tutorial step
-        Freeze = 1u << 4,         // a timed stop of everything (thunderbolt, superstorm)
-        Blast = 1u << 5,          // a booster blast, from impact until its effect ran
-        Settings = 1u << 6,       // the settings popup inside a level
-        Unnamed = 1u << 7,        // a writer that assigns a plain boolean
+        PopupsOpen = 1u << 0,      // the level scene, every rendered frame: any popup on the stack
+        PopupOverLevel = 1u << 1,  // a popup shown over the level, until hidden
+        RewindPopup = 1u << 2,     // the rewind offer, from showing until it starts closing
+        Tutorial = 1u << 3,        // a tutorial step
+        Freeze = 1u << 4,          // a timed stop of everything (thunderbolt, superstorm)
+        Blast = 1u << 5,           // a booster blast, from impact until its effect ran
+        Settings = 1u << 6,        // the settings popup inside a level
+        Unnamed = 1u << 7,         // a writer that assigns a plain boolean
     };
 
     // The pause flag: set while any reason holds. Reads as a boolean; writers name their reason.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Scene.h"
 #include "foundation/KAudioSound.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -22,7 +23,6 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
-#include "analytics/SnowPlowAnalyticsManager.h"
 #include "support/AnalyticsFixture.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PathFixtures.h"
