@@ -1,6 +1,6 @@
 #pragma once
 
-// Developer switch: while set, no level can be lost.
+// Debug switch: while set, no level can be lost.
 class LevelEndBlocker {
 public:
     static inline bool ShouldBlockEnd = false;

@@ -21,6 +21,10 @@ public:
     // Adds the points to the level score.
     void IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel, int32_t comboCounter);
 
+    // The in-level booster buttons take clicks.
+    void SetBoosterButtonsInteractable(bool on) { boosterButtonsInteractable = on; }
+    bool boosterButtonsInteractable = true;
+
     engine::Handle<engine::GameObject> PreLevelBooster;
     // The levels that introduce the in-level boosters mark their first use.
     bool boosterGreenFirstUse = false;

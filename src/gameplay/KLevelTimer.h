@@ -20,7 +20,7 @@ public:
     void Start() override { ResetTimer(); }
     void Update() override;
 
-private:
+    // Seconds of play; written by Update (tests and the rewind set them directly).
     float time = 0;
     float timeFORWARD = 0;
     float timeSLOW = 0;

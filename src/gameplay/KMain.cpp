@@ -1,22 +1,47 @@
 #include "gameplay/KMain.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "analytics/EvRewindUsed.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/KGameSettingsTables.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/BallsEnterTutorialMessage.h"
+#include "foundation/messages/LevelRewindUsedMessage.h"
+#include "gameplay/InnerShooter.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KBallPool.h"
 #include "engine/Templates.h"
 #include "gameplay/KChain.h"
+#include "gameplay/KChainChecker.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KStartLevelAnimation.h"
+#include "gameplay/KRechainer.h"
+#include "gameplay/KSceneGame.h"
+#include "gameplay/KShooter.h"
+#include "levelflow/KPopupLevelRewind.h"
+#include "player/KPlayer.h"
+#include "shell/KDebug.h"
 
-bool KMain::isGamePaused = false;
+KMain::PauseState KMain::isGamePaused;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;
 KMain::PowerUpType KMain::powerUpActive = KMain::PowerUpType::NO;
 bool KMain::isInRewindActive = false;
 bool KMain::PopupTimeIsUpShown = false;
 std::vector<bool> KMain::collisionHandled;
+int32_t KMain::lastSpecialArenaItemsSet = 0;
 
 int32_t KMain::ForwardSpeed = 30;
 int32_t KMain::BackwardSpeed = -30;
@@ -35,11 +60,76 @@ int32_t KMain::ComboBackwardMinSpeed = -275;
 
 int32_t KMain::ballSizeInPath = -1;
 
+namespace {
+
+constexpr const char* kRollLoop = "BallRollIn";
+
+void RollingLoop(bool on) {
+    auto* audio = KSingletoneAudioController::Instance();
+    if (!audio) return;
+    if (on)
+        audio->PlayAndAddSoundLoop(kRollLoop);
+    else
+        audio->CheckAndStopSoundLoop(kRollLoop);
+}
+
+int32_t PathLength(const KLevelPath& path) {
+    return static_cast<int32_t>(path.pathCordinatesArray.size());
+}
+
+KBall* LastBallOfPath(const KLevelPath& path) {
+    const auto& chains = path.chainOfAllBalls;
+    if (!chains || !chains->Last()) return nullptr;
+    return chains->Last()->Value()->LastBall();
+}
+
+}  // namespace
+
+// --- Statics ----------------------------------------------------------------------------------
+
+void KMain::PauseState::Set(PauseReason reason, bool on) {
+    const auto bit = static_cast<uint32_t>(reason);
+    reasons_ = on ? (reasons_ | bit) : (reasons_ & ~bit);
+}
+
+void KMain::PauseState::ClearForRewind() {
+    for (auto reason :
+         {PauseReason::RewindPopup, PauseReason::Freeze, PauseReason::Blast, PauseReason::Unnamed})
+        Set(reason, false);
+}
+
 int32_t KMain::GetBallSizeInPath() {
     if (ballSizeInPath < 0)
         ballSizeInPath =
             static_cast<int32_t>(std::lround(KMaths::GetDubleRadiusOfBall() / KMetaData::pathPointSpacing));
     return ballSizeInPath;
+}
+
+void KMain::SetSpeedTable(int32_t s) {
+    if (s <= 0) {
+        ForwardSpeed = 30;
+        BackwardSpeed = -45;
+        SlowSpeed = 15;
+        RewindSpeed = -160;
+        BackwardAfterInsertSpeed = -150;
+        BackwardAfterNoComboSpeed = -60;
+        StartGameSpeed = 500;
+        SpeedUpSpeed = 500;
+        EndGameSpeed = 375;
+        InsertBallIncreaseSpeed = NoComboIncrease = ComboBackwardDecreaseSpeed = 20;
+    } else {
+        ForwardSpeed = s;
+        BackwardSpeed = -static_cast<int32_t>(static_cast<float>(s) * 5.0f / 3.0f);
+        SlowSpeed = s / 2;
+        RewindSpeed = -160;
+        BackwardAfterInsertSpeed = -5 * s;
+        BackwardAfterNoComboSpeed = -2 * s;
+        StartGameSpeed = 15 * s;
+        SpeedUpSpeed = 22 * s;
+        EndGameSpeed = 12 * s;
+        InsertBallIncreaseSpeed = NoComboIncrease = ComboBackwardDecreaseSpeed = (s / 3) * 2;
+    }
+    ComboBackwardMinSpeed = -275;
 }
 
 void KMain::GF(GameFlow flow) {
@@ -48,16 +138,20 @@ void KMain::GF(GameFlow flow) {
 }
 
 void KMain::rewindActive(bool on) {
+    // Only a change touches the loop: a repeated "off" must not cut a loop someone else plays.
+    if (isInRewindActive == on) return;
     isInRewindActive = on;
+    RollingLoop(on);
 }
 
 void KMain::ResetForTests() {
-    isGamePaused = false;
+    isGamePaused.Clear();
     gameFlow = GameFlow::STANDING;
     powerUpActive = PowerUpType::NO;
     isInRewindActive = false;
     PopupTimeIsUpShown = false;
     collisionHandled.clear();
+    lastSpecialArenaItemsSet = 0;
     ForwardSpeed = 30;
     BackwardSpeed = -30;
     SlowSpeed = 15;
@@ -72,36 +166,282 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+    KPopupLevelRewind::Opened = false;
+    KPopupLevelRewind::accidentalClickCounter = 0;
+}
+
+std::vector<KLevelPath*> KMain::Paths() const {
+    std::vector<KLevelPath*> paths;
+    for (const auto& handle : levelPaths)
+        if (auto* path = handle.get(); path && path->chainOfAllBalls) paths.push_back(path);
+    return paths;
+}
+
+// --- Set-up -----------------------------------------------------------------------------------
+
+void KMain::Start() {
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->ResetActiveSoundLoopsDict();
+    coinsUsedCounter = 0;
+    boosterUsedCounter = 0;
+    if (auto* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(false);
+    KPopupLevelRewind::accidentalClickCounter = 0;
+    specialArenaItemsInLevel(0);
+    isGamePaused.Clear();
+    powerUpActive = PowerUpType::NO;
+    gameFlow = GameFlow::STANDING;
+    rewindActive(false);
+    PopupTimeIsUpShown = false;
+    rewindTestingStartPrice = 0;
+    rewindAdWatchedForThisLevel = false;
+    rewindCounter = 0;
+    ShowOnLevelStart();
+}
+
+void KMain::ShowOnLevelStart() {
+    if (KPlayer::GetPlayerLives() <= 0) {
+        // The life is still asked for below; with none left nothing is taken.
+        if (!engine::SceneManager::LoadScene("HomescreenScene"))
+            KDebug::LogError("KMain: no lives and the home screen cannot be loaded");
+    }
+    KPlayer::RemovePlayerLife("LevelStarted" + std::to_string(currentLevel.levelIndex) + ";" +
+                              std::to_string(currentLevel.levelDifficulty));
 }
 
 void KMain::InitStartGame() {
     if (gameIsStarted) return;
+    if (auto* shooter = KShooter::Instance()) shooter->CreateBallForShooter();
     IsStartSlowDownOn = true;
-    for (const auto& handle : levelPaths) {
-        KLevelPath* path = handle.get();
-        if (!path || !path->chainOfAllBalls) continue;
+
+    const auto& firstBalls = KGameSettingsTables::predefinedFirstEnteringBalls();
+    const auto predefined = firstBalls.find(currentLevel.levelIndex);
+    size_t nextList = 0;
+    const bool dragonfly = KMetaData::GetCurrentLevelType() == LevelType::DRAGONFLY;
+    for (auto* path : Paths()) {
         auto chain = path->chainOfAllBalls->NewChain();
         path->chainOfAllBalls->AddFirst(chain);
         chain->SetSlowDownBEGINNING(StartGameSpeed, ForwardSpeed);
         chain->causeOfMovement = KChain::CauseOfMovement::FORWARD;
+        auto& entering = path->predefinedFirstEnteringBallsForThisLevel;
+        entering.reset();
+        if (dragonfly) {
+            if (!currentLevel.typeOfballs.empty())
+                entering = std::vector<KBallType>{currentLevel.typeOfballs.front()};
+        } else if (predefined != firstBalls.end() && nextList < predefined->second.size()) {
+            entering = predefined->second[nextList++];
+        }
     }
+
+    SetDefaultForwardMovement();
+    StartPowerUpChecking();
     comboCounter = 0;
     gameIsStarted = true;
     strikeCounter = 0;
+    TimerInstance();
+    StartCoroutine(WaitForBallsToEnter());
+    StartCoroutine(PlayRollingSound());
 }
 
-void KMain::PlayStartAnimation() {
-    engine::GameObject* object = engine::Templates::Instantiate(startAnimationTemplate);
-    auto* opening = object ? object->GetComponent<KStartLevelAnimation>() : nullptr;
-    if (!opening) return;
-    for (const auto& path : levelPaths) opening->pathLevel.push_back(path);
+engine::Routine KMain::WaitForBallsToEnter() {
+    KChain::ballsEntered = false;
+    while (!KChain::ballsEntered) co_await engine::NextFrame();
+    CustomEventSystem::Notifier::Instance().Notify(BallsEnterTutorialMessage{});
 }
 
-void KMain::SetSpeedByGameFlow() {
-    if (!KChain::ballsEntered) return;
-    for (auto& path : levelPaths)
-        if (KLevelPath* levelPath = path.get(); levelPath && levelPath->chainOfAllBalls)
-            levelPath->chainOfAllBalls->SetSpeedByGameFlow();
+engine::Routine KMain::PlayRollingSound() {
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    while (isGamePaused) {
+        co_await engine::EndOfFrame();
+        co_await engine::EndOfFrame();
+    }
+    RollingLoop(true);
+}
+
+KLevelTimer* KMain::TimerInstance() {
+    if (!timerInstance) {
+        auto* timer = gameObject().GetComponent<KLevelTimer>();
+        if (!timer) timer = gameObject().AddComponent<KLevelTimer>();
+        timer->ResetTimer();
+        timerInstance = timer->handle<KLevelTimer>();
+    }
+    return timerInstance.get();
+}
+
+// --- The fixed step ---------------------------------------------------------------------------
+
+void KMain::FixedUpdate() {
+    if (isGamePaused || !gameIsStarted) return;
+    if (KEndLevel::IsEndGame() && !KPopupLevelRewind::Opened && !PopupTimeIsUpShown) {
+        const bool timedWin = KMetaData::GetCurrentLevelType() == LevelType::TIMED &&
+                              KEndLevel::GetEndGameCause() != KEndLevel::EndGameCause::LOOSE;
+        if (timedWin) {
+            KSceneGame::OpenPopupLevelComplete();
+        } else {
+            KEndLevel::HandleEndGameBallsEntering();
+        }
+    } else {
+        if (gameFlow != GameFlow::FORWARD) CheckEndOfPowerUpAndRewind();
+        RunPaths();
+    }
+    KRechainer::RechainWithoutDestroyedBalls_All();
+}
+
+void KMain::CheckEndOfPowerUpAndRewind() {
+    if (powerUpActive != PowerUpType::NO &&
+        (powerUpTimeLeft < TimerInstance()->timeNoBoosterBlocking || KEndLevel::NoBallsOnPath()))
+        DeactivatePowerUp();
+    if (isInRewindActive && RewindHasEnded()) {
+        MoveFirstChainsForward(ForwardSpeed, true);
+        if (auto* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(true);
+        SetDefaultForwardMovement();
+    }
+}
+
+bool KMain::RewindHasEnded() const {
+    for (auto* path : Paths()) {
+        const KBall* last = LastBallOfPath(*path);
+        if (last && last->positionInPath > PathLength(*path) / 2) return false;
+    }
+    return true;
+}
+
+void KMain::RunPaths() {
+    CheckSpeedUp();
+    bool firstPass = true;
+    for (auto* path : Paths()) {
+        StepPath(*path, firstPass);
+        firstPass = false;
+    }
+}
+
+void KMain::StepPath(KLevelPath& path, bool firstPass) {
+    auto chains = path.chainOfAllBalls;
+    for (const auto& chain : chains->ToArray()) chain->MyFixedUpdateBefore();
+    if (!KEndLevel::IsEndGame()) path.ControlInsertingBalls(firstPass);
+    path.MoveAllBalls();
+    chains = path.chainOfAllBalls;
+    if (shooterFlyingBall) {
+        if (!CheckIsBallOnMap(shooterFlyingBall)) {
+            comboCounter = 0;
+            strikeCounter = 0;
+        } else if (shooterFlyingBall->ballState == KBall::BallState::FLYINGINPATH) {
+            if (collidedLevelPath == &path) chains->CheckIfFlyingBallEndedFitting();
+        } else if (shooterFlyingBall->ballState == KBall::BallState::FLYING) {
+            chains->CheckIfFlyingBallStartedColiding(firstPass);
+        }
+    }
+    collisionHandled.assign(static_cast<size_t>(chains->Count()), false);
+    chains->CheckComboAndCollision(false);
+    UpdateEverySec();
+    for (const auto& chain : path.chainOfAllBalls->ToArray()) chain->MyFixedUpdateAfter();
+    KChainChecker::CheckEverything(*path.chainOfAllBalls);
+}
+
+void KMain::UpdateEverySec() {
+    const float step = engine::Time::fixedDeltaTime();
+    timeSinceLevelStarted += step;
+    accumulator += step;
+    if (accumulator >= 1.0f && !currentLevel.powerUpArray.empty()) CheckPowerUps();
+}
+
+void KMain::Update() {
+    // The collectable spawners of subsystem 4 advance here once they exist; nothing else of the
+    // simulation runs per frame.
+}
+
+// --- Field, marbles, leaving ------------------------------------------------------------------
+
+bool KMain::CheckIsBallOnMap(KBall* ball) {
+    if (!ball) return false;
+    const engine::Vector3 p = ball->transform().position();
+    if (p.x >= -10.32f && p.x <= 10.32f && p.y >= -6.32f && p.y <= 6.32f) return true;
+    const engine::Vector3 dead = KGameSettings::positionOfDeadBalls;
+    const float dx = p.x - dead.x, dy = p.y - dead.y, dz = p.z - dead.z;
+    if (dx * dx + dy * dy + dz * dz < 1e-10f) return true;
+    if (ball->Type() == KBallType::colorBomb_ball) {
+        if (auto* audio = KSingletoneAudioController::Instance()) audio->StopSoundLoop("ColorBombFuse");
+    }
+    if (auto* pool = KBallPool::InstanceShooter()) pool->ReturnToBallPool(ball);
+    if (shooterFlyingBall == ball) shooterFlyingBall = nullptr;
+    return false;
+}
+
+std::vector<KBall*> KMain::GetAllBallsOnScreen() const {
+    std::vector<KBall*> balls;
+    for (auto* path : Paths())
+        for (const auto& chain : path->chainOfAllBalls->ToArray())
+            for (KBall* ball : chain->ToArray()) balls.push_back(ball);
+    return balls;
+}
+
+void KMain::DestroyAllBalls() {
+    for (auto* path : Paths()) {
+        for (const auto& chain : path->chainOfAllBalls->ToArray()) {
+            for (KBall* ball : chain->ToArray())
+                if (auto* pool = KBallPool::InstancePath()) pool->ReturnToBallPool(ball);
+            chain->Clear();
+        }
+        path->chainOfAllBalls->Clear();
+    }
+    auto* shooterPool = KBallPool::InstanceShooter();
+    auto giveBack = [&](KBall*& ball) {
+        if (ball && shooterPool) shooterPool->ReturnToBallPool(ball);
+        ball = nullptr;
+    };
+    giveBack(shooterFlyingBall);
+    if (auto* shooter = KShooter::Instance(); shooter && shooter->innerShooter) {
+        giveBack(shooter->innerShooter->currentBallToShoot);
+        giveBack(shooter->innerShooter->nextBallToShoot);
+    }
+}
+
+void KMain::IdiUMapu() {
+    DestroyAllBalls();
+    KEndLevel::Break();
+    KBallPool::ClearAndDropBoth();
+    if (!engine::SceneManager::LoadScene("HomescreenScene"))
+        KDebug::LogError("KMain: the home screen cannot be loaded");
+}
+
+bool KMain::AllBallsAreInHole() const {
+    for (auto* path : Paths()) {
+        const auto* first = path->chainOfAllBalls->First();
+        if (first && first->Value()->Count() > 0) return false;
+    }
+    return true;
+}
+
+void KMain::FixCombiningAfterBallInserting(KLevelPath& levelPath) {
+    auto& chains = *levelPath.chainOfAllBalls;
+    using Cause = KChain::CauseOfMovement;
+    for (auto* node = chains.First(); node && node->Next(); node = node->Next()) {
+        auto& earlier = *node->Value();
+        auto& later = *node->Next()->Value();
+        if (!earlier.LastBall() || !later.FirstBall()) continue;
+        if (later.FirstBall()->positionInPath - earlier.LastBall()->positionInPath != GetBallSizeInPath())
+            continue;
+        if (earlier.causeOfMovement == Cause::COMBOBACKWARD)
+            chains.CombineWithNext(node);
+        else if (later.causeOfMovement == Cause::COMBOBACKWARD)
+            chains.CombineWithPrevious(node->Next());
+    }
+}
+
+// --- Game flow and speeds ---------------------------------------------------------------------
+
+void KMain::IsInSpeedUpMode(bool on) {
+    if (isInSpeedUpMode == on) return;
+    isInSpeedUpMode = on;
+    RollingLoop(on);
+}
+
+void KMain::SetDefaultForwardMovement() {
+    GF(GameFlow::FORWARD);
+    powerUpActive = PowerUpType::NO;
+    rewindActive(false);
+    IsInSpeedUpMode(false);
 }
 
 void KMain::SetGameFlowByPowerUpActive() {
@@ -122,5 +462,200 @@ void KMain::SetGameFlowByPowerUpActive() {
         case PowerUpType::PLUS5:
             break;
     }
-    if (KLevelTimer* timer = timerInstance.get()) timer->SpecialBlock = false;
+    TimerInstance()->SpecialBlock = false;
+}
+
+void KMain::SetSpeedByGameFlow() {
+    if (!KChain::ballsEntered) return;
+    bool comboRunning = false;
+    for (auto* path : Paths()) {
+        path->chainOfAllBalls->SetSpeedByGameFlow();
+        for (const auto& chain : path->chainOfAllBalls->ToArray())
+            comboRunning = comboRunning || chain->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
+    }
+    // The combo series is settled once nothing is pulled back any more; its rewards are the
+    // bonuses' (HandleComboConunter), which reset it.
+    if (!comboRunning) comboCounter = 0;
+}
+
+void KMain::MoveFirstChainsForward(int32_t speed, bool stopOthers) {
+    for (auto* path : Paths()) {
+        auto* first = path->chainOfAllBalls->First();
+        for (auto* node = first; node; node = node->Next()) {
+            if (node == first)
+                node->Value()->SetSetSpeedForward(speed);
+            else if (stopOthers)
+                node->Value()->SetStop();
+        }
+    }
+}
+
+float KMain::GetMaxPositionOfLastBallInPathPercentage() const {
+    const auto paths = Paths();
+    if (paths.empty()) return 2.0f;
+    float highest = 0;
+    for (auto* path : paths) {
+        const KBall* last = LastBallOfPath(*path);
+        const int32_t length = std::max(PathLength(*path), 1);
+        const float p =
+            100.0f * static_cast<float>(last ? last->positionInPath : 0) / static_cast<float>(length);
+        highest = std::max(highest, p);
+    }
+    return highest;
+}
+
+bool KMain::AreAllChainsSimpleMovement() const {
+    for (auto* path : Paths())
+        for (const auto& chain : path->chainOfAllBalls->ToArray())
+            if (!chain->IsSimpleMovement()) return false;
+    return true;
+}
+
+bool KMain::SpeedUpModeCondition() const {
+    if (GetMaxPositionOfLastBallInPathPercentage() >= currentLevel.percentageForStartingSpeedUp) return false;
+    const LevelType type = KMetaData::GetCurrentLevelType();
+    if (type != LevelType::DESTROY_ALL && type != LevelType::DRAGONFLY) return true;
+    const KLevelTimer* timer = timerInstance.get();
+    const float feedingLeft =
+        static_cast<float>(currentLevel.timeForInsertingBalls) - (timer ? timer->timeFORWARD : 0.0f);
+    return feedingLeft > 3.0f;
+}
+
+void KMain::CheckSpeedUp() {
+    TimerInstance();
+    if (!isInSpeedUpMode) {
+        if (IsStartSlowDownOn || !AreAllChainsSimpleMovement() || !SpeedUpModeCondition()) return;
+        SetDefaultForwardMovement();
+        DeactivatePowerUp();
+        IsInSpeedUpMode(true);
+        if (auto* hud = KHUD::Instance()) {
+            for (auto* path : Paths()) {
+                const auto& points = path->pathCordinatesArray;
+                const auto& at = points[std::min<size_t>(3000, points.size() - 1)];
+                // Labelled "clear_bonus" in white by the HUD's combo code -4.
+                hud->IncreseScore(2000, {at[0], at[1], 0}, -4);
+            }
+        }
+        SpeedUpModeSpeed = SpeedUpSpeed;
+        MoveFirstChainsForward(SpeedUpSpeed, true);
+        return;
+    }
+    if (!KEndLevel::CheckIfShouldInsertBalls()) {
+        IsInSpeedUpMode(false);
+        MoveFirstChainsForward(ForwardSpeed, false);
+    } else if (GetMaxPositionOfLastBallInPathPercentage() > currentLevel.percentageForEndingSpeedUp) {
+        SpeedUpModeSpeed -= 8;
+        if (ForwardSpeed >= SpeedUpModeSpeed) {
+            SpeedUpModeSpeed = ForwardSpeed;
+            IsInSpeedUpMode(false);
+        }
+        MoveFirstChainsForward(SpeedUpModeSpeed, false);
+    } else {
+        MoveFirstChainsForward(SpeedUpSpeed, true);
+    }
+}
+
+// --- Power-ups ------------------------------------------------------------------------------
+
+float KMain::RandomBetween(float earliest, float latest) {
+    if (latest < earliest) std::swap(earliest, latest);
+    return earliest + (latest - earliest) * random.Value();
+}
+
+void KMain::StartPowerUpChecking() {
+    powerUpTimes.clear();
+    for (const auto& [key, times] : currentLevel.powerUpArray) {
+        if (times.size() < 2) {
+            KDebug::LogError("KMain: power-up '" + key + "' has no earliest and latest time");
+            continue;
+        }
+        const bool never = times[0] == 0 && times[1] == 0;
+        powerUpTimes[key] = timeSinceLevelStarted + (never ? 12000.0f : RandomBetween(times[0], times[1]));
+    }
+}
+
+void KMain::CheckPowerUps() {
+    const float now = TimerInstance()->time;
+    tempPowerupsDict.clear();
+    for (const auto& [key, at] : powerUpTimes)
+        if (at < now) tempPowerupsDict[key] = at;
+    for (const auto& [key, at] : tempPowerupsDict) {
+        (void)at;
+        CreatePowerUp(key);
+        const auto& times = currentLevel.powerUpArray[key];
+        powerUpTimes[key] = timeSinceLevelStarted + RandomBetween(times[0], times[1]);
+    }
+}
+
+void KMain::CreatePowerUp(const std::string& powerUpKey) {
+    if (powerUpKey == "plus5" && KMetaData::GetCurrentLevelType() != LevelType::TIMED) return;
+    const auto paths = Paths();
+    if (paths.empty()) return;
+    auto* path = paths[static_cast<size_t>(random.Next(static_cast<int32_t>(paths.size())))];
+    if (!path->chainOfAllBalls->First()) return;
+    KBall* ball = path->chainOfAllBalls->GetRandomNonspecialBall();
+    if (!ball) return;
+    const auto& times = currentLevel.powerUpArray[powerUpKey];
+    const float lifetime = times.size() > 2 ? times[2] : 0.0f;
+    ball->PowerUpCoroutine(lifetime, powerUpKey);
+    if (auto powered = KBall::GetPowerUpedType(ball->Type(), powerUpKey)) ball->SetBallTexture(*powered);
+}
+
+void KMain::DeactivatePowerUp() {
+    using Cause = KChain::CauseOfMovement;
+    for (auto* path : Paths()) {
+        auto* first = path->chainOfAllBalls->First();
+        for (auto* node = first; node; node = node->Next()) {
+            auto& chain = *node->Value();
+            if (chain.causeOfMovement == Cause::BALLINSERTING || chain.causeOfMovement == Cause::BALLINSERTED)
+                continue;
+            if (node == first)
+                chain.SetSetSpeedForward(ForwardSpeed);
+            else
+                chain.SetStop();
+        }
+    }
+    powerUpActive = PowerUpType::NO;
+    auto* shooter = KShooter::Instance();
+    const InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
+    if (inner && inner->currentBallToShoot && inner->currentBallToShoot->Type() == KBallType::firechakra_ball)
+        GF(GameFlow::STANDING);
+    else
+        SetGameFlowByPowerUpActive();
+}
+
+// --- Rewind ---------------------------------------------------------------------------------
+
+int32_t KMain::AdjustedRewindPrice() const {
+    if (rewindCounter == 0 && KPlayer::GetPlayerGold(true) <= 8) return rewindTestingStartPrice + 6;
+    return rewindTestingStartPrice + 9 + 3 * rewindCounter;
+}
+
+void KMain::HandleRewind(const std::string& rewindType, int32_t coinsUsed) {
+    PopupTimeIsUpShown = false;
+    const LevelType type = KMetaData::GetCurrentLevelType();
+    if (auto* hud = KHUD::Instance();
+        hud && ((type == LevelType::TIMED && currentLevel.timeToCompleteLevel > 0) ||
+                (type == LevelType::DRAGONFLY && currentLevel.dragonflyToCollect > 0)))
+        hud->tempTimeInLevel += 20.0f;
+    // A rewind bought while the board rushes in must send the chains back, not be swallowed by
+    // the speed-up mode: leave it first.
+    if (isInSpeedUpMode) {
+        IsInSpeedUpMode(false);
+        MoveFirstChainsForward(ForwardSpeed, false);
+    }
+    KRechainer::HandleSpecialBehaviour(KBallType::rewind_ball, {0, 0, 0});
+    KEndLevel::Initialize();
+    for (KBall* ball : GetAllBallsOnScreen()) ball->ballState = KBall::BallState::INPATH;
+    if (auto* hub = KAnalyticsController::Instance()) hub->EvRewind(rewindType, rewindCounter, coinsUsed);
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvRewindUsed(currentLevel.levelIndex, pipeline->GetGroupId("", -1),
+                                                     coinsUsed, rewindType, "RewindUsed"));
+}
+
+void KMain::PlayStartAnimation() {
+    engine::GameObject* object = engine::Templates::Instantiate(startAnimationTemplate);
+    auto* opening = object ? object->GetComponent<KStartLevelAnimation>() : nullptr;
+    if (!opening) return;
+    for (const auto& path : levelPaths) opening->pathLevel.push_back(path);
 }

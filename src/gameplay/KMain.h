@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
@@ -30,13 +34,49 @@ public:
     enum class GameFlow : int32_t { STANDING = 0, FORWARD = 1, BACKWARD = 2, SLOW = 3, MINORSLOW = 4 };
     enum class PowerUpType : int32_t { NO = 0, REVERSE = 1, SLOW = 2, STOP = 3, PLUS5 = 4 };
 
+    // Why the level stands still. Each writer owns one reason, so clearing one never lifts
+    // another: the scene's per-frame "a popup is open" cannot end a booster's freeze early.
+    enum class PauseReason : uint32_t {
+        PopupsOpen = 1u << 0,      // the level scene, every rendered frame: any popup on the stack
+        PopupOverLevel = 1u << 1,  // a popup shown over the level, until hidden
+        RewindPopup = 1u << 2,     // the rewind offer, from showing until it starts closing
+        Tutorial = 1u << 3,        // a tutorial step
+        Freeze = 1u << 4,          // a timed stop of everything (thunderbolt, superstorm)
+        Blast = 1u << 5,           // a booster blast, from impact until its effect ran
+        Settings = 1u << 6,        // the settings popup inside a level
+        Unnamed = 1u << 7,         // a writer that assigns a plain boolean
+    };
+
+    // The pause flag: set while any reason holds. Reads as a boolean; writers name their reason.
+    // Assigning a boolean sets or clears only the unnamed reason, so even such a writer cannot
+    // lift a pause that someone else owns.
+    class PauseState {
+    public:
+        operator bool() const { return reasons_ != 0; }
+        PauseState& operator=(bool on) {
+            Set(PauseReason::Unnamed, on);
+            return *this;
+        }
+        void Set(PauseReason reason, bool on);
+        bool Holds(PauseReason reason) const { return (reasons_ & static_cast<uint32_t>(reason)) != 0; }
+        // The level set-up and the home screen start from no pause at all.
+        void Clear() { reasons_ = 0; }
+        // A rewind ends the pauses the lost play may have left (the rewind offer, a freeze, a
+        // blast, an unnamed one); a popup still shown keeps its own.
+        void ClearForRewind();
+
+    private:
+        uint32_t reasons_ = 0;
+    };
+
     // Process-wide state of the level.
-    static bool isGamePaused;
+    static PauseState isGamePaused;
     static GameFlow gameFlow;
     static PowerUpType powerUpActive;
     static bool isInRewindActive;
     static bool PopupTimeIsUpShown;
     static std::vector<bool> collisionHandled;
+    static int32_t lastSpecialArenaItemsSet;
 
     // The speed table, in path points per fixed step (positive towards the hole).
     static int32_t ForwardSpeed;
@@ -54,6 +94,10 @@ public:
     static int32_t ComboBackwardDecreaseSpeed;
     static int32_t ComboBackwardMinSpeed;
 
+    // The speed table for a level whose "speedOfBallInPath" is `speedOfBallInPath` (0: defaults
+    // of a level without its own speed). MinorSlowSpeed never changes.
+    static void SetSpeedTable(int32_t speedOfBallInPath);
+
     // A marble's length in path points: its diameter over the point spacing, worked out once.
     static int32_t GetBallSizeInPath();
     static int32_t ballSizeInPath;
@@ -62,14 +106,62 @@ public:
     // Setting FORWARD also ends the active power-up.
     static void GF(GameFlow flow);
     static bool rewindActive() { return isInRewindActive; }
+    // Switching it on plays the rolling loop, off stops it.
     static void rewindActive(bool on);
 
     // Back to the values a process starts with.
     static void ResetForTests();
 
+    // --- Set-up and the fixed step ------------------------------------------------------------
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+    // Starts the level once the opening animation has ended; later calls change nothing.
+    void InitStartGame();
+    bool gameIsStarted = false;
+    // Makes the opening animation from startAnimationTemplate and gives it every path.
+    void PlayStartAnimation();
+    std::string startAnimationTemplate = "StartLevelAnimation";
+    // The level's background picture.
+    engine::Handle<engine::SpriteRenderer> GameBackground;
+
+    KLevelTimer* TimerInstance();
+    // Every marble of every chain of every path, path by path, from the first.
+    std::vector<KBall*> GetAllBallsOnScreen() const;
+    void DestroyAllBalls();
+    // Leaves the level for the home screen.
+    void IdiUMapu();
+    bool CheckIsBallOnMap(KBall* ball);
+    bool AllBallsAreInHole() const;
+    void FixCombiningAfterBallInserting(KLevelPath& levelPath);
+
+    // --- Speeds, game flow, speed-up mode, power-ups, rewind ----------------------------------
     int32_t GetForwardSpeed() const { return isInSpeedUpMode ? SpeedUpModeSpeed : ForwardSpeed; }
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
-    void IsInSpeedUpMode(bool on) { isInSpeedUpMode = on; }
+    // Switching it on plays the rolling loop, off stops it.
+    void IsInSpeedUpMode(bool on);
+
+    void SetDefaultForwardMovement();
+    void SetGameFlowByPowerUpActive();
+    void SetSpeedByGameFlow();
+    void CheckSpeedUp();
+    bool SpeedUpModeCondition() const;
+    float GetMaxPositionOfLastBallInPathPercentage() const;
+    bool AreAllChainsSimpleMovement() const;
+
+    void StartPowerUpChecking();
+    void CheckPowerUps();
+    void CreatePowerUp(const std::string& powerUpKey);
+    void DeactivatePowerUp();
+
+    // Gold price of the next rewind.
+    int32_t AdjustedRewindPrice() const;
+    // A paid or granted rewind after a loss.
+    void HandleRewind(const std::string& rewindType, int32_t coinsUsed);
+
+    // Draws of the power-up schedule and the power-up marbles.
+    engine::Random random{0x6B4D61696E};
 
     // The running level's record, already balanced.
     KLevel currentLevel;
@@ -78,17 +170,25 @@ public:
     // The level's paths are made next to this object.
     engine::Handle<engine::GameObject> BackgroundRoot;
 
+    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
+    // many sampled runs are exactly L and how many are longer.
+    int32_t matrixLength = 0;
+    std::vector<std::array<int32_t, 2>> randMatrix;
+    std::shared_ptr<LevelStatsForQuest> stats;
+    // The level clock on this object, fetched and reset on first use (TimerInstance).
+    engine::Handle<KLevelTimer> timerInstance;
+
+    float timeSinceLevelStarted = 0;
+    float accumulator = 0;
+    int32_t scoreInCurrentLevel = 0;
+
     // Pre-level boosters applied to this level.
     bool hasChakraChargePowerUp = false;
     bool hasMinesFieldPowerUp = false;
     bool hasRainbowRushPowerUpPowerUp = false;
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
-
-    // Set once the opening animation has ended; nothing is simulated before.
-    bool gameIsStarted = false;
-    // The level's background picture.
-    engine::Handle<engine::SpriteRenderer> GameBackground;
+    bool mineInsertedInLvlOutsidePLB = false;
 
     int32_t ballsCreated = 0;
     int32_t dragonFlyLeftToCollect = 0;
@@ -110,37 +210,51 @@ public:
     int32_t comboCounter = 0;
     int32_t strikeCounter = 0;
     bool somethingDestroyedSB = false;
+    int32_t chakraUsedCounter = 0;
+    int32_t coinsUsedCounter = 0;
+    int32_t boosterUsedCounter = 0;
+    int32_t LuckyCharmsHit = 0;
 
-    // The level's score; the HUD adds to it.
-    int32_t scoreInCurrentLevel = 0;
-    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
-    // many sampled runs are exactly L and how many are longer.
-    int32_t matrixLength = 0;
-    std::vector<std::array<int32_t, 2>> randMatrix;
-
-    // The active power-up ends when the level timer's unblocked clock passes this time.
-    float powerUpTimeLeft = 0;
     int32_t rewindCounter = 0;
-    engine::Handle<KLevelTimer> timerInstance;
-    std::shared_ptr<LevelStatsForQuest> stats;
+    int32_t rewindCounterForPaidOnly = 0;
+    int32_t rewindTestingStartPrice = 0;
+    bool rewindAdWatchedForThisLevel = false;
 
-    // Every path's chains take their speeds from the game flow, once the first marbles entered.
-    void SetSpeedByGameFlow();
-    // Unless a rewind runs, the game flow follows the active power-up.
-    void SetGameFlowByPowerUpActive();
+    // Power-up key -> when it next appears, on the controller's level clock.
+    std::map<std::string, float> powerUpTimes;
+    std::map<std::string, float> tempPowerupsDict;
+    float powerUpTimeLeft = 0;
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;
     bool IsStartSlowDownOn = false;
 
-    // Starts the level (called when the opening animation ends); once only. So far: the opening
-    // slow-down of a first chain on every path and the counters.
-    void InitStartGame();
-    // Makes the opening animation from startAnimationTemplate and gives it every path.
-    void PlayStartAnimation();
-    std::string startAnimationTemplate = "StartLevelAnimation";
+    int32_t specialArenaItemsInLevel() const { return specialArenaItemsInLevel_; }
+    void specialArenaItemsInLevel(int32_t value) {
+        specialArenaItemsInLevel_ = value;
+        lastSpecialArenaItemsSet = value;
+    }
 
     // Marbles are made from this template under BallsRoot (the scene root when none).
     std::string ballTemplate = "Ball";
     engine::GameObject* BallsRoot = nullptr;
+
+    // combos, shooter-marble boosters, strike and curve-clear bonuses
+    // (declared here by their own file, KMainBonuses.cpp)
+
+private:
+    void ShowOnLevelStart();
+    void RunPaths();
+    void StepPath(KLevelPath& path, bool firstPass);
+    void CheckEndOfPowerUpAndRewind();
+    bool RewindHasEnded() const;
+    void UpdateEverySec();
+    void MoveFirstChainsForward(int32_t speed, bool stopOthers);
+    float RandomBetween(float earliest, float latest);
+    engine::Routine WaitForBallsToEnter();
+    engine::Routine PlayRollingSound();
+    std::vector<KLevelPath*> Paths() const;
+
+    int32_t specialArenaItemsInLevel_ = 0;
+    bool setUpDone_ = false;
 };

@@ -223,7 +223,7 @@ void KRechainer::HandleSpecialBehaviour(KBallType type, engine::Vector3 /*positi
         KMain::powerUpActive = KMain::PowerUpType::NO;
         main->IsInSpeedUpMode(false);
         KMain::PopupTimeIsUpShown = false;
-        KMain::isGamePaused = false;
+        KMain::isGamePaused.ClearForRewind();
         bus.Notify(CustomEventSystem::LevelRewindUsedMessage{});
     }
 }
