@@ -20,7 +20,7 @@ public:
     void Start() override { ResetTimer(); }
     void Update() override;
 
-    // Seconds of play; written by Update (tests and the rewind set them directly).
+    // Seconds; open so that tests can set a clock directly.
     float time = 0;
     float timeFORWARD = 0;
     float timeSLOW = 0;

@@ -444,7 +444,6 @@ void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) 
 
 namespace {
 
-std::optional<int32_t> cachedCurrentLevel;
 std::optional<std::map<int32_t, LevelData>> allLevels;
 
 constexpr std::array<const char*, 9> kChapterBackgrounds = {
@@ -485,26 +484,26 @@ const LevelData* LevelForTests(int32_t level) {
 }  // namespace
 
 int32_t KMetaData::CurrentLevel() {
-    if (!cachedCurrentLevel) {
+    if (!_currentLevel) {
         int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
         if (stored < 1) {
             // A fresh install has no stored level: a new player starts at the first one.
             stored = KPlayer::GetLevelScoresCount() == 0 ? 1 : kFallbackCurrentLevel;
             engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
         }
-        cachedCurrentLevel = stored;
+        _currentLevel = stored;
     }
-    return *cachedCurrentLevel;
+    return *_currentLevel;
 }
 
 void KMetaData::CurrentLevel(int32_t level) {
-    if (cachedCurrentLevel == level) return;
-    cachedCurrentLevel = level;
+    if (_currentLevel == level) return;
+    _currentLevel = level;
     engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
 }
 
 void KMetaData::ResetForTests() {
-    cachedCurrentLevel.reset();
+    _currentLevel.reset();
     allLevels.reset();
     chaptersCaches.clear();
     missingParts.clear();

@@ -39,6 +39,9 @@ public:
     // kFallbackCurrentLevel otherwise, and is written back. Setting writes only a change.
     static int32_t CurrentLevel();
     static void CurrentLevel(int32_t level);
+    static void SetCurrentLevel(int32_t level) { CurrentLevel(level); }
+    // The cached current level; none until first read or set.
+    static inline std::optional<int32_t> _currentLevel;
     static constexpr int32_t kFallbackCurrentLevel = 681;
     // Forgets the cached current level and the level tables (tests).
     static void ResetForTests();
@@ -117,7 +120,6 @@ public:
 
     // 0, or the easing step (1 or 2) the dynamic difficulty applied to the running level.
     static int32_t isLevelEasier;
-
 
     // --- Path files --------------------------------------------------------------------------
     // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,

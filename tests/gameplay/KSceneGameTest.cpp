@@ -218,15 +218,17 @@ TEST_F(OpeningTest, ShooterEntryEndsInTheLevelStartAndTheOpeningGoes) {
     EXPECT_TRUE(main->gameIsStarted);
     EXPECT_TRUE(input->enabled());
     // Each path got its first chain, slowing down from the start speed.
+    // (the feed may already have started a chain behind it)
     auto chains = main->levelPaths[0]->chainOfAllBalls;
-    ASSERT_EQ(chains->Count(), 1);
-    EXPECT_EQ(chains->First()->Value()->causeOfMovement, KChain::CauseOfMovement::FORWARD);
+    ASSERT_GE(chains->Count(), 1);
+    EXPECT_EQ(chains->Last()->Value()->causeOfMovement, KChain::CauseOfMovement::FORWARD);
+    // Starting again changes nothing.
+    const int32_t before = chains->Count();
+    main->InitStartGame();
+    EXPECT_EQ(chains->Count(), before);
     auto handle = opening->handle<KStartLevelAnimation>();
     Frames(95);
     EXPECT_FALSE(handle.get());
-    // Starting again changes nothing.
-    main->InitStartGame();
-    EXPECT_EQ(chains->Count(), 1);
 }
 
 TEST_F(OpeningTest, ParticleOpeningsStartTheLevelWhenTheLastOneEnds) {

@@ -28,6 +28,7 @@ protected:
     NearLossSlowDownTest() {
         engine::Templates::Register("RedAlertShadow", [](engine::GameObject&) {});
         path = AddPath(StraightPathPoints(kPoints));
+        Frames(1);  // the controller's set-up, which stands the flow
         KMain::GF(Flow::FORWARD);
     }
     ~NearLossSlowDownTest() override { engine::Templates::Unregister("RedAlertShadow"); }

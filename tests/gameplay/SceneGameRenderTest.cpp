@@ -2,6 +2,8 @@
 // chain, each colour where its marble lies.
 #include <gtest/gtest.h>
 
+#include "player/KPlayer.h"
+
 #include <cstdlib>
 
 #include "engine/GameObject.h"
@@ -30,6 +32,7 @@ class SceneGameRenderTest : public testsupport::PresentationTest {
 protected:
     SceneGameRenderTest() : PresentationTest(270, 480, true) {
         ResetLevel();
+        KPlayer::lives = 5;  // the level's start takes one
         KSceneGame::levelToPlay = 1;
         KSceneGame::Register();
         engine::SceneManager::LoadScene(KSceneGame::kSceneName);
