@@ -99,6 +99,10 @@ public:
 
     int32_t comboCounter = 0;
     int32_t strikeCounter = 0;
+    int32_t chakraUsedCounter = 0;
+
+    // Set once the opening animation has ended and the level has started.
+    bool gameIsStarted = false;
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;

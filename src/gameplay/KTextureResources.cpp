@@ -37,3 +37,18 @@ engine::GameObject* KTextureResources::SpawnEffect(const std::string& templateNa
         engine::Routines::Start(RemoveAfter(effect->handle(), ParticleDuration(*effect)));
     return effect;
 }
+
+engine::Color KTextureResources::GetColorByBallType(KBallType type) {
+    const int32_t code = ToCode(type);
+    const bool family = (code >= 1 && code <= 6) || (code >= 101 && code <= 106) || (code >= 121 && code <= 126) ||
+                        (code >= 141 && code <= 146) || (code >= 181 && code <= 186);
+    if (!family) return engine::Color::FromRGBA8(255, 255, 255, 143);
+    switch (code % 10) {
+        case 1: return engine::Color::FromRGBA8(255, 62, 62, 255);
+        case 2: return engine::Color::FromRGBA8(17, 135, 255, 255);
+        case 3: return engine::Color::FromRGBA8(118, 234, 22, 255);
+        case 4: return engine::Color::FromRGBA8(255, 225, 32, 255);
+        case 5: return engine::Color::FromRGBA8(173, 45, 253, 255);
+        default: return engine::Color::FromRGBA8(255, 153, 0, 255);
+    }
+}

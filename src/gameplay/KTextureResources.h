@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "foundation/MonoSingleton.h"
+#include "gameplay/KBallType.h"
 
 // The level scene's library of marble pictures and effect templates. For now the effects the
 // marble itself plays; templates are named, an empty name plays nothing.
@@ -13,6 +14,12 @@ public:
     std::string IceShatterFX;
     std::string gummyFX;
     std::string gummBallExplosion;
+    // The trail template of a fired marble.
+    std::string ballTrail;
+
+    // The colour of a code's family for plain colours and their power-up variants; a faint
+    // white for every other code (fireflies included).
+    static engine::Color GetColorByBallType(KBallType type);
 
     // A copy of the effect template under `parent` at `localPosition` (the scene root and a world
     // position without a parent). With `removeAfterParticles` it removes itself once its
