@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "gameplay/KChain.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
 
@@ -66,4 +70,32 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+}
+
+void KMain::SetSpeedByGameFlow() {
+    if (!KChain::ballsEntered) return;
+    for (auto& path : levelPaths)
+        if (KLevelPath* levelPath = path.get(); levelPath && levelPath->chainOfAllBalls)
+            levelPath->chainOfAllBalls->SetSpeedByGameFlow();
+}
+
+void KMain::SetGameFlowByPowerUpActive() {
+    if (isInRewindActive) return;
+    switch (powerUpActive) {
+        case PowerUpType::NO:
+            GF(GameFlow::FORWARD);
+            break;
+        case PowerUpType::REVERSE:
+            GF(GameFlow::BACKWARD);
+            break;
+        case PowerUpType::SLOW:
+            GF(GameFlow::SLOW);
+            break;
+        case PowerUpType::STOP:
+            GF(GameFlow::STANDING);
+            break;
+        case PowerUpType::PLUS5:
+            break;
+    }
+    if (KLevelTimer* timer = timerInstance.get()) timer->SpecialBlock = false;
 }

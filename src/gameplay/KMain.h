@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 class KBall;
 class KChain;
 class KLevelPath;
+class KLevelTimer;
+class LevelStatsForQuest;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -103,6 +106,26 @@ public:
 
     // Set once the opening animation has ended and the level has started.
     bool gameIsStarted = false;
+
+    bool somethingDestroyedSB = false;
+
+    // The level's score; the HUD adds to it.
+    int32_t scoreInCurrentLevel = 0;
+    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
+    // many sampled runs are exactly L and how many are longer.
+    int32_t matrixLength = 0;
+    std::vector<std::array<int32_t, 2>> randMatrix;
+
+    // The active power-up ends when the level timer's unblocked clock passes this time.
+    float powerUpTimeLeft = 0;
+    int32_t rewindCounter = 0;
+    engine::Handle<KLevelTimer> timerInstance;
+    std::shared_ptr<LevelStatsForQuest> stats;
+
+    // Every path's chains take their speeds from the game flow, once the first marbles entered.
+    void SetSpeedByGameFlow();
+    // Unless a rewind runs, the game flow follows the active power-up.
+    void SetGameFlowByPowerUpActive();
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;

@@ -418,3 +418,23 @@ void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) 
         }
     }
 }
+
+void KMetaData::SetRandomesFactorMatrix() {
+    KMain* main = KMain::Instance();
+    if (!main) return;
+    const std::vector<int32_t>& w = main->currentLevel.randomesFactorForBallsInPath;
+    main->matrixLength = w.empty() ? 0 : std::max(0, w.back());
+    main->randMatrix.assign(static_cast<size_t>(main->matrixLength), {0, 0});
+    for (int32_t v : w) {
+        if (v < 1 || v > main->matrixLength) {
+            KDebug::LogWarning("Run length " + std::to_string(v) + " outside the level's run table");
+            continue;
+        }
+        ++main->randMatrix[static_cast<size_t>(v - 1)][0];
+    }
+    int32_t longer = 0;
+    for (size_t r = main->randMatrix.size(); r-- > 0;) {
+        main->randMatrix[r][1] = longer;
+        longer += main->randMatrix[r][0];
+    }
+}

@@ -69,6 +69,8 @@ public:
     static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
     // The path file of the controller's level, built into the controller's paths.
     engine::Result<void> LoadCurrentLevelPaths();
+    // The controller's colour-run table from the level's sample of run lengths.
+    static void SetRandomesFactorMatrix();
 
     // The rim at every path's entrance, now or at the end of this frame.
     void DrawPathStart();

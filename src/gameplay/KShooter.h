@@ -10,9 +10,9 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "foundation/MonoSingleton.h"
+#include "gameplay/InnerShooter.h"
 #include "gameplay/KBallType.h"
 
-class InnerShooter;
 class KBall;
 class KShooterReplaceArea;
 
