@@ -113,7 +113,10 @@ void InnerShooter::ReplaceBallForShootAndCurrentBall() {
     std::swap(currentBallToShoot, nextBallToShoot);
     if (currentBallToShootRoot) PlaceInRoot(*currentBallToShoot, *currentBallToShootRoot, 1);
     if (nextBallToShootRoot) PlaceInRoot(*nextBallToShoot, *nextBallToShootRoot, NextBallScale);
-    if (currentBallToShoot->Type() == KBallType::firechakra_ball) KMain::GF(KMain::GameFlow::STANDING);
+    if (currentBallToShoot->Type() == KBallType::firechakra_ball) {
+        KMain::GF(KMain::GameFlow::STANDING);
+        KShooter::SetTimerSpecialBlock();
+    }
     ColorHornsToMatchBall(currentBallToShoot);
 }
 

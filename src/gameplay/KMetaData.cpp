@@ -13,9 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/KRandomExtensions.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMaths.h"
+#include "gameplay/KShooter.h"
 #include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "player/KPlayerPrefs.h"
@@ -437,4 +439,12 @@ void KMetaData::SetRandomesFactorMatrix() {
         main->randMatrix[r][1] = longer;
         longer += main->randMatrix[r][0];
     }
+}
+
+void KMetaData::LoadBallTypesForShooter(engine::Random& random) {
+    const KMain* main = KMain::Instance();
+    KShooter* shooter = KShooter::Instance();
+    if (!main || !shooter) return;
+    shooter->typeOfballsLeft = main->currentLevel.typeOfballs;
+    KRandomExtensions::Shuffle(random, shooter->typeOfballsLeft);
 }

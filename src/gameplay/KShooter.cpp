@@ -25,6 +25,7 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHighlighterLineShooter.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KLevelTrace.h"
 #include "gameplay/KLightSpecialEffect.h"
 #include "gameplay/KMain.h"
@@ -84,6 +85,11 @@ void KShooter::SetMouseDeviceForTests(std::optional<bool> mouse) {
 
 void KShooter::PlaySound(const std::string& name) {
     if (KSingletoneAudioController* audio = KSingletoneAudioController::Instance()) audio->PlaySound(name);
+}
+
+void KShooter::SetTimerSpecialBlock() {
+    if (KMain* main = KMain::Instance())
+        if (KLevelTimer* timer = main->timerInstance.get()) timer->SpecialBlock = true;
 }
 
 KBall* KShooter::currentBall() const {
@@ -186,6 +192,7 @@ bool KShooter::ShotCurentBall() {
     const KBallType type = ball->Type();
     if (type == KBallType::bounce_chakra || type == KBallType::firechakra_ball) {
         Notifier::Instance().Notify(ChakraShootHappenedMessage{});
+        SetTimerSpecialBlock();
         ++main->chakraUsedCounter;
     }
     if (!CheckSpecialBehaviours()) return false;

@@ -91,6 +91,8 @@ public:
     static void SetMouseDeviceForTests(std::optional<bool> mouse);
 
     static void PlaySound(const std::string& name);
+    // A chakra in play stops the level timer's unblocked clock.
+    static void SetTimerSpecialBlock();
     // Whether a tap at this world point belongs to a platform or the swap area, not the board.
     bool TakesTap(engine::Vector3 world) const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <algorithm>
 #include <set>
 
 #include "engine/GameObject.h"
@@ -16,7 +17,11 @@
 #include "foundation/messages/ThunderboltShotMessage.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KLightSpecialEffect.h"
+#include "gameplay/KMetaData.h"
+#include "foundation/messages/ChakraShootHappenedMessage.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooterInput.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
@@ -365,6 +370,60 @@ TEST_F(ShooterTest, TheSelectedShootersModelOrTheDefaultOne) {
     EXPECT_EQ(log.CountContaining("no model 'Shooters/Gun/Shooter'", engine::LogLevel::Error), 1);
     manager.ShooterName = ShooterManager::NameDefaultShooter;
     manager.LoadRoster();
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::ShooterTest;
+
+// ---- Colours through the level -------------------------------------------------------------
+
+TEST_F(ShooterTest, TheLevelsColoursInRandomOrderThenTheBoardsOnceFeedingStops) {
+    main->currentLevel.typeOfballs = {KBallType::red, KBallType::blue, KBallType::green, KBallType::yellow};
+    std::set<std::vector<KBallType>> orders;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        engine::Random random(seed);
+        KMetaData::LoadBallTypesForShooter(random);
+        auto sorted = shooter->typeOfballsLeft;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, main->currentLevel.typeOfballs);
+        orders.insert(shooter->typeOfballsLeft);
+    }
+    EXPECT_GT(orders.size(), 1u);
+
+    // Only green and blue are left on the board: a yellow current marble is replaced.
+    shooter->predefinedFirstShooterBalls = std::vector<KBallType>{KBallType::yellow, KBallType::green};
+    shooter->CreateBallForShooter();
+    std::vector<KLevelPath::PathPoint> points;
+    for (int i = 0; i <= 5000; ++i) points.push_back({static_cast<float>(i) * 0.001f, 2, 0});
+    AddChain(AddPath(points), 1000, {KBallType::green, KBallType::blue_slow, KBallType::green});
+    KLevelPath::FixBallTypesInShooter();
+    auto left = shooter->typeOfballsLeft;  // drawing the replacement reshuffled them
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<KBallType>{KBallType::blue, KBallType::green}));
+    EXPECT_EQ(shooter->currentBall()->Type(), KBallType::green);
+    for (int i = 0; i < 30; ++i) {
+        shooter->CreateNextBallForShooter();
+        const KBallType next = shooter->nextBall()->Type();
+        EXPECT_TRUE(next == KBallType::green || next == KBallType::blue) << ToString(next);
+    }
+}
+
+TEST_F(ShooterTest, AChakraShotIsCountedAndStopsTheUnblockedClock) {
+    auto* timer = main->gameObject().AddComponent<KLevelTimer>();
+    main->timerInstance = timer->handle<KLevelTimer>();
+    int messages = 0;
+    auto sub = CustomEventSystem::Notifier::Instance().Subscribe<ChakraShootHappenedMessage>(
+        [&](const auto&) { ++messages; });
+    shooter->predefinedFirstShooterBalls = std::vector<KBallType>{KBallType::bounce_chakra};
+    shooter->CreateBallForShooter();
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(timer->SpecialBlock);
+    EXPECT_EQ(main->chakraUsedCounter, 1);
+    EXPECT_EQ(main->shooterFlyingBall->Type(), KBallType::bounce_chakra);
 }
 
 }  // namespace
