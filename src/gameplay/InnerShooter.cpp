@@ -54,17 +54,23 @@ engine::ParticleSystem* AddParticles(engine::GameObject& parent, const char* nam
 
 engine::Color InnerShooter::HornColor(KBallType type) {
     const int32_t code = ToCode(type);
-    const bool coloured = (code >= 1 && code <= 6) || (code >= 11 && code <= 16) || (code >= 101 && code <= 106) ||
-                          (code >= 121 && code <= 126) || (code >= 141 && code <= 146) ||
-                          (code >= 181 && code <= 186);
+    const bool coloured = (code >= 1 && code <= 6) || (code >= 11 && code <= 16) ||
+                          (code >= 101 && code <= 106) || (code >= 121 && code <= 126) ||
+                          (code >= 141 && code <= 146) || (code >= 181 && code <= 186);
     if (!coloured) return engine::Color::White();
     switch (code % 10) {
-        case 1: return {1, 0, 0, 1};
-        case 2: return _blueColor;
-        case 3: return _greenColor;
-        case 4: return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
-        case 5: return _purpleColor;
-        default: return _orangeColor;
+        case 1:
+            return {1, 0, 0, 1};
+        case 2:
+            return _blueColor;
+        case 3:
+            return _greenColor;
+        case 4:
+            return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+        case 5:
+            return _purpleColor;
+        default:
+            return _orangeColor;
     }
 }
 
@@ -130,8 +136,8 @@ void InnerShooter::ColorHornsToMatchBall(const KBall* ball) {
 engine::Routine InnerShooter::LerpColorsHorns(engine::Color colour, float speed) {
     if (colorableParts.empty()) {
         // Shooters that swap pictures instead of tinting.
-        const auto index = static_cast<size_t>(SpriteSetIndex(currentBallToShoot ? currentBallToShoot->Type()
-                                                                                   : KBallType::any));
+        const auto index = static_cast<size_t>(
+            SpriteSetIndex(currentBallToShoot ? currentBallToShoot->Type() : KBallType::any));
         if (index < colorablePartsObjects.size()) {
             const auto& sprites = colorablePartsObjects[index].sprites;
             for (size_t i = 0; i < colorableRenderers.size() && i < sprites.size(); ++i)
@@ -189,15 +195,16 @@ engine::Routine InnerShooter::RemoveTrailAfter(float seconds) {
 void InnerShooter::BuildDefaultModel(engine::GameObject& root) {
     auto* inner = root.AddComponent<InnerShooter>();
     // The body points its muzzle along local -y, where the current marble sits.
-    AddSprite(root, "Body", engine::Sprite::Disc(), {0, 0.05f, -1}, {1.15f, 1.3f, 1}, {0.30f, 0.22f, 0.36f, 1}, 2);
+    AddSprite(root, "Body", engine::Sprite::Disc(), {0, 0.05f, -1}, {1.15f, 1.3f, 1},
+              {0.30f, 0.22f, 0.36f, 1}, 2);
     AddSprite(root, "Rim", engine::Sprite::Ring(0.12f), {0, 0.05f, -1.1f}, {1.2f, 1.35f, 1},
               {0.85f, 0.78f, 0.55f, 1}, 3);
-    inner->colorableParts.push_back(
-        AddSprite(root, "HornLeft", engine::Sprite::Disc(), {-0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
-                  engine::Color::White(), 4));
-    inner->colorableParts.push_back(
-        AddSprite(root, "HornRight", engine::Sprite::Disc(), {0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
-                  engine::Color::White(), 4));
+    inner->colorableParts.push_back(AddSprite(root, "HornLeft", engine::Sprite::Disc(),
+                                              {-0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
+                                              engine::Color::White(), 4));
+    inner->colorableParts.push_back(AddSprite(root, "HornRight", engine::Sprite::Disc(),
+                                              {0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1}, engine::Color::White(),
+                                              4));
 
     auto* currentAnim = engine::GameObject::Create("CurrentBallAnim", &root);
     currentAnim->transform().SetLocalPosition({0, -0.5f, 0});

@@ -29,7 +29,8 @@ void KLightSpecialEffect::BuildTemplate(engine::GameObject& root) {
 
 void KLightSpecialEffect::Awake() {
     rnd = engine::Random(engine::Random::Global().NextUInt64());
-    if (const KShooter* shooter = KShooter::Instance()) transform().SetRotation(shooter->transform().rotation());
+    if (const KShooter* shooter = KShooter::Instance())
+        transform().SetRotation(shooter->transform().rotation());
     transform().SetLocalPosition({0, 0, 0});
 }
 

@@ -140,8 +140,9 @@ void KShooter::BuildTemplate(GameObject& root) {
 void KShooter::OnAwake() {
     RegisterTemplates();
     rnd = engine::Random(engine::Random::Global().NextUInt64());
-    if (!postolje) postolje = gameObject().FindChild("Postolje") ? gameObject().FindChild("Postolje")->handle()
-                                                                 : engine::Handle<GameObject>();
+    if (!postolje)
+        postolje = gameObject().FindChild("Postolje") ? gameObject().FindChild("Postolje")->handle()
+                                                      : engine::Handle<GameObject>();
     if (inputColliders.empty()) {
         if (GameObject* body = gameObject().FindChild("ShooterCollider"))
             inputColliders.push_back({body->handle(), {1.2f, 1.2f}, true});
@@ -199,7 +200,8 @@ bool KShooter::ShotCurentBall() {
 
     ball->ballState = KBall::BallState::FLYING;
     PlayOn(inner->animator, "Shooter_shoot");
-    if (GameObject* parent = CurrentRootParent()) PlayOn(parent->GetComponent<engine::Animator>(), "CurentBall_in");
+    if (GameObject* parent = CurrentRootParent())
+        PlayOn(parent->GetComponent<engine::Animator>(), "CurentBall_in");
     main->shooterFlyingBall = ball;
     if (inner->currentBallToShootRoot) inner->currentBallToShootRoot->transform().SetLocalScale({1, 1, 1});
 
@@ -216,12 +218,17 @@ bool KShooter::ShotCurentBall() {
     inner->currentBallToShoot = nullptr;
 
     PlaySound("BallRelease");
-    if (!KBall::IsSpecial(type)) KPlayer::PerformAction(KPlayer::PlayerAction::NormalBall);
+    if (!KBall::IsSpecial(type))
+        KPlayer::PerformAction(KPlayer::PlayerAction::NormalBall);
     else if (type == KBallType::firechakra_ball || type == KBallType::bounce_chakra)
         KPlayer::PerformAction(KPlayer::PlayerAction::ChakraBall);
-    if (KLevelTrace::enabled())
-        KLevelTrace::Emit("shot " + ToString(type) + " angle " +
-                          KLevelTrace::Number(ball->transform().rotation() - 90.0, 1));
+    if (KLevelTrace::enabled()) {
+        // The aim in degrees from +x, in (-180, 180].
+        double aim = std::fmod(static_cast<double>(ball->transform().rotation()) - 90.0, 360.0);
+        if (aim <= -180) aim += 360;
+        if (aim > 180) aim -= 360;
+        KLevelTrace::Emit("shot " + ToString(type) + " angle " + KLevelTrace::Number(aim, 1));
+    }
     return true;
 }
 
@@ -342,7 +349,8 @@ void KShooter::CreateBallForShooter() {
     if (!inner->nextBallToShoot) return;
     inner->currentBallToShoot = inner->nextBallToShoot;
     inner->nextBallToShoot = nullptr;
-    if (inner->currentBallToShootRoot) InnerShooter::PlaceInRoot(*inner->currentBallToShoot, *inner->currentBallToShootRoot, 1);
+    if (inner->currentBallToShootRoot)
+        InnerShooter::PlaceInRoot(*inner->currentBallToShoot, *inner->currentBallToShootRoot, 1);
     CreateNextBallForShooter();
     if (inner->currentBallToShoot->Type() == KBallType::firechakra_ball) KMain::GF(KMain::GameFlow::STANDING);
 }
@@ -383,7 +391,8 @@ void KShooter::TrySwapBalls() {
 void KShooter::SetShooterPositions(const std::vector<engine::Vector2>& positions, bool isSpline) {
     std::vector<Vector3> points;
     for (engine::Vector2 p : positions)
-        points.push_back(isSpline ? Vector3{p.x, p.y, 0} : Vector3{p.x * 0.01f - 6.83f, 3.84f - p.y * 0.01f, 0});
+        points.push_back(isSpline ? Vector3{p.x, p.y, 0}
+                                  : Vector3{p.x * 0.01f - 6.83f, 3.84f - p.y * 0.01f, 0});
     if (points.empty()) return;
     if (points.size() == 1) {
         transform().SetPosition(points.front());
@@ -413,7 +422,8 @@ void KShooter::ReplaceShooter(KShooterReplaceArea& area) {
     KShooterReplaceArea* from = replaceAreaCurrentActive.get();
     if (from == &area) return;
     const Vector3 target = area.transform().position();
-    distanceBetweenShooterPositions = PlaneDistance(from ? from->transform().position() : transform().position(), target);
+    distanceBetweenShooterPositions =
+        PlaneDistance(from ? from->transform().position() : transform().position(), target);
     area.isActive = false;
     if (from) from->isActive = true;
     replaceAreaCurrentActive = area.handle<KShooterReplaceArea>();
@@ -430,8 +440,8 @@ void KShooter::FixedUpdate() {
     const float distance = std::hypot(dx, dy);
     const float step = jumpSpeed * engine::Time::fixedDeltaTime();
     Vector3 moved = distance <= step ? Vector3{translatePosition.x, translatePosition.y, position.z}
-                                     : Vector3{position.x + dx / distance * step, position.y + dy / distance * step,
-                                               position.z};
+                                     : Vector3{position.x + dx / distance * step,
+                                               position.y + dy / distance * step, position.z};
     transform().SetPosition(moved);
     const float left = PlaneDistance(moved, translatePosition);
     const float total = distanceBetweenShooterPositions;
@@ -450,7 +460,8 @@ void KShooter::FixedUpdate() {
 bool KShooter::TakesTap(Vector3 world) const {
     for (const auto& area : replaceAreaList)
         if (const GameObject* object = area.get())
-            if (const auto* replace = object->GetComponent<KShooterReplaceArea>(); replace && replace->Takes(world))
+            if (const auto* replace = object->GetComponent<KShooterReplaceArea>();
+                replace && replace->Takes(world))
                 return true;
     if (!IsMouseDevice() && inputColliders.size() > 1 && inputColliders[1].Contains(world)) return true;
     return false;

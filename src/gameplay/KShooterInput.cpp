@@ -62,10 +62,13 @@ void KShooterInput::Update() {
     if (!s) return;
     const bool mouse = KShooter::IsMouseDevice();
     if (LevelRunning()) {
-        if (CanShooterRotateMouse()) AimAt(ToVector3(engine::Input::mousePosition()));
-        else if (CanShooterRotateTouch()) AimAt(ToVector3(engine::Input::GetTouch(0).position));
+        if (CanShooterRotateMouse())
+            AimAt(ToVector3(engine::Input::mousePosition()));
+        else if (CanShooterRotateTouch())
+            AimAt(ToVector3(engine::Input::GetTouch(0).position));
         const KBall* next = s->nextBall();
-        if (mouse && engine::Input::GetMouseButtonUp(1) && next && ToCode(next->Type()) != 0) s->TrySwapBalls();
+        if (mouse && engine::Input::GetMouseButtonUp(1) && next && ToCode(next->Type()) != 0)
+            s->TrySwapBalls();
     }
     if (mouse) TryShootWithSpaceBar();
     if (engine::Input::GetMouseButtonDown(0)) {

@@ -11,7 +11,8 @@ void KShooterReplaceArea::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<KShooterReplaceArea>();
 }
 
-void KShooterReplaceArea::CopyBase(const engine::GameObject& base, engine::GameObject& platform, float scale) {
+void KShooterReplaceArea::CopyBase(const engine::GameObject& base, engine::GameObject& platform,
+                                   float scale) {
     auto* copy = engine::GameObject::Create("Postolje", &platform);
     const engine::Vector3 s = base.transform().localScale();
     copy->transform().SetLocalPosition({0, 0, base.transform().localPosition().z});

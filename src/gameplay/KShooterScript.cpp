@@ -47,7 +47,8 @@ std::optional<KShooterScript::Action> KShooterScript::Parse(const engine::InputC
     return std::nullopt;
 }
 
-std::vector<KShooterScript::Action> KShooterScript::ReadActions(const std::string& text, const std::string& origin) {
+std::vector<KShooterScript::Action> KShooterScript::ReadActions(const std::string& text,
+                                                                const std::string& origin) {
     std::vector<Action> actions;
     auto script = engine::ScriptedInput::FromText(text, origin);
     for (const auto& line : script->lines()) {
@@ -69,14 +70,16 @@ void KShooterScript::Apply(const Action& action) {
             if (!camera) return;
             const engine::Vector3 s = camera->WorldToScreenPoint(shooter->transform().position());
             const float radians = action.degrees * engine::Mathf::Deg2Rad;
-            const engine::Vector3 point{s.x + std::cos(radians) * aimDistance, s.y + std::sin(radians) * aimDistance, 0};
+            const engine::Vector3 point{s.x + std::cos(radians) * aimDistance,
+                                        s.y + std::sin(radians) * aimDistance, 0};
             // The pointer stays there, so the mouse path keeps this aim on the frames after.
             engine::Input::mutableState().PointerMove({point.x, point.y});
             if (input) input->AimAt(point);
             break;
         }
         case Action::Kind::Fire:
-            if (input && !KMain::isGamePaused && shooter->CanShoot() && shooter->currentBall()) input->ShootBall();
+            if (input && !KMain::isGamePaused && shooter->CanShoot() && shooter->currentBall())
+                input->ShootBall();
             break;
         case Action::Kind::Swap: {
             const KMain* main = KMain::Instance();

@@ -12,7 +12,8 @@ void KShooterTouchReplace::Start() {
 void KShooterTouchReplace::MouseUp() {
     KShooter* shooter = KShooter::Instance();
     if (!shooter || KMain::isGamePaused || !shooter->nextBall()) return;
-    if (engine::Input::touchCount() == 0 || engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended) return;
+    if (engine::Input::touchCount() == 0 || engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended)
+        return;
     shooter->TrySwapBalls();
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "gameplay/KBall.h"
@@ -18,8 +20,6 @@
 #include "gameplay/KShooterScript.h"
 #include "gameplay/KShooterTouchReplace.h"
 #include "gameplay/KTextureResources.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
 #include "support/ShooterFixture.h"
 
 namespace {
@@ -151,7 +151,9 @@ TEST_F(ShooterInputTest, OnePositionMakesNoPlatformAndLegacyPointsAreConverted) 
 TEST_F(ShooterInputTest, ThreePlatformsLetTheShooterJumpToEitherOther) {
     shooter->SetShooterPositions({{0, -3}, {2, -3}, {-2, 0}}, true);
     ASSERT_EQ(shooter->replaceAreaList.size(), 3u);
-    auto area = [&](int i) { return shooter->replaceAreaList[static_cast<size_t>(i)]->GetComponent<KShooterReplaceArea>(); };
+    auto area = [&](int i) {
+        return shooter->replaceAreaList[static_cast<size_t>(i)]->GetComponent<KShooterReplaceArea>();
+    };
     EXPECT_EQ(shooter->replaceAreaList[2]->name(), "ReplaceArea3");
     EXPECT_EQ(shooter->SecondShooterPlatform(), shooter->replaceAreaList[2].get());
     EXPECT_EQ(shooter->replaceAreaCurrentActive.get(), area(0));
@@ -257,10 +259,9 @@ TEST_F(ShooterInputTest, AScriptAimsFiresAndSwapsOnItsFrames) {
     std::vector<std::string> events;
     KLevelTrace::SetListener([&](const std::string& line) { events.push_back(line); });
     const int start = engine::Time::frameCount();
-    app->AddInputSource(engine::ScriptedInput::FromText(std::to_string(start + 2) + " aim 60\n" +
-                                                        std::to_string(start + 4) + " fire\n" +
-                                                        std::to_string(start + 5) + " fire\n" +
-                                                        std::to_string(start + 6) + " swap\n"));
+    app->AddInputSource(engine::ScriptedInput::FromText(
+        std::to_string(start + 2) + " aim 60\n" + std::to_string(start + 4) + " fire\n" +
+        std::to_string(start + 5) + " fire\n" + std::to_string(start + 6) + " swap\n"));
     Frames(3);
     EXPECT_NEAR(Facing(*shooter), 60, 0.01f);
     Frames(2);

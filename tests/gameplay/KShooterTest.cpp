@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <algorithm>
 #include <set>
 
 #include "engine/GameObject.h"
-#include "engine/anim/Animator.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/BallSwapMessage.h"
+#include "foundation/messages/ChakraShootHappenedMessage.h"
 #include "foundation/messages/SuperstormShotMessage.h"
 #include "foundation/messages/ThunderboltShotMessage.h"
 #include "gameplay/KBall.h"
@@ -20,10 +22,10 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KLightSpecialEffect.h"
-#include "gameplay/KMetaData.h"
-#include "foundation/messages/ChakraShootHappenedMessage.h"
 #include "gameplay/KMain.h"
+#include "gameplay/KMetaData.h"
 #include "gameplay/KShooterInput.h"
+#include "gameplay/KTextureResources.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "support/ShooterFixture.h"
 
@@ -74,7 +76,8 @@ TEST_F(ShooterTest, ColoursComeOnlyFromTheColoursLeftAndMayRepeat) {
 }
 
 TEST_F(ShooterTest, PredefinedCodesComeFirstAndNoColoursLeftGivesTheLevelsFirstColour) {
-    shooter->predefinedFirstShooterBalls = std::vector<KBallType>{KBallType::orange, KBallType::firechakra_ball};
+    shooter->predefinedFirstShooterBalls =
+        std::vector<KBallType>{KBallType::orange, KBallType::firechakra_ball};
     shooter->typeOfballsLeft.clear();
     std::vector<KBallType> drawn;
     for (int i = 0; i < 3; ++i) {
@@ -107,7 +110,10 @@ TEST_F(ShooterTest, CanShootRefusesInEveryBlockingState) {
         {"opening slow-down", [&] { main->IsStartSlowDownOn = true; }},
         {"tutorial lock", [&] { shooter->tutorialAcitve = true; }},
         {"booster blocking", [&] { shooter->boosterBlocking = true; }},
-        {"marble in flight", [&] { flying = Shoot(KBallType::red, {0, 0, 0}); }},
+        {"marble in flight",
+         [&] {
+             flying = Shoot(KBallType::red, {0, 0, 0});
+         }},
         {"paused", [&] { KMain::isGamePaused = true; }},
         {"rewind", [&] { KMain::rewindActive(true); }},
         {"speed-up mode", [&] { main->IsInSpeedUpMode(true); }},
@@ -170,8 +176,9 @@ TEST_F(ShooterTest, BoosterMarblesActAtOnceAndBlockFiringForHalfASecond) {
     int thunder = 0, storm = 0;
     auto t = bus.Subscribe<CustomEventSystem::ThunderboltShotMessage>([&](const auto&) { ++thunder; });
     auto s = bus.Subscribe<CustomEventSystem::SuperstormShotMessage>([&](const auto&) { ++storm; });
-    for (const BoosterCase& c : {BoosterCase{"MegaKumbaLightBolt", false}, BoosterCase{"MegaKumbaThunderBolt", true},
-                                 BoosterCase{"LightningBall", false}}) {
+    for (const BoosterCase& c :
+         {BoosterCase{"MegaKumbaLightBolt", false}, BoosterCase{"MegaKumbaThunderBolt", true},
+          BoosterCase{"LightningBall", false}}) {
         SCOPED_TRACE(c.child);
         shooter->CreateBallForShooter();
         KBall* ball = shooter->currentBall();
@@ -214,7 +221,8 @@ TEST_F(ShooterTest, TheLightningBoltShowsTheLightEffectBrieflyOverTheShooter) {
 }
 
 TEST_F(ShooterTest, DebuffChakraMarblesActAndStayWithoutTheBlock) {
-    for (KBallType type : {KBallType::frozen_debuff_chakra, KBallType::gummy_debuff_chakra, KBallType::gun_chakra}) {
+    for (KBallType type :
+         {KBallType::frozen_debuff_chakra, KBallType::gummy_debuff_chakra, KBallType::gun_chakra}) {
         shooter->predefinedFirstShooterBalls = std::vector<KBallType>{type};
         inner->nextBallToShoot = nullptr;
         shooter->CreateBallForShooter();
@@ -234,7 +242,8 @@ TEST_F(ShooterTest, TheSwapAnimationExchangesTheMarbles) {
     KBall* red = shooter->currentBall();
     KBall* blue = shooter->nextBall();
     int swaps = 0;
-    auto sub = CustomEventSystem::Notifier::Instance().Subscribe<BallSwapMessage>([&](const auto&) { ++swaps; });
+    auto sub =
+        CustomEventSystem::Notifier::Instance().Subscribe<BallSwapMessage>([&](const auto&) { ++swaps; });
     shooter->TrySwapBalls();
     EXPECT_EQ(swaps, 1);
     EXPECT_EQ(shooter->currentBall(), red);  // the swap waits for the animation's event
@@ -309,7 +318,8 @@ TEST_F(ShooterTest, HornColoursFollowTheCodesLastDigit) {
         {KBallType::firechakra_ball, engine::Color::White()},
         {KBallType::rewind_ball, engine::Color::White()},
     };
-    for (const auto& [type, colour] : cases) EXPECT_EQ(InnerShooter::HornColor(type), colour) << ToString(type);
+    for (const auto& [type, colour] : cases)
+        EXPECT_EQ(InnerShooter::HornColor(type), colour) << ToString(type);
     EXPECT_EQ(InnerShooter::SpriteSetIndex(KBallType::orange_slow), 5);
     EXPECT_EQ(InnerShooter::SpriteSetIndex(KBallType::pearl_ball), 0);
 
@@ -332,7 +342,8 @@ TEST_F(ShooterTest, EveryEntryClipLandsTheShooterAndTheSwapClipCallsTheSwap) {
         EXPECT_FALSE(shooter->boosterBlocking);
         EXPECT_NEAR(inner->transform().localPosition().y, 0, 1e-4f);
     }
-    for (const char* clip : {"Shooter_shoot", "Shooter_SwapBalls", "Shooter_Shake", "Shooter_idle", "ShooterTranslate"})
+    for (const char* clip :
+         {"Shooter_shoot", "Shooter_SwapBalls", "Shooter_Shake", "Shooter_idle", "ShooterTranslate"})
         EXPECT_GT(inner->animator->GetClipLength(clip), 0) << clip;
     auto* current = inner->currentBallToShootRoot->parent()->GetComponent<engine::Animator>();
     EXPECT_GT(current->GetClipLength("CurentBall_in"), 0);
@@ -424,6 +435,38 @@ TEST_F(ShooterTest, AChakraShotIsCountedAndStopsTheUnblockedClock) {
     EXPECT_TRUE(timer->SpecialBlock);
     EXPECT_EQ(main->chakraUsedCounter, 1);
     EXPECT_EQ(main->shooterFlyingBall->Type(), KBallType::bounce_chakra);
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::ShooterTest;
+
+TEST_F(ShooterTest, APlainMarbleFliesWithATrailInItsColourAndASpecialOneWithout) {
+    engine::Templates::Register("TestTrail",
+                                [](engine::GameObject& root) { root.AddComponent<engine::LineRenderer>(); });
+    auto* textures = KTextureResources::Instance();
+    textures->ballTrail = "TestTrail";
+    shooter->predefinedFirstShooterBalls =
+        std::vector<KBallType>{KBallType::green, KBallType::fire_ball};
+    shooter->CreateBallForShooter();
+    KBall* green = shooter->currentBall();
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    engine::GameObject* trail = green->ballTrail.get();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->parent(), &green->gameObject());
+    EXPECT_FLOAT_EQ(trail->transform().localPosition().z, 0.2f);
+    auto* line = trail->GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(line->startColor(), engine::Color::FromRGBA8(118, 234, 22, 255));
+    EXPECT_EQ(line->endColor().a, 0);
+
+    green->ballState = KBall::BallState::INPATH;
+    shooter->CreateBallForShooter();
+    KBall* fire = shooter->currentBall();
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    EXPECT_FALSE(fire->ballTrail);
+    engine::Templates::Unregister("TestTrail");
 }
 
 }  // namespace

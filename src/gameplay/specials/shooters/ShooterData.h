@@ -7,9 +7,9 @@
 // name is the shooter's id ("Default", "Gun", "Defrost", "Degummy", "Ricochet"). For now only
 // what the rewards read.
 struct ShooterData {
-    std::string name;     // the asset's name, not a member of the asset
-    int32_t price = 0;    // in gems, when bought for good; the dearest shooter has the highest
-    bool hidden = false;  // left out of the roster
+    std::string name;                 // the asset's name, not a member of the asset
+    int32_t price = 0;                // in gems, when bought for good; the dearest shooter has the highest
+    bool hidden = false;              // left out of the roster
     int32_t tryoutAttempts = 0;       // levels a new inventory item of the shooter may be played
     bool availableAtStartup = false;  // usable without an inventory item (the default shooter)
 

@@ -47,7 +47,8 @@ bool ShooterManager::GotMinimumLevelForShooters() const {
 
 std::string ShooterManager::LoadCurrentShooter() const {
     const std::string fallback = std::string("Shooters/") + NameDefaultShooter + "/Shooter";
-    auto entry = std::find_if(shooters.begin(), shooters.end(), [&](const auto& s) { return s.first == ShooterName; });
+    auto entry =
+        std::find_if(shooters.begin(), shooters.end(), [&](const auto& s) { return s.first == ShooterName; });
     if (entry == shooters.end()) {
         engine::Log::Error("Shooter roster: no shooter '" + ShooterName + "'; the default shooter is used");
         return fallback;
