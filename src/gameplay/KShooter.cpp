@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/ABTestingController.h"
+#include "foundation/KGameSettingsTables.h"
 #include "foundation/KRandomExtensions.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
@@ -160,6 +161,11 @@ void KShooter::Start() {
     // The model blocks aiming until its entry lands; the first frame must not lift that early.
     const InnerShooter* inner = innerShooter.get();
     if (!inner || !inner->waitingForLanding()) boosterBlocking = false;
+    if (const KMain* main = KMain::Instance()) {
+        const auto& table = KGameSettingsTables::predefinedFirstShooterBalls();
+        if (auto entry = table.find(main->currentLevel.levelIndex); entry != table.end())
+            predefinedFirstShooterBalls = entry->second;
+    }
     ballsShooted = 0;
 }
 

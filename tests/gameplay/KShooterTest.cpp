@@ -349,14 +349,17 @@ TEST_F(ShooterTest, EveryEntryClipLandsTheShooterAndTheSwapClipCallsTheSwap) {
     EXPECT_GT(current->GetClipLength("CurentBall_in"), 0);
 }
 
-TEST_F(ShooterTest, AFreshModelBlocksAimingUntilItLands) {
+TEST_F(ShooterTest, OnItsFirstFrameTheShooterTakesTheLevelsFirstMarblesButStaysBlockedUntilItLands) {
     engine::GameObject::Destroy(&shooter->gameObject());
     Frames(1);
     auto* other = engine::Templates::Instantiate(KShooter::ShooterTemplate);
     auto* second = other->GetComponent<KShooter>();
     second->tutorialAcitve = true;
+    main->currentLevel.levelIndex = 3;  // a level whose first shooter marbles are fixed
     Frames(2);
     EXPECT_FALSE(second->tutorialAcitve);
+    EXPECT_EQ(second->predefinedFirstShooterBalls,
+              (std::vector<KBallType>{KBallType::orange, KBallType::orange, KBallType::purple}));
     EXPECT_TRUE(second->boosterBlocking);
     second->innerShooter->ShooterDust();
     EXPECT_FALSE(second->boosterBlocking);
@@ -448,8 +451,7 @@ TEST_F(ShooterTest, APlainMarbleFliesWithATrailInItsColourAndASpecialOneWithout)
                                 [](engine::GameObject& root) { root.AddComponent<engine::LineRenderer>(); });
     auto* textures = KTextureResources::Instance();
     textures->ballTrail = "TestTrail";
-    shooter->predefinedFirstShooterBalls =
-        std::vector<KBallType>{KBallType::green, KBallType::fire_ball};
+    shooter->predefinedFirstShooterBalls = std::vector<KBallType>{KBallType::green, KBallType::fire_ball};
     shooter->CreateBallForShooter();
     KBall* green = shooter->currentBall();
     ASSERT_TRUE(shooter->ShotCurentBall());
