@@ -6,13 +6,13 @@
 #include "engine/GameObject.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/MarbleDestroyedMessage.h"
-#include "shell/KDebug.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
+#include "shell/KDebug.h"
 
 using engine::Vector3;
 using Cause = KChain::CauseOfMovement;
@@ -755,7 +755,8 @@ void KChainOfChains::SetSpeedByGameFlow() {
         KChain& chain = *chains[i];
         if (!chain.IsSimpleMovement()) continue;
         if (PullBack(i > 0 ? chains[i - 1] : nullptr, chain)) continue;
-        const bool moves = KMain::gameFlow != KMain::GameFlow::STANDING && (backward ? i == count - 1 : i == 0);
+        const bool moves =
+            KMain::gameFlow != KMain::GameFlow::STANDING && (backward ? i == count - 1 : i == 0);
         if (moves)
             SetMovingChainSpeed(chain);
         else

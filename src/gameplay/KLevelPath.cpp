@@ -91,7 +91,8 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
         } else {
             code = reversedBalls.back();
             reversedBalls.pop_back();
-            code = KBall::IsFirefly(code) ? static_cast<KBallType>(ToCode(code) - 10) : KBall::UnspecialType(code);
+            code = KBall::IsFirefly(code) ? static_cast<KBallType>(ToCode(code) - 10)
+                                          : KBall::UnspecialType(code);
         }
     }
     ball->SetBallTexture(code);
@@ -212,8 +213,8 @@ bool KLevelPath::SpecialBallInCurrentLevel(KBallType code) {
     if (!main) return false;
     const KLevel& level = main->currentLevel;
     const int32_t c = ToCode(code);
-    const bool powerUpColour = (c >= 101 && c <= 106) || (c >= 121 && c <= 125) || (c >= 141 && c <= 145) ||
-                               (c >= 181 && c <= 185);
+    const bool powerUpColour =
+        (c >= 101 && c <= 106) || (c >= 121 && c <= 125) || (c >= 141 && c <= 145) || (c >= 181 && c <= 185);
     if (powerUpColour) return Contains(level.typeOfballs, KBall::UnspecialType(code));
     switch (code) {
         case KBallType::rewind_ball:

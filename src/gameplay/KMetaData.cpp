@@ -127,6 +127,24 @@ std::vector<Vector3> KMetaData::flowerCordinates;
 std::map<int32_t, std::map<int32_t, LevelData>> KMetaData::chaptersCaches;
 std::optional<MasterLevelsData> KMetaData::_mLevelData;
 int32_t KMetaData::isLevelEasier = 0;
+
+int32_t KMetaData::CurrentLevel() {
+    if (!_currentLevel) {
+        int32_t stored = KPlayerPrefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
+        if (stored < 1) {
+            stored = 681;
+            KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
+        }
+        _currentLevel = stored;
+    }
+    return *_currentLevel;
+}
+
+void KMetaData::SetCurrentLevel(int32_t level) {
+    if (_currentLevel == level) return;
+    _currentLevel = level;
+    KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
+}
 bool KMetaData::isSplineFile = false;
 
 int32_t KMetaData::GetNumberOfAllLevels() {

@@ -60,6 +60,11 @@ public:
     // 0, or the easing step (1 or 2) the dynamic difficulty applied to the running level.
     static int32_t isLevelEasier;
 
+    // The level to play next, kept in the key-value store; a stored value below 1 reads as 681.
+    static int32_t CurrentLevel();
+    static void SetCurrentLevel(int32_t level);
+    static inline std::optional<int32_t> _currentLevel;
+
     // --- Path files --------------------------------------------------------------------------
     // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
     // a path without points or an unreasonably long one gives a failure naming the file.

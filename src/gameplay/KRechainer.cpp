@@ -97,7 +97,8 @@ void KRechainer::RechainWithoutDestroyedBalls_COC(KLevelPath& levelPath) {
                     if (!current) {
                         if (firstPiece && oldChain->causeOfMovement != Cause::BALLINSERTED) {
                             current = std::make_shared<KChain>(newChains.get(), *oldChain, lastAddedChain);
-                            if (main && main->collidedBallsChain == oldChain) main->collidedBallsChain = current;
+                            if (main && main->collidedBallsChain == oldChain)
+                                main->collidedBallsChain = current;
                         } else {
                             current = newChains->NewChain();
                         }
@@ -144,12 +145,14 @@ void KRechainer::SpecialDestroy(KBall* /*ball*/) {
 }
 
 void KRechainer::AfterDestroying() {
-    if (specialBehaviourType != KBallType::any) HandleSpecialBehaviour(specialBehaviourType, specialBehaviourPosition);
+    if (specialBehaviourType != KBallType::any)
+        HandleSpecialBehaviour(specialBehaviourType, specialBehaviourPosition);
     if (sum > 0) {
         KMain* main = KMain::Instance();
         if (main) main->somethingDestroyedSB = true;
         if (KHUD* hud = KHUD::Instance()) {
-            if (sums[MATCH3] > 0) hud->IncreseScoreTask(sums[MATCH3], poss[MATCH3] / static_cast<float>(sums[MATCH3]));
+            if (sums[MATCH3] > 0)
+                hud->IncreseScoreTask(sums[MATCH3], poss[MATCH3] / static_cast<float>(sums[MATCH3]));
             if (sums[SPECIAL] > 0)
                 hud->IncreseScoreSpecial(sums[SPECIAL], poss[SPECIAL] / static_cast<float>(sums[SPECIAL]));
             if (sums[BOOSTER] > 0)
@@ -193,7 +196,8 @@ void SendLastChainsBack(KMain& main, int32_t speed) {
 void KRechainer::HandleSpecialBehaviour(KBallType type, engine::Vector3 /*position*/) {
     KMain* main = KMain::Instance();
     const int32_t code = ToCode(type);
-    if (!main || code < 20 || KMain::powerUpActive != KMain::PowerUpType::NO || main->IsInSpeedUpMode()) return;
+    if (!main || code < 20 || KMain::powerUpActive != KMain::PowerUpType::NO || main->IsInSpeedUpMode())
+        return;
     auto& bus = CustomEventSystem::Notifier::Instance();
     if (code >= 101 && code <= 120) {
         PlaySound("RewersePowerup");

@@ -69,16 +69,40 @@ TEST_F(MatchRuleTest, FrozenGummyAndSkullMarbles) {
     };
     const std::vector<Case> cases = {
         // red, frozen red, red, inserted red | blue: the frozen marble ends the count at 2.
-        {"frozen ends the run", {T::red, T::red, T::red, T::red}, {T::blue}, 1, -1, false,
-         {false, false, false, false, false}, {}},
+        {"frozen ends the run",
+         {T::red, T::red, T::red, T::red},
+         {T::blue},
+         1,
+         -1,
+         false,
+         {false, false, false, false, false},
+         {}},
         // A gummy marble in a run of four counts, loses its gummy and stays.
-        {"gummy stays", {T::blue, T::red, T::red, T::red}, {T::red}, -1, 2, false,
-         {false, true, false, true}, {true}},
+        {"gummy stays",
+         {T::blue, T::red, T::red, T::red},
+         {T::red},
+         -1,
+         2,
+         false,
+         {false, true, false, true},
+         {true}},
         // Skulls never make a closing-joint combo, but a shot into three of them does burst them.
-        {"skulls at a closing joint", {T::skull_ball, T::skull_ball}, {T::skull_ball}, -1, -1, true,
-         {false, false, false}, {}},
-        {"skulls by a shot", {T::skull_ball, T::skull_ball}, {T::skull_ball}, -1, -1, false,
-         {true, true}, {true}},
+        {"skulls at a closing joint",
+         {T::skull_ball, T::skull_ball},
+         {T::skull_ball},
+         -1,
+         -1,
+         true,
+         {false, false, false},
+         {}},
+        {"skulls by a shot",
+         {T::skull_ball, T::skull_ball},
+         {T::skull_ball},
+         -1,
+         -1,
+         false,
+         {true, true},
+         {true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +287,20 @@ TEST_F(MatchRuleTest, TheInsertedMarbleAtAJointIsTestedAgainstItsOwnColour) {
     Meet(path);
     EXPECT_EQ(KRechainer::sums[KRechainer::MATCH3], 3);
     EXPECT_EQ(main->comboCounter, 0);
+}
+
+TEST_F(MatchRuleTest, AnInsertedMarbleWithoutAMatchJoinsAndTheFirstChainRestartsFromRest) {
+    TwoChains({T::blue, T::red, T::green}, {T::yellow, T::purple});
+    left->SetSetSpeedForward(30);
+    main->shooterFlyingBall = left->LastBall();
+    main->insertedBall = T::green;
+    Meet(path);
+    EXPECT_EQ(left->Count(), 5);
+    EXPECT_EQ(left->causeOfMovement, Cause::BACKAFTERNOCOMBO);
+    EXPECT_EQ(left->RawSpeed(), 0);
+    EXPECT_EQ(left->goalSpeed, 30);
+    left->MyFixedUpdateBefore();
+    EXPECT_EQ(left->RawSpeed(), KMain::NoComboIncrease);
 }
 
 TEST_F(MatchRuleTest, AtTheLevelsEndTouchingChainsOnlyJoin) {

@@ -35,7 +35,7 @@ protected:
 
     // Three chains apart from each other; `types` gives each chain's one marble.
     std::vector<std::shared_ptr<KChain>> ThreeChains(const std::vector<T>& types = {T::blue, T::green,
-                                                                                      T::yellow}) {
+                                                                                    T::yellow}) {
         return {AddChain(path, 1000, {types[0]}), AddChain(path, 3000, {types[1]}),
                 AddChain(path, 5000, {types[2]})};
     }
