@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -390,6 +391,13 @@ void KShooter::TrySwapBalls() {
         PlayOn(inner->animator, "Shooter_SwapBalls");
     }
     Notifier::Instance().Notify(BallSwapMessage{});
+}
+
+void KShooter::ReportAnalyticsFLCSA() {
+    const KMain* main = KMain::Instance();
+    if (!main || main->currentLevel.levelIndex != 1) return;
+    if (KAnalyticsController* analytics = KAnalyticsController::Instance())
+        analytics->FirstLevelColorSwapsAttempted(firstLevelColorSwapsAttempted);
 }
 
 // ---- Platforms ---------------------------------------------------------------------------

@@ -79,6 +79,7 @@ public:
     void ReplaceShooter(KShooterReplaceArea& area);
     void TrySwapBalls();
     void DisableShooterForASecond();
+    void ReportAnalyticsFLCSA();
     void ZeroFLCSA() { firstLevelColorSwapsAttempted = 0; }
 
     // The current colours to draw from are reseeded from the caller (the level's generator).
