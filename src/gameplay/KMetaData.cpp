@@ -28,6 +28,8 @@
 #include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/BezierSpline.h"
 #include "gameplay/KMain.h"
+#include "gameplay/KShooter.h"
+#include "foundation/KRandomExtensions.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
@@ -694,4 +696,12 @@ std::string KMetaData::PlayMusicForGame(engine::Random& random) {
                                    : (first ? "musicGameNormalLvlA" : "musicGameNormalLvlB");
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlayMusic(track);
     return track;
+}
+
+void KMetaData::LoadBallTypesForShooter(engine::Random& random) {
+    const KMain* main = KMain::Instance();
+    KShooter* shooter = KShooter::Instance();
+    if (!main || !shooter) return;
+    shooter->typeOfballsLeft = main->currentLevel.typeOfballs;
+    KRandomExtensions::Shuffle(random, shooter->typeOfballsLeft);
 }

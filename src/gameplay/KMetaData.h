@@ -113,6 +113,8 @@ public:
     static void SetMasterLevels(std::string_view data);
     // A level drawn from the pool the sequence is at.
     static int32_t GetMasterLevel(engine::Random& random = engine::Random::Global());
+    // The level shooter's colours to give: the running level's colours in a shuffled order.
+    static void LoadBallTypesForShooter(engine::Random& random = engine::Random::Global());
     static std::string GetNextLevelPool();
     // Moves the sequence on, cyclically; after a master level is won.
     static void SetNextLevelPool();

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "player/KPlayer.h"
 
 namespace {
@@ -42,4 +43,20 @@ void ShooterManager::LoadRoster() {
 
 bool ShooterManager::GotMinimumLevelForShooters() const {
     return static_cast<int64_t>(KPlayer::GetLevelScores().size()) + 1 >= shooterConfig.MinimumLevel;
+}
+
+std::string ShooterManager::LoadCurrentShooter() const {
+    const std::string fallback = std::string("Shooters/") + NameDefaultShooter + "/Shooter";
+    auto entry =
+        std::find_if(shooters.begin(), shooters.end(), [&](const auto& s) { return s.first == ShooterName; });
+    if (entry == shooters.end()) {
+        engine::Log::Error("Shooter roster: no shooter '" + ShooterName + "'; the default shooter is used");
+        return fallback;
+    }
+    const std::string path = entry->second.ShooterPath();
+    if (!engine::Templates::Has(path)) {
+        engine::Log::Error("Shooter roster: no model '" + path + "'; the default shooter is used");
+        return fallback;
+    }
+    return path;
 }

@@ -8,8 +8,8 @@
 #include "gameplay/specials/shooters/ShooterConfig.h"
 #include "gameplay/specials/shooters/ShooterData.h"
 
-// The roster of shooters, created on first use. For now only the roster itself, which the
-// rewards read.
+// The roster of shooters, created on first use: the roster itself, which the rewards read, and
+// the selected shooter, whose model the level's shooter loads.
 class ShooterManager : public Singleton<ShooterManager> {
 public:
     ShooterManager() { LoadRoster(); }
@@ -21,6 +21,22 @@ public:
 
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
+
+    // The selected shooter is not the default one.
+    bool IsPremiumShooterSelected() const { return ShooterName != NameDefaultShooter; }
+
+    // The model template of the selected shooter. A shooter missing from the roster, or whose
+    // model is not built into this game, gives the default shooter's model, with a log line.
+    std::string LoadCurrentShooter() const;
+
+    static constexpr const char* NameDefaultShooter = "Default";
+    static constexpr const char* NameGunShooter = "Gun";
+    static constexpr const char* NameDefrostShooter = "Defrost";
+    static constexpr const char* NameDegummyShooter = "Degummy";
+    static constexpr const char* NameRicochetShooter = "Ricochet";
+
+    // Id of the selected shooter.
+    std::string ShooterName = NameDefaultShooter;
 
     std::vector<std::pair<std::string, ShooterData>> shooters;
     ShooterConfig shooterConfig;
