@@ -1,9 +1,13 @@
 #include "gameplay/KMain.h"
 
 #include <cmath>
+#include <optional>
 
+#include "gameplay/KBall.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KShooter.h"
 
 bool KMain::isGamePaused = false;
 KMain::GameFlow KMain::gameFlow = KMain::GameFlow::STANDING;
@@ -66,4 +70,63 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+}
+
+void KMain::SetGameFlowByPowerUpActive() {
+    if (isInRewindActive) return;
+    switch (powerUpActive) {
+        case PowerUpType::NO: GF(GameFlow::FORWARD); break;
+        case PowerUpType::REVERSE: GF(GameFlow::BACKWARD); break;
+        case PowerUpType::SLOW: GF(GameFlow::SLOW); break;
+        case PowerUpType::STOP: GF(GameFlow::STANDING); break;
+        case PowerUpType::PLUS5: break;
+    }
+    if (KMain* main = Instance())
+        if (KLevelTimer* timer = main->TimerInstance()) timer->SpecialBlock = false;
+}
+
+KLevelTimer* KMain::TimerInstance() {
+    if (!timerInstance) {
+        KLevelTimer* timer = gameObject().GetComponent<KLevelTimer>();
+        if (!timer) timer = gameObject().AddComponent<KLevelTimer>();
+        timerInstance = timer->handle<KLevelTimer>();
+    }
+    return timerInstance.get();
+}
+
+namespace {
+
+KBall* ShooterMarble() {
+    KShooter* shooter = KShooter::Instance();
+    InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
+    return inner ? inner->currentBallToShoot : nullptr;
+}
+
+// A dressing object on the shooter's current marble, kept in the level's list.
+void Dress(KMain& main, const char* name, engine::Vector3 at, bool hideBody, std::optional<KBallType> kind) {
+    KBall* marble = ShooterMarble();
+    if (!marble) return;
+    engine::GameObject* dressing = engine::GameObject::Create(name, &marble->gameObject());
+    dressing->transform().SetLocalPosition(at);
+    main.listOfCreatedBoosters.push_back(dressing->handle());
+    if (hideBody && marble->rotationRoot) marble->rotationRoot->SetActive(false);
+    if (kind) marble->Type(*kind);
+}
+
+}  // namespace
+
+void KMain::CreateLightningBall() {
+    Dress(*this, "LightningBall", {0, 0, -1}, false, std::nullopt);
+}
+
+void KMain::CreateTuhnder() {
+    Dress(*this, "MegaKumbaThunderBolt", {0, 0, -1}, false, std::nullopt);
+}
+
+void KMain::CreateBombBall() {
+    Dress(*this, "MegaKumbaBombBall", {0, 0, 0}, true, KBallType::fire_ball);
+}
+
+void KMain::CreateColorChanger() {
+    Dress(*this, "ColorChanger", {0, 0, 0}, true, KBallType::ball_colorChanger);
 }

@@ -15,6 +15,7 @@
 class KBall;
 class KChain;
 class KLevelPath;
+class KLevelTimer;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -63,6 +64,19 @@ public:
     // Back to the values a process starts with.
     static void ResetForTests();
 
+    // Unless a rewind runs: the game flow that the active power-up calls for, and the level
+    // clock runs again.
+    static void SetGameFlowByPowerUpActive();
+
+    // The level clock on the controller's object, made on first use.
+    KLevelTimer* TimerInstance();
+
+    // Boosters 1 to 4 armed on the shooter's current marble.
+    void CreateLightningBall();
+    void CreateTuhnder();
+    void CreateBombBall();
+    void CreateColorChanger();
+
     int32_t GetForwardSpeed() const { return isInSpeedUpMode ? SpeedUpModeSpeed : ForwardSpeed; }
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
     void IsInSpeedUpMode(bool on) { isInSpeedUpMode = on; }
@@ -80,6 +94,17 @@ public:
     bool hasRainbowRushPowerUpPowerUp = false;
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
+
+    // Set once the opening animation has ended; nothing is simulated before.
+    bool gameIsStarted = false;
+    // The level score; only the HUD raises it.
+    int32_t scoreInCurrentLevel = 0;
+    int32_t dragonFlyLeftToCollect = 0;
+    bool firstEverDragonfly = false;
+    int32_t boosterUsedCounter = 0;
+    // Booster dressings on the shooter's marble in this level.
+    std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
+    engine::Handle<KLevelTimer> timerInstance;
 
     int32_t ballsCreated = 0;
     int32_t dragonflyEntered = 0;

@@ -176,6 +176,47 @@ engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFro
     return table;
 }
 
+int32_t KMetaData::CurrentLevel() {
+    if (!_currentLevel) {
+        int32_t stored = KPlayerPrefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
+        if (stored < 1) {
+            stored = 681;
+            KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
+        }
+        _currentLevel = stored;
+    }
+    return *_currentLevel;
+}
+
+void KMetaData::CurrentLevel(int32_t level) {
+    if (_currentLevel == level) return;
+    _currentLevel = level;
+    KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
+}
+
+bool KMetaData::TryGetLevel(int32_t level, LevelData& levelData) {
+    if (!allLevels) allLevels.emplace();
+    auto found = allLevels->find(level);
+    if (found == allLevels->end()) {
+        // The map part whose range of level numbers holds the level.
+        const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+        int32_t part = 0;
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (level > parts[i]) part = static_cast<int32_t>(i) + 1;
+        if (part < 1) return false;
+        auto table = DeserializeLevelsDataFromJSON(part, true);
+        if (!table) {
+            KDebug::LogError(table.error());
+            return false;
+        }
+        for (const auto& [number, entry] : *table) (*allLevels)[number] = entry;
+        found = allLevels->find(level);
+        if (found == allLevels->end()) return false;
+    }
+    levelData = found->second;
+    return true;
+}
+
 void KMetaData::SetMasterLevels(std::string_view data) {
     auto parsed = engine::JsonRecord::Parse<MasterLevelsData>(data);
     std::string why = parsed ? UnusableMasterLevels(*parsed) : parsed.error();

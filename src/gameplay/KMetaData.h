@@ -36,7 +36,17 @@ public:
     // name ("levelsData12" is 12); names without a number take -1, -2, ... in the order met.
     static std::map<int32_t, std::string> GetAllChapterData();
 
+    // The level being entered: stored under META_DATA_CURRENT_LEVEL; a stored value below 1
+    // reads as 681 and is written back.
+    static int32_t CurrentLevel();
+    static void CurrentLevel(int32_t level);
+    static inline std::optional<int32_t> _currentLevel;
+
     // --- Level tables ------------------------------------------------------------------------
+    // The table entries looked up so far, of any map parts.
+    static inline std::optional<std::map<int32_t, LevelData>> allLevels;
+    // A level's entry; on a miss the table of the map part holding it is read into allLevels.
+    static bool TryGetLevel(int32_t level, LevelData& levelData);
     // The table of map part `mapArea` (from 1), level number -> entry; kept once read. A missing
     // or broken table, or a part the game does not have, gives a failure naming it.
     static engine::Result<std::map<int32_t, LevelData>> DeserializeLevelsDataFromJSON(int32_t mapArea,
