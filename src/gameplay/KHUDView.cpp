@@ -1,5 +1,6 @@
 #include "gameplay/KHUDView.h"
 
+#include <array>
 #include <string>
 
 #include "engine/Templates.h"
@@ -211,7 +212,14 @@ void BuildGoalBar(GameObject* inGame) {
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->LoadController("LevelProgressBar");
-    root->AddComponent<LevelProgressBar>()->BindParts();
+    auto* goal = root->AddComponent<LevelProgressBar>();
+    goal->BindParts();
+    goal->icons = GoalIcons();
+}
+
+// One picture per goal kind: clear-all, dragonfly, timed, boss.
+std::array<engine::SpritePtr, 4> GoalIcons() {
+    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f), engine::Sprite::Square()};
 }
 
 void BuildDebug(GameObject* inGame) {
@@ -248,7 +256,12 @@ void KHUDView::Build(GameObject& root) {
 void KHUDView::RegisterTemplates() {
     engine::Templates::Register("HUD", [](GameObject& root) {
         Build(root);
-        root.AddComponent<KHUD>();
+        auto* hud = root.AddComponent<KHUD>();
+        const auto icons = GoalIcons();
+        hud->destroyAllImage = icons[0];
+        hud->dragonflyImage = icons[1];
+        hud->timerImage = icons[2];
+        hud->vizozudImage = icons[3];
     });
     engine::Templates::Register("ScoreLabel", [](GameObject& root) {
         Place(&root, {0.5f, 0.5f}, {0, 0}, {420, 130});

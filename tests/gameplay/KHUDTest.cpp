@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Types, KHUDClockTest,
 
 TEST_F(KHUDTest, ClockStandsStillWhilePausedRewindingOrBlocked) {
     OpenLevel({42, LevelType::TIMED, {1, 2, 3}, 60});
+    EXPECT_EQ(hud->gameObjectiveImage->sprite(), hud->timerImage);
     StartGame();
     KMain::isGamePaused = true;
     Frames(5, 0.1);
@@ -258,6 +259,7 @@ TEST_F(KHUDTest, DragonflyGoalShowsTheDragonfliesLeft) {
     spec.dragonflies = 4;
     OpenLevel(spec);
     EXPECT_EQ(driver->Text("HUD/InGame/TopBar/Goal/Text"), "4");
+    EXPECT_EQ(hud->gameObjectiveImage->sprite(), hud->dragonflyImage);
     main->dragonFlyLeftToCollect = 3;
     hud->UpdateTimeInOfLevelInHud();
     EXPECT_EQ(hud->GoalText(), "3");
