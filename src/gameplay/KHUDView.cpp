@@ -187,6 +187,11 @@ void BuildBoosters(GameObject* inGame) {
     Node(inGame, "ChakraLocation", {0, 0}, {170, 60}, {80, 80});
 }
 
+// One picture per goal kind: clear-all, dragonfly, timed, boss.
+std::array<engine::SpritePtr, 4> GoalIcons() {
+    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f), engine::Sprite::Square()};
+}
+
 engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, float rate) {
     GameObject* o = Node(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* p = o->AddComponent<engine::ParticleSystem>();
@@ -215,11 +220,6 @@ void BuildGoalBar(GameObject* inGame) {
     auto* goal = root->AddComponent<LevelProgressBar>();
     goal->BindParts();
     goal->icons = GoalIcons();
-}
-
-// One picture per goal kind: clear-all, dragonfly, timed, boss.
-std::array<engine::SpritePtr, 4> GoalIcons() {
-    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f), engine::Sprite::Square()};
 }
 
 void BuildDebug(GameObject* inGame) {
