@@ -105,7 +105,7 @@ void BuildTopBar(GameObject* inGame) {
     Label(bar, "LevelNumber", "1", 40, {0, 0.5f}, {20, 10}, {100, 70});
 
     GameObject* stars = Rounded(bar, "Stars", {0, 0.5f}, {130, 10}, {240, 34}, kDim)->gameObject().handle().get();
-    Image* fill = Rounded(stars, "Fill", {0, 0.5f}, {0, 0}, {240, 34}, kGold);
+    Image* fill = Picture(stars, "Fill", {0, 0.5f}, {0, 0}, {240, 34}, kGold);
     Fill(fill, Image::FillMethod::Horizontal, 0.25f);
     // Stars sit where the fill passes their thresholds.
     const float at[3] = {0.40f, 0.62f, 0.85f};
@@ -203,17 +203,29 @@ engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, f
 }
 
 void BuildGoalBar(GameObject* inGame) {
-    Image* back = Rounded(inGame, "GoalBar", {0, 0.5f}, {24, -20}, {44, 400}, kDim);
+    // Runs down the left edge between the top bar (and the bar's icon) and the bottom buttons.
+    Image* back = Rounded(inGame, "GoalBar", {0, 0}, {0, 0}, {44, 0}, kDim);
     GameObject* root = &back->gameObject();
-    Image* fill = Rounded(root, "Fill", {0.5f, 0}, {0, 0}, {44, 400}, {0.3f, 0.85f, 0.45f, 1});
+    auto* rt = root->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 1});
+    rt->SetPivot({0, 0});
+    rt->SetOffsetMin({24, 200});
+    rt->SetOffsetMax({68, -262});
+    Image* fill = Picture(root, "Fill", {0.5f, 0}, {0, 0}, {0, 0}, {0.3f, 0.85f, 0.45f, 1});
+    fill->gameObject().GetComponent<RectTransform>()->Stretch();
     Fill(fill, Image::FillMethod::Vertical, 0);
     GameObject* line = Node(&fill->gameObject(), "Line", {0.5f, 0}, {0, 0}, {52, 6});
     line->AddComponent<Image>()->SetColor({1, 1, 1, 0.9f});
     const char* particles[7] = {"EdgeDust", "FillStream", "Sprinkle1", "Sprinkle2", "Sprinkle3", "Sprinkle4", "EndBurst"};
     for (const char* name : particles) Particles(line, name, 12);
-    Fill(Rounded(root, "Glow", {0.5f, 0}, {0, 0}, {44, 400}, {1, 1, 1, 0}), Image::FillMethod::Vertical, 0);
-    Picture(root, "Icon", {0.5f, 1}, {0, 56}, {60, 60}, {0.55f, 0.9f, 1, 1}, engine::Sprite::Disc());
-    Label(root, "Text", "", 26, {0.5f, 0}, {0, -44}, {120, 40});
+    Image* glow = Picture(root, "Glow", {0.5f, 0}, {0, 0}, {0, 0}, {1, 1, 1, 0});
+    glow->gameObject().GetComponent<RectTransform>()->Stretch();
+    Fill(glow, Image::FillMethod::Vertical, 0);
+    Picture(root, "Icon", {0.5f, 1}, {0, 70}, {60, 60}, {0.55f, 0.9f, 1, 1}, engine::Sprite::Disc())
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
+    Label(root, "Text", "", 26, {0.5f, 1}, {0, 40}, {120, 36}, engine::TextAnchor::MiddleCenter);
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->LoadController("LevelProgressBar");

@@ -318,7 +318,9 @@ void ExpectSensibleLayout(testsupport::HUDTest& test, engine::UIDriver& driver) 
         EXPECT_LE(hi.y, h + 0.5f) << part;
     }
     const float barBottom = box("HUD/InGame/TopBar").first.y;
-    EXPECT_LT(box("HUD/InGame/GoalBar").second.y, barBottom);
+    EXPECT_LT(box("HUD/InGame/GoalBar/Icon").second.y, barBottom);
+    EXPECT_GT(box("HUD/InGame/GoalBar").first.y, box("HUD/InGame/PreLevelBooster").second.y);
+    EXPECT_GT(box("HUD/InGame/GoalBar").second.y - box("HUD/InGame/GoalBar").first.y, 150);
     EXPECT_LT(box("HUD/InGame/Boosters/BoosterBlue").second.y, barBottom);
     EXPECT_LT(box("HUD/InGame/PreLevelBooster").second.x, box("HUD/InGame/Boosters/BoosterRed").first.x);
     for (const char* button : {"HUD/InGame/TopBar/Settings", "HUD/InGame/Boosters/BoosterGreen"})
