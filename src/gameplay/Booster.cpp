@@ -1,25 +1,8 @@
 #include "gameplay/Booster.h"
 
-#include "foundation/Extensions.h"
+#include "gameplay/HUDParts.h"
 
 namespace {
-
-// Replaces a button's click listeners.
-void SetClick(engine::UIEvent<>& event, std::function<void()> action) {
-    Extensions::SetListener(event, std::move(action));
-}
-
-template <class T>
-engine::Handle<T> PartOf(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = root.FindChild(path);
-    T* component = part ? part->GetComponent<T>() : nullptr;
-    return component ? component->template handle<T>() : engine::Handle<T>();
-}
-
-engine::Handle<engine::GameObject> ObjectOf(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = root.FindChild(path);
-    return part ? part->handle() : engine::Handle<engine::GameObject>();
-}
 
 void Show(const engine::Handle<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -30,17 +13,17 @@ void Show(const engine::Handle<engine::GameObject>& object, bool on) {
 void Booster::BindParts() {
     engine::GameObject& root = gameObject();
     if (auto* button = root.GetComponent<engine::Button>()) boosterButton = button->handle<engine::Button>();
-    cancelButton = PartOf<engine::Button>(root, "Cancel");
-    boosterLock = ObjectOf(root, "Lock");
-    indicatorRoot = ObjectOf(root, "Indicators");
-    boosterAmount = ObjectOf(root, "Indicators/Amount");
-    boosterAmountText = PartOf<engine::Text>(root, "Indicators/Amount/Text");
-    boosterAdd = ObjectOf(root, "Indicators/Add");
-    boosterInfinity = ObjectOf(root, "Indicators/Free");
+    cancelButton = HUDParts::Find<engine::Button>(root, "Cancel");
+    boosterLock = HUDParts::Object(root, "Lock");
+    indicatorRoot = HUDParts::Object(root, "Indicators");
+    boosterAmount = HUDParts::Object(root, "Indicators/Amount");
+    boosterAmountText = HUDParts::Find<engine::Text>(root, "Indicators/Amount/Text");
+    boosterAdd = HUDParts::Object(root, "Indicators/Add");
+    boosterInfinity = HUDParts::Object(root, "Indicators/Free");
     if (auto* anim = root.GetComponent<engine::Animator>()) animator = anim->handle<engine::Animator>();
-    boosterGlowParticle = ObjectOf(root, "Glow");
-    boosterGlowParticleBlast = ObjectOf(root, "GlowBlast");
-    cancelImage = ObjectOf(root, "Cancel");
+    boosterGlowParticle = HUDParts::Object(root, "Glow");
+    boosterGlowParticleBlast = HUDParts::Object(root, "GlowBlast");
+    cancelImage = HUDParts::Object(root, "Cancel");
 }
 
 void Booster::OnEnable() {
@@ -81,13 +64,13 @@ void Booster::SetBoosterCancelIndicator(bool on) {
 
 void Booster::SetBoosterAction(int32_t index, std::function<void(int32_t)> action) {
     if (!boosterButton) return;
-    SetClick(boosterButton->onClick, [index, action = std::move(action)] { action(index); });
+    HUDParts::SetClick(boosterButton->onClick, [index, action = std::move(action)] { action(index); });
 }
 
 void Booster::SetCancelAction(std::function<void()> action) {
     if (!cancelButton) return;
     engine::Handle<Booster> self = handle<Booster>();
-    SetClick(cancelButton->onClick, [self, action = std::move(action)] {
+    HUDParts::SetClick(cancelButton->onClick, [self, action = std::move(action)] {
         if (Booster* view = self.get()) view->SetBoosterCancelIndicator(false);
         action();
     });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TimeSpan.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/Screen.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/Extensions.h"
 #include "foundation/KLocalization.h"
@@ -23,6 +23,7 @@
 #include "foundation/messages/ComboMadeMessage.h"
 #include "foundation/messages/RainbowRushShotMessage.h"
 #include "gameplay/Booster.h"
+#include "gameplay/HUDParts.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelTimer.h"
@@ -43,11 +44,6 @@ bool KHUD::boosterRedFirstUse = false;
 
 namespace {
 
-// Replaces a button's click listeners.
-void SetClick(engine::UIEvent<>& event, std::function<void()> action) {
-    Extensions::SetListener(event, std::move(action));
-}
-
 // Unlock level (unlocked above it) and tutorial level of boosters 1 (blue), 2 (green), 3 (red).
 constexpr int32_t kUnlockAbove[3] = {36, 18, 27};
 constexpr int32_t kTutorialLevel[3] = {37, 19, 28};
@@ -64,18 +60,6 @@ void Sound(const std::string& name) {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(name, 1, 1);
 }
 
-template <class T>
-engine::Handle<T> Part(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = root.FindChild(path);
-    T* component = part ? part->GetComponent<T>() : nullptr;
-    return component ? component->template handle<T>() : engine::Handle<T>();
-}
-
-engine::Handle<engine::GameObject> PartObject(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = root.FindChild(path);
-    return part ? part->handle() : engine::Handle<engine::GameObject>();
-}
-
 KBall* ShooterMarble() {
     KShooter* shooter = KShooter::Instance();
     InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
@@ -85,10 +69,15 @@ KBall* ShooterMarble() {
 bool& FirstUseFlag(int32_t index) {
     static bool none = false;
     switch (index) {
-        case KHUD::BlueBoosterIndex: return KHUD::boosterBlueFirstUse;
-        case KHUD::GreenBoosterIndex: return KHUD::boosterGreenFirstUse;
-        case KHUD::RedBoosterIndex: return KHUD::boosterRedFirstUse;
-        default: none = false; return none;
+        case KHUD::BlueBoosterIndex:
+            return KHUD::boosterBlueFirstUse;
+        case KHUD::GreenBoosterIndex:
+            return KHUD::boosterGreenFirstUse;
+        case KHUD::RedBoosterIndex:
+            return KHUD::boosterRedFirstUse;
+        default:
+            none = false;
+            return none;
     }
 }
 
@@ -107,28 +96,28 @@ void KHUD::OnAwake() {
 
 void KHUD::BindView() {
     engine::GameObject& root = gameObject();
-    levelGoalText = Part<engine::Text>(root, "InGame/TopBar/Goal/Text");
-    gameObjectiveImage = Part<engine::Image>(root, "InGame/TopBar/Goal/Icon");
-    newScoreText1 = Part<engine::Text>(root, "InGame/TopBar/Score");
-    levelNumber1 = Part<engine::Text>(root, "InGame/TopBar/LevelNumber");
-    starRoot = PartObject(root, "InGame/TopBar/Stars");
-    levelProgressBar = Part<engine::Image>(root, "InGame/TopBar/Stars/Fill");
-    star1 = PartObject(root, "InGame/TopBar/Stars/Star1");
-    star2 = PartObject(root, "InGame/TopBar/Stars/Star2");
-    star3 = PartObject(root, "InGame/TopBar/Stars/Star3");
-    progressBar1 = PartObject(root, "InGame/TopBar/TimeBar");
-    progressBar1Image = Part<engine::Image>(root, "InGame/TopBar/TimeBar/Fill");
-    settingsButton = Part<engine::Button>(root, "InGame/TopBar/Settings");
-    specEventHowToButton = Part<engine::Button>(root, "InGame/TopBar/EventHowTo");
-    passLevelButton = Part<engine::Button>(root, "InGame/Debug/PassLevel");
-    failLevelButton = Part<engine::Button>(root, "InGame/Debug/FailLevel");
-    boosterBlue = Part<Booster>(root, "InGame/Boosters/BoosterBlue");
-    boosterGreen = Part<Booster>(root, "InGame/Boosters/BoosterGreen");
-    boosterRed = Part<Booster>(root, "InGame/Boosters/BoosterRed");
-    PreLevelBooster = PartObject(root, "InGame/PreLevelBooster");
-    CancelPreLevelBooster = Part<engine::Button>(root, "InGame/PreLevelBooster/Cancel");
-    chakraLocation = PartObject(root, "InGame/ChakraLocation");
-    HUDInGame = PartObject(root, "InGame");
+    levelGoalText = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Goal/Text");
+    gameObjectiveImage = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Goal/Icon");
+    newScoreText1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Score");
+    levelNumber1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/LevelNumber");
+    starRoot = HUDParts::Object(root, "InGame/TopBar/Stars");
+    levelProgressBar = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Stars/Fill");
+    star1 = HUDParts::Object(root, "InGame/TopBar/Stars/Star1");
+    star2 = HUDParts::Object(root, "InGame/TopBar/Stars/Star2");
+    star3 = HUDParts::Object(root, "InGame/TopBar/Stars/Star3");
+    progressBar1 = HUDParts::Object(root, "InGame/TopBar/TimeBar");
+    progressBar1Image = HUDParts::Find<engine::Image>(root, "InGame/TopBar/TimeBar/Fill");
+    settingsButton = HUDParts::Find<engine::Button>(root, "InGame/TopBar/Settings");
+    specEventHowToButton = HUDParts::Find<engine::Button>(root, "InGame/TopBar/EventHowTo");
+    passLevelButton = HUDParts::Find<engine::Button>(root, "InGame/Debug/PassLevel");
+    failLevelButton = HUDParts::Find<engine::Button>(root, "InGame/Debug/FailLevel");
+    boosterBlue = HUDParts::Find<Booster>(root, "InGame/Boosters/BoosterBlue");
+    boosterGreen = HUDParts::Find<Booster>(root, "InGame/Boosters/BoosterGreen");
+    boosterRed = HUDParts::Find<Booster>(root, "InGame/Boosters/BoosterRed");
+    PreLevelBooster = HUDParts::Object(root, "InGame/PreLevelBooster");
+    CancelPreLevelBooster = HUDParts::Find<engine::Button>(root, "InGame/PreLevelBooster/Cancel");
+    chakraLocation = HUDParts::Object(root, "InGame/ChakraLocation");
+    HUDInGame = HUDParts::Object(root, "InGame");
     for (auto* view : {boosterBlue.get(), boosterGreen.get(), boosterRed.get()})
         if (view) view->BindParts();
 }
@@ -173,19 +162,22 @@ void KHUD::SetUpLevel() {
     const KLevel* level = main ? &main->currentLevel : nullptr;
     currentAmount = 0;
     if (levelType_ == LevelType::DESTROY_ALL || levelType_ == LevelType::TIMED) {
-        maxAmount = level ? (levelType_ == LevelType::TIMED ? level->timeToCompleteLevel
-                                                            : static_cast<float>(level->timeForInsertingBalls))
-                          : 0.0f;
+        maxAmount = level
+                        ? (levelType_ == LevelType::TIMED ? level->timeToCompleteLevel
+                                                          : static_cast<float>(level->timeForInsertingBalls))
+                        : 0.0f;
         if (progressBar1) progressBar1->SetActive(true);
         if (progressBar1Image) progressBar1Image->SetFillAmount(0);
     } else if (progressBar1) {
         progressBar1->SetActive(false);
     }
 
-    if (levelNumber1) levelNumber1->SetText(std::to_string(arena ? KArenaData::arenaLevelIndex + 1 : levelNumber));
+    if (levelNumber1)
+        levelNumber1->SetText(std::to_string(arena ? KArenaData::arenaLevelIndex + 1 : levelNumber));
 
     SetStarFill(0.25f);
-    maxScore = _currLevelData.scoreStars.size() >= 3 ? static_cast<float>(_currLevelData.scoreStars[2]) : 0.0f;
+    maxScore =
+        _currLevelData.scoreStars.size() >= 3 ? static_cast<float>(_currLevelData.scoreStars[2]) : 0.0f;
     if (starRoot) starRoot->SetActive(!arena);
     starsLit_ = {false, false, false};
     for (auto* star : {star1.get(), star2.get(), star3.get()})
@@ -194,13 +186,20 @@ void KHUD::SetUpLevel() {
     if (gameObjectiveImage) {
         engine::SpritePtr icon;
         switch (levelType_) {
-            case LevelType::DESTROY_ALL: icon = destroyAllImage; break;
+            case LevelType::DESTROY_ALL:
+                icon = destroyAllImage;
+                break;
             case LevelType::TIMED:
                 if (level && level->timeToCompleteLevel != 0) icon = timerImage;
                 break;
-            case LevelType::DRAGONFLY: icon = dragonflyImage; break;
-            case LevelType::VIZOZUD: icon = vizozudImage; break;
-            default: break;
+            case LevelType::DRAGONFLY:
+                icon = dragonflyImage;
+                break;
+            case LevelType::VIZOZUD:
+                icon = vizozudImage;
+                break;
+            default:
+                break;
         }
         if (icon) gameObjectiveImage->SetSprite(icon);
     }
@@ -208,7 +207,7 @@ void KHUD::SetUpLevel() {
     SetUpBoosters();
     UpdateTimeInOfLevelInHud();
     if (settingsButton)
-        SetClick(settingsButton->onClick, [] {
+        HUDParts::SetClick(settingsButton->onClick, [] {
             if (auto* popups = KSingletonePopupController::Instance())
                 popups->ShowPopupNow(KSingletonePopupController::PopupType::SettingsPopup);
         });
@@ -255,8 +254,9 @@ void KHUD::IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel,
 }
 
 void KHUD::CreateScoreLabel(int32_t points, engine::Vector3 positionOfScoreLabel,
-                            const std::string& additionalStringForLabel, engine::Color /*additionalTextColor*/,
-                            const std::string& /*fromWhere*/, int32_t comboCounter, bool positionStays) {
+                            const std::string& additionalStringForLabel,
+                            engine::Color /*additionalTextColor*/, const std::string& /*fromWhere*/,
+                            int32_t comboCounter, bool positionStays) {
     std::string text = additionalStringForLabel;
     if (points != 0) text += "\n+" + std::to_string(points);
     StartCoroutine(LabelRoutine(std::move(text), positionOfScoreLabel, comboCounter, positionStays));
@@ -271,12 +271,29 @@ void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
         case 0:
             // The level controller's strike bonus belongs here; it is awarded by the bonuses.
             break;
-        case 1: points += 1000; text = KLocalization::Get("COMBO") + " x1"; break;
-        case 2: points += 1500; text = KLocalization::Get("COMBO") + " x2"; break;
-        case 3: points += 3000; text = KLocalization::Get("nice"); break;
-        case 4: points += 6000; text = KLocalization::Get("awesome"); break;
-        case 5: points += 12000; text = KLocalization::Get("fantastic"); break;
-        default: points = 0; break;
+        case 1:
+            points += 1000;
+            text = KLocalization::Get("COMBO") + " x1";
+            break;
+        case 2:
+            points += 1500;
+            text = KLocalization::Get("COMBO") + " x2";
+            break;
+        case 3:
+            points += 3000;
+            text = KLocalization::Get("nice");
+            break;
+        case 4:
+            points += 6000;
+            text = KLocalization::Get("awesome");
+            break;
+        case 5:
+            points += 12000;
+            text = KLocalization::Get("fantastic");
+            break;
+        default:
+            points = 0;
+            break;
     }
     if (combo >= 1 && combo <= 5) Notifier::Instance().Notify(CustomEventSystem::ComboMadeMessage(combo));
     IncreseScore(points, position, text, engine::Color::White(), "IncreseScoreTask", combo, false);
@@ -289,7 +306,8 @@ void KHUD::IncreseScoreSpecial(int32_t ballCount, engine::Vector3 position) {
 }
 
 void KHUD::IncreseScoreBooster(int32_t ballCount, engine::Vector3 position) {
-    IncreseScore(ballCount * 100 + 1000, position, "", engine::Color::White(), "IncreseScoreBooster", -1, false);
+    IncreseScore(ballCount * 100 + 1000, position, "", engine::Color::White(), "IncreseScoreBooster", -1,
+                 false);
     Notifier::Instance().Notify(CustomEventSystem::ChakraFillUpMessage(ballCount));
 }
 
@@ -326,11 +344,13 @@ engine::Routine KHUD::StarFillCountUp(int32_t step) {
         const int32_t score = main ? main->scoreInCurrentLevel : currentScoreInProgress;
         currentScoreInProgress += step;
         if (currentScoreInProgress < score) {
-            SetStarFill(StarFillFor(static_cast<float>(currentScoreInProgress), _currLevelData.scoreStars, maxScore));
+            SetStarFill(
+                StarFillFor(static_cast<float>(currentScoreInProgress), _currLevelData.scoreStars, maxScore));
             co_await engine::NextFrame();
         } else {
             currentScoreInProgress = score;
-            SetStarFill(StarFillFor(static_cast<float>(currentScoreInProgress), _currLevelData.scoreStars, maxScore));
+            SetStarFill(
+                StarFillFor(static_cast<float>(currentScoreInProgress), _currLevelData.scoreStars, maxScore));
             co_return;
         }
     }
@@ -347,7 +367,8 @@ engine::Routine KHUD::ScoreTextCountUp() {
             ShowScoreText(tempStartScoreOnAdding + static_cast<int32_t>(std::nearbyint(step)));
         } else {
             KMain* main = KMain::Instance();
-            ShowScoreText(main ? main->scoreInCurrentLevel : tempStartScoreOnAdding + tempDifferenceOfScoreOnAdding);
+            ShowScoreText(main ? main->scoreInCurrentLevel
+                               : tempStartScoreOnAdding + tempDifferenceOfScoreOnAdding);
             co_return;
         }
     }
@@ -376,7 +397,8 @@ engine::Vector3 WorldToHud(engine::GameObject& hud, engine::Vector3 world) {
     if (engine::Camera* camera = engine::Camera::main(); camera && rect) {
         engine::Vector3 screen = camera->WorldToScreenPoint(world);
         engine::Vector2 local;
-        if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, local))
+        if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y},
+                                                                             local))
             return {local.x, local.y, -2};
     }
     const float w = static_cast<float>(engine::Screen::width());
@@ -431,19 +453,36 @@ engine::Routine KHUD::LabelRoutine(std::string text, engine::Vector3 position, i
         if (animator) animator->Play(state);
     };
     switch (comboCounter) {
-        case 2: Sound("Combo1"); break;
-        case 3: play("Combo_nice"); Sound("Combo2"); break;
-        case 4: play("Combo_awesome"); Sound("Combo3"); break;
-        case 5: play("Combo_fantastic"); Sound("Combo4"); break;
-        case -2: play("GapBonus"); break;
-        case -3: play("Strike"); Sound("Strike"); break;
+        case 2:
+            Sound("Combo1");
+            break;
+        case 3:
+            play("Combo_nice");
+            Sound("Combo2");
+            break;
+        case 4:
+            play("Combo_awesome");
+            Sound("Combo3");
+            break;
+        case 5:
+            play("Combo_fantastic");
+            Sound("Combo4");
+            break;
+        case -2:
+            play("GapBonus");
+            break;
+        case -3:
+            play("Strike");
+            Sound("Strike");
+            break;
         case -4:
             if (!positionStays) {
                 play("BonusCharm");
                 Sound("CharmScore");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -480,11 +519,16 @@ void KHUD::LevelClock() {
 void KHUD::UpdateTimeInOfLevelInHud() {
     KMain* main = KMain::Instance();
     switch (levelType_) {
-        case LevelType::DRAGONFLY: goalText_ = std::to_string(main ? main->dragonFlyLeftToCollect : 0); break;
+        case LevelType::DRAGONFLY:
+            goalText_ = std::to_string(main ? main->dragonFlyLeftToCollect : 0);
+            break;
         case LevelType::DESTROY_ALL:
-        case LevelType::TIMED: goalText_ = FloatSecondsToTimeFormat(tempTimeInLevel); break;
+        case LevelType::TIMED:
+            goalText_ = FloatSecondsToTimeFormat(tempTimeInLevel);
+            break;
         // The boss's stands report their count once the boss is built; until then the text stays.
-        default: return;
+        default:
+            return;
     }
     if (levelGoalText) levelGoalText->SetText(goalText_);
 }
@@ -518,10 +562,14 @@ bool KHUD::IsBoosterLevel(int32_t index) {
 
 Booster* KHUD::GetBoosterFromIndex(int32_t index) const {
     switch (index) {
-        case BlueBoosterIndex: return boosterBlue.get();
-        case GreenBoosterIndex: return boosterGreen.get();
-        case RedBoosterIndex: return boosterRed.get();
-        default: return nullptr;
+        case BlueBoosterIndex:
+            return boosterBlue.get();
+        case GreenBoosterIndex:
+            return boosterGreen.get();
+        case RedBoosterIndex:
+            return boosterRed.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -558,7 +606,7 @@ void KHUD::SetUpBoosters() {
         view->SetBoosterLockState(IsUnlocked(index));
     }
     if (CancelPreLevelBooster) {
-        SetClick(CancelPreLevelBooster->onClick, [self] {
+        HUDParts::SetClick(CancelPreLevelBooster->onClick, [self] {
             KHUD* hud = self.get();
             if (!hud) return;
             hud->CancelBoosterButtonClicked();
@@ -583,20 +631,26 @@ void KHUD::ActivateBooster(int32_t index) {
     KMain* main = KMain::Instance();
     if (!main || index < 1 || index > 4) return;
     switch (index) {
-        case 1: main->CreateLightningBall(); break;
+        case 1:
+            main->CreateLightningBall();
+            break;
         case 2: {
             main->CreateTuhnder();
             KShooter* shooter = KShooter::Instance();
             InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
             if (inner && inner->currentBallToShootRoot) {
-                if (engine::GameObject* thunder =
-                        engine::Templates::Instantiate(thunderBallTemplate, inner->currentBallToShootRoot.get()))
+                if (engine::GameObject* thunder = engine::Templates::Instantiate(
+                        thunderBallTemplate, inner->currentBallToShootRoot.get()))
                     main->listOfCreatedBoosters.push_back(thunder->handle());
             }
             break;
         }
-        case 3: main->CreateBombBall(); break;
-        default: main->CreateColorChanger(); break;
+        case 3:
+            main->CreateBombBall();
+            break;
+        default:
+            main->CreateColorChanger();
+            break;
     }
     if (KLevelTimer* timer = main->TimerInstance()) timer->SpecialBlock = true;
 }

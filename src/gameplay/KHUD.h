@@ -103,9 +103,9 @@ public:
     // ---- Points -----------------------------------------------------------------------------
     // Adds points to the level score and shows them. positionStays: the position is already in
     // the HUD's space; otherwise it is a world position.
-    void IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel, const std::string& additionalStringForLabel,
-                      engine::Color additionalTextColor, const std::string& fromWhere, int32_t comboCounter,
-                      bool positionStays);
+    void IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel,
+                      const std::string& additionalStringForLabel, engine::Color additionalTextColor,
+                      const std::string& fromWhere, int32_t comboCounter, bool positionStays);
     // A normal burst with the current combo counter.
     void IncreseScoreTask(int32_t ballCount, engine::Vector3 position);
     // A burst by a special marble.
@@ -175,7 +175,8 @@ private:
     engine::GameObject* TakeLabel();
     engine::Routine ScoreTextCountUp();
     engine::Routine StarFillCountUp(int32_t step);
-    engine::Routine LabelRoutine(std::string text, engine::Vector3 position, int32_t comboCounter, bool positionStays);
+    engine::Routine LabelRoutine(std::string text, engine::Vector3 position, int32_t comboCounter,
+                                 bool positionStays);
     engine::Routine DelayedBoosterRefresh();
     void ShowBoosterCount(int32_t index);
     void OnRainbowRushShot(const CustomEventSystem::RainbowRushShotMessage&);

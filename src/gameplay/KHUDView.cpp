@@ -50,8 +50,8 @@ GameObject* Node(GameObject* parent, const std::string& name, Vector2 anchor, Ve
     return o;
 }
 
-Image* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
-               engine::SpritePtr sprite = nullptr, bool raycast = false) {
+Image* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size,
+               Color color, engine::SpritePtr sprite = nullptr, bool raycast = false) {
     GameObject* o = Node(parent, name, anchor, at, size);
     auto* image = o->AddComponent<Image>();
     image->SetColor(color);
@@ -60,15 +60,16 @@ Image* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vect
     return image;
 }
 
-Image* Rounded(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
-               bool raycast = false) {
+Image* Rounded(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size,
+               Color color, bool raycast = false) {
     Image* image = Picture(parent, name, anchor, at, size, color, engine::Sprite::RoundedBox(14), raycast);
     image->SetType(Image::Type::Sliced);
     return image;
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                    Vector2 anchor, Vector2 at, Vector2 box, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    Vector2 anchor, Vector2 at, Vector2 box,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                     Color color = Color::White()) {
     GameObject* o = engine::DefaultControls::CreateText(parent, name, text, size, color);
     Place(o, anchor, at, box);
@@ -104,13 +105,15 @@ void BuildTopBar(GameObject* inGame) {
 
     Label(bar, "LevelNumber", "1", 40, {0, 0.5f}, {20, 10}, {100, 70});
 
-    GameObject* stars = Rounded(bar, "Stars", {0, 0.5f}, {130, 10}, {240, 34}, kDim)->gameObject().handle().get();
+    GameObject* stars =
+        Rounded(bar, "Stars", {0, 0.5f}, {130, 10}, {240, 34}, kDim)->gameObject().handle().get();
     Image* fill = Picture(stars, "Fill", {0, 0.5f}, {0, 0}, {240, 34}, kGold);
     Fill(fill, Image::FillMethod::Horizontal, 0.25f);
     // Stars sit where the fill passes their thresholds.
     const float at[3] = {0.40f, 0.62f, 0.85f};
     for (int k = 0; k < 3; ++k) {
-        Picture(stars, "Slot" + std::to_string(k + 1), {at[k], 0.5f}, {0, 0}, {40, 40}, kPanel, engine::Sprite::Disc());
+        Picture(stars, "Slot" + std::to_string(k + 1), {at[k], 0.5f}, {0, 0}, {40, 40}, kPanel,
+                engine::Sprite::Disc());
         Image* star = Picture(stars, "Star" + std::to_string(k + 1), {at[k], 0.5f}, {0, 0}, {46, 46}, kGold,
                               engine::Sprite::Disc());
         star->gameObject().SetActive(false);
@@ -145,13 +148,15 @@ void BuildBooster(GameObject* parent, const std::string& name, float x, Color co
     Label(&lock->gameObject(), "Text", "LOCK", 24, {0.5f, 0.5f}, {0, 0}, {120, 40});
 
     GameObject* marks = Node(root, "Indicators", {0.5f, 0.5f}, {0, 0}, {120, 120});
-    Image* amount = Picture(marks, "Amount", {1, 0}, {6, -6}, {46, 46}, {0.9f, 0.2f, 0.25f, 1}, engine::Sprite::Disc());
+    Image* amount =
+        Picture(marks, "Amount", {1, 0}, {6, -6}, {46, 46}, {0.9f, 0.2f, 0.25f, 1}, engine::Sprite::Disc());
     Label(&amount->gameObject(), "Text", "0", 26, {0.5f, 0.5f}, {0, 0}, {46, 46});
-    Image* add = Picture(marks, "Add", {1, 0}, {6, -6}, {46, 46}, {0.2f, 0.75f, 0.3f, 1}, engine::Sprite::Disc());
+    Image* add =
+        Picture(marks, "Add", {1, 0}, {6, -6}, {46, 46}, {0.2f, 0.75f, 0.3f, 1}, engine::Sprite::Disc());
     Label(&add->gameObject(), "Text", "+", 34, {0.5f, 0.5f}, {0, 0}, {46, 46});
     Image* free = Picture(marks, "Free", {1, 0}, {6, -6}, {46, 46}, kGold, engine::Sprite::Disc());
-    Label(&free->gameObject(), "Text", "FREE", 14, {0.5f, 0.5f}, {0, 0}, {46, 46}, engine::TextAnchor::MiddleCenter,
-          Color::Black());
+    Label(&free->gameObject(), "Text", "FREE", 14, {0.5f, 0.5f}, {0, 0}, {46, 46},
+          engine::TextAnchor::MiddleCenter, Color::Black());
     add->gameObject().SetActive(false);
     free->gameObject().SetActive(false);
 
@@ -160,7 +165,8 @@ void BuildBooster(GameObject* parent, const std::string& name, float x, Color co
     MakeButton(&cancel->gameObject());
 
     for (const char* glow : {"Glow", "GlowBlast"}) {
-        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {150, 150}, {1, 1, 0.6f, 0.35f}, engine::Sprite::Ring(0.25f));
+        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {150, 150}, {1, 1, 0.6f, 0.35f},
+                           engine::Sprite::Ring(0.25f));
         g->gameObject().SetActive(false);
     }
     cancel->gameObject().SetActive(false);
@@ -176,10 +182,13 @@ void BuildBoosters(GameObject* inGame) {
     BuildBooster(row, "BoosterGreen", -136, {0.56f, 0.95f, 0.24f, 1});
     BuildBooster(row, "BoosterBlue", 0, {0.23f, 0.82f, 1, 1});
 
-    Image* pre = Rounded(inGame, "PreLevelBooster", {0, 0}, {24, 24}, {120, 120}, {0.16f, 0.18f, 0.3f, 0.92f});
+    Image* pre =
+        Rounded(inGame, "PreLevelBooster", {0, 0}, {24, 24}, {120, 120}, {0.16f, 0.18f, 0.3f, 0.92f});
     MakeButton(&pre->gameObject());
-    Picture(&pre->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {78, 78}, {0.9f, 0.5f, 1, 1}, engine::Sprite::Ring(0.35f));
-    Image* cancel = Rounded(&pre->gameObject(), "Cancel", {0.5f, 0.5f}, {0, 0}, {120, 120}, {0.75f, 0.15f, 0.15f, 0.85f});
+    Picture(&pre->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {78, 78}, {0.9f, 0.5f, 1, 1},
+            engine::Sprite::Ring(0.35f));
+    Image* cancel =
+        Rounded(&pre->gameObject(), "Cancel", {0.5f, 0.5f}, {0, 0}, {120, 120}, {0.75f, 0.15f, 0.15f, 0.85f});
     Label(&cancel->gameObject(), "Text", "X", 56, {0.5f, 0.5f}, {0, 0}, {120, 120});
     MakeButton(&cancel->gameObject());
     cancel->gameObject().SetActive(false);
@@ -189,7 +198,8 @@ void BuildBoosters(GameObject* inGame) {
 
 // One picture per goal kind: clear-all, dragonfly, timed, boss.
 std::array<engine::SpritePtr, 4> GoalIcons() {
-    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f), engine::Sprite::Square()};
+    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f),
+            engine::Sprite::Square()};
 }
 
 engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, float rate) {
@@ -216,7 +226,8 @@ void BuildGoalBar(GameObject* inGame) {
     Fill(fill, Image::FillMethod::Vertical, 0);
     GameObject* line = Node(&fill->gameObject(), "Line", {0.5f, 0}, {0, 0}, {52, 6});
     line->AddComponent<Image>()->SetColor({1, 1, 1, 0.9f});
-    const char* particles[7] = {"EdgeDust", "FillStream", "Sprinkle1", "Sprinkle2", "Sprinkle3", "Sprinkle4", "EndBurst"};
+    const char* particles[7] = {"EdgeDust",  "FillStream", "Sprinkle1", "Sprinkle2",
+                                "Sprinkle3", "Sprinkle4",  "EndBurst"};
     for (const char* name : particles) Particles(line, name, 12);
     Image* glow = Picture(root, "Glow", {0.5f, 0}, {0, 0}, {0, 0}, {1, 1, 1, 0});
     glow->gameObject().GetComponent<RectTransform>()->Stretch();
@@ -278,7 +289,8 @@ void KHUDView::RegisterTemplates() {
     engine::Templates::Register("ScoreLabel", [](GameObject& root) {
         Place(&root, {0.5f, 0.5f}, {0, 0}, {420, 130});
         root.AddComponent<engine::CanvasGroup>();
-        Label(&root, "Text", "", 40, {0.5f, 0.5f}, {0, 0}, {420, 130}, engine::TextAnchor::MiddleCenter, kGold);
+        Label(&root, "Text", "", 40, {0.5f, 0.5f}, {0, 0}, {420, 130}, engine::TextAnchor::MiddleCenter,
+              kGold);
         root.AddComponent<engine::Animator>()->LoadController("ScoreLabel");
         root.AddComponent<KScoreLabel>();
     });

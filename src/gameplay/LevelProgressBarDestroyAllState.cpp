@@ -53,10 +53,12 @@ void LevelProgressBarDestroyAllState::SUpdate() {
     }
     KHUD* hud = KHUD::Instance();
     const float clock = hud ? hud->tempTimeInLevel : 0.0f;
-    timerPercent = timeForInsertingBallsMax > 0 ? std::clamp(clock / timeForInsertingBallsMax * 100, 0.0f, 100.0f)
-                                                : 100.0f;
+    timerPercent = timeForInsertingBallsMax > 0
+                       ? std::clamp(clock / timeForInsertingBallsMax * 100, 0.0f, 100.0f)
+                       : 100.0f;
     if (clock <= timeForInsertingBallsMax) {
-        percentDone = std::max(percentDone, std::min(timerPercent * timePart + leftoversPercent * leftPart, 100.0f));
+        percentDone =
+            std::max(percentDone, std::min(timerPercent * timePart + leftoversPercent * leftPart, 100.0f));
         return;
     }
     if (leftoversMax == -99) {
@@ -65,7 +67,8 @@ void LevelProgressBarDestroyAllState::SUpdate() {
         leftPart = 1 - timePart;
         leftoversMax = BallsOnAllPaths();
     }
-    const float left = leftoversMax > 0 ? static_cast<float>(BallsOnAllPaths()) / static_cast<float>(leftoversMax) : 0.0f;
+    const float left =
+        leftoversMax > 0 ? static_cast<float>(BallsOnAllPaths()) / static_cast<float>(leftoversMax) : 0.0f;
     leftoversPercent = std::clamp(100 - left * 100, 0.0f, 100.0f);
     percentDone = timePart * 100 + leftPart * leftoversPercent;
 }

@@ -12,7 +12,8 @@ void LevelProgressBarDragonflyState::SStart() {
     dragonFlyToCollectMax = main ? main->dragonFlyLeftToCollect : 0;
     SetText(std::to_string(dragonFlyToCollectMax));
     owner_.fillTime = 2;
-    subscription_ = LevelProgressBarGlobal::OnDragonBallEnterHole.AddListener([this] { OnDragonBallEnterHole(); });
+    subscription_ =
+        LevelProgressBarGlobal::OnDragonBallEnterHole.AddListener([this] { OnDragonBallEnterHole(); });
 }
 
 void LevelProgressBarDragonflyState::SOnDisable() {
@@ -21,9 +22,9 @@ void LevelProgressBarDragonflyState::SOnDisable() {
 
 void LevelProgressBarDragonflyState::OnDragonBallEnterHole() {
     ++dragonFlyReleased;
-    percentDone = dragonFlyToCollectMax > 0
-                      ? static_cast<float>(dragonFlyReleased) / static_cast<float>(dragonFlyToCollectMax) * 100
-                      : 100.0f;
+    percentDone = dragonFlyToCollectMax > 0 ? static_cast<float>(dragonFlyReleased) /
+                                                  static_cast<float>(dragonFlyToCollectMax) * 100
+                                            : 100.0f;
     SetText(std::to_string(dragonFlyReleased) + "/" + std::to_string(dragonFlyToCollectMax));
     StartFillBarCoroutine();
 }

@@ -49,7 +49,8 @@ void LevelProgressBarState::SUpdate() {
         const float y = fill * owner_.BarHeight() - 1;
         owner_.barLine->SetAnchoredPosition({0.5f, y});
         if (engine::ParticleSystem* dust = owner_.particles[LevelProgressBar::EdgeDust].get())
-            dust->shapeRadius = owner_.botParticleScale.Evaluate(std::min(std::max(y, 0.0f), 14.0f) / 14.0f) * 0.14f;
+            dust->shapeRadius =
+                owner_.botParticleScale.Evaluate(std::min(std::max(y, 0.0f), 14.0f) / 14.0f) * 0.14f;
         for (int32_t slot : {LevelProgressBar::EdgeDust, LevelProgressBar::FillStream})
             if (engine::ParticleSystem* system = owner_.particles[static_cast<size_t>(slot)].get())
                 system->gameObject().SetActive(y >= 1);

@@ -20,7 +20,8 @@ void LevelProgressBarTestState::SUpdate() {
     if (engine::Input::GetKey("S")) SetFill(Fill() - step);
     if (engine::Input::GetKeyUp("D")) {
         const float from = Fill();
-        owner_.StartCoroutine(FillBarEffect(from, from + engine::Random::Global().Range(0.05f, 0.15f), owner_.fillTime));
+        owner_.StartCoroutine(
+            FillBarEffect(from, from + engine::Random::Global().Range(0.05f, 0.15f), owner_.fillTime));
     }
     if (engine::Input::GetKeyUp("F") && owner_.animator) owner_.animator->Play("ProgressBarGameplayShake");
     if (engine::Input::GetKeyUp("P")) KMain::rewindActive(true);

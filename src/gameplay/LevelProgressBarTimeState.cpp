@@ -31,8 +31,9 @@ void LevelProgressBarTimeState::SUpdate() {
         return;
     }
     const float clock = Clock();
-    percentDone = timeToCompleteLevelMax > 0 ? std::clamp(100 - clock / timeToCompleteLevelMax * 100, 0.0f, 100.0f)
-                                             : 100.0f;
+    percentDone = timeToCompleteLevelMax > 0
+                      ? std::clamp(100 - clock / timeToCompleteLevelMax * 100, 0.0f, 100.0f)
+                      : 100.0f;
     const float target = owner_.progressCurve.Evaluate(percentDone / 100.0f);
     const float fill = Fill();
     float d = target - fill;

@@ -26,7 +26,8 @@ protected:
     std::string Mark(int32_t index) {
         const std::string root = Path(index);
         if (driver->IsVisible(root + "/Lock")) return "lock";
-        if (driver->IsVisible(root + "/Indicators/Amount")) return "count " + driver->Text(root + "/Indicators/Amount/Text");
+        if (driver->IsVisible(root + "/Indicators/Amount"))
+            return "count " + driver->Text(root + "/Indicators/Amount/Text");
         if (driver->IsVisible(root + "/Indicators/Add")) return "add";
         if (driver->IsVisible(root + "/Indicators/Free")) return "free";
         return "";
@@ -42,10 +43,8 @@ TEST_F(BoosterButtonsTest, ButtonsShowLockFreeCountOrAddByLevel) {
         int32_t blue, green, red;  // owned
         const char* marks[3];      // blue, green, red
     } cases[] = {
-        {18, 5, 0, 0, {"lock", "lock", "lock"}},
-        {19, 0, 0, 0, {"lock", "free", "lock"}},
-        {36, 5, 2, 0, {"lock", "count 2", "add"}},
-        {37, 0, 2, 1, {"free", "count 2", "count 1"}},
+        {18, 5, 0, 0, {"lock", "lock", "lock"}},   {19, 0, 0, 0, {"lock", "free", "lock"}},
+        {36, 5, 2, 0, {"lock", "count 2", "add"}}, {37, 0, 2, 1, {"free", "count 2", "count 1"}},
         {40, 3, 0, 0, {"count 3", "add", "add"}},
     };
     for (const auto& c : cases) {
@@ -53,7 +52,8 @@ TEST_F(BoosterButtonsTest, ButtonsShowLockFreeCountOrAddByLevel) {
         Own(2, c.green);
         Own(3, c.red);
         OpenLevel({c.level});
-        for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(Mark(i), c.marks[i - 1]) << "level " << c.level << " booster " << i;
+        for (int32_t i = 1; i <= 3; ++i)
+            EXPECT_EQ(Mark(i), c.marks[i - 1]) << "level " << c.level << " booster " << i;
         engine::GameObject::Destroy(&hud->gameObject());
         Frames(1);
     }

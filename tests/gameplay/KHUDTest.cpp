@@ -39,7 +39,8 @@ protected:
     std::vector<std::string> ShownLabels() const {
         std::vector<std::string> out;
         for (const auto& label : hud->_scoreLabels)
-            if (label && label->activeSelf()) out.push_back(label->GetComponentInChildren<engine::Text>(true)->text());
+            if (label && label->activeSelf())
+                out.push_back(label->GetComponentInChildren<engine::Text>(true)->text());
         return out;
     }
 
@@ -168,7 +169,8 @@ TEST_F(KHUDTest, LabelPoolGrowsWhenEveryLabelIsShowingAndLabelsReturnAfterTheirA
     OpenLevel({});
     const size_t pool = hud->_scoreLabels.size();
     ASSERT_EQ(pool, static_cast<size_t>(hud->maxScoreLabels));
-    for (size_t i = 0; i <= pool; ++i) hud->CreateScoreLabel(0, {0, 0, 0}, "x" + std::to_string(i), {}, "", -1, true);
+    for (size_t i = 0; i <= pool; ++i)
+        hud->CreateScoreLabel(0, {0, 0, 0}, "x" + std::to_string(i), {}, "", -1, true);
     Frames(20, 0.02);
     EXPECT_EQ(hud->_scoreLabels.size(), pool + 1);
     EXPECT_EQ(hud->_scoreLabels.back()->name(), "ScoreLabel" + std::to_string(pool + 1));
@@ -307,9 +309,9 @@ void ExpectSensibleLayout(testsupport::HUDTest& test, engine::UIDriver& driver) 
         driver.Find(path)->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         return std::pair{corners[0], corners[2]};
     };
-    const std::string parts[] = {"HUD/InGame/TopBar",  "HUD/InGame/Boosters/BoosterBlue",
-                                 "HUD/InGame/Boosters/BoosterRed", "HUD/InGame/GoalBar",
-                                 "HUD/InGame/PreLevelBooster", "HUD/InGame/TopBar/Settings"};
+    const std::string parts[] = {
+        "HUD/InGame/TopBar",  "HUD/InGame/Boosters/BoosterBlue", "HUD/InGame/Boosters/BoosterRed",
+        "HUD/InGame/GoalBar", "HUD/InGame/PreLevelBooster",      "HUD/InGame/TopBar/Settings"};
     for (const auto& part : parts) {
         auto [lo, hi] = box(part);
         EXPECT_GE(lo.x, -0.5f) << part;

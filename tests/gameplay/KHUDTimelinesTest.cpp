@@ -13,7 +13,9 @@ namespace {
 class EventCounter : public engine::Component {
 public:
     explicit EventCounter(std::string function) : function_(std::move(function)) {}
-    void Awake() override { engine::AnimationEvents::Register(*this, function_, [this] { ++calls; }); }
+    void Awake() override {
+        engine::AnimationEvents::Register(*this, function_, [this] { ++calls; });
+    }
     int calls = 0;
 
 private:
@@ -22,7 +24,8 @@ private:
 
 class KHUDTimelinesTest : public testsupport::HUDTest {
 protected:
-    engine::Animator* Play(const std::string& controller, const std::string& function, EventCounter*& counter) {
+    engine::Animator* Play(const std::string& controller, const std::string& function,
+                           EventCounter*& counter) {
         engine::GameObject* object = engine::GameObject::Create(controller + "Object");
         counter = object->AddComponent<EventCounter>(function);
         auto* animator = object->AddComponent<engine::Animator>();
@@ -34,8 +37,9 @@ protected:
 TEST_F(KHUDTimelinesTest, EveryScoreLabelStateEndsByPuttingTheLabelAway) {
     EventCounter* counter = nullptr;
     engine::Animator* animator = Play("ScoreLabel", "OnEndAnimation", counter);
-    const char* states[] = {"ScoreLabel_in", "Powerups_label_in", "Combo_nice", "Combo_awesome",
-                            "Combo_fantastic", "Strike", "GapBonus", "BonusCharm"};
+    const char* states[] = {"ScoreLabel_in", "Powerups_label_in", "Combo_nice",
+                            "Combo_awesome", "Combo_fantastic",   "Strike",
+                            "GapBonus",      "BonusCharm"};
     int expected = 0;
     for (const char* state : states) {
         animator->Play(state, 0, 0);

@@ -25,9 +25,7 @@ protected:
     }
     float Fill() const { return bar->bar->fillAmount(); }
     std::string Text() const { return driver->Text("HUD/InGame/GoalBar/Text"); }
-    std::string AnimatorState() const {
-        return bar->animator->GetCurrentAnimatorStateInfo(0).name;
-    }
+    std::string AnimatorState() const { return bar->animator->GetCurrentAnimatorStateInfo(0).name; }
 
     LevelProgressBar* bar = nullptr;
 };
@@ -36,7 +34,10 @@ TEST_F(LevelProgressBarTest, EachLevelTypeGetsItsStateAndIcon) {
     struct Case {
         LevelType type;
         int icon;
-    } cases[] = {{LevelType::DESTROY_ALL, 0}, {LevelType::TIMED, 2}, {LevelType::DRAGONFLY, 1}, {LevelType::VIZOZUD, 3}};
+    } cases[] = {{LevelType::DESTROY_ALL, 0},
+                 {LevelType::TIMED, 2},
+                 {LevelType::DRAGONFLY, 1},
+                 {LevelType::VIZOZUD, 3}};
     for (const auto& c : cases) {
         LevelSpec spec;
         spec.type = c.type;
@@ -46,12 +47,13 @@ TEST_F(LevelProgressBarTest, EachLevelTypeGetsItsStateAndIcon) {
         ASSERT_NE(b->state, nullptr);
         ASSERT_NE(b->icons[static_cast<size_t>(c.icon)], nullptr);
         EXPECT_EQ(b->iconImage->sprite(), b->icons[static_cast<size_t>(c.icon)]);
-        const bool right = (c.type == LevelType::DESTROY_ALL &&
-                            dynamic_cast<LevelProgressBarDestroyAllState*>(b->state.get())) ||
-                           (c.type == LevelType::TIMED && dynamic_cast<LevelProgressBarTimeState*>(b->state.get())) ||
-                           (c.type == LevelType::DRAGONFLY &&
-                            dynamic_cast<LevelProgressBarDragonflyState*>(b->state.get())) ||
-                           (c.type == LevelType::VIZOZUD && dynamic_cast<LevelProgressBarVizozudState*>(b->state.get()));
+        const bool right =
+            (c.type == LevelType::DESTROY_ALL &&
+             dynamic_cast<LevelProgressBarDestroyAllState*>(b->state.get())) ||
+            (c.type == LevelType::TIMED && dynamic_cast<LevelProgressBarTimeState*>(b->state.get())) ||
+            (c.type == LevelType::DRAGONFLY &&
+             dynamic_cast<LevelProgressBarDragonflyState*>(b->state.get())) ||
+            (c.type == LevelType::VIZOZUD && dynamic_cast<LevelProgressBarVizozudState*>(b->state.get()));
         EXPECT_TRUE(right) << static_cast<int>(c.type);
         engine::GameObject::Destroy(&hud->gameObject());
         Frames(1);
@@ -137,8 +139,8 @@ TEST_F(LevelProgressBarTest, EndEffectPlaysOnlyOnAFullBarAndFullProgress) {
     engine::GameObject::Destroy(&hud->gameObject());
     Frames(1);
     Open({40, LevelType::TIMED, {1, 2, 3}, 60});
-    bar->progressCurve = SerializableAnimationCurve({SerializableKeyframe(0, 0, 0.9f, 0.9f),
-                                                     SerializableKeyframe(1, 0.9f, 0.9f, 0.9f)});
+    bar->progressCurve = SerializableAnimationCurve(
+        {SerializableKeyframe(0, 0, 0.9f, 0.9f), SerializableKeyframe(1, 0.9f, 0.9f, 0.9f)});
     hud->tempTimeInLevel = 0;
     Frames(30);
     EXPECT_FALSE(bar->state->barFilled);

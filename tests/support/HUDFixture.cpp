@@ -19,8 +19,8 @@ namespace {
 
 using Popups = KSingletonePopupController;
 
-constexpr Popups::PopupType kRecorded[] = {Popups::PopupType::PopupBuyBoosters, Popups::PopupType::PopupTimeIsUp,
-                                           Popups::PopupType::SettingsPopup};
+constexpr Popups::PopupType kRecorded[] = {
+    Popups::PopupType::PopupBuyBoosters, Popups::PopupType::PopupTimeIsUp, Popups::PopupType::SettingsPopup};
 
 class RecordingPopup : public KPopup {
 public:
@@ -38,7 +38,8 @@ void CopyTimelines() {
     const fs::path to = fs::path(engine::Paths::AssetsFolder()) / "Animations";
     if (to == fs::path(MARBLE_ASSETS_DIR) / "Animations") return;
     fs::create_directories(to);
-    for (const char* name : {"ScoreLabel.json", "Booster.json", "LevelProgressBar.json", "StartLevelBanner.json"})
+    for (const char* name :
+         {"ScoreLabel.json", "Booster.json", "LevelProgressBar.json", "StartLevelBanner.json"})
         fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name, to / name,
                       fs::copy_options::overwrite_existing);
 }
@@ -72,7 +73,8 @@ HUDTest::HUDTest(int width, int height) {
 
     main = engine::GameObject::Create("KMain")->AddComponent<KMain>();
     auto* shooter = engine::GameObject::Create("Shooter")->AddComponent<KShooter>();
-    auto* inner = engine::GameObject::Create("InnerShooter", &shooter->gameObject())->AddComponent<InnerShooter>();
+    auto* inner =
+        engine::GameObject::Create("InnerShooter", &shooter->gameObject())->AddComponent<InnerShooter>();
     shooter->innerShooter = inner->handle<InnerShooter>();
     engine::GameObject* root = engine::GameObject::Create("CurrentBallRoot", &inner->gameObject());
     inner->currentBallToShootRoot = root->handle();
