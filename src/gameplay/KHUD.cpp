@@ -640,7 +640,7 @@ void KHUD::ActivateBooster(int32_t index) {
             InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
             if (inner && inner->currentBallToShootRoot) {
                 if (engine::GameObject* thunder = engine::Templates::Instantiate(
-                        thunderBallTemplate, inner->currentBallToShootRoot.get()))
+                        thunderBallTemplate, inner->currentBallToShootRoot))
                     main->listOfCreatedBoosters.push_back(thunder->handle());
             }
             break;
@@ -674,7 +674,7 @@ void KHUD::CancelBoosterButtonClicked() {
             if (created) engine::GameObject::Destroy(created.get());
         main->listOfCreatedBoosters.clear();
     }
-    KMain::SetGameFlowByPowerUpActive();
+    if (KMain* main = KMain::Instance()) main->SetGameFlowByPowerUpActive();
 }
 
 void KHUD::BoosterCountersFix(int32_t index) {

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "gameplay/KBall.h"
+#include "gameplay/KChain.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
@@ -72,19 +75,6 @@ void KMain::ResetForTests() {
     ComboBackwardMinSpeed = -275;
 }
 
-void KMain::SetGameFlowByPowerUpActive() {
-    if (isInRewindActive) return;
-    switch (powerUpActive) {
-        case PowerUpType::NO: GF(GameFlow::FORWARD); break;
-        case PowerUpType::REVERSE: GF(GameFlow::BACKWARD); break;
-        case PowerUpType::SLOW: GF(GameFlow::SLOW); break;
-        case PowerUpType::STOP: GF(GameFlow::STANDING); break;
-        case PowerUpType::PLUS5: break;
-    }
-    if (KMain* main = Instance())
-        if (KLevelTimer* timer = main->TimerInstance()) timer->SpecialBlock = false;
-}
-
 KLevelTimer* KMain::TimerInstance() {
     if (!timerInstance) {
         KLevelTimer* timer = gameObject().GetComponent<KLevelTimer>();
@@ -129,4 +119,32 @@ void KMain::CreateBombBall() {
 
 void KMain::CreateColorChanger() {
     Dress(*this, "ColorChanger", {0, 0, 0}, true, KBallType::ball_colorChanger);
+}
+
+void KMain::SetSpeedByGameFlow() {
+    if (!KChain::ballsEntered) return;
+    for (auto& path : levelPaths)
+        if (KLevelPath* levelPath = path.get(); levelPath && levelPath->chainOfAllBalls)
+            levelPath->chainOfAllBalls->SetSpeedByGameFlow();
+}
+
+void KMain::SetGameFlowByPowerUpActive() {
+    if (isInRewindActive) return;
+    switch (powerUpActive) {
+        case PowerUpType::NO:
+            GF(GameFlow::FORWARD);
+            break;
+        case PowerUpType::REVERSE:
+            GF(GameFlow::BACKWARD);
+            break;
+        case PowerUpType::SLOW:
+            GF(GameFlow::SLOW);
+            break;
+        case PowerUpType::STOP:
+            GF(GameFlow::STANDING);
+            break;
+        case PowerUpType::PLUS5:
+            break;
+    }
+    if (KLevelTimer* timer = timerInstance.get()) timer->SpecialBlock = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class KBall;
 class KChain;
 class KLevelPath;
 class KLevelTimer;
+class LevelStatsForQuest;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -64,10 +66,6 @@ public:
     // Back to the values a process starts with.
     static void ResetForTests();
 
-    // Unless a rewind runs: the game flow that the active power-up calls for, and the level
-    // clock runs again.
-    static void SetGameFlowByPowerUpActive();
-
     // The level clock on the controller's object, made on first use.
     KLevelTimer* TimerInstance();
 
@@ -95,17 +93,6 @@ public:
     // Marble counts at which the feed turns a new marble into a mine.
     std::vector<int32_t> preDefinedMinesBall;
 
-    // Set once the opening animation has ended; nothing is simulated before.
-    bool gameIsStarted = false;
-    // The level score; only the HUD raises it.
-    int32_t scoreInCurrentLevel = 0;
-    int32_t dragonFlyLeftToCollect = 0;
-    bool firstEverDragonfly = false;
-    int32_t boosterUsedCounter = 0;
-    // Booster dressings on the shooter's marble in this level.
-    std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
-    engine::Handle<KLevelTimer> timerInstance;
-
     int32_t ballsCreated = 0;
     int32_t dragonflyEntered = 0;
     int32_t stoneEntered = 0;
@@ -124,6 +111,32 @@ public:
 
     int32_t comboCounter = 0;
     int32_t strikeCounter = 0;
+    bool somethingDestroyedSB = false;
+
+    // The level's score; the HUD adds to it.
+    int32_t scoreInCurrentLevel = 0;
+    // Set once the opening animation has ended; nothing is simulated before.
+    bool gameIsStarted = false;
+    int32_t dragonFlyLeftToCollect = 0;
+    bool firstEverDragonfly = false;
+    int32_t boosterUsedCounter = 0;
+    // Booster dressings on the shooter's marble in this level.
+    std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
+    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
+    // many sampled runs are exactly L and how many are longer.
+    int32_t matrixLength = 0;
+    std::vector<std::array<int32_t, 2>> randMatrix;
+
+    // The active power-up ends when the level timer's unblocked clock passes this time.
+    float powerUpTimeLeft = 0;
+    int32_t rewindCounter = 0;
+    engine::Handle<KLevelTimer> timerInstance;
+    std::shared_ptr<LevelStatsForQuest> stats;
+
+    // Every path's chains take their speeds from the game flow, once the first marbles entered.
+    void SetSpeedByGameFlow();
+    // Unless a rewind runs, the game flow follows the active power-up.
+    void SetGameFlowByPowerUpActive();
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;

@@ -36,12 +36,6 @@ public:
     // name ("levelsData12" is 12); names without a number take -1, -2, ... in the order met.
     static std::map<int32_t, std::string> GetAllChapterData();
 
-    // The level being entered: stored under META_DATA_CURRENT_LEVEL; a stored value below 1
-    // reads as 681 and is written back.
-    static int32_t CurrentLevel();
-    static void CurrentLevel(int32_t level);
-    static inline std::optional<int32_t> _currentLevel;
-
     // --- Level tables ------------------------------------------------------------------------
     // The table entries looked up so far, of any map parts.
     static inline std::optional<std::map<int32_t, LevelData>> allLevels;
@@ -68,6 +62,11 @@ public:
     // 0, or the easing step (1 or 2) the dynamic difficulty applied to the running level.
     static int32_t isLevelEasier;
 
+    // The level to play next, kept in the key-value store; a stored value below 1 reads as 681.
+    static int32_t CurrentLevel();
+    static void SetCurrentLevel(int32_t level);
+    static inline std::optional<int32_t> _currentLevel;
+
     // --- Path files --------------------------------------------------------------------------
     // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
     // a path without points or an unreasonably long one gives a failure naming the file.
@@ -79,6 +78,8 @@ public:
     static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
     // The path file of the controller's level, built into the controller's paths.
     engine::Result<void> LoadCurrentLevelPaths();
+    // The controller's colour-run table from the level's sample of run lengths.
+    static void SetRandomesFactorMatrix();
 
     // The rim at every path's entrance, now or at the end of this frame.
     void DrawPathStart();

@@ -77,7 +77,7 @@ HUDTest::HUDTest(int width, int height) {
         engine::GameObject::Create("InnerShooter", &shooter->gameObject())->AddComponent<InnerShooter>();
     shooter->innerShooter = inner->handle<InnerShooter>();
     engine::GameObject* root = engine::GameObject::Create("CurrentBallRoot", &inner->gameObject());
-    inner->currentBallToShootRoot = root->handle();
+    inner->currentBallToShootRoot = root;
     marble = engine::Templates::Instantiate("Ball", root)->GetComponent<KBall>();
     marble->SetBallTexture(KBallType::red);
     inner->currentBallToShoot = marble;
@@ -98,7 +98,7 @@ KHUD* HUDTest::OpenLevel(const LevelSpec& spec) {
     row.scoreStars = spec.stars;
     KMetaData::allLevels.emplace();
     (*KMetaData::allLevels)[spec.number] = row;
-    KMetaData::CurrentLevel(spec.number);
+    KMetaData::SetCurrentLevel(spec.number);
     main->currentLevel.levelIndex = spec.number;
     main->currentLevel.timeToCompleteLevel = spec.timeToCompleteLevel;
     main->currentLevel.timeForInsertingBalls = spec.timeForInsertingBalls;

@@ -261,7 +261,9 @@ const std::string& KSingletonePopupController::GetPopupTemplate(PopupType type) 
     if (it == allPopups.end()) {
         std::string name(PopupTypeName(type));
         // A type without a template is cached as empty, so it is looked up only once.
-        if (type == PopupType::None || !engine::Templates::Has(name)) name.clear();
+        if (type == PopupType::None) name.clear();
+        else if (!engine::Templates::Has(name))
+            name = engine::Templates::Has(PlaceholderTemplate) ? PlaceholderTemplate : "";
         it = allPopups.emplace(type, std::move(name)).first;
     }
     return it->second;
@@ -295,6 +297,41 @@ void KSingletonePopupController::ShowPopupNow(PopupType type, Parameters params,
         case PopupState::ACTIVE:
             break;
     }
+}
+
+void KSingletonePopupController::ShowPopupFromTop() {
+    PopupStack::Element top = popupStack.Top();
+    if (!top) return;
+    switch (top->state) {
+        case PopupState::INACTIVE:
+            InstantiateElement(top, top->isNewType);
+            break;
+        case PopupState::HIDDEN:
+            if (auto* object = top->popupObject.get()) object->SetActive(true);
+            top->state = PopupState::ACTIVE;
+            break;
+        case PopupState::ACTIVE:
+            break;
+    }
+}
+
+void KSingletonePopupController::DestroyElementObject(const PopupStack::Element& element) {
+    if (auto* object = element->popupObject.get()) engine::GameObject::Destroy(object);
+    element->popupObject = {};
+    element->state = PopupState::INACTIVE;
+}
+
+void KSingletonePopupController::HidePopup() {
+    PopupStack::Element top = popupStack.Top();
+    if (!top) return;
+    popupStack.Remove(top);
+    DestroyElementObject(top);
+    ShowPopupFromTop();
+}
+
+void KSingletonePopupController::ClosePopupByType(PopupType type) {
+    if (PopupStack::Element element = popupStack.TakeBottomMost(type)) DestroyElementObject(element);
+    ShowPopupFromTop();
 }
 
 void KSingletonePopupController::InstantiateElement(const PopupStack::Element& element, bool newPopupType) {

@@ -16,7 +16,7 @@ class KPopup;
 
 // The one place through which popups are opened and closed: one stack of shown, hidden and
 // waiting popups for all scenes. Each popup is built from the template named after its type.
-// So far it has the "show now" mode only.
+// So far it has the "show now" mode and closing by type.
 class KSingletonePopupController : public PersistentMonoSingleton<KSingletonePopupController> {
 public:
     enum class PopupType : int32_t {
@@ -278,8 +278,22 @@ public:
     // `newPopupType` puts it on the new canvas, drawn above the old one.
     void ShowPopupNow(PopupType type, Parameters params = {}, bool newPopupType = false);
 
-    // The template's name, looked up once per type; empty when the type has none.
+    // Shows the top element if it is not shown: a waiting one is instantiated, a hidden one made
+    // visible again.
+    void ShowPopupFromTop();
+    // Pops the top element, destroys its object and shows the new top.
+    void HidePopup();
+    // Removes the bottom-most element of the type (when there is one), destroys its object, then
+    // shows the top.
+    void ClosePopupByType(PopupType type);
+    // An element of the type is in the stack, in any state.
+    bool IsPopupOpened(PopupType type) const { return popupStack.Contains(type); }
+    bool IsAnyPopupOpened() const { return popupStack.Count() > 0; }
+
+    // The template's name, looked up once per type; empty when the type has none. Once a
+    // template named `PlaceholderTemplate` exists, a type without its own gets that one.
     const std::string& GetPopupTemplate(PopupType type);
+    static constexpr const char* PlaceholderTemplate = "PopupPlaceholder";
 
     // Parents of the popups on the old and the new canvas.
     engine::Handle<engine::GameObject> rootEl;
@@ -291,6 +305,7 @@ protected:
 
 private:
     void InstantiateElement(const PopupStack::Element& element, bool newPopupType);
+    static void DestroyElementObject(const PopupStack::Element& element);
     engine::GameObject* InstantiatePopup(PopupType type, const Parameters& params, bool newPopupType);
     // A tap on the popup's "BlackFader" child fires its close button.
     static void AddFaderClick(engine::GameObject& object, KPopup& popup);
