@@ -639,8 +639,8 @@ void KHUD::ActivateBooster(int32_t index) {
             KShooter* shooter = KShooter::Instance();
             InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
             if (inner && inner->currentBallToShootRoot) {
-                if (engine::GameObject* thunder = engine::Templates::Instantiate(
-                        thunderBallTemplate, inner->currentBallToShootRoot))
+                if (engine::GameObject* thunder =
+                        engine::Templates::Instantiate(thunderBallTemplate, inner->currentBallToShootRoot))
                     main->listOfCreatedBoosters.push_back(thunder->handle());
             }
             break;
