@@ -66,4 +66,5 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
+    scoreInCurrentLevel = 0;
 }

@@ -7,14 +7,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KLinkedList.h"
+#include "gameplay/LevelStatsForQuest.h"
 
 class KBall;
 class KChain;
 class KLevelPath;
+class ShooterCollectableSpawnSystem;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
 // rewind and the speed table) outlive the scene; the level set-up and the tests reset them.
@@ -107,4 +111,58 @@ public:
     // Marbles are made from this template under BallsRoot (the scene root when none).
     std::string ballTemplate = "Ball";
     engine::GameObject* BallsRoot = nullptr;
+
+    // combos, shooter-marble boosters, strike and curve-clear bonuses
+    // Names of the objects that dress the shooter's current marble.
+    static const std::vector<std::string> MegaKumbaBallNames;
+    // The level score; the HUD raises it.
+    static int32_t scoreInCurrentLevel;
+    // Something burst since the last fitting of a shot marble.
+    bool somethingDestroyedSB = false;
+    bool _fireballTutorialHappened = false;
+    // Booster dressings put on the shooter's marble in this level.
+    std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
+    std::shared_ptr<LevelStatsForQuest> stats = std::make_shared<LevelStatsForQuest>();
+    // Only on levels where shooter currency can drop.
+    std::shared_ptr<ShooterCollectableSpawnSystem> shooterCollectableSpawnSystem;
+
+    // The end of a shot's chain reaction: counts double and triple combos and lets a long
+    // series arm the shooter's marble; the counter starts again.
+    void SettleComboSeries();
+    void HandleComboConunter();
+    void CreateColorBomb();
+    void DeactivateColorBomb();
+    void CreateFireBall();
+    void CreateChakraFireBall();
+    // Removes every dressing but the named one from the shooter's current marble.
+    void DestroyMegaKumbas(const std::string& newMegaKumbaName);
+    // In-level boosters 1 to 4 dressing the shooter's current marble.
+    void CreateLightningBall();
+    void CreateTuhnder();
+    void CreateBombBall();
+    void CreateColorChanger();
+    // The shockwave and colour-changer blasts at the flying marble.
+    void Booster3anim(engine::GameObject* expl);
+    void Booster4anim(engine::GameObject* expl, KBallType type);
+    void IncrementStrikeBonus(engine::Vector3 position);
+    // A shot marble fitted in: the series ends unless something bursts within 0.1 s.
+    void CheckShouldResetStrikeBonus();
+    void ResetStrikeCounter() { strikeCounter = 0; }
+    // The won level pays 100 points every 1200 path points from the last burst to the hole,
+    // then opens the level-complete popup.
+    void StartCurveClearBonusCoroutine();
+    // The quit popup that fits the level.
+    void TryExitLevel();
+
+private:
+    // The shooter's current marble, or none.
+    static KBall* ShooterCurrentBall();
+    // A dressing made from `templateName` under the marble, named and placed.
+    static engine::GameObject* Dress(KBall& ball, const std::string& templateName, const std::string& name,
+                                     engine::Vector3 localPosition);
+    // Detaches the blast and puts it where the flying marble is.
+    void PlaceBlast(engine::GameObject* expl);
+    engine::Routine StrikeResetRoutine();
+    engine::Routine CurveClearBonusRoutine();
+    engine::RoutineHandle curveClearRoutine;
 };

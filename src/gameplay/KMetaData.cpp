@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
@@ -174,6 +175,50 @@ engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFro
         table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
     chaptersCaches[mapArea] = table;
     return table;
+}
+
+int32_t KMetaData::CurrentLevel() {
+    if (!_currentLevel) {
+        int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
+        if (stored < 1) {
+            stored = 681;
+            engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
+        }
+        _currentLevel = stored;
+    }
+    return *_currentLevel;
+}
+
+void KMetaData::CurrentLevel(int32_t level) {
+    if (_currentLevel == level) return;
+    _currentLevel = level;
+    engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
+}
+
+std::map<int32_t, LevelData>& KMetaData::GetAllLevelsData() {
+    if (!allLevels) allLevels.emplace();
+    return *allLevels;
+}
+
+bool KMetaData::TryGetLevel(int32_t level, LevelData& levelData) {
+    auto& levels = GetAllLevelsData();
+    if (auto found = levels.find(level); found != levels.end()) {
+        levelData = found->second;
+        return true;
+    }
+    // The map part holding the level: the last whose first level index lies below it.
+    const std::vector<int32_t>& parts = KGameSettings::mapLevelParts();
+    int32_t part = 0;
+    for (size_t i = 0; i < parts.size() && parts[i] < level; ++i) part = static_cast<int32_t>(i) + 1;
+    if (part == 0) return false;
+    auto table = DeserializeLevelsDataFromJSON(part, true);
+    if (!table) return false;
+    for (const auto& [number, entry] : *table) levels[number] = entry;
+    if (auto found = levels.find(level); found != levels.end()) {
+        levelData = found->second;
+        return true;
+    }
+    return false;
 }
 
 void KMetaData::SetMasterLevels(std::string_view data) {

@@ -44,6 +44,19 @@ public:
     // Parsed tables by map part.
     static std::map<int32_t, std::map<int32_t, LevelData>> chaptersCaches;
 
+    // --- Current level ------------------------------------------------------------------------
+    // The level to play, stored under META_DATA_CURRENT_LEVEL (not per player); a stored value
+    // below 1 reads as 681 and is written back.
+    static int32_t CurrentLevel();
+    static void CurrentLevel(int32_t level);
+    static void ResetCurrentLevelCache() { _currentLevel.reset(); }
+    // The level-table entries loaded so far.
+    static std::map<int32_t, LevelData>& GetAllLevelsData();
+    // The level's table entry; on a miss, the table of the map part holding it is loaded first.
+    static bool TryGetLevel(int32_t level, LevelData& levelData);
+    static inline std::optional<int32_t> _currentLevel;
+    static inline std::optional<std::map<int32_t, LevelData>> allLevels;
+
     // --- Master levels -----------------------------------------------------------------------
     // Keeps the remote master-level table. One that does not parse, has no sequence or names a
     // pool it lacks (or leaves empty) is refused, and the defaults serve instead.

@@ -13,6 +13,15 @@ public:
     std::string IceShatterFX;
     std::string gummyFX;
     std::string gummBallExplosion;
+    // Dressings of the shooter's marble and the curve-clear effects.
+    std::string colorBomb;
+    std::string fireBallAnimation;
+    std::string fireBallChakraAnimation;
+    std::string LightningBall;
+    std::string booster3BallTemplate;
+    std::string booster4BallTemplate;
+    std::string pathTrails;
+    std::string HoleCharging;
 
     // A copy of the effect template under `parent` at `localPosition` (the scene root and a world
     // position without a parent). With `removeAfterParticles` it removes itself once its
