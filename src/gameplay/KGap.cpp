@@ -28,7 +28,8 @@ engine::Vector2 PointAt(const KLevelPath& path, int32_t index) {
 void AddGap(const KLevelPath& path, int32_t start, int32_t end) {
     const int32_t distance = std::abs(start - end);
     for (int32_t i = start; i <= end;) {
-        KGap::listOfGaps.push_back({PointAt(path, i), PointAt(path, std::min(end, i + KGap::gapStep)), distance});
+        KGap::listOfGaps.push_back(
+            {PointAt(path, i), PointAt(path, std::min(end, i + KGap::gapStep)), distance});
         i = (i + KGap::gapStep > end && i < end) ? end : i + KGap::gapStep;
     }
 }
@@ -72,8 +73,8 @@ void KGap::CheckGapNew(engine::Vector3 flyingBallPosition, engine::Vector3 shoot
             return;
         }
         if (auto* hud = KHUD::Instance())
-            hud->IncreseScore(value->second, crossing, KLocalization::Get("gap_bonus"), 0xFFFFFFFFu, "gap", -2,
-                              false);
+            hud->IncreseScore(value->second, crossing, KLocalization::Get("gap_bonus"), 0xFFFFFFFFu, "gap",
+                              -2, false);
         if (KMain* main = KMain::Instance(); main && main->stats) ++main->stats->gapsMade;
         return;
     }
@@ -81,7 +82,8 @@ void KGap::CheckGapNew(engine::Vector3 flyingBallPosition, engine::Vector3 shoot
 
 int32_t KGap::round_gap_size(int32_t distance) {
     // Both roundings go half to even, the default rounding mode.
-    const double g = std::nearbyint(static_cast<double>(distance - kMarbleLength) / kMarbleLength * 10.0) / 10.0;
+    const double g =
+        std::nearbyint(static_cast<double>(distance - kMarbleLength) / kMarbleLength * 10.0) / 10.0;
     if (g <= 1.5) return 1;
     if (g >= 10) return 10;
     return static_cast<int32_t>(std::nearbyint(g));

@@ -12,15 +12,18 @@ void KHUD::IncreseScore(int32_t points, engine::Vector3 /*positionOfScoreLabel*/
 }
 
 void KHUD::BoosterCountersFix(int32_t index) {
-    static constexpr KBallType kinds[] = {KBallType::light_ball, KBallType::thunder_ball, KBallType::fire_ball};
-    static constexpr RewardType rewards[] = {RewardType::superstorm, RewardType::thunderbolt, RewardType::shockwave};
+    static constexpr KBallType kinds[] = {KBallType::light_ball, KBallType::thunder_ball,
+                                          KBallType::fire_ball};
+    static constexpr RewardType rewards[] = {RewardType::superstorm, RewardType::thunderbolt,
+                                             RewardType::shockwave};
     if (index < 1 || index > 3) return;
     KMain* main = KMain::Instance();
     if (main && main->stats) main->stats->AddDestroyedBall(kinds[index - 1]);
     if (KPlayer::GetPlayerBoostersNumber(index) <= 0) return;
     const int32_t level = main ? main->currentLevel.levelIndex : 0;
     const auto& tutorials = KGameSettings::TutorialLevelPerRewardType();
-    if (auto tutorial = tutorials.find(rewards[index - 1]); tutorial != tutorials.end() && tutorial->second == level)
+    if (auto tutorial = tutorials.find(rewards[index - 1]);
+        tutorial != tutorials.end() && tutorial->second == level)
         return;
     KPlayer::UpdatePlayerBoosters(index, -1, level, "UlockedLevel");
 }

@@ -14,7 +14,11 @@
 // and there is no final snap: the easings decide where the last frame leaves it.
 class KItemLerper : public engine::Component {
 public:
-    enum class TransformOption : int32_t { StartIsInScreenSpace = 0, EndIsInScreenSpace = 1, BothAreInSameSpace = 2 };
+    enum class TransformOption : int32_t {
+        StartIsInScreenSpace = 0,
+        EndIsInScreenSpace = 1,
+        BothAreInSameSpace = 2
+    };
     enum class LerpStyle : int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, SmoothEase = 3, SmootherEase = 4 };
 
     bool lerping = false;

@@ -31,8 +31,8 @@
 using PopupType = KSingletonePopupController::PopupType;
 
 const std::vector<std::string> KMain::MegaKumbaBallNames = {
-    "MegaKumbaFireBomb",       "MegaKumbaThunderBolt",  "LightningBall",          "MegaKumbaLightBolt",
-    "MegaKumbaChakraFireBomb", "MegaKumbaBombBall",     "ColorChanger",           "BounceChakraBall",
+    "MegaKumbaFireBomb",       "MegaKumbaThunderBolt",  "LightningBall", "MegaKumbaLightBolt",
+    "MegaKumbaChakraFireBomb", "MegaKumbaBombBall",     "ColorChanger",  "BounceChakraBall",
     "FrozenDebuffChakraBall",  "GummyDebuffChakraBall", "GunChakraBall",
 };
 
@@ -163,7 +163,8 @@ void KMain::DeactivateColorBomb() {
     RemoveDressing(bomb);
     ShowPictureLayers(*ball, true);
     if (ball->gameObject().childCount() >= kPictureLayers)
-        if (auto* picture = ball->gameObject().GetChild(kPictureLayers - 1)->GetComponent<engine::SpriteRenderer>())
+        if (auto* picture =
+                ball->gameObject().GetChild(kPictureLayers - 1)->GetComponent<engine::SpriteRenderer>())
             picture->SetSprite(nullptr);
 }
 
@@ -171,7 +172,8 @@ void KMain::CreateFireBall() {
     if (KChakraNew::IsChakraWaitingForShot()) return;
     KBall* ball = ShooterCurrentBall();
     if (!ball) return;
-    auto* fire = Dress(*ball, TemplateOf(&KTextureResources::fireBallAnimation), "MegaKumbaFireBomb", {0, 0, -4});
+    auto* fire =
+        Dress(*ball, TemplateOf(&KTextureResources::fireBallAnimation), "MegaKumbaFireBomb", {0, 0, -4});
     if (auto* animator = fire->GetComponent<engine::Animator>()) animator->Play("FireballCreate");
     listOfCreatedBoosters.push_back(fire->handle());
     stats->AddDestroyedBall(KBallType::megakumbafire_ball);
@@ -201,18 +203,21 @@ void KMain::DestroyMegaKumbas(const std::string& newMegaKumbaName) {
 void KMain::CreateLightningBall() {
     if (KBall* ball = ShooterCurrentBall())
         listOfCreatedBoosters.push_back(
-            Dress(*ball, TemplateOf(&KTextureResources::LightningBall), "LightningBall", {0, 0, -1})->handle());
+            Dress(*ball, TemplateOf(&KTextureResources::LightningBall), "LightningBall", {0, 0, -1})
+                ->handle());
 }
 
 void KMain::CreateTuhnder() {
     if (KBall* ball = ShooterCurrentBall())
-        listOfCreatedBoosters.push_back(Dress(*ball, std::string(), "MegaKumbaThunderBolt", {0, 0, -1})->handle());
+        listOfCreatedBoosters.push_back(
+            Dress(*ball, std::string(), "MegaKumbaThunderBolt", {0, 0, -1})->handle());
 }
 
 void KMain::CreateBombBall() {
     KBall* ball = ShooterCurrentBall();
     if (!ball) return;
-    auto* bomb = Dress(*ball, TemplateOf(&KTextureResources::booster3BallTemplate), "MegaKumbaBombBall", {0, 0, 0});
+    auto* bomb =
+        Dress(*ball, TemplateOf(&KTextureResources::booster3BallTemplate), "MegaKumbaBombBall", {0, 0, 0});
     auto* booster = bomb->GetComponent<KBooster3Bomb>();
     if (!booster) booster = bomb->AddComponent<KBooster3Bomb>();
     booster->myBall = ball;
@@ -224,7 +229,8 @@ void KMain::CreateBombBall() {
 void KMain::CreateColorChanger() {
     KBall* ball = ShooterCurrentBall();
     if (!ball) return;
-    auto* changer = Dress(*ball, TemplateOf(&KTextureResources::booster4BallTemplate), "ColorChanger", {0, 0, 0});
+    auto* changer =
+        Dress(*ball, TemplateOf(&KTextureResources::booster4BallTemplate), "ColorChanger", {0, 0, 0});
     listOfCreatedBoosters.push_back(changer->handle());
     if (ball->rotationRoot) ball->rotationRoot->SetActive(false);
     ball->Type(KBallType::ball_colorChanger);
@@ -299,15 +305,16 @@ engine::Routine KMain::CurveClearBonusRoutine() {
     if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupNow(PopupType::PopupBlocker);
 
     engine::Handle<engine::GameObject> trail;
-    if (auto* made = KTextureResources::SpawnEffect(TemplateOf(&KTextureResources::pathTrails), nullptr, {}, false))
+    if (auto* made =
+            KTextureResources::SpawnEffect(TemplateOf(&KTextureResources::pathTrails), nullptr, {}, false))
         trail = made->handle();
     std::vector<engine::Handle<engine::GameObject>> holes;
     for (const auto& handle : levelPaths) {
         KLevelPath* path = handle.get();
         if (!path || path->pathCordinatesArray.empty()) continue;
         const auto hole = PathPoint(*path, path->pathCordinatesArray.size() - 1, 0);
-        if (auto* made = KTextureResources::SpawnEffect(TemplateOf(&KTextureResources::HoleCharging), nullptr, hole,
-                                                         false))
+        if (auto* made = KTextureResources::SpawnEffect(TemplateOf(&KTextureResources::HoleCharging), nullptr,
+                                                        hole, false))
             holes.push_back(made->handle());
     }
 
@@ -340,7 +347,8 @@ engine::Routine KMain::CurveClearBonusRoutine() {
 void KMain::TryExitLevel() {
     auto* popups = KSingletonePopupController::Instance();
     if (!popups) return;
-    const bool currencyCollected = shooterCollectableSpawnSystem && shooterCollectableSpawnSystem->collectedThisLevel > 0;
+    const bool currencyCollected =
+        shooterCollectableSpawnSystem && shooterCollectableSpawnSystem->collectedThisLevel > 0;
     if (currencyCollected)
         popups->ShowPopupNow(PopupType::PopupExitLevelCurrency);
     else if (KArenaData::arenaPlaying)

@@ -27,12 +27,12 @@ TEST(KGapSize, RoundsTheGapToWholeMarbles) {
         int32_t size;
     };
     const Case cases[] = {
-        {0, 1},     {1600, 1},  // 1.5: up to 2.5 marble lengths is size 1
-        {1664, 2},              // 1.6
-        {2240, 2},              // 2.5, half to even
-        {2300, 3},              // 2.59 -> 2.6
-        {2880, 4},              // 3.5, half to even
-        {6400, 9},  {7039, 10}, {20000, 10},
+        {0, 1},    {1600, 1},  // 1.5: up to 2.5 marble lengths is size 1
+        {1664, 2},             // 1.6
+        {2240, 2},             // 2.5, half to even
+        {2300, 3},             // 2.59 -> 2.6
+        {2880, 4},             // 3.5, half to even
+        {6400, 9}, {7039, 10}, {20000, 10},
     };
     for (const Case& c : cases) EXPECT_EQ(KGap::round_gap_size(c.distance), c.size) << c.distance;
 }

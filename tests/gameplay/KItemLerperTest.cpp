@@ -33,14 +33,19 @@ TEST(KItemLerperEase, EasingCurves) {
         float value;
     };
     const Case cases[] = {
-        {LerpStyle::Linear, 0.25f, 0.25f},       {LerpStyle::SmoothEase, 0.25f, 0.15625f},
-        {LerpStyle::SmoothEase, 0.5f, 0.5f},      {LerpStyle::SmootherEase, 0.25f, 0.103515625f},
-        {LerpStyle::EaseIn, 0.5f, 0.3505520f},    {LerpStyle::EaseOut, 0.5f, 0.7604060f},
+        {LerpStyle::Linear, 0.25f, 0.25f},
+        {LerpStyle::SmoothEase, 0.25f, 0.15625f},
+        {LerpStyle::SmoothEase, 0.5f, 0.5f},
+        {LerpStyle::SmootherEase, 0.25f, 0.103515625f},
+        {LerpStyle::EaseIn, 0.5f, 0.3505520f},
+        {LerpStyle::EaseOut, 0.5f, 0.7604060f},
         // Both reach the whole way at about 91 % of the flight; ease-out then drifts back.
-        {LerpStyle::EaseIn, 1 / 1.1f, 1.0f},    {LerpStyle::EaseOut, 1.0f, 0.98768834f},
+        {LerpStyle::EaseIn, 1 / 1.1f, 1.0f},
+        {LerpStyle::EaseOut, 1.0f, 0.98768834f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(KItemLerper::Ease(c.style, c.t), c.value, 1e-4) << static_cast<int>(c.style) << " " << c.t;
+        EXPECT_NEAR(KItemLerper::Ease(c.style, c.t), c.value, 1e-4)
+            << static_cast<int>(c.style) << " " << c.t;
 }
 
 TEST_F(KItemLerperTest, ALinearFlightTakesItsTimeAndThenRaisesItsEvent) {

@@ -166,7 +166,8 @@ TEST_F(KMainBonusesTest, TheShockwaveBlastDestroysWithinItsRadiusAndEndsTheShot)
     main->Booster3anim(expl);
 
     std::vector<bool> marked;
-    for (auto* node = chain->First(); node; node = node->Next()) marked.push_back(node->Value()->IsForDestroying);
+    for (auto* node = chain->First(); node; node = node->Next())
+        marked.push_back(node->Value()->IsForDestroying);
     // Within 2.5 of (-6.5, 0.5): x from about -8.95 to -4.05; the first marble lies outside.
     EXPECT_EQ(marked, (std::vector<bool>{false, true, true, true, true, true, true, true, false, false}));
     EXPECT_EQ(chain->FirstBall()->frozen, 2);
@@ -182,7 +183,8 @@ TEST_F(KMainBonusesTest, TheShockwaveBlastDestroysWithinItsRadiusAndEndsTheShot)
 
 TEST_F(KMainBonusesTest, TheColourChangerRecoloursWithinItsRadiusAndKeepsKinds) {
     KLevelPath* path = AddStraightPath(20000);
-    auto chain = AddChain(path, 1000, {KBallType::red_slow, KBallType::red, KBallType::skull_ball, KBallType::blue});
+    auto chain =
+        AddChain(path, 1000, {KBallType::red_slow, KBallType::red, KBallType::skull_ball, KBallType::blue});
     Shoot(KBallType::ball_colorChanger, {-8.0f, 0.3f, 0});
     main->Booster4anim(nullptr, KBallType::green);
 
@@ -205,8 +207,8 @@ TEST_F(KMainBonusesTest, TheColourChangerWithoutAColourRecoloursNothing) {
 
 TEST_F(KMainBonusesTest, AStrikeSeriesPaysAtItsStepsAndStartsAgainAfterTheLast) {
     // Score after each hit of a 16-hit series.
-    const int32_t expected[] = {0,    0,    0,    0,    500,  500,  500,  500,
-                                500,  1500, 1500, 1500, 1500, 1500, 6500, 6500};
+    const int32_t expected[] = {0,   0,    0,    0,    500,  500,  500,  500,
+                                500, 1500, 1500, 1500, 1500, 1500, 6500, 6500};
     for (int hit = 0; hit < 16; ++hit) {
         main->IncrementStrikeBonus({0, 0, 0});
         EXPECT_EQ(KMain::scoreInCurrentLevel, expected[hit]) << "hit " << hit + 1;
@@ -255,7 +257,7 @@ TEST_F(KMainBonusesTest, TheCurveClearBonusPaysEvery1200PointsThenOpensTheResult
 }
 
 TEST_F(KMainBonusesTest, EveryPathPaysInTurn) {
-    AddStraightPath(3000)->indexOfLastDestroyedBall = 0;     // 0, 1200, 2400
+    AddStraightPath(3000)->indexOfLastDestroyedBall = 0;        // 0, 1200, 2400
     AddStraightPath(5000, 2)->indexOfLastDestroyedBall = 4000;  // 4000
     main->StartCurveClearBonusCoroutine();
     RunUntil([&] { return !PopupTypes().empty() && PopupTypes().back() == PopupType::PopupLevelComplete; });
@@ -285,9 +287,9 @@ TEST_F(KMainBonusesTest, LeavingTheLevelAsksWithThePopupThatFits) {
         PopupType popup;
     };
     const Case cases[] = {
-        {true, -1, PopupType::PopupMarbleChallengeQuit},  {true, 0, PopupType::PopupMarbleChallengeQuit},
-        {true, 2, PopupType::PopupExitLevelCurrency},     {false, 1, PopupType::PopupExitLevelCurrency},
-        {false, 0, PopupType::PopupExitLevel},            {false, -1, PopupType::PopupExitLevel},
+        {true, -1, PopupType::PopupMarbleChallengeQuit}, {true, 0, PopupType::PopupMarbleChallengeQuit},
+        {true, 2, PopupType::PopupExitLevelCurrency},    {false, 1, PopupType::PopupExitLevelCurrency},
+        {false, 0, PopupType::PopupExitLevel},           {false, -1, PopupType::PopupExitLevel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.popup));

@@ -77,7 +77,7 @@ TEST_F(LevelStatsForQuestTest, StarsReachedAndNewlyWon) {
         int32_t newStars;
     };
     const Case cases[] = {
-        {2000, -1, 2, 2}, {999, -1, 0, 0}, {0, -1, 0, 0},  {3500, 2, 3, 1},
+        {2000, -1, 2, 2}, {999, -1, 0, 0}, {0, -1, 0, 0},   {3500, 2, 3, 1},
         {1500, 2, 1, 0},  {3000, 3, 3, 0}, {2999, 0, 2, 2},
     };
     for (const Case& c : cases) {

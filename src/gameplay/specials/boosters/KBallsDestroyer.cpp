@@ -61,7 +61,8 @@ void KBallsDestroyer::DestroyAllBallsInPathIfCondition(const ConditionDelegate& 
             if (!KBall::IsDestroyable(ball.Type())) return;
         }
         ball.IsForDestroying = true;
-        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MarbleDestroyedMessage(ball.Type()));
+        CustomEventSystem::Notifier::Instance().Notify(
+            CustomEventSystem::MarbleDestroyedMessage(ball.Type()));
         ++sum;
         position = position + ball.transform().position();
         if (main && main->stats && main->stats->destroyerBallType == KBallType::firechakra_ball)
@@ -73,7 +74,8 @@ void KBallsDestroyer::ColorAllBallsIfCondition(const ConditionDelegate& conditio
     ForEachPath([&](KLevelPath& path) { ColorAllBallsInPathIfCondition(condition, path); });
 }
 
-void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& condition, KLevelPath& levelPath) {
+void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& condition,
+                                                     KLevelPath& levelPath) {
     ForEachBallOfPath(levelPath, [&](KBall& ball) {
         if (!condition(ball)) return;
         const int32_t code = ToCode(ball.Type());
