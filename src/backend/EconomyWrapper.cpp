@@ -1,6 +1,11 @@
 #include "backend/EconomyWrapper.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "foundation/InternetConnectivity.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
 
 namespace {
 
@@ -32,7 +37,48 @@ void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) {
     offlineInventory_.push_back(std::move(item));
 }
 
+void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason) {
+    if (amount <= 0) return;
+    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+        AddOfflineCurrency(Gem, amount);
+        return;
+    }
+    // Only an initialisation sets initSuccesfull_, and that needs the service client.
+    KDebug::LogError("EconomyWrapper: no economy service to add " + std::to_string(amount) + " " + currency +
+                     " (" + reason + ")");
+}
+
+int32_t EconomyWrapper::GetBalance(const std::string& curencyKey) const {
+    const OfflineBalances queued = OfflineBalanceChanges();
+    auto found = queued.find(curencyKey);
+    if (found == queued.end()) return 0;
+    return std::accumulate(found->second.begin(), found->second.end(), int32_t{0});
+}
+
+void EconomyWrapper::AddOfflineCurrency(const std::string& currencyName, int32_t amount) {
+    OfflineBalances queued = OfflineBalanceChanges();
+    queued[currencyName].push_back(amount);
+    KPlayerPrefs::SetOfflineBalances(queued);
+}
+
+EconomyWrapper::OfflineBalances EconomyWrapper::OfflineBalanceChanges() const {
+    return KPlayerPrefs::GetOfflineBalances().value_or(OfflineBalances{});
+}
+
+std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerCurrencies() const {
+    // The service's balances arrive with its client; until then there are none.
+    return {};
+}
+
+std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerItems() const {
+    std::map<std::string, int32_t> items;
+    for (const PlayerInventoryItem& item : ListOfPlayerItems().value_or(std::vector<PlayerInventoryItem>{}))
+        if (item.Unlimited) items.emplace(item.ItemGUID, -1);
+    return items;
+}
+
 void EconomyWrapper::ResetForTests() {
+    initSuccesfull_ = false;
     listOfPlayerItems_.reset();
     offlineInventory_.clear();
 }

@@ -1,15 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/PlayerInventoryItem.h"
 #include "foundation/Singleton.h"
+#include "player/KPlayerPrefs.h"
 
-// The game's door to the economy service, created on first use. For now only the player's
-// inventory as the rest of the game reads it.
+// The game's door to the economy service, created on first use. So far the player's inventory
+// as the rest of the game reads it, and gem grants, which wait on the device until the service
+// has been initialised (the service client joins later, so for now every grant waits).
 class EconomyWrapper : public Singleton<EconomyWrapper> {
 public:
+    static constexpr const char* Gem = "Gem";
+    // Queued grants by currency, in the order queued.
+    using OfflineBalances = KPlayerPrefs::IntListMap;
+
+    // Grants `amount` (above 0; anything else does nothing) of `currency` with no popup. Until
+    // the service is reachable and initialised, the amount is queued under "Gem".
+    void AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason);
+    // The service's last balance of `currency` (none yet) plus its queued grants.
+    int32_t GetBalance(const std::string& curencyKey) const;
+    // Appends one grant to the stored queue.
+    void AddOfflineCurrency(const std::string& currencyName, int32_t amount);
+    // The stored queue; empty when nothing (or nothing readable) is stored.
+    OfflineBalances OfflineBalanceChanges() const;
+    bool InitSuccesfull() const { return initSuccesfull_; }
+
+    // For analytics: the service's balances by currency id, and the unlimited items by their
+    // ItemGUID (each -1).
+    std::map<std::string, int32_t> GetDictionaryOfPlayerCurrencies() const;
+    std::map<std::string, int32_t> GetDictionaryOfPlayerItems() const;
+
     // A new list: the items queued offline, in queue order, then the cached service items; an
     // item is taken only when no item already in the list has its InstanceGUID. None before the
     // cache has been set by an initialisation.
@@ -25,6 +50,7 @@ public:
     void ResetForTests();
 
 private:
+    bool initSuccesfull_ = false;
     std::optional<std::vector<PlayerInventoryItem>> listOfPlayerItems_;
     std::vector<PlayerInventoryItem> offlineInventory_;
 };

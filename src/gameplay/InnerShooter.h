@@ -2,15 +2,17 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Handle.h"
 
 class KBall;
 
-// The model of the chosen shooter: it holds the current and the next marble.
+// The model of the shooter the player has chosen: it holds the current and the next marble.
 class InnerShooter : public engine::Component {
 public:
-    engine::Handle<engine::GameObject> currentBallToShootRoot;
-    engine::Handle<engine::GameObject> nextBallToShootRoot;
+    static constexpr float BallZOffset = -3;
+    static constexpr float NextBallScale = 0.75f;
+
+    engine::GameObject* currentBallToShootRoot = nullptr;
+    engine::GameObject* nextBallToShootRoot = nullptr;
     KBall* currentBallToShoot = nullptr;
     KBall* nextBallToShoot = nullptr;
 };

@@ -110,6 +110,11 @@ bool KBall::AreBallsCollided(const KBall* a, const KBall* b) {
     return d.Magnitude() <= kDiameter + 0.01f;
 }
 
+bool KBall::AreCompatibleTypesInPath(const KBall* a, const KBall* b) {
+    return a && b && a->ballState == BallState::INPATH && b->ballState == BallState::INPATH &&
+           AreCompatibleTypes(a->Type(), b->Type());
+}
+
 bool KBall::AreBallsCollidedInPath(const KBall* a, const KBall* b) {
     if (!a || !b) return false;
     return std::abs(a->positionInPath - b->positionInPath) <= KMain::GetBallSizeInPath();

@@ -60,6 +60,8 @@ public:
     // Equal codes, or both 199 or less and ending in the same digit.
     static bool AreCompatibleTypes(KBallType a, KBallType b);
     static bool AreEqualTypes(KBallType a, KBallType b) { return a == b; }
+    // Both marbles lie on their path and their kinds are compatible.
+    static bool AreCompatibleTypesInPath(const KBall* a, const KBall* b);
 
     // The sphere texture of a code's colour family: yellow 1, blue 2, green 3, red 4, purple 5,
     // skull 6; orange, fireflies and everything else 0.

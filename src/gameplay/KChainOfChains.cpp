@@ -8,9 +8,11 @@
 #include "foundation/messages/MarbleDestroyedMessage.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
+#include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
+#include "shell/KDebug.h"
 
 using engine::Vector3;
 using Cause = KChain::CauseOfMovement;
@@ -473,7 +475,123 @@ void KChainOfChains::CombineWithPrevious(ChainNode* chainNode) {
     KRechainer::SomethingDestroyed(0, 0, 0, {});
 }
 
+void KChainOfChains::CheckComboAndCollision(bool endGameFlag) {
+    KMain* main = KMain::Instance();
+    if (!main) return;
+    size_t i = 0;
+    for (ChainNode* node = First(); node && node->Next(); node = node->Next(), ++i) {
+        KChain& left = *node->Value();
+        KChain& right = *node->Next()->Value();
+        KBall* last = left.LastBall();
+        KBall* first = right.FirstBall();
+        if (!last || !first || last->ballState != KBall::BallState::INPATH ||
+            first->ballState != KBall::BallState::INPATH || !KBall::AreBallsCollidedInPath(last, first))
+            continue;
+        if (i < KMain::collisionHandled.size()) KMain::collisionHandled[i] = true;
+        if (endGameFlag) {
+            CombineWithNext(node);
+            continue;
+        }
+        KBall* flying = main->shooterFlyingBall;
+        if ((flying && last == flying && left.causeOfMovement != Cause::BALLINSERTING) ||
+            (flying && first == flying && right.causeOfMovement != Cause::BALLINSERTING)) {
+            DoCombo(node, true, true);
+            continue;
+        }
+        MeetByCauses(node);
+    }
+}
+
+void KChainOfChains::MeetByCauses(ChainNode* node) {
+    KChain& left = *node->Value();
+    KChain& right = *node->Next()->Value();
+    const auto leftCause = static_cast<int32_t>(left.causeOfMovement);
+    const auto rightCause = static_cast<int32_t>(right.causeOfMovement);
+    const bool rightComboBackward = right.causeOfMovement == Cause::COMBOBACKWARD;
+    switch (leftCause | rightCause) {
+        case 0:
+        case 3:
+        case 5:
+        case 6:
+        case 257:
+        case 260:
+            CombineWithNext(node);
+            break;
+        case 1:
+        case 2:
+        case 256:
+        case 12:
+        case 16:
+        case 17:
+        case 18:
+        case 20:
+        case 24:
+        case 272:
+            if (leftCause < rightCause)
+                CombineWithPrevious(node->Next());
+            else
+                CombineWithNext(node);
+            break;
+        case 4: {
+            KBall* last = left.LastBall();
+            KBall* first = right.FirstBall();
+            if (KBall::IsSpecial(last->Type()) || KBall::IsSpecial(first->Type())) {
+                CombineWithPrevious(node->Next());
+                break;
+            }
+            // Two chains meeting in backward flow burst only a run of their own joint's colour:
+            // the last shot's colour says nothing about marbles that merely roll together.
+            const KBallType reference =
+                KBall::AreCompatibleTypes(last->Type(), first->Type()) ? last->Type() : KBallType::any;
+            DoCombo(node, false, false, reference);
+            break;
+        }
+        case 8:
+            if (left.causeOfMovement == Cause::BALLINSERTING) CombineWithNext(node);
+            break;
+        case 9:
+        case 10:
+        case 264:
+            break;
+        case 32:
+        case 33:
+        case 34:
+        case 36:
+        case 40:
+        case 48:
+        case 288:
+        case 65:
+        case 66:
+        case 68:
+        case 72:
+        case 80:
+        case 96:
+        case 320:
+            DoCombo(node, rightComboBackward, false);
+            break;
+        case 64:
+            if (left.causeOfMovement == Cause::BALLINSERTED)
+                CombineWithNext(node);
+            else
+                DoCombo(node, false, false);
+            break;
+        default:
+            KDebug::LogError("Error: Unknown type of chain collision" +
+                             KChain::CauseOfMovementToString(leftCause | rightCause));
+            break;
+    }
+}
+
 void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool specialCase) {
+    KMain* main = KMain::Instance();
+    if (!chainNode || !main) return;
+    KChain& left = *chainNode->Value();
+    const bool closingJoint = afterCOMBO && !specialCase;
+    DoCombo(chainNode, afterCOMBO, specialCase,
+            closingJoint && left.LastBall() ? left.LastBall()->Type() : main->insertedBall);
+}
+
+void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool specialCase, KBallType reference) {
     KMain* main = KMain::Instance();
     if (!chainNode || !main) return;
     KChain& left = *chainNode->Value();
@@ -482,8 +600,6 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
     if (right) right->insertingRight = false;
 
     const bool closingJoint = afterCOMBO && !specialCase;
-    const KBallType reference =
-        closingJoint && left.LastBall() ? left.LastBall()->Type() : main->insertedBall;
     auto inRun = [reference](const KBall* ball) {
         return !ball->frozen && KBall::AreCompatibleTypes(ball->Type(), reference);
     };
@@ -569,5 +685,81 @@ void KChainOfChains::DoComboJoin(ChainNode* chainNode, bool recoil, int32_t reco
                 left.SetSetSpeedForward(goal);
             break;
         }
+    }
+}
+
+// ---- Speeds by game flow -------------------------------------------------------------------
+
+namespace {
+
+int32_t BackwardGoal() {
+    return KMain::rewindActive() ? KMain::RewindSpeed : KMain::BackwardSpeed;
+}
+
+// The speed of the one chain that moves in this game flow: the first chain forwards, or the
+// last chain backwards.
+void SetMovingChainSpeed(KChain& chain) {
+    switch (KMain::gameFlow) {
+        case KMain::GameFlow::FORWARD: {
+            KMain* main = KMain::Instance();
+            int32_t speed = KMain::ForwardSpeed;
+            if (KEndLevel::endGameBallsEntering())
+                speed = KMain::EndGameSpeed;
+            else if (main && main->IsInSpeedUpMode())
+                speed = main->SpeedUpModeSpeed;
+            chain.SetSetSpeedForward(speed);
+            break;
+        }
+        case KMain::GameFlow::SLOW:
+            chain.SetSetSpeedForward(KMain::SlowSpeed);
+            break;
+        case KMain::GameFlow::MINORSLOW:
+            chain.SetSetSpeedForward(KMain::MinorSlowSpeed);
+            break;
+        case KMain::GameFlow::BACKWARD:
+            chain.SetSetSpeedBackward(BackwardGoal());
+            break;
+        case KMain::GameFlow::STANDING:
+            chain.SetStop();
+            break;
+    }
+}
+
+}  // namespace
+
+bool KChainOfChains::PullBack(const std::shared_ptr<KChain>& previous, KChain& chain) {
+    if (!previous || previous->Count() == 0 || chain.Count() == 0 || chain.insertingRight ||
+        !KBall::AreCompatibleTypesInPath(previous->LastBall(), chain.FirstBall()))
+        return false;
+    chain.SetComboBackward(KMain::ComboBackwardDecreaseSpeed, previous);
+    return true;
+}
+
+void KChainOfChains::SetSpeedByGameFlow() {
+    auto chains = ToArray();
+    if (chains.empty()) return;
+    const size_t count = chains.size();
+    if (KMain::gameFlow == KMain::GameFlow::BACKWARD && count > 1 &&
+        chains.back()->causeOfMovement == Cause::BALLINSERTING) {
+        // The rear of the inserting chain runs back instead of it.
+        chains[count - 2]->SetSetSpeedBackward(BackwardGoal());
+        for (size_t i = count - 2; i-- > 0;) {
+            KChain& chain = *chains[i];
+            if (!chain.IsSimpleMovement()) continue;
+            if (!PullBack(i > 0 ? chains[i - 1] : nullptr, chain)) chain.SetStop();
+        }
+        return;
+    }
+    const bool backward = KMain::gameFlow == KMain::GameFlow::BACKWARD;
+    for (size_t i = 0; i < count; ++i) {
+        KChain& chain = *chains[i];
+        if (!chain.IsSimpleMovement()) continue;
+        if (PullBack(i > 0 ? chains[i - 1] : nullptr, chain)) continue;
+        const bool moves =
+            KMain::gameFlow != KMain::GameFlow::STANDING && (backward ? i == count - 1 : i == 0);
+        if (moves)
+            SetMovingChainSpeed(chain);
+        else
+            chain.SetStop();
     }
 }

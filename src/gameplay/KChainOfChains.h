@@ -70,10 +70,15 @@ public:
     void SetGameFlowForwardIfFirstBallCollided();
     int32_t GetMiddlePositionForInsert();
 
+    // The meeting rules for every touching pair of chains; at the level's end they only join.
+    void CheckComboAndCollision(bool endGameFlag);
     // The match rule at the joint after `chainNode`, and the two joins.
     void DoCombo(ChainNode* chainNode, bool afterCOMBO, bool specialCase);
     void CombineWithNext(ChainNode* chainNode);
     void CombineWithPrevious(ChainNode* chainNode);
+    // Every chain in simple movement takes its speed from the game flow, or is pulled back
+    // towards a compatible chain behind it.
+    void SetSpeedByGameFlow();
 
     KLevelPath* myLevelPath = nullptr;
     std::shared_ptr<KChain> newChainRight;
@@ -83,7 +88,11 @@ private:
     void HitWithSpecialShot(KBall* flying, KBall* hit);
     bool IsFirstChain(const KChain* chain) const { return First() && First()->Value().get() == chain; }
     bool IsLastChain(const KChain* chain) const { return Last() && Last()->Value().get() == chain; }
+    void DoCombo(ChainNode* chainNode, bool afterCOMBO, bool specialCase, KBallType reference);
     void DoComboJoin(ChainNode* chainNode, bool recoil, int32_t recoilSpeed);
+    void MeetByCauses(ChainNode* node);
+    // A chain pulled back towards a compatible `previous`; false when the test does not hold.
+    static bool PullBack(const std::shared_ptr<KChain>& previous, KChain& chain);
     // The chain's node in this list.
     ChainNode* NodeOf(const KChain* chain) const;
 };

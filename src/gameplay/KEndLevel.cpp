@@ -1,5 +1,7 @@
 #include "gameplay/KEndLevel.h"
 
+#include "gameplay/KMain.h"
+
 bool KEndLevel::endGame = false;
 KEndLevel::EndGameCause KEndLevel::endGameCause = KEndLevel::EndGameCause::NONE;
 bool KEndLevel::BallLeftPath = false;
@@ -14,4 +16,22 @@ void KEndLevel::Initialize() {
     TimeEqualZero = false;
     endGameHandled = false;
     isEndGameBallsEntering = false;
+}
+
+void KEndLevel::CheckIfEndGame() {
+    if (endGame) return;
+    if (CheckLoose()) {
+        endGame = true;
+        endGameCause = EndGameCause::LOOSE;
+    }
+}
+
+bool KEndLevel::CheckLoose() {
+    if (endGame) return true;
+    if (KMain::isGamePaused) return false;
+    return BallLeftPath;
+}
+
+bool KEndLevel::CheckIfShouldInsertBalls() {
+    return !isEndGameBallsEntering;
 }

@@ -20,6 +20,12 @@ public:
 
     // Clears the end state and the roll-in.
     static void Initialize();
+    // Unless the level has ended: a loss ends it with LOOSE.
+    static void CheckIfEndGame();
+    // Whether the feed still wants new marbles: not while the roll-in runs.
+    static bool CheckIfShouldInsertBalls();
+    // Ended already, or a marble reached the hole while the level was not paused.
+    static bool CheckLoose();
 
     static bool IsEndGame() { return endGame; }
     static EndGameCause GetEndGameCause() { return endGameCause; }

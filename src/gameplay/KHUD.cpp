@@ -5,10 +5,52 @@
 #include "gameplay/LevelStatsForQuest.h"
 #include "player/KPlayer.h"
 
+namespace {
+
+// The bonus of a combo of this degree; none beyond the fifth.
+int32_t ComboBonus(int32_t comboCounter) {
+    switch (comboCounter) {
+        case 1:
+            return 1000;
+        case 2:
+            return 1500;
+        case 3:
+            return 3000;
+        case 4:
+            return 6000;
+        case 5:
+            return 12000;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
+    KMain* main = KMain::Instance();
+    const int32_t combo = main ? main->comboCounter : 0;
+    const int32_t points = combo >= 0 && combo <= 5 ? ballCount * 50 + ComboBonus(combo) : 0;
+    IncreseScore(points, position, combo);
+}
+
+void KHUD::IncreseScoreSpecial(int32_t ballCount, engine::Vector3 position) {
+    IncreseScore(ballCount * 50, position, -1);
+}
+
+void KHUD::IncreseScoreBooster(int32_t ballCount, engine::Vector3 position) {
+    IncreseScore(ballCount * 100 + 1000, position, -1);
+}
+
+void KHUD::IncreseScore(int32_t points, engine::Vector3 positionOfScoreLabel, int32_t comboCounter) {
+    IncreseScore(points, positionOfScoreLabel, std::string(), 0xFFFFFFFFu, std::string(), comboCounter,
+                 false);
+}
+
 void KHUD::IncreseScore(int32_t points, engine::Vector3 /*positionOfScoreLabel*/,
                         const std::string& /*additionalStringForLabel*/, uint32_t /*additionalTextColor*/,
                         const std::string& /*fromWhere*/, int32_t /*comboCounter*/, bool /*positionStays*/) {
-    KMain::scoreInCurrentLevel += points;
+    if (KMain* main = KMain::Instance()) main->scoreInCurrentLevel += points;
 }
 
 void KHUD::BoosterCountersFix(int32_t index) {

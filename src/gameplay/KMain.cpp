@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "gameplay/KChain.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
 
@@ -66,5 +70,39 @@ void KMain::ResetForTests() {
     NoComboIncrease = 20;
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
-    scoreInCurrentLevel = 0;
+}
+
+void KMain::SetSpeedByGameFlow() {
+    if (!KChain::ballsEntered) return;
+    bool comboRunning = false;
+    for (auto& path : levelPaths)
+        if (KLevelPath* levelPath = path.get(); levelPath && levelPath->chainOfAllBalls) {
+            levelPath->chainOfAllBalls->SetSpeedByGameFlow();
+            for (auto* node = levelPath->chainOfAllBalls->First(); node; node = node->Next())
+                if (node->Value() && node->Value()->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD)
+                    comboRunning = true;
+        }
+    // The chain reaction is over once no chain is pulled back by a match any more.
+    if (!comboRunning) SettleComboSeries();
+}
+
+void KMain::SetGameFlowByPowerUpActive() {
+    if (isInRewindActive) return;
+    switch (powerUpActive) {
+        case PowerUpType::NO:
+            GF(GameFlow::FORWARD);
+            break;
+        case PowerUpType::REVERSE:
+            GF(GameFlow::BACKWARD);
+            break;
+        case PowerUpType::SLOW:
+            GF(GameFlow::SLOW);
+            break;
+        case PowerUpType::STOP:
+            GF(GameFlow::STANDING);
+            break;
+        case PowerUpType::PLUS5:
+            break;
+    }
+    if (KLevelTimer* timer = timerInstance.get()) timer->SpecialBlock = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,11 +14,12 @@
 #include "gameplay/KBallType.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KLinkedList.h"
-#include "gameplay/LevelStatsForQuest.h"
 
 class KBall;
 class KChain;
 class KLevelPath;
+class KLevelTimer;
+class LevelStatsForQuest;
 class ShooterCollectableSpawnSystem;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
@@ -103,6 +105,25 @@ public:
 
     int32_t comboCounter = 0;
     int32_t strikeCounter = 0;
+    bool somethingDestroyedSB = false;
+
+    // The level's score; the HUD adds to it.
+    int32_t scoreInCurrentLevel = 0;
+    // The colour-run weights of the feed: the longest run, and per run length L (row L-1) how
+    // many sampled runs are exactly L and how many are longer.
+    int32_t matrixLength = 0;
+    std::vector<std::array<int32_t, 2>> randMatrix;
+
+    // The active power-up ends when the level timer's unblocked clock passes this time.
+    float powerUpTimeLeft = 0;
+    int32_t rewindCounter = 0;
+    engine::Handle<KLevelTimer> timerInstance;
+    std::shared_ptr<LevelStatsForQuest> stats;
+
+    // Every path's chains take their speeds from the game flow, once the first marbles entered.
+    void SetSpeedByGameFlow();
+    // Unless a rewind runs, the game flow follows the active power-up.
+    void SetGameFlowByPowerUpActive();
 
     bool isInSpeedUpMode = false;
     int32_t SpeedUpModeSpeed = 0;
@@ -115,14 +136,9 @@ public:
     // combos, shooter-marble boosters, strike and curve-clear bonuses
     // Names of the objects that dress the shooter's current marble.
     static const std::vector<std::string> MegaKumbaBallNames;
-    // The level score; the HUD raises it.
-    static int32_t scoreInCurrentLevel;
-    // Something burst since the last fitting of a shot marble.
-    bool somethingDestroyedSB = false;
     bool _fireballTutorialHappened = false;
     // Booster dressings put on the shooter's marble in this level.
     std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
-    std::shared_ptr<LevelStatsForQuest> stats = std::make_shared<LevelStatsForQuest>();
     // Only on levels where shooter currency can drop.
     std::shared_ptr<ShooterCollectableSpawnSystem> shooterCollectableSpawnSystem;
 

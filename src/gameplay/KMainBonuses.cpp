@@ -20,6 +20,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
@@ -35,8 +36,6 @@ const std::vector<std::string> KMain::MegaKumbaBallNames = {
     "MegaKumbaChakraFireBomb", "MegaKumbaBombBall",     "ColorChanger",  "BounceChakraBall",
     "FrozenDebuffChakraBall",  "GummyDebuffChakraBall", "GunChakraBall",
 };
-
-int32_t KMain::scoreInCurrentLevel = 0;
 
 namespace {
 
@@ -123,9 +122,9 @@ engine::GameObject* KMain::Dress(KBall& ball, const std::string& templateName, c
 // ---- Combos -----------------------------------------------------------------------------------
 
 void KMain::SettleComboSeries() {
-    if (comboCounter > 1) ++stats->doubleCombosCount;
+    if (comboCounter > 1 && stats) ++stats->doubleCombosCount;
     if (comboCounter > 2) {
-        ++stats->tripleCombosCount;
+        if (stats) ++stats->tripleCombosCount;
         HandleComboConunter();
     }
     comboCounter = 0;
@@ -149,7 +148,7 @@ void KMain::CreateColorBomb() {
     if (!ball) return;
     Dress(*ball, TemplateOf(&KTextureResources::colorBomb), "ColorBomb", {0, 0, -1});
     if (auto* audio = Audio()) audio->PlaySoundLoop("ColorBombFuse");
-    stats->AddDestroyedBall(KBallType::colorBomb_ball);
+    if (stats) stats->AddDestroyedBall(KBallType::colorBomb_ball);
     ball->Type(KBallType::colorBomb_ball);
     ShowPictureLayers(*ball, false);
     CustomEventSystem::Notifier::Instance().Notify(ColorBombCreatedMessage{});
@@ -176,7 +175,7 @@ void KMain::CreateFireBall() {
         Dress(*ball, TemplateOf(&KTextureResources::fireBallAnimation), "MegaKumbaFireBomb", {0, 0, -4});
     if (auto* animator = fire->GetComponent<engine::Animator>()) animator->Play("FireballCreate");
     listOfCreatedBoosters.push_back(fire->handle());
-    stats->AddDestroyedBall(KBallType::megakumbafire_ball);
+    if (stats) stats->AddDestroyedBall(KBallType::megakumbafire_ball);
     ball->Type(KBallType::megakumbafire_ball);
     if (currentLevel.levelIndex == kFireballTutorialLevel && !_fireballTutorialHappened) {
         _fireballTutorialHappened = true;

@@ -7,7 +7,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
-#include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
@@ -126,6 +125,24 @@ std::vector<Vector3> KMetaData::flowerCordinates;
 std::map<int32_t, std::map<int32_t, LevelData>> KMetaData::chaptersCaches;
 std::optional<MasterLevelsData> KMetaData::_mLevelData;
 int32_t KMetaData::isLevelEasier = 0;
+
+int32_t KMetaData::CurrentLevel() {
+    if (!_currentLevel) {
+        int32_t stored = KPlayerPrefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
+        if (stored < 1) {
+            stored = 681;
+            KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
+        }
+        _currentLevel = stored;
+    }
+    return *_currentLevel;
+}
+
+void KMetaData::SetCurrentLevel(int32_t level) {
+    if (_currentLevel == level) return;
+    _currentLevel = level;
+    KPlayerPrefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
+}
 bool KMetaData::isSplineFile = false;
 
 int32_t KMetaData::GetNumberOfAllLevels() {
@@ -175,24 +192,6 @@ engine::Result<std::map<int32_t, LevelData>> KMetaData::DeserializeLevelsDataFro
         table[first + static_cast<int32_t>(i)] = std::move((*entries)[i]);
     chaptersCaches[mapArea] = table;
     return table;
-}
-
-int32_t KMetaData::CurrentLevel() {
-    if (!_currentLevel) {
-        int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
-        if (stored < 1) {
-            stored = 681;
-            engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
-        }
-        _currentLevel = stored;
-    }
-    return *_currentLevel;
-}
-
-void KMetaData::CurrentLevel(int32_t level) {
-    if (_currentLevel == level) return;
-    _currentLevel = level;
-    engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, level);
 }
 
 std::map<int32_t, LevelData>& KMetaData::GetAllLevelsData() {
@@ -461,5 +460,25 @@ void KMetaData::CalculateMultiPathCrosses(KLevelPath& path1, KLevelPath& path2) 
             path2.pathCrossesBackward.push_back(c.j);
             path1.pathCrosses.push_back(c.i);
         }
+    }
+}
+
+void KMetaData::SetRandomesFactorMatrix() {
+    KMain* main = KMain::Instance();
+    if (!main) return;
+    const std::vector<int32_t>& w = main->currentLevel.randomesFactorForBallsInPath;
+    main->matrixLength = w.empty() ? 0 : std::max(0, w.back());
+    main->randMatrix.assign(static_cast<size_t>(main->matrixLength), {0, 0});
+    for (int32_t v : w) {
+        if (v < 1 || v > main->matrixLength) {
+            KDebug::LogWarning("Run length " + std::to_string(v) + " outside the level's run table");
+            continue;
+        }
+        ++main->randMatrix[static_cast<size_t>(v - 1)][0];
+    }
+    int32_t longer = 0;
+    for (size_t r = main->randMatrix.size(); r-- > 0;) {
+        main->randMatrix[r][1] = longer;
+        longer += main->randMatrix[r][0];
     }
 }

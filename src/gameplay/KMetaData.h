@@ -44,17 +44,10 @@ public:
     // Parsed tables by map part.
     static std::map<int32_t, std::map<int32_t, LevelData>> chaptersCaches;
 
-    // --- Current level ------------------------------------------------------------------------
-    // The level to play, stored under META_DATA_CURRENT_LEVEL (not per player); a stored value
-    // below 1 reads as 681 and is written back.
-    static int32_t CurrentLevel();
-    static void CurrentLevel(int32_t level);
-    static void ResetCurrentLevelCache() { _currentLevel.reset(); }
     // The level-table entries loaded so far.
     static std::map<int32_t, LevelData>& GetAllLevelsData();
     // The level's table entry; on a miss, the table of the map part holding it is loaded first.
     static bool TryGetLevel(int32_t level, LevelData& levelData);
-    static inline std::optional<int32_t> _currentLevel;
     static inline std::optional<std::map<int32_t, LevelData>> allLevels;
 
     // --- Master levels -----------------------------------------------------------------------
@@ -71,6 +64,11 @@ public:
     // 0, or the easing step (1 or 2) the dynamic difficulty applied to the running level.
     static int32_t isLevelEasier;
 
+    // The level to play next, kept in the key-value store; a stored value below 1 reads as 681.
+    static int32_t CurrentLevel();
+    static void SetCurrentLevel(int32_t level);
+    static inline std::optional<int32_t> _currentLevel;
+
     // --- Path files --------------------------------------------------------------------------
     // "Game/PathsJSON/extractedpath<N>" and whether it is a spline file. A missing or broken file,
     // a path without points or an unreasonably long one gives a failure naming the file.
@@ -82,6 +80,8 @@ public:
     static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
     // The path file of the controller's level, built into the controller's paths.
     engine::Result<void> LoadCurrentLevelPaths();
+    // The controller's colour-run table from the level's sample of run lengths.
+    static void SetRandomesFactorMatrix();
 
     // The rim at every path's entrance, now or at the end of this frame.
     void DrawPathStart();

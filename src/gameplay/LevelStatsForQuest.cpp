@@ -47,7 +47,8 @@ int32_t LevelStatsForQuest::StarsFor(int32_t score, const std::vector<int32_t>& 
 void LevelStatsForQuest::CalculateLevelStars() {
     const int32_t level = KMetaData::CurrentLevel();
     LevelData entry;
-    const int32_t score = KMain::scoreInCurrentLevel;
+    const KMain* main = KMain::Instance();
+    const int32_t score = main ? main->scoreInCurrentLevel : 0;
     levelStars = KMetaData::TryGetLevel(level, entry) ? StarsFor(score, entry.scoreStars) : 0;
     const auto& scores = KPlayer::GetLevelScores();
     const auto stored = scores.find(level);

@@ -4,11 +4,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analytics/EvCurrencyChange.h"
+#include "analytics/EvUnlimitedLivesActivated.h"
+#include "analytics/EvUnlimitedPLBActivated.h"
+#include "analytics/EvUserState.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/EconomyWrapper.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/TimeSpan.h"
 #include "events/legacy/LevelCrusherEventController.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/DeviceInfo.h"
+#include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/Notifier.h"
@@ -16,6 +24,7 @@
 #include "foundation/SkinnedResourceLoader.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
+#include "foundation/Utils.h"
 #include "foundation/messages/GoldSpentMessage.h"
 #include "foundation/messages/PotionsUpdateMessage.h"
 #include "gameplay/KMetaData.h"
@@ -32,6 +41,7 @@
 #include "ranking/KArenaData.h"
 #include "ranking/KSceneArena.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
 #include "shop/GoldVaultStateUpdatedMessage.h"
 #include "social/lives/KPopupFacebookFriends.h"
@@ -39,6 +49,10 @@
 
 using CustomEventSystem::Notifier;
 using engine::DateTime;
+using FHAnalytics::EvCurrencyChange;
+using FHAnalytics::SnowPlowAnalyticsManager;
+using Currency = EvCurrencyChange::CurrencyTypes;
+using PopupType = KSingletonePopupController::PopupType;
 
 namespace {
 
@@ -52,6 +66,45 @@ std::string StoredNow() {
 
 std::string MinDateText() {
     return TimeConverter::ToStoredText(DateTime::MinValue);
+}
+
+KAnalyticsController* Analytics() {
+    return KAnalyticsController::Instance();
+}
+
+// A change of one of the player's currencies, under the group id the change belongs to.
+void LogCurrencyChange(Currency currency, int32_t amount, const std::string& reason) {
+    SnowPlowAnalyticsManager* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    const std::string groupId = pipeline->GetGroupId(EvCurrencyChange::Name(currency), amount);
+    pipeline->LogEvent(EvCurrencyChange(currency, amount, groupId, reason));
+}
+
+std::string PreLevelBoosterTypeName(PreLevelBoosterType type) {
+    switch (type) {
+        case PreLevelBoosterType::ChakraCharge:
+            return "ChakraCharge";
+        case PreLevelBoosterType::MineField:
+            return "MineField";
+        case PreLevelBoosterType::RainbowRush:
+            return "RainbowRush";
+    }
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+int64_t UnixTime(DateTime localTime) {
+    return Utils::GetUnixTimeFromLocalTime(localTime);
+}
+
+bool IsLoadingShown() {
+    const KSingletonePopupController* popups = KSingletonePopupController::Instance();
+    return popups && popups->IsPopupOpened(PopupType::PopupLoading);
+}
+
+void ShowLoading() {
+    KSingletonePopupController* popups = KSingletonePopupController::Instance();
+    if (popups && !popups->IsPopupOpened(PopupType::PopupLoading))
+        popups->ShowPopupNow(PopupType::PopupLoading);
 }
 
 // A missing array reads as three zeros, and stays so.
@@ -126,6 +179,7 @@ void KPlayer::RemovePlayerLife(const std::string& description) {
     const int32_t old = lives;
     if (!InfinityLivesPlayON() && lives > 0) {
         --lives;
+        LogCurrencyChange(Currency::lives, -1, "RemovePlayerLives");
         RaiseLivesChanged(old);
         // The count has just left the maximum: the refill clock starts now.
         if (lives == maxLives - 1) last5LivesTime = StoredNow();
@@ -133,9 +187,10 @@ void KPlayer::RemovePlayerLife(const std::string& description) {
     KSaveLoad::SaveData(description, kLivesPart);
 }
 
-void KPlayer::AddPlayerLives(int32_t amount, const std::string& place, const std::string& /*reason*/) {
+void KPlayer::AddPlayerLives(int32_t amount, const std::string& place, const std::string& reason) {
     const int32_t old = lives;
     lives = std::min(lives + amount, maxLives);
+    if (!InfinityLivesPlayON()) LogCurrencyChange(Currency::lives, amount, reason);
     KSaveLoad::SaveData("Refill_" + place, kLivesPart);
     RaiseLivesChanged(old);
 }
@@ -146,17 +201,20 @@ bool KPlayer::InfinityLivesPlayON() {
     return false;
 }
 
-void KPlayer::SetInfinityLivesPlay(int32_t seconds, const std::string& /*fromEvent*/) {
+void KPlayer::SetInfinityLivesPlay(int32_t seconds, const std::string& fromEvent) {
     const DateTime base = InfinityLivesPlayON()
                               ? TimeConverter::GetSafeDateTime(std::string_view(infinityLivesEndTime))
                               : LocalNow();
-    infinityLivesEndTime = TimeConverter::ToStoredText(base.AddSeconds(seconds));
+    const DateTime end = base.AddSeconds(seconds);
+    infinityLivesEndTime = TimeConverter::ToStoredText(end);
     SetPlayerLives(maxLives, "InfinityLivesSet");
     // Failures are counted afresh from the start of unlimited lives.
     if (const LiveOpsService* liveOps = LiveOpsService::Instance()) {
         if (auto* crusher = liveOps->GetGameEvent<LevelCrusherEventController>())
             crusher->TakeFailedLevelsSnapshot();
     }
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvUnlimitedLivesActivated(fromEvent, seconds, UnixTime(end)));
 }
 
 int32_t KPlayer::InfinityLivesTimeLeftSeconds() {
@@ -185,6 +243,7 @@ int32_t KPlayer::GetPlayerGold(bool calculateUserHiddenGold) {
 
 void KPlayer::SetPlayerGold(int32_t amount) {
     gold = amount;
+    if (auto* analytics = Analytics()) analytics->UserPropertiesCoins();
 }
 
 void KPlayer::AddPlayerGold(int32_t amount, const std::string& product, GoldAction afterAction) {
@@ -199,11 +258,17 @@ void KPlayer::ChangeGold(int32_t change, const std::string& product, GoldAction 
     // Gold is the backend's: offline nothing changes and nobody is called back.
     if (!InternetConnectivity::Check()) {
         KDebug::Log("Gold change refused offline: " + std::to_string(change) + " " + product);
+        // A loading popup left from an earlier wait would stay up over the refusal.
+        if (IsLoadingShown())
+            KSingletonePopupController::Instance()->ClosePopupByType(PopupType::PopupLoading);
+        InfoPopupUtil::ShowConnectionProblem();
         return;
     }
     KDBWebService* backend = KDBWebService::Instance();
     if (!backend) return;  // no game running
     backend->SyncPlayerGold(change, product, std::move(afterAction), false);
+    // Up until the caller's afterAction takes it away.
+    ShowLoading();
 }
 
 void KPlayer::SaveOnDeviceAfterGoldChange(int32_t amount) {
@@ -216,14 +281,24 @@ void KPlayer::SaveOnDeviceAfterRewind(int32_t amount) {
 
 void KPlayer::RecordGoldSpend(int32_t amount, const std::string& product) {
     if (product.empty()) return;
-    if (goldSpend == 0) firstGoldSpend = true;
+    const bool first = goldSpend == 0;
+    KAnalyticsController* analytics = Analytics();
+    if (first) {
+        if (analytics) analytics->EvFirstGoldSpend(amount, product);
+        firstGoldSpend = true;
+    }
+    if (analytics) analytics->EvGoldSpend(amount, product, first);
     goldSpend += amount;
+    LogCurrencyChange(Currency::gold, -amount, product);
     Notifier::Instance().Notify(CustomEventSystem::GoldSpentMessage(amount));
 }
 
 void KPlayer::RecordGoldPurchased(int32_t amount, const std::string& /*package*/,
-                                  const std::string& /*openedFrom*/, const std::string& /*transactionID*/) {
+                                  const std::string& openedFrom, const std::string& transactionID) {
     goldPurchased += amount;
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvUserState(transactionID, "Purchase"));
+    LogCurrencyChange(Currency::gold, amount, "goldPurchased" + openedFrom);
 }
 
 const std::vector<KPlayer::UserHiddenGold>& KPlayer::UserHiddenGoldConfig() {
@@ -249,11 +324,13 @@ void KPlayer::SetPlayerPotions(int32_t amount) {
     Notifier::Instance().Notify(CustomEventSystem::PotionsUpdateMessage(amount));
 }
 
-void KPlayer::AddPlayerPotions(int32_t amount, const std::string& /*openedFrom*/) {
+void KPlayer::AddPlayerPotions(int32_t amount, const std::string& openedFrom) {
     potions += amount;
     KGameSettings::addedPotions = amount;
     KSceneGarden::Inst_PlayerPotion();
     SavePotions();
+    if (auto* analytics = Analytics()) analytics->EvPotionsGet(amount, openedFrom);
+    LogCurrencyChange(Currency::potions, amount, openedFrom);
     Notifier::Instance().Notify(CustomEventSystem::PotionsUpdateMessage(potions));
 }
 
@@ -264,17 +341,19 @@ void KPlayer::AddPlayerPotions() {
     Notifier::Instance().Notify(CustomEventSystem::PotionsUpdateMessage(potions));
 }
 
-bool KPlayer::RemovePlayerPotions(int32_t amount, const std::string& /*openedFrom*/) {
+bool KPlayer::RemovePlayerPotions(int32_t amount, const std::string& openedFrom) {
     if (potions < amount) return false;
     potions -= amount;
     SavePotions();
     Notifier::Instance().Notify(CustomEventSystem::PotionsUpdateMessage(potions));
+    LogCurrencyChange(Currency::potions, -amount, openedFrom);
     return true;
 }
 
 void KPlayer::SavePotions() {
     KSaveLoad::SaveData("PotionUpdate" + std::to_string(potions),
                         std::vector<DBSaveParameter>{DBSaveParameter::Potion});
+    if (auto* analytics = Analytics()) analytics->UserPropertiesPotions();
 }
 
 // ---- Boosters ----
@@ -298,7 +377,17 @@ void KPlayer::UpdatePlayerBoosters(int32_t index, int32_t amount, int32_t curren
                 : "BoosterAdd" + std::to_string(index) + "_" + place;
         KSaveLoad::SaveData(description, BoosterPart(index));
     }
-    if (use && IsBoosterAction(index).first) PerformAction(PlayerAction::Booster);
+    // Reported also for a booster granted by an advertisement.
+    KAnalyticsController* analytics = Analytics();
+    if (use) {
+        if (IsBoosterAction(index).first) PerformAction(PlayerAction::Booster);
+        if (analytics) analytics->EvBoosterUse(index, currentLevel);
+    } else if (analytics) {
+        analytics->BoosterGet(index, amount, place);
+    }
+    LogCurrencyChange(EvCurrencyChange::GetBoosterTypeFromIndex(index), amount,
+                      (use ? "spent" : "get") + place);
+    if (analytics) analytics->UserPropertiesBooster(index);
 }
 
 void KPlayer::UpdatePlayerBoosters(PreLevelBoosterType type, int32_t amount, int32_t currentLevel,
@@ -349,13 +438,16 @@ std::optional<bool> KPlayer::TogglePreLevelBooster(PreLevelBoosterType booster, 
 }
 
 void KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType type, int32_t seconds,
-                                         const std::string& /*fromEvent*/) {
+                                         const std::string& fromEvent) {
     const int32_t i = static_cast<int32_t>(type) - 1;
     if (i < 0 || i > 2) return;
     DateTime& end = FilledEndTimes()[static_cast<size_t>(i)];
     const DateTime now = LocalNow();
     end = (end > now ? end : now).AddSeconds(seconds);
     KSaveLoad::SaveData("InfinitePreLevelBoosterSet", std::nullopt);
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvUnlimitedPLBActivated(fromEvent, PreLevelBoosterTypeName(type),
+                                                                seconds, UnixTime(end)));
 }
 
 void KPlayer::ClearInfinitePreLevelBoosters() {
@@ -423,6 +515,9 @@ void KPlayer::ClaimDpReward(const KDailyPrizeData::DPRewardItem& rewardItem, con
             break;
         case Type::ChakraCharge:
             UpdatePlayerBoosters(PreLevelBoosterType::ChakraCharge, rewardItem.amount, level, log);
+            break;
+        case Type::gem:
+            EconomyWrapper::Instance().AddCoinSilent(EconomyWrapper::Gem, rewardItem.amount, log);
             break;
         default:
             break;  // gold and any other kind are not granted here

@@ -58,7 +58,7 @@ TEST_F(KGapTest, AShotAcrossAGapPaysByItsSize) {
     };
     for (const Case c : {Case{1600, 10020}, Case{2300, 7020}, Case{2240, 8220}}) {
         SCOPED_TRACE(c.gap);
-        KMain::scoreInCurrentLevel = 0;
+        main->scoreInCurrentLevel = 0;
         main->stats = std::make_shared<LevelStatsForQuest>();
         main->levelPaths.clear();
         AddGap(AddStraightPath(20000), c.gap);
@@ -66,7 +66,7 @@ TEST_F(KGapTest, AShotAcrossAGapPaysByItsSize) {
         // Straight down through the middle of the gap, landing half a unit past it.
         const float x = -7.72f + 0.0005f * static_cast<float>(c.gap);
         KGap::CheckGapNew({x, -0.5f, 0}, {x, 5, 0});
-        EXPECT_EQ(KMain::scoreInCurrentLevel, c.points);
+        EXPECT_EQ(main->scoreInCurrentLevel, c.points);
         EXPECT_EQ(main->stats->gapsMade, 1);
     }
 }
@@ -76,7 +76,7 @@ TEST_F(KGapTest, OnlyTheFirstGapInListOrderPays) {
     AddGap(AddStraightPath(20000, 1), 2300);
     KGap::PopupateGaps();
     KGap::CheckGapNew({-7.0f, -0.5f, 0}, {-7.0f, 5, 0});
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 10020);
+    EXPECT_EQ(main->scoreInCurrentLevel, 10020);
     EXPECT_EQ(main->stats->gapsMade, 1);
 }
 
@@ -87,10 +87,10 @@ TEST_F(KGapTest, ShotsThatEarnNothing) {
     KGap::CheckGapNew({-7.0f, -0.2f, 0}, {-7.0f, 5, 0});
     // Misses the gap, beside the chains.
     KGap::CheckGapNew({-8.5f, -0.5f, 0}, {-8.5f, 5, 0});
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 0);
+    EXPECT_EQ(main->scoreInCurrentLevel, 0);
     KGap::ClearGaps();
     KGap::CheckGapNew({-7.0f, -0.5f, 0}, {-7.0f, 5, 0});
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 0);
+    EXPECT_EQ(main->scoreInCurrentLevel, 0);
     EXPECT_EQ(main->stats->gapsMade, 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(KGapTest, ASizeMissingFromTheTablePaysNothingAndSaysSo) {
     KGap::PopupateGaps();
     KGap::CheckGapNew({-7.0f, -0.5f, 0}, {-7.0f, 5, 0});
     table = saved;
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 0);
+    EXPECT_EQ(main->scoreInCurrentLevel, 0);
     EXPECT_EQ(main->stats->gapsMade, 0);
     EXPECT_EQ(log.CountContaining("KGAP GAP DOESNT EXIST"), 1);
 }

@@ -211,7 +211,7 @@ TEST_F(KMainBonusesTest, AStrikeSeriesPaysAtItsStepsAndStartsAgainAfterTheLast) 
                                 500, 1500, 1500, 1500, 1500, 1500, 6500, 6500};
     for (int hit = 0; hit < 16; ++hit) {
         main->IncrementStrikeBonus({0, 0, 0});
-        EXPECT_EQ(KMain::scoreInCurrentLevel, expected[hit]) << "hit " << hit + 1;
+        EXPECT_EQ(main->scoreInCurrentLevel, expected[hit]) << "hit " << hit + 1;
     }
     EXPECT_EQ(main->strikeCounter, 1);
 }
@@ -240,7 +240,7 @@ TEST_F(KMainBonusesTest, TheCurveClearBonusPaysEvery1200PointsThenOpensTheResult
     };
     for (const Case c : {Case{500, 17}, Case{-100, 16}, Case{19999, 0}}) {
         SCOPED_TRACE(c.lastDestroyed);
-        KMain::scoreInCurrentLevel = 0;
+        main->scoreInCurrentLevel = 0;
         KLevelPath* path = AddStraightPath(20000);
         path->indexOfLastDestroyedBall = c.lastDestroyed;
         main->StartCurveClearBonusCoroutine();
@@ -250,7 +250,7 @@ TEST_F(KMainBonusesTest, TheCurveClearBonusPaysEvery1200PointsThenOpensTheResult
         }
         RunUntil([&] { return PopupTypes() == std::vector<PopupType>{PopupType::PopupLevelComplete}; });
         EXPECT_EQ(PopupTypes(), std::vector<PopupType>{PopupType::PopupLevelComplete});
-        EXPECT_EQ(KMain::scoreInCurrentLevel, 100 * c.awards);
+        EXPECT_EQ(main->scoreInCurrentLevel, 100 * c.awards);
         popups->HidePopup();
         main->levelPaths.clear();
     }
@@ -261,7 +261,7 @@ TEST_F(KMainBonusesTest, EveryPathPaysInTurn) {
     AddStraightPath(5000, 2)->indexOfLastDestroyedBall = 4000;  // 4000
     main->StartCurveClearBonusCoroutine();
     RunUntil([&] { return !PopupTypes().empty() && PopupTypes().back() == PopupType::PopupLevelComplete; });
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 400);
+    EXPECT_EQ(main->scoreInCurrentLevel, 400);
 }
 
 TEST_F(KMainBonusesTest, ACurveClearStoppedEarlyStillOpensTheResult) {
@@ -270,12 +270,12 @@ TEST_F(KMainBonusesTest, ACurveClearStoppedEarlyStillOpensTheResult) {
     Frames(2);
     engine::GameObject::Destroy(&main->gameObject());
     Frames(1);
-    const int32_t paid = KMain::scoreInCurrentLevel;
+    const int32_t paid = main->scoreInCurrentLevel;
     EXPECT_GT(paid, 0);
     EXPECT_LT(paid, 1700);
     Frames(30);
     EXPECT_EQ(PopupTypes(), std::vector<PopupType>{PopupType::PopupLevelComplete});
-    EXPECT_EQ(KMain::scoreInCurrentLevel, paid);
+    EXPECT_EQ(main->scoreInCurrentLevel, paid);
 }
 
 // ---- Leaving the level ------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/KBallPool.h"
+#include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KGap.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KRechainer.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "player/KPlayer.h"
 #include "support/BonusLevelFixture.h"
@@ -21,7 +23,7 @@ protected:
         LevelData entry;
         entry.scoreStars = {1000, 2000, 3000};
         KMetaData::GetAllLevelsData()[kLevel] = entry;
-        KMetaData::CurrentLevel(kLevel);
+        KMetaData::SetCurrentLevel(kLevel);
     }
     LevelStatsForQuest stats;
 };
@@ -85,7 +87,7 @@ TEST_F(LevelStatsForQuestTest, StarsReachedAndNewlyWon) {
         std::map<int32_t, LevelStats> scores;
         if (c.previousStars >= 0) scores[kLevel] = LevelStats(1, c.previousStars);
         KPlayer::SetLevelScores(scores);
-        KMain::scoreInCurrentLevel = c.score;
+        main->scoreInCurrentLevel = c.score;
         LevelStatsForQuest played;
         played.CleanUp();
         EXPECT_EQ(played.levelStars, c.levelStars);
@@ -94,61 +96,75 @@ TEST_F(LevelStatsForQuestTest, StarsReachedAndNewlyWon) {
 }
 
 TEST_F(LevelStatsForQuestTest, ALevelWithoutATableEntryHasNoStars) {
-    KMetaData::CurrentLevel(kLevel + 1000);
-    KMain::scoreInCurrentLevel = 5000;
+    KMetaData::SetCurrentLevel(kLevel + 1000);
+    main->scoreInCurrentLevel = 5000;
     stats.CleanUp();
     EXPECT_EQ(stats.levelStars, 0);
     EXPECT_TRUE(stats.isCleaned);
 }
 
-// A stretch of play on the real chains: a gap shot, a chain reaction of closing joints, the
-// colour bomb it arms, a shockwave and a fire chakra blast, and the level's end.
+// A stretch of play on the real chains: a gap shot, a chain reaction over three closing joints,
+// the end-of-step rebuild, the settled combo series with the colour bomb it arms, a shockwave
+// and a fire chakra blast, and the level's end.
 TEST_F(LevelStatsForQuestTest, APlayedLevelFillsTheRecord) {
     using K = KBallType;
     KLevelPath* path = AddStraightPath(20000);
-    auto c1 = AddChain(path, 1000, {K::red, K::blue, K::blue});
-    auto c2 = AddChain(path, 4000, {K::blue, K::green, K::green});
-    auto c3 = AddChain(path, 6000, {K::green, K::yellow, K::yellow});
-    auto c4 = AddChain(path, 8000, {K::yellow, K::purple, K::purple});
-    auto c5 = AddChain(path, 10000, {K::purple, K::orange});
+    AddChain(path, 1000, {K::red, K::blue, K::blue});
+    AddChain(path, 4000, {K::blue, K::green, K::green});
+    AddChain(path, 6000, {K::green, K::yellow, K::yellow});
+    AddChain(path, 8000, {K::yellow, K::purple, K::purple});
+    AddChain(path, 10000, {K::purple, K::orange});
     main->currentLevel.levelIndex = kLevel;
-    LoadShooter(K::red);
+    KBall* loaded = LoadShooter(K::red);
 
     // The shot crosses the gap between the first two chains (2280 .. 4000: size 2).
     KGap::PopupateGaps();
     KGap::CheckGapNew({-7.0f, -0.5f, 0}, {-7.0f, 5, 0});
+    EXPECT_EQ(main->scoreInCurrentLevel, 8220);
 
-    // The shot's match at the last joint, then three closing joints in a row.
+    // The shot's match at the last joint, then the three closing joints in a row.
     auto& chains = *path->chainOfAllBalls;
     main->insertedBall = K::purple;
-    chains.DoCombo(chains.First()->Next()->Next()->Next(), false, false);
+    chains.DoCombo(chains.Last()->Previous(), false, false);
     EXPECT_EQ(main->comboCounter, 0);
     for (auto* node = chains.First(); node != chains.Last()->Previous(); node = node->Next())
         chains.DoCombo(node, true, false);
     EXPECT_EQ(main->comboCounter, 3);
-    main->SettleComboSeries();
 
-    // A shockwave near the rear, and a fire chakra blast further on.
+    // The end of the step: the rebuild, then the game flow settles the series.
+    KRechainer::RechainWithoutDestroyedBalls_All();
+    EXPECT_TRUE(main->somethingDestroyedSB);
+    KChain::ballsEntered = true;
+    main->SetSpeedByGameFlow();
+    EXPECT_EQ(loaded->Type(), K::colorBomb_ball);
+
+    // A shockwave over the red marble left at the rear, and a fire chakra blast at the orange
+    // one at the front (x = 0.64); then the next rebuild.
     Shoot(K::fire_ball, {-9.0f, 0.3f, 0});
     main->Booster3anim(nullptr);
     main->stats->destroyerBallType = K::firechakra_ball;
-    KBallsDestroyer::DestroyInRadius({0.0f, 0, 0}, 0.5);
+    KBallsDestroyer::DestroyInRadius({0.64f, 0, 0}, 0.5);
+    KRechainer::RechainWithoutDestroyedBalls_All();
 
+    main->stats->CleanUp();
     const LevelStatsForQuest& record = *main->stats;
     EXPECT_EQ(record.gapsMade, 1);
     EXPECT_EQ(record.doubleCombosCount, 1);
     EXPECT_EQ(record.tripleCombosCount, 1);
-    EXPECT_EQ(record.allDestroyedBalls, (std::vector<K>{K::colorBomb_ball, K::fire_ball}));
-    // x = -10 + 10000 / 1000 and the orange one 0.64 beyond.
+    struct Count {
+        K kind;
+        int32_t count;
+    };
+    for (const Count c :
+         {Count{K::red, 1}, Count{K::blue, 3}, Count{K::green, 3}, Count{K::yellow, 3}, Count{K::purple, 3},
+          Count{K::orange, 1}, Count{K::fire_ball, 1}, Count{K::colorBomb_ball, 1}})
+        EXPECT_EQ(record.GetNumberOf(c.kind), c.count) << ToString(c.kind);
+    EXPECT_EQ(record.allDestroyedBalls.size(), 16u);
     EXPECT_EQ(record.GetNumberOf(K::firechakra_ball, K::any), 1);
-    EXPECT_EQ(record.GetNumberOf(K::firechakra_ball, K::purple), 1);
-    EXPECT_EQ(KMain::scoreInCurrentLevel, 8220);
-
-    main->stats->CleanUp();
+    EXPECT_EQ(record.GetNumberOf(K::firechakra_ball, K::orange), 1);
+    EXPECT_GT(main->scoreInCurrentLevel, 8220);
     EXPECT_EQ(record.levelStars, 3);
     EXPECT_EQ(record.newStarsWon, 3);
-    EXPECT_EQ(record.GetNumberOf(K::colorBomb_ball), 1);
-    (void)c1, (void)c2, (void)c3, (void)c4, (void)c5;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/KHUD.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
@@ -18,7 +19,7 @@ void BonusLevelTest::ResetBonusState() {
     KGap::ClearGaps();
     KChakraNew::currentState = KChakraNew::ChakraState::NOCHAKRA;
     KArenaData::arenaPlaying = false;
-    KMetaData::ResetCurrentLevelCache();
+    KMetaData::_currentLevel.reset();
     KMetaData::allLevels.reset();
     KPlayer::SetLevelScores({});
 }
@@ -33,6 +34,7 @@ BonusLevelTest::BonusLevelTest() {
     auto* inner = engine::GameObject::Create("InnerShooter", shooterObject)->AddComponent<InnerShooter>();
     shooter->innerShooter = inner->handle<InnerShooter>();
     main->currentLevel.levelIndex = 20;
+    main->stats = std::make_shared<LevelStatsForQuest>();
 }
 
 BonusLevelTest::~BonusLevelTest() {

@@ -20,9 +20,9 @@ void MarbleLevelTest::ResetLevelState() {
     KEndLevel::Initialize();
     KChain::ResetForTests();
     KChainOfChains::ResetForTests();
-    KRechainer::isSomethingDestroyed = false;
-    KRechainer::RestartSums();
-    KRechainer::poss = {};
+    KRechainer::ResetForTests();
+    KLevelPath::hasReversedBalls = false;
+    KLevelPath::createdBallIsPredefined = false;
     KBall::idCounter = 0;
 }
 
@@ -84,6 +84,27 @@ std::shared_ptr<KChain> MarbleLevelTest::AddChain(KLevelPath* path, int32_t rear
         position += KMain::GetBallSizeInPath();
     }
     return chain;
+}
+
+std::vector<KBallType> MarbleLevelTest::Types(const KChain& chain) {
+    std::vector<KBallType> out;
+    for (auto* n = chain.First(); n; n = n->Next()) out.push_back(n->Value()->Type());
+    return out;
+}
+
+std::vector<std::vector<KBallType>> MarbleLevelTest::ChainTypes(const KLevelPath* path) {
+    std::vector<std::vector<KBallType>> out;
+    for (auto* n = path->chainOfAllBalls->First(); n; n = n->Next()) out.push_back(Types(*n->Value()));
+    return out;
+}
+
+void MarbleLevelTest::Meet(KLevelPath* path, bool endGameFlag) {
+    KMain::collisionHandled.assign(static_cast<size_t>(path->chainOfAllBalls->Count()), false);
+    path->chainOfAllBalls->CheckComboAndCollision(endGameFlag);
+}
+
+KHUD* MarbleLevelTest::AddHUD() {
+    return engine::GameObject::Create("KHUD")->AddComponent<KHUD>();
 }
 
 KBall* MarbleLevelTest::Shoot(KBallType type, engine::Vector3 at, float rotation) {

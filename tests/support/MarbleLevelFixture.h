@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KChain.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "support/EngineFixture.h"
@@ -27,6 +28,14 @@ protected:
                                      const std::vector<KBallType>& types);
     // A shooter marble flying from `at`, facing `rotation` degrees (0 flies towards -y).
     KBall* Shoot(KBallType type, engine::Vector3 at, float rotation = 0);
+
+    // The kinds of a chain's marbles, rear first, and of every chain of a path.
+    static std::vector<KBallType> Types(const KChain& chain);
+    static std::vector<std::vector<KBallType>> ChainTypes(const KLevelPath* path);
+    // The meeting rules of one path's step, with a fresh record of the handled joints.
+    static void Meet(KLevelPath* path, bool endGameFlag = false);
+    // The HUD, which scores the bursts of the rebuild.
+    KHUD* AddHUD();
 
     static void ResetLevelState();
 

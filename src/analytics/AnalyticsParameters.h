@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/TimeSpan.h"
+
+// The map an analytics report carries to the sinks: text keys (case-sensitive) in the order they
+// were first written; writing a key again replaces its value in place.
+class AnalyticsParameters {
+public:
+    using Value = std::variant<int32_t, bool, float, double, engine::DateTime, engine::TimeSpan, std::string>;
+    using Entry = std::pair<std::string, Value>;
+
+    AnalyticsParameters() = default;
+    AnalyticsParameters(std::initializer_list<Entry> entries);
+
+    AnalyticsParameters& Set(std::string_view key, Value value);
+    // Keeps "abc" a text rather than a boolean.
+    AnalyticsParameters& Set(std::string_view key, const char* text) { return Set(key, std::string(text)); }
+    const Value* Find(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    std::vector<std::string> Keys() const;
+
+    // One line for a log: {"lvl": 3, "passed": "True"}.
+    std::string ToText() const;
+    static std::string ValueText(const Value& value);
+
+    // The text forms some events carry numbers and booleans in.
+    static std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+private:
+    std::vector<Entry> entries_;
+};

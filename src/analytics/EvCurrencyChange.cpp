@@ -1,0 +1,77 @@
+#include "analytics/EvCurrencyChange.h"
+
+#include <array>
+
+#include "analytics/EvUserState.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/EconomyWrapper.h"
+#include "foundation/TimeConverter.h"
+#include "foundation/Utils.h"
+#include "player/KPlayer.h"
+
+namespace FHAnalytics {
+
+namespace {
+
+constexpr std::array<const char*, 13> kNames = {
+    "none",     "gold",     "lives",    "livesOO",  "potions", "booster1",         "booster2",
+    "booster3", "booster4", "booster5", "booster6", "gem",     "alchemist_tickets"};
+
+}  // namespace
+
+std::string EvCurrencyChange::Name(CurrencyTypes currencyTypes) {
+    const auto index = static_cast<size_t>(currencyTypes);
+    return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int32_t>(currencyTypes));
+}
+
+EvCurrencyChange::CurrencyTypes EvCurrencyChange::GetBoosterTypeFromIndex(int32_t index) {
+    if (index < 1 || index > 6) return CurrencyTypes::none;
+    return static_cast<CurrencyTypes>(static_cast<int32_t>(CurrencyTypes::booster1) + index - 1);
+}
+
+int64_t EvCurrencyChange::GetBoosterStash(CurrencyTypes currencyTypes, int32_t amount) {
+    switch (currencyTypes) {
+        case CurrencyTypes::gold:
+            return int64_t{KPlayer::GetPlayerGold(false)} - amount;
+        case CurrencyTypes::lives:
+            return int64_t{KPlayer::GetPlayerLives()} - amount;
+        case CurrencyTypes::livesOO:
+            return Utils::GetUnixTimeFromLocalTime(
+                       TimeConverter::ConvertToDateTime(KPlayer::infinityLivesEndTime)) -
+                   amount;
+        case CurrencyTypes::potions:
+            return int64_t{KPlayer::potions} - amount;
+        case CurrencyTypes::booster1:
+        case CurrencyTypes::booster2:
+        case CurrencyTypes::booster3:
+        case CurrencyTypes::booster4:
+        case CurrencyTypes::booster5:
+        case CurrencyTypes::booster6: {
+            const int32_t index =
+                static_cast<int32_t>(currencyTypes) - static_cast<int32_t>(CurrencyTypes::booster1) + 1;
+            return int64_t{KPlayer::GetPlayerBoostersNumber(index)} - amount;
+        }
+        case CurrencyTypes::gem:
+            return int64_t{EconomyWrapper::Instance().GetBalance(EconomyWrapper::Gem)} - amount;
+        case CurrencyTypes::alchemist_tickets:
+            // The colour-sort event holds the tickets; while it does not run there are none.
+            return 0;
+        case CurrencyTypes::none:
+            break;
+    }
+    return -int64_t{amount};
+}
+
+EvCurrencyChange::EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount_, std::string group_id_,
+                                   std::string_view reason_)
+    : SnowPlowFieldsEvent("currency_change", "1-0-0", 100),
+      stash(GetBoosterStash(currencyTypes, amount_)),
+      amount(amount_),
+      currency_id(Name(currencyTypes)),
+      group_id(std::move(group_id_)),
+      reason(Utils::UpperCaseFirstChar(reason_)) {
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(EvUserState(group_id, "currency_change"));
+}
+
+}  // namespace FHAnalytics

@@ -1,0 +1,15 @@
+#include "analytics/KIAnalytics.h"
+
+void KIAnalytics::EvIAPurchase(const AnalyticsParameters& dictionary, float value,
+                               const std::string& currency) {
+    AnalyticsParameters withRevenue = dictionary;
+    withRevenue.Set("revenue", value).Set("currency", currency);
+    Event("EvIAPurchase", withRevenue);
+}
+
+void KIAnalytics::Milestone(std::string_view operation, const AnalyticsParameters& dictionary,
+                            int32_t value) {
+    AnalyticsParameters withValue = dictionary;
+    withValue.Set("value", value);
+    Event(operation, withValue);
+}

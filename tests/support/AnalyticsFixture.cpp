@@ -1,0 +1,50 @@
+#include "support/AnalyticsFixture.h"
+
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "player/KPlayerPrefs.h"
+
+namespace testsupport {
+
+AnalyticsTest::AnalyticsTest() {
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+}
+
+std::vector<std::string> AnalyticsTest::Operations() const {
+    std::vector<std::string> names;
+    for (const auto& call : calls) names.push_back(call.operation);
+    return names;
+}
+
+std::vector<RecordingAnalytics::Call> AnalyticsTest::CallsOf(const std::string& operation) const {
+    std::vector<RecordingAnalytics::Call> found;
+    for (const auto& call : calls)
+        if (call.operation == operation) found.push_back(call);
+    return found;
+}
+
+std::vector<AnalyticsTest::SentRecord> AnalyticsTest::SentRecords() const {
+    const std::string prefix(FHAnalytics::SnowPlowAnalyticsManager::kLogPrefix);
+    std::vector<SentRecord> records;
+    for (const auto& entry : log.Entries()) {
+        if (entry.message.rfind(prefix, 0) != 0) continue;
+        // "Pipeline <name> <version> priority <n> <json>"
+        const std::string rest = entry.message.substr(prefix.size());
+        const size_t nameEnd = rest.find(' ');
+        const size_t json = rest.find('{');
+        if (nameEnd == std::string::npos || json == std::string::npos) continue;
+        auto data = engine::JsonRecord::ParseText(rest.substr(json));
+        records.push_back({rest.substr(0, nameEnd), data ? *data : engine::Json()});
+    }
+    return records;
+}
+
+std::vector<AnalyticsTest::SentRecord> AnalyticsTest::SentRecords(const std::string& name) const {
+    std::vector<SentRecord> found;
+    for (auto& record : SentRecords())
+        if (record.name == name) found.push_back(record);
+    return found;
+}
+
+}  // namespace testsupport
