@@ -132,7 +132,8 @@ void KMain::SettleComboSeries() {
 
 void KMain::HandleComboConunter() {
     if (KChakraNew::IsChakraWaitingForShot()) return;
-    if (currentLevel.levelIndex < UserJourneyConfig::Instance()->ComboAvailableAfterLevel()) return;
+    const UserJourneyConfig* journey = UserJourneyConfig::Instance();
+    if (!journey || currentLevel.levelIndex < journey->ComboAvailableAfterLevel()) return;
     if (comboCounter == 3) {
         CreateColorBomb();
     } else if (comboCounter >= 4) {

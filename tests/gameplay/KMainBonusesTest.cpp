@@ -8,6 +8,7 @@
 #include "gameplay/KHUD.h"
 #include "gameplay/KMain.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
@@ -156,8 +157,13 @@ TEST_F(KMainBonusesTest, TheShockwaveGivesItsBombTheMarble) {
 TEST_F(KMainBonusesTest, TheShockwaveBlastDestroysWithinItsRadiusAndEndsTheShot) {
     KLevelPath* path = AddStraightPath(20000);
     // Marbles at x = -9, -8.36, ..., one every 0.64.
-    auto chain = AddChain(path, 1000, std::vector<KBallType>(10, KBallType::red));
-    chain->FirstBall()->frozen = 2;
+    std::vector<KBallType> kinds(10, KBallType::red);
+    kinds[4] = KBallType::ball_stone;
+    auto chain = AddChain(path, 1000, kinds);
+    std::vector<KBall*> balls = chain->ToArray();
+    balls[0]->frozen = 2;
+    balls[2]->frozen = 2;
+    balls[3]->gummy = true;
     KBall* flying = Shoot(KBallType::fire_ball, {-6.5f, 0.5f, 0});
     auto* expl = engine::GameObject::Create("Explosion", &flying->gameObject());
     KMain::isGamePaused = true;
@@ -168,9 +174,13 @@ TEST_F(KMainBonusesTest, TheShockwaveBlastDestroysWithinItsRadiusAndEndsTheShot)
     std::vector<bool> marked;
     for (auto* node = chain->First(); node; node = node->Next())
         marked.push_back(node->Value()->IsForDestroying);
-    // Within 2.5 of (-6.5, 0.5): x from about -8.95 to -4.05; the first marble lies outside.
-    EXPECT_EQ(marked, (std::vector<bool>{false, true, true, true, true, true, true, true, false, false}));
-    EXPECT_EQ(chain->FirstBall()->frozen, 2);
+    // Within 2.5 of (-6.5, 0.5): x from about -8.95 to -4.05, so the first marble lies outside.
+    // Inside, ice loses a layer, gum comes off and the stone stays.
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false, false, true, true, true, false, false}));
+    EXPECT_EQ(balls[0]->frozen, 2);
+    EXPECT_EQ(balls[2]->frozen, 1);
+    EXPECT_FALSE(balls[3]->gummy);
+    EXPECT_EQ(KBallsDestroyer::sum, 4);
     EXPECT_EQ(expl->parent(), nullptr);
     EXPECT_FLOAT_EQ(expl->transform().position().x, -6.5f);
     EXPECT_EQ(expl->transform().position().z, 0);
