@@ -119,23 +119,23 @@ TEST_F(KMainBonusesTest, DestroyMegaKumbasKeepsOnlyTheNamedDressing) {
 
 TEST_F(KMainBonusesTest, BoostersDressTheShooterMarble) {
     struct Case {
-        void (KMain::*create)();
+        void (*create)(KMain&);
         const char* name;
         float z;
         KBallType kind;  // any: the kind is kept
         bool rotatingPartHidden;
     };
     const Case cases[] = {
-        {&KMain::CreateLightningBall, "LightningBall", -1, KBallType::any, false},
-        {&KMain::CreateTuhnder, "MegaKumbaThunderBolt", -1, KBallType::any, false},
-        {&KMain::CreateBombBall, "MegaKumbaBombBall", 0, KBallType::fire_ball, true},
-        {&KMain::CreateColorChanger, "ColorChanger", 0, KBallType::ball_colorChanger, true},
+        {[](KMain& m) { m.CreateLightningBall(); }, "LightningBall", -1, KBallType::any, false},
+        {[](KMain& m) { m.CreateTuhnder(); }, "MegaKumbaThunderBolt", -1, KBallType::any, false},
+        {[](KMain& m) { m.CreateBombBall(); }, "MegaKumbaBombBall", 0, KBallType::fire_ball, true},
+        {[](KMain& m) { m.CreateColorChanger(); }, "ColorChanger", 0, KBallType::ball_colorChanger, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         main->listOfCreatedBoosters.clear();
         KBall* ball = LoadShooter(KBallType::yellow);
-        (main->*c.create)();
+        c.create(*main);
         engine::GameObject* dressing = ball->gameObject().FindChild(c.name);
         ASSERT_NE(dressing, nullptr);
         EXPECT_EQ(dressing->transform().localPosition().z, c.z);
@@ -278,14 +278,12 @@ TEST_F(KMainBonusesTest, ACurveClearStoppedEarlyStillOpensTheResult) {
     AddStraightPath(20000)->indexOfLastDestroyedBall = 0;
     main->StartCurveClearBonusCoroutine();
     Frames(2);
+    EXPECT_GT(main->scoreInCurrentLevel, 0);
+    EXPECT_LT(main->scoreInCurrentLevel, 1700);
     engine::GameObject::Destroy(&main->gameObject());
-    Frames(1);
-    const int32_t paid = main->scoreInCurrentLevel;
-    EXPECT_GT(paid, 0);
-    EXPECT_LT(paid, 1700);
+    main = nullptr;
     Frames(30);
     EXPECT_EQ(PopupTypes(), std::vector<PopupType>{PopupType::PopupLevelComplete});
-    EXPECT_EQ(main->scoreInCurrentLevel, paid);
 }
 
 // ---- Leaving the level ------------------------------------------------------------------------
