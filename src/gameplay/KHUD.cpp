@@ -713,6 +713,7 @@ engine::Routine KHUD::DelayedBoosterRefresh() {
 }
 
 void KHUD::SetBoosterButtonsInteractable(bool on) {
+    boosterButtonsInteractable = on;
     for (int32_t index = 1; index <= 3; ++index)
         if (Booster* view = GetBoosterFromIndex(index)) view->SetBtnInteractable(on && IsUnlocked(index));
     if (_canSetPreLevelBoosterInteractable && PreLevelBooster)

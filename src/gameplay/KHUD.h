@@ -142,6 +142,8 @@ public:
     void RefreshBoosterImages(int32_t index);
     void RefreshBoosterImagesWithDelayedChange();
     void SetBoosterButtonsInteractable(bool on);
+    // What the last call asked for, whichever buttons exist.
+    bool boosterButtonsInteractable = false;
     void SetBoosterButtonInteractable(int32_t index, bool on);
     void BoosterFirstUse(int32_t index);
     Booster* GetBoosterFromIndex(int32_t index) const;

@@ -533,7 +533,7 @@ void KMain::CheckSpeedUp() {
                 const auto& points = path->pathCordinatesArray;
                 const auto& at = points[std::min<size_t>(3000, points.size() - 1)];
                 // Labelled "clear_bonus" in white by the HUD's combo code -4.
-                hud->IncreseScore(2000, {at[0], at[1], 0}, -4);
+                hud->IncreseScore(2000, {at[0], at[1], 0}, "", engine::Color::White(), "speedUp", -4, false);
             }
         }
         SpeedUpModeSpeed = SpeedUpSpeed;

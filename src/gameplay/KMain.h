@@ -19,6 +19,7 @@
 #include "gameplay/KLinkedList.h"
 
 class KBall;
+class ShooterCollectableSpawnSystem;
 class KChain;
 class KLevelPath;
 class KLevelTimer;
@@ -120,6 +121,8 @@ public:
     // Starts the level once the opening animation has ended; later calls change nothing.
     void InitStartGame();
     bool gameIsStarted = false;
+    // No dragonfly has been seen in any level yet (the HUD introduces the first).
+    bool firstEverDragonfly = false;
     // Makes the opening animation from startAnimationTemplate and gives it every path.
     void PlayStartAnimation();
     std::string startAnimationTemplate = "StartLevelAnimation";
@@ -240,7 +243,41 @@ public:
     engine::GameObject* BallsRoot = nullptr;
 
     // combos, shooter-marble boosters, strike and curve-clear bonuses
-    // (declared here by their own file, KMainBonuses.cpp)
+    // Names of the objects that dress the shooter's current marble.
+    static const std::vector<std::string> MegaKumbaBallNames;
+    bool _fireballTutorialHappened = false;
+    // Booster dressings put on the shooter's marble in this level.
+    std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
+    // Only on levels where shooter currency can drop.
+    std::shared_ptr<ShooterCollectableSpawnSystem> shooterCollectableSpawnSystem;
+
+    // The end of a shot's chain reaction: counts double and triple combos and lets a long
+    // series arm the shooter's marble; the counter starts again.
+    void SettleComboSeries();
+    void HandleComboConunter();
+    void CreateColorBomb();
+    void DeactivateColorBomb();
+    void CreateFireBall();
+    void CreateChakraFireBall();
+    // Removes every dressing but the named one from the shooter's current marble.
+    void DestroyMegaKumbas(const std::string& newMegaKumbaName);
+    // In-level boosters 1 to 4 dressing the shooter's current marble.
+    void CreateLightningBall();
+    void CreateTuhnder();
+    void CreateBombBall();
+    void CreateColorChanger();
+    // The shockwave and colour-changer blasts at the flying marble.
+    void Booster3anim(engine::GameObject* expl);
+    void Booster4anim(engine::GameObject* expl, KBallType type);
+    void IncrementStrikeBonus(engine::Vector3 position);
+    // A shot marble fitted in: the series ends unless something bursts within 0.1 s.
+    void CheckShouldResetStrikeBonus();
+    void ResetStrikeCounter() { strikeCounter = 0; }
+    // The won level pays 100 points every 1200 path points from the last burst to the hole,
+    // then opens the level-complete popup.
+    void StartCurveClearBonusCoroutine();
+    // The quit popup that fits the level.
+    void TryExitLevel();
 
 private:
     void ShowOnLevelStart();
@@ -257,4 +294,16 @@ private:
 
     int32_t specialArenaItemsInLevel_ = 0;
     bool setUpDone_ = false;
+
+    // combos, shooter-marble boosters, strike and curve-clear bonuses
+    // The shooter's current marble, or none.
+    static KBall* ShooterCurrentBall();
+    // A dressing made from `templateName` under the marble, named and placed.
+    static engine::GameObject* Dress(KBall& ball, const std::string& templateName, const std::string& name,
+                                     engine::Vector3 localPosition);
+    // Detaches the blast and puts it where the flying marble is.
+    void PlaceBlast(engine::GameObject* expl);
+    engine::Routine StrikeResetRoutine();
+    engine::Routine CurveClearBonusRoutine();
+    engine::RoutineHandle curveClearRoutine;
 };

@@ -49,7 +49,7 @@ void ResetState() {
     KHUD::ResetForTests();
     KEndLevel::Initialize();
     KMetaData::_currentLevel.reset();
-    KMetaData::allLevels.reset();
+    KMetaData::ResetForTests();
     KArenaData::arenaPlaying = false;
 }
 
@@ -96,8 +96,7 @@ KHUD* HUDTest::OpenLevel(const LevelSpec& spec) {
     LevelData row;
     row.levelType = spec.type;
     row.scoreStars = spec.stars;
-    KMetaData::allLevels.emplace();
-    (*KMetaData::allLevels)[spec.number] = row;
+    KMetaData::GetAllLevelsData()[spec.number] = row;
     KMetaData::SetCurrentLevel(spec.number);
     main->currentLevel.levelIndex = spec.number;
     main->currentLevel.timeToCompleteLevel = spec.timeToCompleteLevel;

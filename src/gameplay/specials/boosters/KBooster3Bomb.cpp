@@ -1,0 +1,1 @@
+#include "gameplay/specials/boosters/KBooster3Bomb.h"

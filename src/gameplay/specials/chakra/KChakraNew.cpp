@@ -1,0 +1,1 @@
+#include "gameplay/specials/chakra/KChakraNew.h"

@@ -1,0 +1,1 @@
+#include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
