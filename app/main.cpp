@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "LevelInfo.h"
+#include "LevelStart.h"
 #include "Options.h"
 #include "SceneLoadGameDemo.h"
+#include "SimCommand.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +19,7 @@
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/RemoteSettingsConfig.h"
+#include "gameplay/KMetaData.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
 #include "player/KPlayer.h"
@@ -48,8 +51,9 @@ void StartGameServices() {
 }
 
 void RegisterScenes() {
-    // The game's first scene; until the start-up sequence fills it, it shows the engine demo.
+    // The start-up scene; until the start-up sequence fills it, it shows the engine demo.
     SceneManager::Register("SceneLoadGame", BuildSceneLoadGameDemo);
+    RegisterLevelScenes();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
@@ -77,7 +81,7 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
-    if (!options.command.empty() && options.command != "levelinfo") {
+    if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
     KDebug::isKumbaDebugActive = options.debug;
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     if (options.command == "levelinfo") return RunLevelInfo(options);
+    if (options.command == "sim") return RunSim(options);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
     if (!options.backend.empty()) {
@@ -121,7 +126,10 @@ int main(int argc, char** argv) {
     InternetConnectivity::Init();
     StartGameServices();
     RegisterScenes();
-    SceneManager::LoadScene("SceneLoadGame");
+    // Until the start-up and home screens exist the game opens on a level: the one asked for, or
+    // the stored player's current one.
+    if (options.level) KMetaData::CurrentLevel(*options.level);
+    StartLevelScene();
 
     int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
     int status = 0;

@@ -1,11 +1,53 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gameplay/LevelType.h"
 #include "player/ListenerList.h"
+#include "shell/popups/KPopup.h"
 
-// The level-complete popup. So far its class-wide state.
-class KPopupLevelComplete {
+// The popup of a won level, and the place where a won level is recorded: the life its start
+// took comes back, the best score and the most stars are kept, a first pass is saved, and the
+// rest of the game is told. Its look is a plain panel until the level-complete presentation
+// exists.
+class KPopupLevelComplete : public KPopup {
 public:
-    // Raised with the current level's type when the popup shows.
+    // Raised with the current level's type at the end of OnShow.
     static inline ListenerList<LevelType> OnLevelComplete;
+
+    // The popup's template, made in code.
+    static void RegisterTemplate();
+
+    void OnShow(const Parameters& params) override;
+    void Hide() override {}
+
+    void SaveScore();
+    void CalculateOldAndNewStars();
+    // Retry: the level again with a life left, else the home screen.
+    void RetryLevel();
+    // Continue: the home screen; until it exists, the next level.
+    void Continue();
+    void ClosePopup();
+
+    int32_t tempScore = 0;
+    int32_t starsCollected = 0;
+    int32_t oldstars = 0;
+    int32_t newstars = 0;
+    int32_t previousScore = 0;
+    bool passedForFirstTime = false;
+    int32_t currentLevel = 0;
+    bool highScoreShown = false;
+
+    engine::Handle<engine::Button> okPopupButton;
+    engine::Handle<engine::Button> retryPopupButton;
+    engine::Handle<engine::Text> levelName;
+    engine::Handle<engine::Text> scoreComplete;
+    engine::Handle<engine::Text> starsText;
+
+private:
+    // Stars a score reaches: the thresholds in order, stopping at the first one missed.
+    static int32_t StarsFor(int32_t score, const std::vector<int32_t>& thresholds);
 };

@@ -1,0 +1,167 @@
+#include "LevelSimulation.h"
+
+#include <atomic>
+#include <chrono>
+#include <system_error>
+#include <unistd.h>
+
+#include "LevelStart.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Prefs.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/PresentationBackend.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KBallPool.h"
+#include "gameplay/KChain.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTrace.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/KRechainer.h"
+#include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/popups/KSingletonePopupController.h"
+
+namespace {
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto path = std::filesystem::temp_directory_path() /
+                ("marble-sim-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+                 std::to_string(counter++));
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// What a level leaves behind in the process: the next run starts like a fresh one.
+void ResetLevelState() {
+    KBallPool::ClearAndDropBoth();
+    KMain::ResetForTests();
+    KEndLevel::Initialize();
+    KChain::ResetForTests();
+    KChainOfChains::ResetForTests();
+    KRechainer::ResetForTests();
+    KMetaData::ResetForTests();
+    KLevelPath::hasReversedBalls = false;
+    KLevelPath::createdBallIsPredefined = false;
+    KBall::idCounter = 0;
+}
+
+}  // namespace
+
+LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_(FreshFolder()) {
+    engine::Paths::SetDataFolder(data_.string());
+    engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data_.string()));
+    ResetLevelState();
+    KPlayerPrefs::ResetForTests();
+    KPlayer::ResetForTests();
+    engine::Random::SetGlobalSeed(settings_.seed);
+    KChainOfChains::randomGenerator() = engine::Random(settings_.seed ^ 0x5EEDu);
+    app_ = std::make_unique<engine::App>();
+    auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
+                                  : engine::PresentationBackend::Null(settings_.width, settings_.height);
+    view_ = backend.get();
+    app_->SetBackend(std::move(backend));
+    engine::Audio::Open(false);
+    KLevelTrace::SetListener([this](const std::string& line) { Note(line); });
+}
+
+LevelSimulation::~LevelSimulation() {
+    KLevelTrace::SetListener(nullptr);
+    app_->Shutdown();
+    app_.reset();
+    engine::Audio::Close();
+    ResetLevelState();
+    KPlayerPrefs::ResetForTests();
+    KPlayer::ResetForTests();
+    engine::Prefs::Close();
+    engine::Paths::SetDataFolder("");
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+}
+
+void LevelSimulation::AddInput(std::unique_ptr<engine::InputSource> input) { app_->AddInputSource(std::move(input)); }
+
+bool LevelSimulation::Start() {
+    // A new player: full lives, nothing scored.
+    KPlayer::lives = KPlayer::maxLives;
+    RegisterLevelScenes();
+    KMetaData::CurrentLevel(settings_.level);
+    LevelData entry;
+    if (!KMetaData::TryGetLevel(settings_.level, entry)) {
+        engine::Log::Error("sim: level " + std::to_string(settings_.level) + " is in no level table");
+        return false;
+    }
+    StartLevelScene();
+    // The scene swaps in at the next frame.
+    Step();
+    if (engine::SceneManager::ActiveSceneName() != "SceneGame" || !KMain::Instance() ||
+        KMain::Instance()->levelPaths.empty()) {
+        engine::Log::Error("sim: level " + std::to_string(settings_.level) + " did not open");
+        return false;
+    }
+    started_ = true;
+    Note("0 level " + std::to_string(settings_.level) + " seed " + std::to_string(settings_.seed));
+    return true;
+}
+
+void LevelSimulation::Step() {
+    app_->Step(settings_.frameDt);
+    ++frame_;
+    if (started_) Watch();
+}
+
+void LevelSimulation::Watch() {
+    const KMain* main = KMain::Instance();
+    const int32_t score = main ? main->scoreInCurrentLevel : lastScore_;
+    if (score != lastScore_) {
+        Note(std::to_string(engine::Time::frameCount()) + " score " + std::to_string(score) + " (+" +
+             std::to_string(score - lastScore_) + ")");
+        lastScore_ = score;
+    }
+    if (auto* popups = KSingletonePopupController::Instance()) {
+        auto top = popups->popupStack.Top();
+        std::string name = top ? std::string(KSingletonePopupController::PopupTypeName(top->type)) : "";
+        if (name != lastPopup_) {
+            if (!name.empty()) Note(std::to_string(engine::Time::frameCount()) + " popup " + name);
+            lastPopup_ = name;
+        }
+    }
+    if (result_) {
+        // The result popup, or a few seconds of roll-in without one.
+        if (!lastPopup_.empty() || frame_ - endFrame_ > static_cast<int>(10 / settings_.frameDt)) settled_ = true;
+        return;
+    }
+    if (!KEndLevel::endGame) return;
+    using Cause = KEndLevel::EndGameCause;
+    const Cause cause = KEndLevel::endGameCause;
+    if (cause != Cause::WIN && cause != Cause::LOOSE) return;
+    result_ = cause == Cause::WIN ? "win" : "loss";
+    endFrame_ = frame_;
+    std::string why = cause == Cause::WIN ? "goal reached"
+                      : KEndLevel::BallLeftPath ? "marble in the hole"
+                      : KEndLevel::TimeEqualZero ? "time up"
+                                                 : "below the first star";
+    Note(std::to_string(engine::Time::frameCount()) + " end " + *result_ + " (" + why + ") score " +
+         std::to_string(score));
+}
+
+int LevelSimulation::Run(int frames) {
+    int run = 0;
+    while (run < frames && !Ended()) {
+        Step();
+        ++run;
+    }
+    return run;
+}
+
+const std::string& LevelSimulation::Result() const {
+    static const std::string none;
+    return result_ ? *result_ : none;
+}
+
+int32_t LevelSimulation::Score() const { return lastScore_; }
