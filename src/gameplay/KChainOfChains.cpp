@@ -10,6 +10,7 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "shell/KDebug.h"
@@ -294,6 +295,9 @@ void KChainOfChains::InsertFlyingBall(KBall* flying, KBall* hit) {
     flying->FirstRotateToPositionInPath(addingAfter);
     isBallCollided = true;
     SetGameFlowForwardIfFirstBallCollided();
+    if (KLevelTrace::enabled())
+        KLevelTrace::Emit("insert " + ToString(flying->Type()) + " next to " + ToString(hit->Type()) + " at " +
+                          std::to_string(hit->positionInPath));
 }
 
 void KChainOfChains::CheckIfFlyingBallEndedFitting() {
@@ -622,6 +626,9 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
         ++main->comboCounter;
     else
         main->comboCounter = 0;
+    if (KLevelTrace::enabled())
+        KLevelTrace::Emit("burst " + std::to_string(count) + " " + ToString(reference) + " combo " +
+                          std::to_string(main->comboCounter));
     Vector3 sum{};
     walk([&](KBall* ball) {
         if (ball->Match3DestroyBall(false, 0)) sum += ball->transform().position();
