@@ -175,3 +175,23 @@ TEST_F(AnimatorTest, ControllersLoadFromAssetsAndBadFilesAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, AnEventAtTheExitTimeFiresBeforeTheTransitionWhateverTheFrameLength) {
+    const char* kBanner = R"({
+      "clips": [{"name": "Banner", "length": 2.6, "events": [{"time": 2.6, "function": "OnEndAnimation"}]},
+                {"name": "Gone", "length": 1}],
+      "layers": [{"name": "Base Layer", "defaultState": "Banner", "states": [
+        {"name": "Banner", "clip": "Banner", "transitions": [{"to": "Gone", "exitTime": 1}]},
+        {"name": "Gone", "clip": "Gone"}]}]
+    })";
+    for (double frame : {1.0 / 60, 1.0 / 30, 0.017, 0.0333}) {
+        std::string error;
+        auto banner = AnimatorController::FromJson(kBanner, "banner", error);
+        ASSERT_TRUE(banner) << error;
+        recorder->calls.clear();
+        animator->SetController(banner);
+        for (int i = 0; i < static_cast<int>(3.0 / frame); ++i) app->Step(frame);
+        EXPECT_EQ(State(), "Gone") << frame;
+        EXPECT_EQ(recorder->calls, std::vector<std::string>{"OnEndAnimation"}) << "frames of " << frame << " s";
+    }
+}

@@ -157,6 +157,20 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
     for (int guard = 0; guard < 64; ++guard) {
         auto& ls = layers_[li];
         if (const AnimatorTransition* t = FindTransition(ls, layer, false)) {
+            // An exit time taken within its tolerance, a hair early: the events up to it fire first.
+            if (t->hasExitTime && ls.state) {
+                const float at = t->exitTime * StateLength(ls.state);
+                if (ls.time < at)
+                    if (const AnimationClip* clip = controller->Clip(ls.state->clip)) {
+                        const float from = ls.time;
+                        const bool inclusive = ls.fireFromStart;
+                        ls.time = at;
+                        ls.fireFromStart = false;
+                        FireEvents(*clip, from, at, inclusive);
+                        if (!isActiveAndEnabled() || controller_ != controller) return;
+                        if (layers_[li].state != ls.state) continue;
+                    }
+            }
             ConsumeTriggers(*t);
             Enter(li, layer.Find(t->to), 0);
             continue;
@@ -167,17 +181,24 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
         float len = StateLength(ls.state);
         float step = remaining * rate;
         float limit = step;
+        // Stopping at an exit time lands exactly on it: from + (at - from) can fall a hair short
+        // in float, and an event placed at the exit would then be skipped by the transition.
+        float landing = -1;
         for (const auto& t : ls.state->transitions)
             if (t.hasExitTime && ConditionsHold(t)) {
                 float at = t.exitTime * len;
-                if (at > ls.time) limit = std::min(limit, at - ls.time);
+                if (at > ls.time && at - ls.time <= limit) {
+                    limit = at - ls.time;
+                    landing = at;
+                }
             }
         const AnimatorState* before = ls.state;
         float from = ls.time;
         bool inclusive = ls.fireFromStart;
-        ls.time += limit;
+        const float to = landing >= 0 ? landing : from + limit;
+        ls.time = to;
         ls.fireFromStart = false;
-        if (const AnimationClip* clip = controller->Clip(ls.state->clip)) FireEvents(*clip, from, from + limit, inclusive);
+        if (const AnimationClip* clip = controller->Clip(ls.state->clip)) FireEvents(*clip, from, to, inclusive);
         if (!isActiveAndEnabled() || controller_ != controller) return;
         remaining = limit >= step ? 0.f : remaining - limit / rate;
         if (layers_[li].state != before) continue;  // a handler played another state
