@@ -270,7 +270,7 @@ void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
     std::string text;
     switch (combo) {
         case 0:
-            // The level controller's strike bonus belongs here; it is awarded by the bonuses.
+            if (main) main->IncrementStrikeBonus(position);
             break;
         case 1:
             points += 1000;
