@@ -274,6 +274,8 @@ engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
 
 std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElements, bool isSpline) {
     isSplineFile = isSpline;
+    if (KShooter* shooter = KShooter::Instance())
+        shooter->SetShooterPositions(levelElements.shooterPositions, isSpline);
     flowerCordinates = SetCoordinates(levelElements.flowerCoordinates, isSpline);
     // Paths go next to the controller's background root.
     KMain* controller = KMain::Instance();
