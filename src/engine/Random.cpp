@@ -24,10 +24,15 @@ uint64_t EntropySeed() {
     return seed ^ static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+bool& GlobalSeedSet() {
+    static bool set = false;
+    return set;
+}
+
 }  // namespace
 
 Random::Random() {
-    Seed(EntropySeed());
+    Seed(GlobalSeedSet() ? Global().NextUInt64() : EntropySeed());
 }
 
 Random::Random(uint64_t seed) {
@@ -48,12 +53,13 @@ uint64_t Random::HashText(std::string_view text) {
 }
 
 Random& Random::Global() {
-    static Random global;
+    static Random global(EntropySeed());
     return global;
 }
 
 void Random::SetGlobalSeed(uint64_t seed) {
     Global().Seed(seed);
+    GlobalSeedSet() = true;
 }
 
 void Random::Seed(uint64_t seed) {

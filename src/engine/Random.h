@@ -13,7 +13,8 @@ namespace engine {
 // min == max gives min; float ranges are [min, max] and may return either end.
 class Random {
 public:
-    // Seeded from the machine's entropy: a different sequence on every run.
+    // Seeded from the machine's entropy: a different sequence on every run. Once a global seed
+    // is set, seeded from the global generator instead, so a seeded run repeats every draw.
     Random();
     explicit Random(uint64_t seed);
     // Seeded from a stable 64-bit FNV-1a hash of the text's bytes.

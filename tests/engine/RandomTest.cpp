@@ -85,6 +85,12 @@ TEST(Random, GlobalSeedReplays) {
         EXPECT_EQ(Random::Global().NextUInt32(), v);
         EXPECT_EQ(same.NextUInt32(), v);
     }
-    // Unseeded generators differ from run to run (and from each other).
+    // Generators made without a seed differ from each other, and in a seeded run they repeat
+    // with the run.
     EXPECT_NE(Random().NextUInt64(), Random().NextUInt64());
+    Random::SetGlobalSeed(5);
+    const uint64_t a = Random().NextUInt64(), b = Random().NextUInt64();
+    Random::SetGlobalSeed(5);
+    EXPECT_EQ(Random().NextUInt64(), a);
+    EXPECT_EQ(Random().NextUInt64(), b);
 }
