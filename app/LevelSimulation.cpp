@@ -59,8 +59,6 @@ LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_
     ResetLevelState();
     KPlayerPrefs::ResetForTests();
     KPlayer::ResetForTests();
-    engine::Random::SetGlobalSeed(settings_.seed);
-    KChainOfChains::randomGenerator() = engine::Random(settings_.seed ^ 0x5EEDu);
     app_ = std::make_unique<engine::App>();
     auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
                                   : engine::PresentationBackend::Null(settings_.width, settings_.height);
@@ -96,6 +94,10 @@ bool LevelSimulation::Start() {
         engine::Log::Error("sim: level " + std::to_string(settings_.level) + " is in no level table");
         return false;
     }
+    // Seeded last, so what the process made before (in an earlier run, say) draws nothing of it.
+    engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed
+    engine::Random::SetGlobalSeed(settings_.seed);
+    chains = engine::Random(settings_.seed ^ 0x5EEDu);
     StartLevelScene();
     // The scene swaps in at the next frame.
     Step();

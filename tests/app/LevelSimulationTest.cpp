@@ -97,8 +97,7 @@ TEST(LevelSimulationTest, AScreenshotOfARunningLevelShowsTheMarblesInTheirColour
 
     SDL_Surface* surface = IMG_Load(file.c_str());
     ASSERT_NE(surface, nullptr) << IMG_GetError();
-    auto picture = engine::Texture2D::FromSurface(surface);
-    SDL_FreeSurface(surface);
+    auto picture = engine::Texture2D::FromSurface(surface);  // takes the surface
     ASSERT_NE(picture, nullptr);
     size_t matching = 0, onScreen = 0;
     for (const auto& [screen, family] : marbles) {
