@@ -24,6 +24,7 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelProgressBarGlobal.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "player/KPlayer.h"
 #include "support/PresentationFixture.h"
 
@@ -137,6 +138,9 @@ TEST_F(SceneGameScenarioTest, ShotsAtTheShippedFirstLevelBurstMarblesAndScore) {
     EXPECT_GT(shots, 0);
     EXPECT_GT(bursts, 0);
     EXPECT_GE(main->scoreInCurrentLevel, 50 * 3) << "a burst of three pays at least 50 a marble";
+    ASSERT_NE(main->stats, nullptr);
+    EXPECT_EQ(static_cast<int>(main->stats->allDestroyedBalls.size()), bursts)
+        << "every burst is in the statistics";
     EXPECT_FALSE(KEndLevel::IsEndGame());
 }
 
