@@ -383,7 +383,11 @@ void KShooter::SetRotationOfShooter(Vector3 screenPoint) {
         const float dx = screenPoint.x - s.x, dy = screenPoint.y - s.y, dz = screenPoint.z - s.z;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < touchDeadZone) return;
     }
-    const float angle = std::atan2(screenPoint.y - s.y, screenPoint.x - s.x);
+    // The angle is taken on the board, not on the screen: the level camera turns the board a
+    // quarter on portrait screens, and the marble flies along the shooter's board direction.
+    const Vector3 target = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, s.z});
+    const Vector3 from = transform().position();
+    const float angle = std::atan2(target.y - from.y, target.x - from.x);
     transform().SetRotation(angle * 57.29578f + 90);
     if (GameObject* base = postolje.get()) base->transform().SetRotation(0);
     if (inputColliders.size() > 1)
