@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "engine/Time.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 
@@ -194,8 +196,14 @@ void KChain::SetSlowDownBEGINNINGUpdateBefore() {
 
 void KChain::SetSlowDownBEGINNINGUpdateAfter() {
     if (chainSpeed() != goalSpeed) return;
+    // The marbles are in: the boosters may be used from now on.
+    if (KHUD* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(true);
     ballsEntered = true;
     if (KMain* main = KMain::Instance()) main->IsStartSlowDownOn = false;
+    if (auto* audio = KSingletoneAudioController::Instance()) {
+        audio->CheckAndStopSoundLoop("BallRollIn");
+        audio->PlaySound("BallRollInStop");
+    }
     RemoveAllDelegates();
 }
 

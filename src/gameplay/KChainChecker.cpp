@@ -21,6 +21,7 @@ bool IsInserting(const KChain& chain) {
 void KChainChecker::CheckEverything(KChainOfChains& chainOfChains) {
     if (chainOfChains.Count() > 0) CheckOrder(chainOfChains, false);
     KEndLevel::CheckIfEndGame();
+    KEndLevel::HandleEndGame();
 }
 
 void KChainChecker::CheckOrder(KChainOfChains& chainOfChains, bool flag) {

@@ -9,9 +9,11 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KGap.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
+#include "gameplay/KShooter.h"
 #include "shell/KDebug.h"
 
 using engine::Vector3;
@@ -197,25 +199,32 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
     if (!SetCollidedWith(flying)) {
         if (firstPass) flying->Fly();
         isBallCollided = false;
+        KGap::ClearGaps();
         return;
     }
+    KGap::PopupateGaps();
     Vector3 at = flying->transform().position();
     at.z = -7;
     flying->transform().SetPosition(at);
 
     KBall* hit = main->collidedBallWithTheOneFromShooter;
+    const Vector3 hitAt = hit->transform().position();
     if (hit->Type() == KBallType::mine_ball && ToCode(flying->Type()) <= 20) {
         CustomEventSystem::Notifier::Instance().Notify(
             CustomEventSystem::MarbleDestroyedMessage(flying->Type()));
+        main->IncrementStrikeBonus(hitAt);
         return;
     }
     switch (flying->Type()) {
         case KBallType::colorBomb_ball:
         case KBallType::fire_ball:
         case KBallType::thunder_ball:
-        case KBallType::firechakra_ball:
         case KBallType::megakumbafire_ball:
         case KBallType::ball_colorChanger:
+            main->IncrementStrikeBonus(hitAt);
+            HitWithSpecialShot(flying, hit);
+            break;
+        case KBallType::firechakra_ball:
         case KBallType::bounce_chakra:
             HitWithSpecialShot(flying, hit);
             break;
@@ -311,6 +320,7 @@ void KChainOfChains::CheckIfFlyingBallEndedFitting() {
         main->insertedBall = flying->Type();
         flying->transform().SetLocalScale({1, 1, 1});
         isBallCollided = false;
+        main->CheckShouldResetStrikeBonus();
         return;
     }
     flying->RotateToPositionInPath(centre.x, centre.y);
@@ -618,10 +628,17 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
         DoComboJoin(chainNode, afterCOMBO && left.causeOfMovement != Cause::BALLINSERTING, recoilSpeed);
         return;
     }
-    if (closingJoint)
+    if (closingJoint) {
         ++main->comboCounter;
-    else
+    } else {
         main->comboCounter = 0;
+        // A direct hit that bursts: did the shot pass through a gap first?
+        const KShooter* shooter = KShooter::Instance();
+        const KBall* loaded = shooter ? shooter->currentBall() : nullptr;
+        if (main->shooterFlyingBall && loaded)
+            KGap::CheckGapNew(main->shooterFlyingBall->transform().position(),
+                              loaded->transform().position());
+    }
     Vector3 sum{};
     walk([&](KBall* ball) {
         if (ball->Match3DestroyBall(false, 0)) sum += ball->transform().position();

@@ -119,10 +119,12 @@ bool KEndLevel::CheckWin() {
     const LevelType type = KMetaData::GetCurrentLevelType();
     switch (type) {
         case LevelType::DESTROY_ALL:
+            if (!GoalReached(type) || !EnoughPoints()) return false;
+            // The clear-board bonus opens the result when it has paid.
+            if (KMain* main = KMain::Instance()) main->StartCurveClearBonusCoroutine();
+            return true;
         case LevelType::TIMED:
         case LevelType::DRAGONFLY:
-            // The clear-board bonus, which opens the result on a cleared board, belongs to the
-            // controller's bonus code.
             return GoalReached(type) && EnoughPoints();
         case LevelType::VIZOZUD:
             return EnoughPoints() && VizozudDefeated();
@@ -216,7 +218,8 @@ void KEndLevel::HandleEndGameBallsEntering() {
         if (KMain* main = KMain::Instance()) main->gameIsStarted = false;
         KBallPool::ClearAndDropBoth();
         if (endGameCause == EndGameCause::WIN) {
-            if (KMetaData::GetCurrentLevelType() != LevelType::DESTROY_ALL) KSceneGame::OpenPopupLevelComplete();
+            if (KMetaData::GetCurrentLevelType() != LevelType::DESTROY_ALL)
+                KSceneGame::OpenPopupLevelComplete();
         } else if (endGameCause == EndGameCause::LOOSE || endGameCause == EndGameCause::BREAK) {
             KSceneGame::OpenPopupLevelFailed();
         }

@@ -30,6 +30,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/KDebug.h"
@@ -269,7 +270,7 @@ void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
     std::string text;
     switch (combo) {
         case 0:
-            // The level controller's strike bonus belongs here; it is awarded by the bonuses.
+            if (main) main->IncrementStrikeBonus(position);
             break;
         case 1:
             points += 1000;
@@ -678,6 +679,10 @@ void KHUD::CancelBoosterButtonClicked() {
 }
 
 void KHUD::BoosterCountersFix(int32_t index) {
+    static constexpr KBallType kinds[] = {KBallType::light_ball, KBallType::thunder_ball,
+                                          KBallType::fire_ball};
+    if (!ValidBooster(index)) return;
+    if (KMain* main = KMain::Instance(); main && main->stats) main->stats->AddDestroyedBall(kinds[index - 1]);
     if (KPlayer::GetPlayerBoostersNumber(index) < 1 || IsBoosterLevel(index)) return;
     KPlayer::UpdatePlayerBoosters(index, -1, KMetaData::CurrentLevel(), "UlockedLevel");
     if (KMain* main = KMain::Instance()) ++main->boosterUsedCounter;

@@ -7,6 +7,7 @@
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"
@@ -17,7 +18,6 @@
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
-#include "engine/Templates.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainChecker.h"
 #include "gameplay/KChainOfChains.h"
@@ -27,10 +27,10 @@
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
-#include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/KStartLevelAnimation.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
@@ -473,9 +473,8 @@ void KMain::SetSpeedByGameFlow() {
         for (const auto& chain : path->chainOfAllBalls->ToArray())
             comboRunning = comboRunning || chain->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
     }
-    // The combo series is settled once nothing is pulled back any more; its rewards are the
-    // bonuses' (HandleComboConunter), which reset it.
-    if (!comboRunning) comboCounter = 0;
+    // The combo series is settled once nothing is pulled back any more.
+    if (!comboRunning) SettleComboSeries();
 }
 
 void KMain::MoveFirstChainsForward(int32_t speed, bool stopOthers) {

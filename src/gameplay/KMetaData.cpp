@@ -16,21 +16,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/KRandomExtensions.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
 #include "foundation/SkinnedResourceLoader.h"
 #include "foundation/messages/LevelPassedMessage.h"
 #include "foundation/messages/LevelStartedMessage.h"
+#include "gameplay/BezierSpline.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelBalanceSystem.h"
-#include "gameplay/BezierSpline.h"
 #include "gameplay/KMain.h"
-#include "gameplay/KShooter.h"
-#include "foundation/KRandomExtensions.h"
 #include "gameplay/KMaths.h"
+#include "gameplay/KShooter.h"
 #include "gameplay/LevelFiles.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "map/chapters/KChapters.h"
@@ -274,6 +274,8 @@ engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
 
 std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElements, bool isSpline) {
     isSplineFile = isSpline;
+    if (KShooter* shooter = KShooter::Instance())
+        shooter->SetShooterPositions(levelElements.shooterPositions, isSpline);
     flowerCordinates = SetCoordinates(levelElements.flowerCoordinates, isSpline);
     // Paths go next to the controller's background root.
     KMain* controller = KMain::Instance();
@@ -449,9 +451,11 @@ namespace {
 std::optional<std::map<int32_t, LevelData>> allLevels;
 
 constexpr std::array<const char*, 9> kChapterBackgrounds = {
-    "lvl_background_cobblestone_red", "lvl_background_cobblestone_yellow", "lvl_background_dark_purple",
-    "lvl_background_dirt_yellow",     "lvl_background_grass",              "lvl_background_gray",
-    "lvl_background_green_rock",      "lvl_background_pink",               "lvl_background_red_rock"};
+    "lvl_background_cobblestone_red", "lvl_background_cobblestone_yellow",
+    "lvl_background_dark_purple",     "lvl_background_dirt_yellow",
+    "lvl_background_grass",           "lvl_background_gray",
+    "lvl_background_green_rock",      "lvl_background_pink",
+    "lvl_background_red_rock"};
 
 // Map parts whose table did not load; asked for on every fixed step, so tried only once.
 std::set<int32_t> missingParts;
@@ -599,6 +603,7 @@ engine::Result<void> KMetaData::LoadAllDataForCurrentLevel() {
     LoadCurrentBackground();
     if (auto paths = LoadCurrentLevelPaths(); !paths) return paths;
     DelayDrawPathStart();
+    LoadBallTypesForShooter();
     return {};
 }
 
@@ -684,7 +689,8 @@ void KMetaData::SetSpeed(const KLevel& level) {
         KMain::StartGameSpeed = 15 * s;
         KMain::SpeedUpSpeed = 22 * s;
         KMain::EndGameSpeed = 12 * s;
-        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed = (s / 3) * 2;
+        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed =
+            (s / 3) * 2;
     }
     KMain::ComboBackwardMinSpeed = -275;
 }

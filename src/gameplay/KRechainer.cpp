@@ -19,6 +19,8 @@
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/LevelProgressBarGlobal.h"
 #include "gameplay/LevelStatsForQuest.h"
 
 using Cause = KChain::CauseOfMovement;
@@ -131,8 +133,15 @@ void KRechainer::RechainWithoutDestroyedBalls_COC(KLevelPath& levelPath) {
 void KRechainer::DestroyBall(KBall* ball) {
     if (!ball) return;
     const KBallType type = ball->Type();
+    const engine::Vector3 at = ball->transform().position();
+    LevelProgressBarGlobal::OnBallDestroyed.Invoke();
     SpecialDestroy(ball);
-    positionOfScore += ball->transform().position();
+    // Mines and skulls burst with their own effects, which they bring along; every other marble
+    // bursts in its colour.
+    if (type != KBallType::mine_ball && type != KBallType::skull_ball)
+        if (KTextureResources* textures = KTextureResources::Instance())
+            textures->InstantiateExplosion(at, type);
+    positionOfScore += at;
     KBallPool::InstancePath()->ReturnToBallPool(ball);
     if (KMain* main = KMain::Instance(); main && main->stats) main->stats->AddDestroyedBall(type);
     if (VibrationManager* vibration = VibrationManager::Instance())

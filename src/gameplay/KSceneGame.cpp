@@ -20,6 +20,7 @@
 #include "gameplay/KCameraShaker.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUD.h"
+#include "gameplay/KHUDView.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
@@ -27,6 +28,8 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/KPathHole.h"
 #include "gameplay/KSceneControllerGame.h"
+#include "gameplay/KShooter.h"
+#include "gameplay/KShooterScript.h"
 #include "gameplay/KStartLevelAnim.h"
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
@@ -128,6 +131,8 @@ void BuildStartAnimation(GameObject& root) {
 
 void KSceneGame::Register() {
     RegisterTemplates();
+    KShooter::RegisterTemplates();
+    KHUDView::RegisterTemplates();
     engine::SceneManager::Register(kSceneName, BuildScene);
 }
 
@@ -181,24 +186,16 @@ void KSceneGame::BuildScene(engine::Scene&) {
     main->BackgroundRoot = background->handle();
     main->BallsRoot = GameObject::Create("BallsRoot", board);
     main->ballTemplate = "Ball";
-    controllerObject->AddComponent<KMetaData>();
-    LoadLevelIfNeeded();
-}
 
-void KSceneGame::LoadLevelIfNeeded() {
-    KMain* main = KMain::Instance();
-    KMetaData* meta = engine::World::Current().FindObjectOfType<KMetaData>();
-    if (!main || !meta || !main->levelPaths.empty()) return;
-    auto level = KLevel::LoadLevel(levelToPlay);
-    if (!level) {
-        engine::Log::Error("SceneGame: level " + std::to_string(levelToPlay) +
-                           " cannot be loaded: " + level.error());
-        return;
-    }
-    main->currentLevel = *level;
-    if (auto paths = meta->LoadCurrentLevelPaths(); !paths)
-        engine::Log::Error("SceneGame: the paths of level " + std::to_string(levelToPlay) + ": " +
-                           paths.error());
+    // The shooter and the HUD come before the level's metadata, whose set-up loads the level
+    // into them (the shooter's places and colours, the HUD's clock).
+    if (GameObject* shooter = engine::Templates::Instantiate(KShooter::ShooterTemplate))
+        shooter->AddComponent<KShooterScript>();
+    else
+        engine::Log::Error("SceneGame: the shooter cannot be made");
+    if (!engine::Templates::Instantiate("HUD")) engine::Log::Error("SceneGame: the HUD cannot be made");
+
+    controllerObject->AddComponent<KMetaData>();
 }
 
 // ---- The scene object -------------------------------------------------------------------------
@@ -239,12 +236,10 @@ bool KSceneGame::IsOldPlayer() {
 }
 
 void KSceneGame::CheckAndSetBoosters() {
-    KHUD* hud = KHUD::Instance();
-    if (!hud) return;
-    const int32_t level = levelToPlay;
-    if (level == 19) hud->boosterGreenFirstUse = true;
-    if (level == 28) hud->boosterRedFirstUse = true;
-    if (level == 37) hud->boosterBlueFirstUse = true;
+    const int32_t level = KMetaData::CurrentLevel();
+    if (level == 19) KHUD::boosterGreenFirstUse = true;
+    if (level == 28) KHUD::boosterRedFirstUse = true;
+    if (level == 37) KHUD::boosterBlueFirstUse = true;
 }
 
 bool KSceneGame::IsAnyPopupOpened() {

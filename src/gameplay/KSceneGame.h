@@ -9,15 +9,14 @@
 
 // The root object of the level scene "SceneGame": it pauses the level whenever a popup is open
 // and opens the settings when the application goes to the background. `BuildScene` assembles
-// the scene: camera, board, marble pictures, the level controller and the level's paths.
+// the scene for KMetaData::CurrentLevel(): camera, board, marble pictures, the level controller,
+// the shooter, the HUD and the level's paths. A caller does `KSceneGame::Register()` once, then
+// `SceneManager::LoadScene("SceneGame")`.
 class KSceneGame : public engine::Component {
 public:
     static constexpr const char* kSceneName = "SceneGame";
 
-    // The level the scene plays when nothing else has loaded one.
-    static inline int32_t levelToPlay = 1;
-
-    // Registers the scene and the templates it makes its objects from.
+    // Registers the scene and every template the level makes its objects from.
     static void Register();
     static void RegisterTemplates();
     static void BuildScene(engine::Scene& scene);
@@ -42,8 +41,6 @@ private:
     static bool IsAnyPopupOpened();
     static void HideAllPopups();
     static void ClosePopupByType(KSingletonePopupController::PopupType type);
-    // Loads the level record and its paths unless the level's metadata already did.
-    static void LoadLevelIfNeeded();
 
     bool openingChecked_ = false;
 };

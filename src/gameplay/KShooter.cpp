@@ -26,6 +26,8 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KGap.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KHighlighterLineShooter.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KLevelTrace.h"
@@ -196,11 +198,13 @@ bool KShooter::ShotCurentBall() {
     KBall* ball = currentBall();
     KMain* main = KMain::Instance();
     if (!inner || !ball) return false;
+    KGap::ClearGaps();
 
     const KBallType type = ball->Type();
     if (type == KBallType::bounce_chakra || type == KBallType::firechakra_ball) {
         Notifier::Instance().Notify(ChakraShootHappenedMessage{});
         SetTimerSpecialBlock();
+        if (KHUD* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(true);
         ++main->chakraUsedCounter;
     }
     if (!CheckSpecialBehaviours()) return false;

@@ -70,8 +70,19 @@ TEST_F(BoosterButtonsTest, InTheArenaAStoredScoreCountUnlocksToo) {
     EXPECT_EQ(Mark(1), "lock");
 }
 
+TEST_F(BoosterButtonsTest, ButtonsWaitForTheMarblesToEnter) {
+    Own(2, 1);
+    OpenLevel({30});
+    EXPECT_FALSE(hud->BoosterGreen()->boosterButton->interactable());
+    LetTheMarblesIn();
+    EXPECT_TRUE(hud->BoosterGreen()->boosterButton->interactable());
+    EXPECT_TRUE(hud->BoosterRed()->boosterButton->interactable());
+    EXPECT_FALSE(hud->BoosterBlue()->boosterButton->interactable());  // still locked on level 30
+}
+
 TEST_F(BoosterButtonsTest, ClickWithNoneOwnedOpensTheShopForThatBooster) {
     OpenLevel({40});
+    LetTheMarblesIn();
     ASSERT_TRUE(Click(2)) << driver->lastError();
     ASSERT_EQ(PopupsShown().size(), 1u);
     EXPECT_EQ(PopupsShown()[0], std::make_pair(PopupType::PopupBuyBoosters, std::string("booster2")));
@@ -82,6 +93,7 @@ TEST_F(BoosterButtonsTest, ClickWithNoneOwnedOpensTheShopForThatBooster) {
 TEST_F(BoosterButtonsTest, TutorialLevelBoosterIsFreeToArmAndToUse) {
     StartGame();
     OpenLevel({37});
+    LetTheMarblesIn();
     ASSERT_TRUE(Click(1)) << driver->lastError();
     EXPECT_TRUE(PopupsShown().empty());
     ASSERT_EQ(Dressings(), 1);
@@ -95,6 +107,7 @@ TEST_F(BoosterButtonsTest, TutorialLevelBoosterIsFreeToArmAndToUse) {
 TEST_F(BoosterButtonsTest, FirstUseFlagArmsOnceWithoutOwningOne) {
     KHUD::boosterGreenFirstUse = true;
     OpenLevel({40});
+    LetTheMarblesIn();
     ASSERT_TRUE(Click(2));
     EXPECT_TRUE(PopupsShown().empty());
     EXPECT_GE(Dressings(), 1);
@@ -103,6 +116,7 @@ TEST_F(BoosterButtonsTest, FirstUseFlagArmsOnceWithoutOwningOne) {
 TEST_F(BoosterButtonsTest, UsingTheLastOwnedBoosterSpendsItAndShowsTheAddMark) {
     Own(3, 1);
     OpenLevel({40});
+    LetTheMarblesIn();
     EXPECT_EQ(Mark(3), "count 1");
     ASSERT_TRUE(Click(3));
     EXPECT_EQ(marble->Type(), KBallType::fire_ball);
@@ -120,6 +134,7 @@ TEST_F(BoosterButtonsTest, CancelTakesTheThunderboltOffAndGivesTheMarbleBack) {
     Own(2, 2);
     KMain::powerUpActive = KMain::PowerUpType::NO;
     OpenLevel({40});
+    LetTheMarblesIn();
     ASSERT_TRUE(Click(2));
     ASSERT_EQ(Dressings(), 2);  // the thunderbolt and its effect under the marble root
     engine::GameObject* thunder = main->listOfCreatedBoosters[1].get();

@@ -331,6 +331,7 @@ void ExpectSensibleLayout(testsupport::HUDTest& test, engine::UIDriver& driver) 
 
 TEST_F(KHUDTest, PortraitLayoutIsSensible) {
     OpenLevel({});
+    LetTheMarblesIn();
     ExpectSensibleLayout(*this, *driver);
 }
 
@@ -341,6 +342,7 @@ protected:
 
 TEST_F(KHUDLandscapeTest, LandscapeLayoutIsSensible) {
     OpenLevel({});
+    LetTheMarblesIn();
     ExpectSensibleLayout(*this, *driver);
 }
 

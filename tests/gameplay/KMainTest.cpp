@@ -507,6 +507,7 @@ TEST_F(KMainTest, AWonTimedLevelOpensTheLevelCompletePopupFromTheFixedStepALostO
     KMetaData::CurrentLevel(main->currentLevel.levelIndex);
     auto* path = LongPath();
     StartLevel();
+    hud->tempTimeInLevel = 60;  // time left: the level does not end by itself here
     Steps(20);
     const int32_t created = main->ballsCreated;
     KEndLevel::endGame = true;

@@ -18,6 +18,7 @@
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/KMetaData.h"
 #include "gameplay/KPathHole.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KStartLevelAnimation.h"
@@ -33,7 +34,7 @@ protected:
     SceneGameRenderTest() : PresentationTest(270, 480, true) {
         ResetLevel();
         KPlayer::lives = 5;  // the level's start takes one
-        KSceneGame::levelToPlay = 1;
+        KMetaData::CurrentLevel(1);
         KSceneGame::Register();
         engine::SceneManager::LoadScene(KSceneGame::kSceneName);
         Frames(1);

@@ -6,6 +6,7 @@
 #include "engine/Paths.h"
 #include "engine/Templates.h"
 #include "engine/audio/Audio.h"
+#include "gameplay/KChain.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUDView.h"
 #include "gameplay/KMetaData.h"
@@ -51,6 +52,7 @@ void ResetState() {
     KMetaData::_currentLevel.reset();
     KMetaData::ResetForTests();
     KArenaData::arenaPlaying = false;
+    KChain::ResetForTests();
 }
 
 }  // namespace
@@ -108,6 +110,13 @@ KHUD* HUDTest::OpenLevel(const LevelSpec& spec) {
     hud->tempTimeInLevel = spec.timeToCompleteLevel;
     Frames(1);
     return hud;
+}
+
+void HUDTest::LetTheMarblesIn() {
+    auto chain = std::make_shared<KChain>(nullptr);
+    chain->SetSlowDownBEGINNING(KMain::ForwardSpeed, KMain::ForwardSpeed);
+    chain->MyFixedUpdateBefore();
+    chain->MyFixedUpdateAfter();
 }
 
 std::vector<std::pair<HUDTest::PopupType, std::string>> HUDTest::PopupsShown() const {

@@ -37,8 +37,17 @@ protected:
     };
     // Makes `spec` the current level and opens the HUD on it; the HUD's first run has happened.
     KHUD* OpenLevel(const LevelSpec& spec);
-    // The level clock runs from now.
-    void StartGame() { main->gameIsStarted = true; }
+    // The level clock runs from now. The controller is left as its start leaves it: moving
+    // forward, the opening slow-down on until the marbles have entered, its level timer made.
+    void StartGame() {
+        main->gameIsStarted = true;
+        main->TimerInstance();
+        main->IsStartSlowDownOn = true;
+        KMain::GF(KMain::GameFlow::FORWARD);
+    }
+    // The first chain's opening slow-down reaches its goal speed: the marbles have entered, and
+    // the booster buttons the controller's set-up switched off may be used.
+    void LetTheMarblesIn();
 
     // Popups opened so far: type and first text parameter ("" when none).
     std::vector<std::pair<PopupType, std::string>> PopupsShown() const;
