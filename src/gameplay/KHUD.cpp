@@ -735,12 +735,12 @@ void KHUD::BoosterFirstUse(int32_t index) {
 }
 
 engine::Routine KHUD::StopAllFor(float time) {
-    KMain::isGamePaused = true;
+    KMain::isGamePaused.Set(KMain::PauseReason::Freeze, true);
     for (;;) {
         co_await engine::NextFrame();
         time -= engine::Time::deltaTime();
         if (time <= 0) {
-            KMain::isGamePaused = false;
+            KMain::isGamePaused.Set(KMain::PauseReason::Freeze, false);
             co_return;
         }
     }

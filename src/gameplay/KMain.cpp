@@ -31,6 +31,7 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KStartLevelAnimation.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
@@ -186,6 +187,8 @@ void KMain::Start() {
     coinsUsedCounter = 0;
     boosterUsedCounter = 0;
     if (auto* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(false);
+    listOfCreatedBoosters.clear();
+    stats = std::make_shared<LevelStatsForQuest>();
     KPopupLevelRewind::accidentalClickCounter = 0;
     specialArenaItemsInLevel(0);
     isGamePaused.Clear();
@@ -273,6 +276,7 @@ KLevelTimer* KMain::TimerInstance() {
 
 void KMain::FixedUpdate() {
     if (isGamePaused || !gameIsStarted) return;
+    if (stats) stats->destroyerBallType = KBallType::any;
     if (KEndLevel::IsEndGame() && !KPopupLevelRewind::Opened && !PopupTimeIsUpShown) {
         const bool timedWin = KMetaData::GetCurrentLevelType() == LevelType::TIMED &&
                               KEndLevel::GetEndGameCause() != KEndLevel::EndGameCause::LOOSE;

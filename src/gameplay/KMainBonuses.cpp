@@ -253,7 +253,7 @@ void KMain::Booster3anim(engine::GameObject* expl) {
     }
     comboCounter = 0;
     if (auto* hud = KHUD::Instance()) hud->BoosterCountersFix(3);
-    isGamePaused = false;
+    isGamePaused.Set(PauseReason::Blast, false);
 }
 
 void KMain::Booster4anim(engine::GameObject* expl, KBallType type) {
@@ -266,7 +266,7 @@ void KMain::Booster4anim(engine::GameObject* expl, KBallType type) {
         shooterFlyingBall = nullptr;
     }
     comboCounter = 0;
-    isGamePaused = false;
+    isGamePaused.Set(PauseReason::Blast, false);
 }
 
 // ---- Strike bonus ---------------------------------------------------------------------------------

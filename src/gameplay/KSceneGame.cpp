@@ -211,7 +211,7 @@ void KSceneGame::Start() {
 }
 
 void KSceneGame::Update() {
-    KMain::isGamePaused = IsAnyPopupOpened();
+    KMain::isGamePaused.Set(KMain::PauseReason::PopupsOpen, IsAnyPopupOpened());
     // After every first-frame set-up has run: the opening, unless the level controller's own
     // set-up made it.
     if (!openingChecked_) {

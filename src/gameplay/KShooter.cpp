@@ -288,11 +288,13 @@ bool KShooter::CheckSpecialBehaviours() {
         if (GameObject* root = GameObject::Find("ThunderBallRoot(Clone)"))
             PlayOn(root->GetComponent<engine::Animator>(), "ThunderAnimGo");
         main->comboCounter = 0;
+        StopAllFor(1.0f);
         DisableShooterForASecond();
         Notifier::Instance().Notify(ThunderboltShotMessage{});
         return false;
     }
     if (Child(*ball, "LightningBall")) {
+        StopAllFor(1.5f);
         RestoreNormalLook(*ball);
         main->comboCounter = 0;
         DisableShooterForASecond();
@@ -306,6 +308,11 @@ bool KShooter::CheckSpecialBehaviours() {
         return false;
     }
     return true;
+}
+
+// The HUD's timed stop of every chain while a booster strikes.
+void KShooter::StopAllFor(float seconds) {
+    if (KHUD* hud = KHUD::Instance()) hud->StartCoroutine(hud->StopAllFor(seconds));
 }
 
 void KShooter::DisableShooterForASecond() {

@@ -105,6 +105,7 @@ protected:
 
 private:
     engine::Routine DisableForHalfASecond();
+    static void StopAllFor(float seconds);
     engine::GameObject* CurrentRootParent() const;
     KBall* TakeColouredBall();
     void RestoreNormalLook(KBall& ball) const;

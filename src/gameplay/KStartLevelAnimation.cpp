@@ -1,5 +1,7 @@
 #include "gameplay/KStartLevelAnimation.h"
 
+#include "gameplay/KShooter.h"
+
 #include <algorithm>
 
 #include "engine/Random.h"
@@ -101,6 +103,11 @@ void KStartLevelAnimation::ShooterAnimation() {
     endOfPath = true;
     const bool third = engine::Random::Global().Range(1, 3) == 2;
     animName = third ? "ShooterEnterScene_in3" : "ShooterEnterScene_in2";
+    // The level's shooter model plays its entry; a scene without a shooter may name its model.
+    if (!shooterAnimator)
+        if (KShooter* shooter = KShooter::Instance())
+            if (InnerShooter* model = shooter->innerShooter.get(); model && model->animator)
+                shooterAnimator = model->animator->handle<engine::Animator>();
     if (!shooterAnimator)
         if (engine::GameObject* model = engine::GameObject::Find(kShooterModelName))
             if (auto* found = model->GetComponent<engine::Animator>())

@@ -166,7 +166,7 @@ TEST_F(KMainBonusesTest, TheShockwaveBlastDestroysWithinItsRadiusAndEndsTheShot)
     balls[3]->gummy = true;
     KBall* flying = Shoot(KBallType::fire_ball, {-6.5f, 0.5f, 0});
     auto* expl = engine::GameObject::Create("Explosion", &flying->gameObject());
-    KMain::isGamePaused = true;
+    KMain::isGamePaused.Set(KMain::PauseReason::Blast, true);  // as the bomb's impact does
     main->comboCounter = 2;
 
     main->Booster3anim(expl);

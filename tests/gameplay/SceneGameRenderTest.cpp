@@ -126,8 +126,10 @@ TEST_F(SceneGameRenderTest, TheOpeningStartsTheLevel) {
     KMain* main = KMain::Instance();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(engine::World::Current().FindObjectsOfType<KStartLevelAnimation>().size(), 1u);
-    // Without a shooter model the entry takes no time.
+    // The shooter lands first: its entry clip lasts at most 1.5 s.
     Frames(3);
+    EXPECT_FALSE(main->gameIsStarted);
+    Frames(90);
     EXPECT_TRUE(main->gameIsStarted);
     for (const auto& path : main->levelPaths) EXPECT_EQ(path->chainOfAllBalls->Count(), 1);
     auto* opening = engine::World::Current().FindObjectOfType<KStartLevelAnimation>();
