@@ -27,6 +27,9 @@ PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings&
     run.level = level;
     run.seed = seed;
     run.frameDt = settings.frameDt;
+    // The whole board the way round it is built, the camera not turned.
+    run.width = 960;
+    run.height = 540;
     LevelSimulation sim(run);
     if (!sim.Start()) return outcome;
     outcome.started = true;
