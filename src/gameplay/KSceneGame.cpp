@@ -278,6 +278,7 @@ void KSceneGame::ClosePopupByType(PopupType type) {
 }
 
 void KSceneGame::OpenPopupLevelFailed() {
+    if (KShooter* shooter = KShooter::Instance()) shooter->ReportAnalyticsFLCSA();
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopSoundLoop("BallRollIn");
     if (auto* popups = KSingletonePopupController::Instance())
         popups->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
@@ -286,6 +287,7 @@ void KSceneGame::OpenPopupLevelFailed() {
 void KSceneGame::OpenPopupLevelComplete() {
     auto* popups = KSingletonePopupController::Instance();
     if (!popups || popups->popupStack.Contains(PopupType::PopupLevelComplete)) return;
+    if (KShooter* shooter = KShooter::Instance()) shooter->ReportAnalyticsFLCSA();
     popups->ShowPopupNow(PopupType::PopupLevelComplete, {}, true);
 }
 
