@@ -1,9 +1,87 @@
 #include "PlayCheck.h"
 
+#include <cstdio>
+
+#include "LevelBot.h"
+#include "LevelSimulation.h"
+
 namespace levelcheck {
 
-PlayCheck::Report PlayCheck::Run(const ShippedLevels&) {
-    return Report{{"play check: not available until the level simulator exists"}, 0};
+namespace {
+
+std::string Format(const char* format, auto... values) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+}  // namespace
+
+bool PlayCheck::Plays(const LoadedLevel& level) {
+    return level.entry.levelType == LevelType::DESTROY_ALL || level.entry.levelType == LevelType::TIMED;
+}
+
+PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings& settings) {
+    Outcome outcome;
+    LevelSimulation::Settings run;
+    run.level = level;
+    run.seed = seed;
+    run.frameDt = settings.frameDt;
+    // The whole board the way round it is built, the camera not turned.
+    run.width = 960;
+    run.height = 540;
+    LevelSimulation sim(run);
+    if (!sim.Start()) return outcome;
+    outcome.started = true;
+    LevelBot bot;
+    const int frames = static_cast<int>(settings.maxSeconds / settings.frameDt);
+    int resultFrame = -1;
+    while (sim.frame() < frames && !sim.Ended()) {
+        if (sim.frame() % settings.framesPerLook == 0 && sim.Result().empty()) bot.Act();
+        sim.Step();
+        if (resultFrame < 0 && !sim.Result().empty()) resultFrame = sim.frame();
+    }
+    outcome.result = sim.Result();
+    outcome.seconds = (resultFrame < 0 ? sim.frame() : resultFrame) * settings.frameDt;
+    outcome.score = sim.Score();
+    outcome.shots = bot.shots();
+    return outcome;
+}
+
+PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& settings) {
+    Report report;
+    for (const LoadedLevel& level : levels.levels) {
+        if (!Plays(level)) continue;
+        int32_t wins = 0, started = 0;
+        double seconds = 0, score = 0, shots = 0;
+        std::string runs;
+        for (int32_t seed = 1; seed <= settings.seeds; ++seed) {
+            const Outcome outcome = Play(level.number, static_cast<uint64_t>(seed), settings);
+            if (!runs.empty()) runs += ", ";
+            if (!outcome.started) {
+                runs += "did not start";
+                continue;
+            }
+            ++started;
+            wins += outcome.result == "win";
+            seconds += outcome.seconds;
+            score += outcome.score;
+            shots += outcome.shots;
+            runs += Format("%s %.0f s", outcome.result.empty() ? "cut off" : outcome.result.c_str(), outcome.seconds);
+        }
+        const char* type = level.entry.levelType == LevelType::TIMED ? "timed" : "clear-all";
+        const double n = started > 0 ? started : 1;
+        std::string line = Format("play level %d (%s): %d/%d wins, %.0f s, score %.0f, %.0f shots [", level.number,
+                                  type, wins, settings.seeds, seconds / n, score / n, shots / n);
+        line += runs + "]";
+        if (wins == 0) {
+            line += " never won";
+            ++report.failures;
+        }
+        if (settings.progress) settings.progress(line);
+        report.lines.push_back(line);
+    }
+    return report;
 }
 
 }  // namespace levelcheck

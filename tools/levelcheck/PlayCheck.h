@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,41 @@
 
 namespace levelcheck {
 
-// The play stage: each level played headless by an aiming bot over several seeds, reporting
-// win rate and length. It needs the marble simulation (shooter, level controller), which the
-// game does not have yet; until then the stage says so and judges nothing.
+// The play stage: each clear-all and timed level played headless by the aiming bot (LevelBot)
+// over several seeds, with its win rate, mean length and mean score. A level the bot never wins
+// is a failure: a fair player would find it unwinnable too. Dragonfly and boss levels join when
+// the bot learns their goals.
 class PlayCheck {
 public:
+    struct Settings {
+        int32_t seeds = 3;
+        double frameDt = 1.0 / 30.0;
+        // A run that has not ended by then counts as not won.
+        double maxSeconds = 300;
+        // The bot looks at the board every this many frames.
+        int32_t framesPerLook = 2;
+        // Told each level's line as soon as it is known (the stage takes a while).
+        std::function<void(const std::string&)> progress;
+    };
+
+    // One run of one level.
+    struct Outcome {
+        bool started = false;
+        std::string result;  // "win", "loss", or empty when the run was cut off
+        double seconds = 0;  // until the result was known (or the cut-off)
+        int32_t score = 0;
+        int32_t shots = 0;
+    };
+
     struct Report {
         std::vector<std::string> lines;
         size_t failures = 0;  // clear-all or timed levels the bot never wins
     };
-    static Report Run(const ShippedLevels& levels);
+
+    static bool Plays(const LoadedLevel& level);
+    static Outcome Play(int32_t level, uint64_t seed, const Settings& settings);
+    static Report Run(const ShippedLevels& levels, const Settings& settings);
+    static Report Run(const ShippedLevels& levels) { return Run(levels, Settings{}); }
 };
 
 }  // namespace levelcheck
