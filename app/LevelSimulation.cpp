@@ -134,8 +134,10 @@ void LevelSimulation::Watch() {
         }
     }
     if (result_) {
-        // The result popup, or a few seconds of roll-in without one.
-        if (!lastPopup_.empty() || frame_ - endFrame_ > static_cast<int>(10 / settings_.frameDt)) settled_ = true;
+        // The result popup, or ten seconds of the ending without one.
+        const bool result = lastPopup_ == "PopupLevelComplete" || lastPopup_ == "PopupLevelFailed" ||
+                            lastPopup_ == "PopupLevelRewind" || lastPopup_ == "PopupTimeIsUp";
+        if (result || frame_ - endFrame_ > static_cast<int>(10 / settings_.frameDt)) settled_ = true;
         return;
     }
     if (!KEndLevel::endGame) return;

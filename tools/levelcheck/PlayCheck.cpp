@@ -27,9 +27,9 @@ PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings&
     run.level = level;
     run.seed = seed;
     run.frameDt = settings.frameDt;
-    // The whole board the way round it is built, the camera not turned.
-    run.width = 960;
-    run.height = 540;
+    // The game's own window: portrait, the camera turned a quarter.
+    run.width = 540;
+    run.height = 960;
     LevelSimulation sim(run);
     if (!sim.Start()) return outcome;
     outcome.started = true;

@@ -1,0 +1,100 @@
+// Event logs of whole levels played by the simulator and the level checker's bot, kept in
+// tests/tools/golden. A change to the
+// rules of play shows up here first: when one is meant, regenerate the logs with
+// MARBLE_UPDATE_GOLDEN=1 and say in the commit why they changed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "LevelBot.h"
+#include "LevelSimulation.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "gameplay/KMetaData.h"
+
+#ifndef MARBLE_GOLDEN_DIR
+#define MARBLE_GOLDEN_DIR "tests/tools/golden"
+#endif
+
+namespace {
+
+// Shots every `every` frames from frame 150, fanned over `from`..`from+spread` degrees.
+std::string Fan(int shots, int every, int from, int spread) {
+    std::string script;
+    for (int i = 0; i < shots; ++i) {
+        const int frame = 150 + i * every;
+        script += std::to_string(frame) + " aim " + std::to_string(from + (i * 53) % spread) + "\n";
+        script += std::to_string(frame + 1) + " fire\n";
+    }
+    return script;
+}
+
+struct GoldenCase {
+    const char* name;
+    int32_t level;
+    uint64_t seed;
+    std::string input;  // scripted shots; empty with `bot` for the bot's
+    bool bot;
+    int frames;
+    int32_t firstStar = 0;  // raises the level's star thresholds from this score, when not 0
+};
+
+std::string Play(const GoldenCase& c) {
+    engine::LogCapture quiet;
+    LevelSimulation sim({.level = c.level, .seed = c.seed, .frameDt = 1.0 / 60.0});
+    if (!c.input.empty()) sim.AddInput(engine::ScriptedInput::FromText(c.input, c.name));
+    if (c.firstStar) {
+        LevelData entry;
+        if (!KMetaData::TryGetLevel(c.level, entry)) return "level is in no table\n";
+        entry.scoreStars = {c.firstStar, c.firstStar * 2, c.firstStar * 3};
+        KMetaData::GetAllLevelsData()[c.level] = entry;
+    }
+    if (!sim.Start()) return "level did not start\n";
+    LevelBot bot;
+    while (sim.frame() < c.frames && !sim.Ended()) {
+        if (c.bot && sim.frame() % 2 == 0 && sim.Result().empty()) bot.Act();
+        sim.Step();
+    }
+    std::string out;
+    for (const auto& line : sim.Log()) out += line + "\n";
+    if (!sim.Ended()) out += "stopped after " + std::to_string(sim.frame()) + " frames\n";
+    return out;
+}
+
+class GoldenLogTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenLogTest, PlaysAsRecorded) {
+    const GoldenCase& c = GetParam();
+    const std::string log = Play(c);
+    const std::filesystem::path file = std::filesystem::path(MARBLE_GOLDEN_DIR) / (std::string(c.name) + ".log");
+    if (const char* update = std::getenv("MARBLE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::ofstream(file) << log;
+        GTEST_SKIP() << "wrote " << file;
+    }
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "no golden log " << file << " (MARBLE_UPDATE_GOLDEN=1 writes it)";
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(log, expected.str()) << "level " << c.level << " plays differently from " << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GoldenLogTest,
+    ::testing::Values(
+        // The bot clears a destroy-all level: the cleared-board bonus, then the result popup.
+        GoldenCase{"destroy_all_won", 1, 1, "", true, 60 * 60 * 4},
+        // The same board cleared, but the first star was out of reach: lost.
+        GoldenCase{"cleared_below_the_first_star", 1, 1, "", true, 60 * 60 * 4, 1000000},
+        // Nobody shoots: the chain rolls into the hole.
+        GoldenCase{"marble_in_the_hole", 1, 1, "", false, 60 * 60 * 4},
+        // A timed level played until its clock runs out.
+        GoldenCase{"timed_level_runs_out", 11, 2, "", true, 60 * 60 * 4},
+        // Two paths, both fed, shots fanned across both.
+        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
