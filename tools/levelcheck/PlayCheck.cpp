@@ -1,6 +1,7 @@
 #include "PlayCheck.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "LevelBot.h"
 #include "LevelSimulation.h"
@@ -48,6 +49,18 @@ PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings&
     return outcome;
 }
 
+std::set<int32_t> PlayCheck::ReadAwaitingTuning(const std::string& text) {
+    std::set<int32_t> levels;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int32_t level = 0;
+        if (words >> level && level > 0) levels.insert(level);
+    }
+    return levels;
+}
+
 PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& settings) {
     Report report;
     for (const LoadedLevel& level : levels.levels) {
@@ -74,8 +87,15 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
         std::string line = Format("play level %d (%s): %d/%d wins, %.0f s, score %.0f, %.0f shots [", level.number,
                                   type, wins, settings.seeds, seconds / n, score / n, shots / n);
         line += runs + "]";
-        if (wins == 0) {
+        const bool listed = settings.awaitingTuning.count(level.number) > 0;
+        if (wins == 0 && listed) {
+            line += " never won (awaiting tuning)";
+            ++report.awaiting;
+        } else if (wins == 0) {
             line += " never won";
+            ++report.failures;
+        } else if (listed) {
+            line += " won: take it off the awaiting-tuning list";
             ++report.failures;
         }
         if (settings.progress) settings.progress(line);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,14 @@ public:
         int32_t framesPerLook = 2;
         // Told each level's line as soon as it is known (the stage takes a while).
         std::function<void(const std::string&)> progress;
+        // Levels known to be unwinnable until their data is retuned: reported, not failed. A
+        // listed level that is won is reported too, so the list only shrinks.
+        std::set<int32_t> awaitingTuning;
     };
+
+    // The list kept in tools/levelcheck/levels-awaiting-tuning.txt: a level number first on each
+    // line, '#' comments.
+    static std::set<int32_t> ReadAwaitingTuning(const std::string& text);
 
     // One run of one level.
     struct Outcome {
@@ -38,7 +46,8 @@ public:
 
     struct Report {
         std::vector<std::string> lines;
-        size_t failures = 0;  // clear-all or timed levels the bot never wins
+        size_t failures = 0;  // clear-all or timed levels the bot never wins, not on the list
+        size_t awaiting = 0;  // listed levels still never won
     };
 
     static bool Plays(const LoadedLevel& level);

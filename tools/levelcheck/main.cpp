@@ -3,6 +3,8 @@
 //   levelcheck [--seeds N] [--level N] [--no-play | --play-only]
 //   exit 0: all sound; 1: problems found; 2: a level does not load or the options are wrong
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -85,6 +87,11 @@ int main(int argc, char** argv) {
         // The game's own log lines of a few hundred runs would bury the report.
         engine::Log::SetConsoleEnabled(false);
         PlayCheck::Settings play = options->play;
+        if (std::ifstream list(MARBLE_AWAITING_TUNING); list) {
+            std::stringstream text;
+            text << list.rdbuf();
+            play.awaitingTuning = PlayCheck::ReadAwaitingTuning(text.str());
+        }
         play.progress = [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
@@ -92,6 +99,9 @@ int main(int argc, char** argv) {
         PlayCheck::Report report = PlayCheck::Run(shipped, play);
         engine::Log::SetConsoleEnabled(true);
         problems += report.failures;
+        if (report.awaiting)
+            std::printf("levelcheck: %zu levels never won are awaiting tuning (%s)\n", report.awaiting,
+                        MARBLE_AWAITING_TUNING);
     }
 
     std::printf("levelcheck: %zu levels and %zu path files loaded, %zu load failures, %zu problems\n",
