@@ -263,18 +263,7 @@ void KSceneGame::HideAllPopups() {
 }
 
 void KSceneGame::ClosePopupByType(PopupType type) {
-    auto* popups = KSingletonePopupController::Instance();
-    if (!popups) return;
-    const auto elements = popups->popupStack.elements();
-    for (const auto& element : elements) {
-        if (element->type != type) continue;
-        GameObject* object = element->popupObject.get();
-        KPopup* popup = object ? object->GetComponent<KPopup>() : nullptr;
-        if (popup)
-            popup->Hide();
-        else
-            popups->popupStack.Remove(element);
-    }
+    if (auto* popups = KSingletonePopupController::Instance()) popups->ClosePopupByType(type);
 }
 
 void KSceneGame::OpenPopupLevelFailed() {
