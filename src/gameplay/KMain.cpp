@@ -27,6 +27,8 @@
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/NearLossSlowDown.h"
+#include "levelflow/TutorialLevels.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
@@ -189,6 +191,7 @@ void KMain::Start() {
     if (auto* hud = KHUD::Instance()) hud->SetBoosterButtonsInteractable(false);
     listOfCreatedBoosters.clear();
     stats = std::make_shared<LevelStatsForQuest>();
+    nearLossSlowDown = std::make_shared<NearLossSlowDown>(RedAlertShadow, TutorialLevels::Instance());
     KPopupLevelRewind::accidentalClickCounter = 0;
     specialArenaItemsInLevel(0);
     isGamePaused.Clear();
@@ -226,6 +229,7 @@ void KMain::InitStartGame() {
         path->chainOfAllBalls->AddFirst(chain);
         chain->SetSlowDownBEGINNING(StartGameSpeed, ForwardSpeed);
         chain->causeOfMovement = KChain::CauseOfMovement::FORWARD;
+        if (nearLossSlowDown) StartCoroutine(nearLossSlowDown->PeriodicallyCheck(path->handle<KLevelPath>()));
         auto& entering = path->predefinedFirstEnteringBallsForThisLevel;
         entering.reset();
         if (dragonfly) {

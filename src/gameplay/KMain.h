@@ -23,6 +23,7 @@ class ShooterCollectableSpawnSystem;
 class KChain;
 class KLevelPath;
 class KLevelTimer;
+class NearLossSlowDown;
 class LevelStatsForQuest;
 
 // The level controller of the level scene. Its process-wide statics (pause, game flow, power-up,
@@ -178,6 +179,9 @@ public:
     int32_t matrixLength = 0;
     std::vector<std::array<int32_t, 2>> randMatrix;
     std::shared_ptr<LevelStatsForQuest> stats;
+    // Watches every path for a near loss; made by the set-up.
+    std::shared_ptr<NearLossSlowDown> nearLossSlowDown;
+    std::string RedAlertShadow = "RedAlertShadow";
     // The level clock on this object, fetched and reset on first use (TimerInstance).
     engine::Handle<KLevelTimer> timerInstance;
 

@@ -142,6 +142,14 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
     RegisterOverlays();
+    // The near-loss warning: the board tinted red while the front marble nears the hole.
+    engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
+        auto* tint = root.AddComponent<engine::SpriteRenderer>();
+        tint->SetSprite(engine::Sprite::Square());
+        tint->SetColor({0.85f, 0.05f, 0.05f, 0.18f});
+        tint->SetSortingLayerName("Effects");
+        root.transform().SetLocalScale({kBoardWidth * 1.2f, kBoardHeight * 1.2f, 1});
+    });
 }
 
 void KSceneGame::BuildScene(engine::Scene&) {
