@@ -9,7 +9,6 @@
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "Options.h"
-#include "SceneLoadGameDemo.h"
 #include "SimCommand.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
@@ -50,11 +49,7 @@ void StartGameServices() {
     KSaveLoad::LoadPlayerDataFromStaticMethod();
 }
 
-void RegisterScenes() {
-    // The start-up scene; until the start-up sequence fills it, it shows the engine demo.
-    SceneManager::Register("SceneLoadGame", BuildSceneLoadGameDemo);
-    RegisterLevelScenes();
-}
+void RegisterScenes() { RegisterLevelScenes(); }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
 // nothing is drawn at all.
