@@ -23,6 +23,7 @@
 #include "platform/HostConnectivityProbe.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
+#include "player/SessionManager.h"
 #include "shell/KDebug.h"
 
 using namespace engine;
@@ -47,9 +48,13 @@ void StartGameServices() {
     KPlayer::MakeFakeFriendsAsync();
     Routines::Start(GamingServicesInitializer::Instance().Initialize());
     KSaveLoad::LoadPlayerDataFromStaticMethod();
+    // Each start of the application is a session.
+    SessionManager::Instance();
 }
 
-void RegisterScenes() { RegisterLevelScenes(); }
+void RegisterScenes() {
+    RegisterLevelScenes();
+}
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
 // nothing is drawn at all.

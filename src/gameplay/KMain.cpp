@@ -15,6 +15,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/BallsEnterTutorialMessage.h"
 #include "foundation/messages/LevelRewindUsedMessage.h"
+#include "foundation/messages/SecondLevelInSessionStartedMessage.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
@@ -27,15 +28,16 @@
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMaths.h"
 #include "gameplay/KMetaData.h"
-#include "gameplay/NearLossSlowDown.h"
-#include "levelflow/TutorialLevels.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/NearLossSlowDown.h"
 #include "levelflow/KPopupLevelRewind.h"
+#include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
+#include "player/SessionManager.h"
 #include "shell/KDebug.h"
 
 KMain::PauseState KMain::isGamePaused;
@@ -254,6 +256,15 @@ engine::Routine KMain::WaitForBallsToEnter() {
     KChain::ballsEntered = false;
     while (!KChain::ballsEntered) co_await engine::NextFrame();
     CustomEventSystem::Notifier::Instance().Notify(BallsEnterTutorialMessage{});
+    SessionManager::IncrementLevelsInSession();
+    const auto& owned = KPlayer::boosters;
+    const bool stocked = owned.size() >= 3 && owned[0] >= 3 && owned[1] >= 3 && owned[2] >= 3;
+    if (SessionManager::GetLevelsPlayedInSession() > 1 && !SessionManager::GetIsBoosterPackOfferShown() &&
+        !stocked) {
+        CustomEventSystem::Notifier::Instance().Notify(
+            CustomEventSystem::SecondLevelInSessionStartedMessage{});
+        SessionManager::BoosterPackOfferShown();
+    }
 }
 
 engine::Routine KMain::PlayRollingSound() {

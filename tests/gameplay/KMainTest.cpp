@@ -4,6 +4,8 @@
 #include "engine/Scene.h"
 #include "foundation/KAudioSound.h"
 #include "foundation/KSingletoneAudioController.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/SecondLevelInSessionStartedMessage.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
@@ -21,6 +23,7 @@
 #include "levelflow/KPopupLevelRewind.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/SessionManager.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/AnalyticsFixture.h"
@@ -232,6 +235,26 @@ TEST_F(KMainTest, InitStartGameStartsOnceWithTheOpeningSlowDownOnEveryPath) {
     main->InitStartGame();
     EXPECT_EQ(inner->currentBallToShoot, current);
     EXPECT_EQ(first->chainOfAllBalls->Count(), 1);
+}
+
+TEST_F(KMainTest, TheMarblesEnteringCountTheLevelInTheSessionAndTheSecondOffersBoosterPacks) {
+    int offers = 0;
+    CustomEventSystem::Subscription listening =
+        CustomEventSystem::Notifier::Instance()
+            .Subscribe<CustomEventSystem::SecondLevelInSessionStartedMessage>(
+                [&offers](const CustomEventSystem::SecondLevelInSessionStartedMessage&) { ++offers; });
+    SessionManager::levelsPlayedInSession = 1;  // a level played before this one
+    SessionManager::IsBoosterPackOfferShown = false;
+    KPlayer::boosters = {3, 3, 0};
+    LongPath();
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return KChain::ballsEntered; }, 400, kStep));
+    Steps(2);
+    EXPECT_EQ(SessionManager::GetLevelsPlayedInSession(), 2);
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(SessionManager::GetIsBoosterPackOfferShown());
+    SessionManager::levelsPlayedInSession = 0;
+    SessionManager::IsBoosterPackOfferShown = false;
 }
 
 TEST_F(KMainTest, OnATwoPathLevelTheClockAdvancesOncePerPath) {
