@@ -666,34 +666,7 @@ void KMetaData::SetRandomesFactorMatrix() {
     }
 }
 
-void KMetaData::SetSpeed(const KLevel& level) {
-    const int32_t s = level.speedOfBallInPath;
-    if (s <= 0) {
-        KMain::ForwardSpeed = 30;
-        KMain::BackwardSpeed = -45;
-        KMain::SlowSpeed = 15;
-        KMain::RewindSpeed = -160;
-        KMain::BackwardAfterInsertSpeed = -150;
-        KMain::BackwardAfterNoComboSpeed = -60;
-        KMain::StartGameSpeed = 500;
-        KMain::SpeedUpSpeed = 500;
-        KMain::EndGameSpeed = 375;
-        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed = 20;
-    } else {
-        KMain::ForwardSpeed = s;
-        KMain::BackwardSpeed = -static_cast<int32_t>(static_cast<float>(s) * 5.f / 3.f);
-        KMain::SlowSpeed = s / 2;
-        KMain::RewindSpeed = -160;
-        KMain::BackwardAfterInsertSpeed = -5 * s;
-        KMain::BackwardAfterNoComboSpeed = -2 * s;
-        KMain::StartGameSpeed = 15 * s;
-        KMain::SpeedUpSpeed = 22 * s;
-        KMain::EndGameSpeed = 12 * s;
-        KMain::InsertBallIncreaseSpeed = KMain::NoComboIncrease = KMain::ComboBackwardDecreaseSpeed =
-            (s / 3) * 2;
-    }
-    KMain::ComboBackwardMinSpeed = -275;
-}
+void KMetaData::SetSpeed(const KLevel& level) { KMain::SetSpeedTable(level.speedOfBallInPath); }
 
 std::string KMetaData::PlayMusicForGame(engine::Random& random) {
     const bool hard = GetCurrentLevelType() == LevelType::VIZOZUD || IsHardLevel();

@@ -252,7 +252,7 @@ void KSceneGame::CheckAndSetBoosters() {
 
 bool KSceneGame::IsAnyPopupOpened() {
     auto* popups = KSingletonePopupController::Instance();
-    return popups && popups->popupStack.Count() > 0;
+    return popups && popups->IsAnyPopupOpened();
 }
 
 void KSceneGame::HideAllPopups() {
