@@ -73,6 +73,7 @@ TEST(LevelChecksTest, EachFaultIsReported) {
         {"which is no colour", [](Fixture& f) { f.level.record.typeOfballs.push_back(KBallType::skull_ball); }},
         {"run weights must rise from 1", [](Fixture& f) { f.level.record.randomesFactorForBallsInPath = {2, 3}; }},
         {"too short for its start", [](Fixture& f) { f.level.record.numberOfBallOnStartInit = 50; }},
+        {"too short for its speed", [](Fixture& f) { f.level.record.speedOfBallInPath = 40; }},
         {"star scores", [](Fixture& f) { f.level.entry.scoreStars = {3000, 2000, 1000}; }},
         {"a timed level has no time", [](Fixture& f) { f.level.entry.levelType = LevelType::TIMED; }},
         {"the boss needs", [](Fixture& f) { f.level.entry.levelType = LevelType::VIZOZUD; }},
@@ -130,6 +131,17 @@ TEST(LevelChecksTest, StartRunOutCountsTheRushAndTheSlowDown) {
     own.speedOfBallInPath = 20;  // 300 down to 20, after 10 marbles
     own.numberOfBallOnStartInit = 10;
     EXPECT_EQ(LevelChecks::StartRunOut(own), 9 * 640 + (300 + 30) / 2 * 28);
+}
+
+TEST(LevelChecksTest, SpeedUpRunOutGrowsWithTheSquareOfTheSpeed) {
+    KLevel slow;
+    slow.speedOfBallInPath = 10;  // after 15 % of the path: 212, 204, ..., 12
+    EXPECT_EQ(LevelChecks::SpeedUpRunOut(slow, 40000), 6000 + (212 + 12) / 2 * 26);
+    KLevel fast = slow;
+    fast.speedOfBallInPath = 33;  // 718 down to 38: nearly to the hole of the same path
+    EXPECT_EQ(LevelChecks::SpeedUpRunOut(fast, 40000), 6000 + (718 + 38) / 2 * 86);
+    fast.percentageForEndingSpeedUp = 5;
+    EXPECT_EQ(LevelChecks::SpeedUpRunOut(fast, 40000), 2000 + (718 + 38) / 2 * 86);
 }
 
 }  // namespace

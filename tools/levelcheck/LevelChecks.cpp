@@ -111,6 +111,15 @@ int64_t LevelChecks::StartRunOut(const KLevel& r) {
     return front;
 }
 
+int64_t LevelChecks::SpeedUpRunOut(const KLevel& r, int64_t points) {
+    int64_t speed = r.speedOfBallInPath > 0 ? 22 * r.speedOfBallInPath : 500;
+    int64_t normal = r.speedOfBallInPath > 0 ? r.speedOfBallInPath : 30;
+    double ending = r.percentageForEndingSpeedUp > 0 ? r.percentageForEndingSpeedUp : 15.0;
+    int64_t front = int64_t(ending / 100.0 * double(points));
+    for (speed -= 8; speed > normal; speed -= 8) front += speed;
+    return front;
+}
+
 std::vector<std::string> LevelChecks::All(const LoadedLevel& level) {
     std::vector<std::string> out;
     for (auto check : {Record, Colours, Roles, PathFits}) {
@@ -220,6 +229,12 @@ std::vector<std::string> LevelChecks::PathFits(const LoadedLevel& l) {
         if (double(runOut) > maxStartShare * double(points))
             out.push_back("path " + std::to_string(i + 1) + " is too short for its start: the opening rush fills " +
                           Num(double(runOut) / 1000.0) + " of its " + Num(double(points) / 1000.0) + " units");
+        // A board cleared while marbles still come sends the next ones in at the speed-up speed;
+        // they must slow down well before the hole.
+        int64_t speedUp = SpeedUpRunOut(l.record, int64_t(points));
+        if (double(speedUp) > maxSpeedUpShare * double(points))
+            out.push_back("path " + std::to_string(i + 1) + " is too short for its speed: the speed-up mode runs to " +
+                          Num(double(speedUp) / 1000.0) + " of its " + Num(double(points) / 1000.0) + " units");
     }
     return out;
 }

@@ -52,6 +52,7 @@ public:
     static constexpr int32_t holeNoHit = 640;        // nor this near the hole
     static constexpr int32_t crossingNoHit = 800;    // nor this near a crossing
     static constexpr float maxStartShare = 0.7f;     // of the path the opening rush may fill
+    static constexpr float maxSpeedUpShare = 0.75f;  // and the speed-up mode's run-out
 
     static std::vector<std::string> All(const LoadedLevel& level);
 
@@ -65,6 +66,9 @@ public:
     // Path points the front marble has covered when the opening rush has slowed to the normal
     // speed: the start marbles enter at the start speed, then the chain slows by 10 a step.
     static int64_t StartRunOut(const KLevel& record);
+    // The same for the speed-up mode on a path of `points` points: the front rushes in at the
+    // speed-up speed to the ending share of the path, then the chain slows by 8 a step.
+    static int64_t SpeedUpRunOut(const KLevel& record, int64_t points);
 };
 
 }  // namespace levelcheck
