@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "LevelBot.h"
 #include "PlayCheck.h"
 #include "engine/Log.h"
 
@@ -44,6 +48,27 @@ TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndOnlyClearAllAndTimedLevelsPlay)
     EXPECT_EQ(report.failures, 1u);
     EXPECT_NE(report.lines[0].find("play level 2 (clear-all): 0/2 wins"), std::string::npos) << report.lines[0];
     EXPECT_NE(report.lines[0].find("[cut off 3 s, cut off 3 s] never won"), std::string::npos) << report.lines[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelBotTest, AMarbleThatMatchesNothingIsThrownThroughTheWidestGap) {
+    using engine::Vector2;
+    // A ring of marbles around the shooter with one wide gap, towards +x.
+    std::vector<Vector2> ring;
+    for (int degrees = 30; degrees <= 330; degrees += 10) {
+        const float a = static_cast<float>(degrees) * engine::Mathf::Deg2Rad;
+        ring.push_back(Vector2{std::cos(a), std::sin(a)} * 3.0f);
+    }
+    const auto away = LevelBot::ClearDirection(ring, {0, 0}, 0.96f);
+    ASSERT_TRUE(away.has_value());
+    EXPECT_GT(away->x, 0.99f);
+    // Closing the gap leaves no free line; the marbles behind the shooter never block it.
+    ring.push_back({3.0f, 0.0f});
+    EXPECT_FALSE(LevelBot::ClearDirection(ring, {0, 0}, 0.96f).has_value());
+    EXPECT_TRUE(LevelBot::ClearDirection({{-3.0f, 0.0f}}, {0, 0}, 0.96f).has_value());
 }
 
 }  // namespace

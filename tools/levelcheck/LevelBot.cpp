@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -118,6 +119,26 @@ float Degrees(Vector2 shooter, Vector2 target) {
 
 }  // namespace
 
+std::optional<Vector2> LevelBot::ClearDirection(const std::vector<Vector2>& marbles, Vector2 shooter, float reach) {
+    std::optional<Vector2> best;
+    float bestRoom = reach;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const float a = static_cast<float>(degrees) * engine::Mathf::Deg2Rad;
+        const Vector2 direction{std::cos(a), std::sin(a)};
+        float room = std::numeric_limits<float>::max();
+        for (const Vector2 at : marbles) {
+            const Vector2 offset = at - shooter;
+            if (Vector2::Dot(offset, direction) <= 0) continue;
+            room = std::min(room, std::abs(offset.x * direction.y - offset.y * direction.x));
+        }
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = direction;
+        }
+    }
+    return best;
+}
+
 std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
     const KMain* main = KMain::Instance();
     const KShooter* shooter = KShooter::Instance();
@@ -162,6 +183,18 @@ bool LevelBot::Act() {
                 return false;
             }
         }
+    }
+    if (shot && shot->tier == Tier::Mismatch && !KBall::IsSpecial(shooter->currentBall()->Type())) {
+        // A marble that matches nothing is better thrown past every chain than added to one.
+        const Vector2 origin = shooter->transform().position().xy();
+        std::vector<Vector2> marbles;
+        for (const Marble& m : Board(origin, ShotSpeed(*KMain::Instance()))) {
+            marbles.push_back(m.ball->transform().position().xy());
+            marbles.push_back(m.aim);
+        }
+        const float reach = KMain::GetBallSizeInPath() * 0.001f * 1.5f;  // a marble's width and a half
+        if (auto away = ClearDirection(marbles, origin, reach))
+            shot = Shot{Degrees(origin, origin + *away * 10.0f), Tier::Mismatch, nullptr};
     }
     if (!shot) return false;
     using Kind = KShooterScript::Action::Kind;

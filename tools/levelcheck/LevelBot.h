@@ -12,7 +12,8 @@ class KLevelPath;
 
 // A simple aiming player for the running level: it looks for a marble in the chains whose
 // colour matches the shooter's marble, best where the shot makes a run of three, aims at it with
-// a little lead for the chain's movement and fires. It sees the board the way the shot does: the
+// a little lead for the chain's movement and fires. A marble that matches nothing is thrown past
+// the chains where a line is free. It sees the board the way the shot does: the
 // marble a shot really hits is the first one on its line outside the no-hit zones.
 class LevelBot {
 public:
@@ -34,6 +35,11 @@ public:
 
     // The best shot for a marble of this colour, none when there is nothing to aim at.
     static std::optional<Shot> BestShot(KBallType colour);
+
+    // A direction from `shooter` whose line keeps more than `reach` from every marble, the one with
+    // the most room; none when every line comes that near one.
+    static std::optional<engine::Vector2> ClearDirection(const std::vector<engine::Vector2>& marbles,
+                                                         engine::Vector2 shooter, float reach);
 
     int32_t shots() const { return shots_; }
     int32_t swaps() const { return swaps_; }

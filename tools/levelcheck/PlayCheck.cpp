@@ -1,5 +1,7 @@
 #include "PlayCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -42,6 +44,13 @@ PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings&
         sim.Step();
         if (resultFrame < 0 && !sim.Result().empty()) resultFrame = sim.frame();
     }
+    if (settings.logTail > 0) {
+        const auto& log = sim.Log();
+        const size_t tail = static_cast<size_t>(settings.logTail);
+        for (size_t i = log.size() > tail ? log.size() - tail : 0; i < log.size(); ++i)
+            std::fprintf(stderr, "  level %d seed %llu: %s\n", level, static_cast<unsigned long long>(seed),
+                         log[i].c_str());
+    }
     outcome.result = sim.Result();
     outcome.seconds = (resultFrame < 0 ? sim.frame() : resultFrame) * settings.frameDt;
     outcome.score = sim.Score();
@@ -61,11 +70,17 @@ std::set<int32_t> PlayCheck::ReadAwaitingTuning(const std::string& text) {
     return levels;
 }
 
+std::vector<int32_t> PlayCheck::SuggestStars(double meanScore) {
+    auto round = [](double score) { return std::max<int32_t>(500, static_cast<int32_t>(std::lround(score / 500)) * 500); };
+    return {round(meanScore * 0.35), round(meanScore * 0.7), round(meanScore)};
+}
+
 PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& settings) {
     Report report;
     for (const LoadedLevel& level : levels.levels) {
         if (!Plays(level)) continue;
         int32_t wins = 0, started = 0;
+        std::vector<int32_t> reached(level.entry.scoreStars.size(), 0);
         double seconds = 0, score = 0, shots = 0;
         std::string runs;
         for (int32_t seed = 1; seed <= settings.seeds; ++seed) {
@@ -79,6 +94,7 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
             wins += outcome.result == "win";
             seconds += outcome.seconds;
             score += outcome.score;
+            for (size_t i = 0; i < reached.size(); ++i) reached[i] += outcome.score >= level.entry.scoreStars[i];
             shots += outcome.shots;
             runs += Format("%s %.0f s", outcome.result.empty() ? "cut off" : outcome.result.c_str(), outcome.seconds);
         }
@@ -87,6 +103,12 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
         std::string line = Format("play level %d (%s): %d/%d wins, %.0f s, score %.0f, %.0f shots [", level.number,
                                   type, wins, settings.seeds, seconds / n, score / n, shots / n);
         line += runs + "]";
+        if (reached.size() == 3 && started > 0) {
+            const std::vector<int32_t> fit = SuggestStars(score / n);
+            line += Format(" stars %d/%d/%d reached %d/%d/%d (scores fit %d/%d/%d)", level.entry.scoreStars[0],
+                           level.entry.scoreStars[1], level.entry.scoreStars[2], reached[0], reached[1], reached[2],
+                           fit[0], fit[1], fit[2]);
+        }
         const bool listed = settings.awaitingTuning.count(level.number) > 0;
         if (wins == 0 && listed) {
             line += " never won (awaiting tuning)";

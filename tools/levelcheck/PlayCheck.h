@@ -24,6 +24,8 @@ public:
         double maxSeconds = 300;
         // The bot looks at the board every this many frames.
         int32_t framesPerLook = 2;
+        // Prints this many of the last events of each run (0: none), to see how a level is lost.
+        int32_t logTail = 0;
         // Told each level's line as soon as it is known (the stage takes a while).
         std::function<void(const std::string&)> progress;
         // Levels known to be unwinnable until their data is retuned: reported, not failed. A
@@ -49,6 +51,10 @@ public:
         size_t failures = 0;  // clear-all or timed levels the bot never wins, not on the list
         size_t awaiting = 0;  // listed levels still never won
     };
+
+    // Star scores that fit a level where the bot's runs score `meanScore` on average: the first
+    // star well within reach (clearing the board below it is a loss), the third at the mean.
+    static std::vector<int32_t> SuggestStars(double meanScore);
 
     static bool Plays(const LoadedLevel& level);
     static Outcome Play(int32_t level, uint64_t seed, const Settings& settings);

@@ -1,6 +1,6 @@
 // levelcheck: loads every shipped level through the game's loaders and reports what would make
 // a level broken or unfair, then lets the bot play the clear-all and timed levels.
-//   levelcheck [--seeds N] [--level N] [--no-play | --play-only]
+//   levelcheck [--seeds N] [--level N] [--log N] [--no-play | --play-only]
 //   exit 0: all sound; 1: problems found; 2: a level does not load or the options are wrong
 #include <cstdio>
 #include <fstream>
@@ -39,10 +39,11 @@ std::optional<Options> Read(int argc, char** argv) {
             options.playStage = false;
         } else if (arg == "--play-only") {
             options.staticChecks = false;
-        } else if ((arg == "--seeds" || arg == "--level") && hasValue) {
+        } else if ((arg == "--seeds" || arg == "--level" || arg == "--log") && hasValue) {
             const auto value = Positive(argv[++i]);
             if (!value) return std::nullopt;
             if (arg == "--seeds") options.play.seeds = *value;
+            else if (arg == "--log") options.play.logTail = *value;
             else options.level = value;
         } else {
             return std::nullopt;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     using namespace levelcheck;
     const std::optional<Options> options = Read(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: levelcheck [--seeds N] [--level N] [--no-play | --play-only]\n");
+        std::fprintf(stderr, "usage: levelcheck [--seeds N] [--level N] [--log N] [--no-play | --play-only]\n");
         return 2;
     }
     ShippedLevels shipped = ShippedLevels::Load();
