@@ -589,15 +589,23 @@ protected:
         }
     }
 
+    // The shipped level's first star score.
+    static int32_t FirstStar(int32_t level) {
+        LevelData entry;
+        if (!KMetaData::TryGetLevel(level, entry) || entry.scoreStars.empty()) return 0;
+        return entry.scoreStars[0];
+    }
+
     KLevelPath* path = nullptr;
 };
 
 TEST_F(KMainScenarioTest, AClearAllLevelClearedWithEnoughPointsIsWon) {
-    main->scoreInCurrentLevel = 800;
+    ASSERT_GT(FirstStar(1), 100);
+    main->scoreInCurrentLevel = FirstStar(1) - 100;  // the bursts make up the rest
     PlayClearAll(1, 1);
     ASSERT_TRUE(KEndLevel::endGame);
     EXPECT_EQ(KEndLevel::endGameCause, KEndLevel::EndGameCause::WIN);
-    EXPECT_GE(main->scoreInCurrentLevel, 900);
+    EXPECT_GE(main->scoreInCurrentLevel, FirstStar(1));
     EXPECT_FALSE(KPopupLevelFailed::notEnoughPoints);
     EXPECT_EQ(MarblesOn(path), 0);
     Steps(2);
@@ -605,11 +613,12 @@ TEST_F(KMainScenarioTest, AClearAllLevelClearedWithEnoughPointsIsWon) {
 }
 
 TEST_F(KMainScenarioTest, AClearAllLevelClearedBelowTheFirstStarIsLost) {
-    // Level 7's first star is at 1300: more than a second's feed of marbles is worth.
+    // Level 7's first star asks for more than a second's feed of marbles is worth.
+    ASSERT_GT(FirstStar(7), 1000);
     PlayClearAll(7, 1);
     ASSERT_TRUE(KEndLevel::endGame);
     EXPECT_EQ(KEndLevel::endGameCause, KEndLevel::EndGameCause::LOOSE);
-    EXPECT_LT(main->scoreInCurrentLevel, 1300);
+    EXPECT_LT(main->scoreInCurrentLevel, FirstStar(7));
     EXPECT_GT(main->scoreInCurrentLevel, 0);
     EXPECT_TRUE(KPopupLevelFailed::notEnoughPoints);
 }
@@ -636,7 +645,7 @@ TEST_F(KMainScenarioTest, OnATwoPathLevelEveryPathIsFedAndBothMustBeCleared) {
     ASSERT_TRUE(RunUntil([&] { return main->TimerInstance()->time > 1.1f; }, 400, kStep));
     ASSERT_GT(MarblesOn(first), 2);
     ASSERT_GT(MarblesOn(second), 2);
-    main->scoreInCurrentLevel = 5000;
+    main->scoreInCurrentLevel = FirstStar(KMetaData::CurrentLevel()) + 1000;
     first->chainOfAllBalls->Clear();
     Steps(3);
     EXPECT_FALSE(KEndLevel::endGame);

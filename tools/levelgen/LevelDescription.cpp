@@ -65,16 +65,18 @@ int32_t LevelDescription::ExpectedMarbles(const KLevel& record, LevelType type) 
 }
 
 std::vector<int32_t> LevelDescription::ScoreStars(const KLevel& record, LevelType type) {
-    double worth = double(ExpectedMarbles(record, type)) * kPointsPerMarble;
+    // Runs, combos and bonuses make a played level score about 7.5 times what its fed marbles are
+    // worth alone (measured with levelcheck's bot); the third star asks for that much.
+    double played = double(ExpectedMarbles(record, type)) * kPointsPerMarble * 7.5;
     if (type == LevelType::VIZOZUD) {
         int32_t health = 0;
         for (size_t i = 0; i < record.vizozudHealth.size(); ++i)
             if (i < record.vizozudPositionUsed.size() && record.vizozudPositionUsed[i]) health += record.vizozudHealth[i];
         int32_t first = 2000 * health;
-        return {first, first + RoundTo(worth * 0.5, 500), first + RoundTo(worth * 1.0, 500)};
+        return {first, first + RoundTo(played * 0.35, 500), first + RoundTo(played * 0.7, 500)};
     }
-    // Pushing chains back feeds fewer marbles, so the first star asks for well under the total.
-    return {RoundTo(worth * 0.4, 100), RoundTo(worth * 1.0, 500), RoundTo(worth * 1.6, 500)};
+    // Clearing the board below the first star is a loss, so it stays well within reach.
+    return {RoundTo(played * 0.35, 500), RoundTo(played * 0.7, 500), RoundTo(played, 500)};
 }
 
 Result<LevelSpec> LevelDescription::Read(const Json& d, int32_t number) {
