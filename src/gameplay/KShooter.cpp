@@ -208,6 +208,15 @@ bool KShooter::ShotCurentBall() {
         ++main->chakraUsedCounter;
     }
     if (!CheckSpecialBehaviours()) return false;
+    return ReleaseCurrentBall() != nullptr;
+}
+
+KBall* KShooter::ReleaseCurrentBall() {
+    InnerShooter* inner = innerShooter.get();
+    KBall* ball = currentBall();
+    KMain* main = KMain::Instance();
+    if (!inner || !ball || !main) return nullptr;
+    const KBallType type = ball->Type();
 
     ball->ballState = KBall::BallState::FLYING;
     PlayOn(inner->animator, "Shooter_shoot");
@@ -240,7 +249,7 @@ bool KShooter::ShotCurentBall() {
         if (aim > 180) aim -= 360;
         KLevelTrace::Emit("shot " + ToString(type) + " angle " + KLevelTrace::Number(aim, 1));
     }
-    return true;
+    return ball;
 }
 
 void KShooter::AddTrail(KBall& ball) const {

@@ -70,6 +70,10 @@ public:
     bool CanShoot() const;
     static bool BallFlying();
     bool ShotCurentBall();
+    // The launch itself, without the firing checks: the current marble leaves the shooter from
+    // where it sits, facing where its root faces, and becomes the level's flying marble. Returns
+    // it, or none without a current marble or a running level. The next marble is not moved up.
+    KBall* ReleaseCurrentBall();
     bool CheckSpecialBehaviours();
     void CreateBallForShooter();
     void CreateNextBallForShooter();

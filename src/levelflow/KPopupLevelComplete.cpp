@@ -6,9 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/DefaultControls.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/LevelPassedMessage.h"
@@ -21,9 +18,9 @@
 #include "player/KSaveLoad.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/PlainPopupPanel.h"
 
 using engine::Color;
-using engine::DefaultControls;
 using engine::GameObject;
 
 namespace {
@@ -32,36 +29,21 @@ constexpr const char* kTemplate = "PopupLevelComplete";
 constexpr const char* kHomeScene = "HomescreenScene";
 constexpr const char* kLevelScene = "SceneGame";
 
-engine::Text* Label(GameObject* parent, const std::string& name, float size, float y) {
-    GameObject* object = DefaultControls::CreateText(parent, name, "", size);
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetSizeDelta({-20, size * 1.6f});
-    rt->SetAnchoredPosition({0, y});
-    return object->GetComponent<engine::Text>();
-}
-
-engine::Button* ButtonAt(GameObject* parent, const std::string& name, const std::string& label, float x) {
-    GameObject* object = DefaultControls::CreateButton(parent, name, label, {170, 64});
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt->SetAnchoredPosition({x, 60});
-    return object->GetComponent<engine::Button>();
-}
-
 void Build(GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->Stretch();
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName("Popup");
-    canvas->SetSortingOrder(100);
-    auto* popup = root.AddComponent<KPopupLevelComplete>();
-    DefaultControls::CreatePanel(&root, "BlackFader", Color{0, 0, 0, 0.6f});
-    GameObject* panel = DefaultControls::CreateImage(&root, "Panel", {460, 360}, Color::FromRGBA8(40, 64, 52));
-    popup->levelName = Label(panel, "LevelName", 34, -50)->handle<engine::Text>();
-    popup->scoreComplete = Label(panel, "ScoreComplete", 30, -120)->handle<engine::Text>();
-    popup->starsText = Label(panel, "Stars", 30, -175)->handle<engine::Text>();
-    popup->okPopupButton = ButtonAt(panel, "ButtonContinue", "Continue", 95)->handle<engine::Button>();
-    popup->retryPopupButton = ButtonAt(panel, "ButtonRetry", "Retry", -95)->handle<engine::Button>();
+    auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelComplete>(root);
+    PlainPopupPanel look;
+    look.size = {460, 360};
+    look.colour = Color::FromRGBA8(40, 64, 52);
+    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -120}, {"Stars", 30, -175}};
+    look.buttons = {
+        {"ButtonContinue", "Continue", 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::Continue)},
+        {"ButtonRetry", "Retry", -95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::RetryLevel)}};
+    const PlainPopupPanel::Parts parts = look.Build(root);
+    popup->levelName = parts.lines[0];
+    popup->scoreComplete = parts.lines[1];
+    popup->starsText = parts.lines[2];
+    popup->okPopupButton = parts.buttons[0];
+    popup->retryPopupButton = parts.buttons[1];
 }
 
 }  // namespace
@@ -92,16 +74,6 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
                                                 : KLocalization::Get("pop_level_play_level") + " " +
                                                       std::to_string(currentLevel));
     if (KMetaData::IsMasterLevel) KMetaData::SetNextLevelPool();
-
-    auto self = handle<KPopupLevelComplete>();
-    if (auto* ok = okPopupButton.get())
-        ok->onClick.AddListener([self] {
-            if (auto* p = self.get()) p->Continue();
-        });
-    if (auto* retry = retryPopupButton.get())
-        retry->onClick.AddListener([self] {
-            if (auto* p = self.get()) p->RetryLevel();
-        });
 
     CalculateOldAndNewStars();
     tempScore = main ? main->scoreInCurrentLevel : 0;

@@ -65,6 +65,20 @@ TEST_F(PopupPlaceholderTest, ClosingTakesItOutShowsTheOneBelowAndTellsTheGame) {
     EXPECT_EQ(engine::GameObject::Find("PopupLevelRewind"), nullptr);
 }
 
+TEST_F(PopupPlaceholderTest, ATapOnTheFaderClosesItLikeItsButton) {
+    std::vector<PopupType> closed;
+    KPopupPlaceholder::onClosed = [&](PopupType t) { closed.push_back(t); };
+    manager->ShowPopupNow(PopupType::PopupLevelFailed);
+    Frames(1);
+    engine::GameObject* fader = Top()->gameObject().FindChild("BlackFader");
+    ASSERT_NE(fader, nullptr);
+    ASSERT_NE(fader->GetComponent<engine::Button>(), nullptr);
+    fader->GetComponent<engine::Button>()->Press();
+    Frames(1);
+    EXPECT_EQ(closed, std::vector<PopupType>{PopupType::PopupLevelFailed});
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+}
+
 TEST_F(PopupPlaceholderTest, CloseByTypeAndHideOnAnEmptyOrForeignStackAreHarmless) {
     manager->HidePopup();
     manager->ClosePopupByType(PopupType::PopupInfo);

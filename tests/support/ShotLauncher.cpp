@@ -1,6 +1,5 @@
 #include "support/ShotLauncher.h"
 
-#include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
@@ -8,20 +7,16 @@
 namespace testsupport {
 
 KBall* LaunchCurrentBall(engine::Vector3 at, float rotation) {
-    auto* shooter = KShooter::Instance();
-    auto* main = KMain::Instance();
-    InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
-    if (!inner || !main || !inner->currentBallToShoot) return nullptr;
-    KBall* ball = inner->currentBallToShoot;
-    ball->ballState = KBall::BallState::FLYING;
-    main->shooterFlyingBall = ball;
-    ball->gameObject().SetParent(main->BallsRoot, false);
-    ball->transform().SetLocalScale({1, 1, 1});
-    ball->transform().SetPosition({at.x, at.y, -7});
-    ball->transform().SetRotation(rotation);
-    inner->currentBallToShoot = nullptr;
-    shooter->CreateBallForShooter();
-    return ball;
+    KShooter* shooter = KShooter::Instance();
+    KBall* ball = shooter ? shooter->currentBall() : nullptr;
+    if (!ball || !KMain::Instance()) return nullptr;
+    // The launch keeps the marble's place and gives it its root's direction.
+    if (const engine::Transform* root = ball->transform().parent())
+        shooter->transform().SetRotation(shooter->transform().rotation() + rotation - root->rotation());
+    ball->transform().SetPosition({at.x, at.y, ball->transform().position().z});
+    KBall* flying = shooter->ReleaseCurrentBall();
+    if (flying) shooter->CreateBallForShooter();
+    return flying;
 }
 
 }  // namespace testsupport
