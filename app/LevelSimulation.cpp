@@ -11,16 +11,12 @@
 #include "engine/Prefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
-#include "gameplay/KBall.h"
-#include "gameplay/KBallPool.h"
-#include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
-#include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
-#include "gameplay/KRechainer.h"
+#include "gameplay/LevelState.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -37,18 +33,12 @@ std::filesystem::path FreshFolder() {
     return path;
 }
 
-// What a level leaves behind in the process: the next run starts like a fresh one.
-void ResetLevelState() {
-    KBallPool::ClearAndDropBoth();
-    KMain::ResetForTests();
-    KEndLevel::Initialize();
-    KChain::ResetForTests();
-    KChainOfChains::ResetForTests();
-    KRechainer::ResetForTests();
+// What a run leaves behind in the process beyond the level: the next run starts like a fresh one.
+void ResetRunState() {
+    ResetLevelState();
     KMetaData::ResetForTests();
-    KLevelPath::hasReversedBalls = false;
-    KLevelPath::createdBallIsPredefined = false;
-    KBall::idCounter = 0;
+    KPlayerPrefs::ResetForTests();
+    KPlayer::ResetForTests();
 }
 
 }  // namespace
@@ -56,9 +46,7 @@ void ResetLevelState() {
 LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_(FreshFolder()) {
     engine::Paths::SetDataFolder(data_.string());
     engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data_.string()));
-    ResetLevelState();
-    KPlayerPrefs::ResetForTests();
-    KPlayer::ResetForTests();
+    ResetRunState();
     app_ = std::make_unique<engine::App>();
     auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
                                   : engine::PresentationBackend::Null(settings_.width, settings_.height);
@@ -73,9 +61,7 @@ LevelSimulation::~LevelSimulation() {
     app_->Shutdown();
     app_.reset();
     engine::Audio::Close();
-    ResetLevelState();
-    KPlayerPrefs::ResetForTests();
-    KPlayer::ResetForTests();
+    ResetRunState();
     engine::Prefs::Close();
     engine::Paths::SetDataFolder("");
     std::error_code ec;

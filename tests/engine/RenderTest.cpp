@@ -1,4 +1,5 @@
-// Pixels of known scenes on the off-screen renderer, and the same state with every renderer.
+// Pixels of known scenes on the off-screen renderer, the same state with every renderer, and
+// what the frame loop draws with each.
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -274,5 +277,49 @@ TEST(RendererIndependence, SameStateWithEveryRenderer) {
     EXPECT_EQ(offscreen, null);
     EXPECT_EQ(offscreen[4], 2);  // both clicks landed after the button moved
 }
+
+// Counts the times the scene walk reached it.
+class DrawProbe : public Renderer2D {
+public:
+    void Draw(RenderContext&, const Affine2&) override { ++draws; }
+    int draws = 0;
+};
+
+// The frame loop draws a renderer with pixels every frame and skips the walk for the null one,
+// but lays the canvases out with both; drawing on request reaches the null renderer too.
+class FrameLoopDrawing : public testsupport::PresentationTest, public testing::WithParamInterface<bool> {
+protected:
+    FrameLoopDrawing() : PresentationTest(200, 100, GetParam()) {}
+};
+
+TEST_P(FrameLoopDrawing, DrawsOnlyWithPixelsAndLaysOutEveryFrame) {
+    const bool offscreen = GetParam();
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* probe = GameObject::Create("Probe")->AddComponent<DrawProbe>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* row = DefaultControls::CreateImage(canvas, "Row", {200, 10}, Color::White());
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    GameObject* first = DefaultControls::CreateImage(row, "First", {20, 10}, Color::White());
+    DefaultControls::CreateImage(row, "Second", {30, 10}, Color::White());
+    Frames(3);
+    EXPECT_EQ(probe->draws, offscreen ? 3 : 0);
+
+    // Added between frames, placed by the next frame's layout alone (no click, no driver).
+    GameObject* late = DefaultControls::CreateImage(row, "Late", {20, 10}, Color::White());
+    const float before = late->transform().position().x;
+    Frames(1);
+    EXPECT_FLOAT_EQ(late->transform().position().x - first->transform().position().x, 10 + 30 + 10);
+    EXPECT_NE(late->transform().position().x, before);
+
+    Draw();
+    EXPECT_EQ(probe->draws, offscreen ? 5 : 1);
+}
+
+std::string RendererName(const testing::TestParamInfo<bool>& info) {
+    return info.param ? "Offscreen" : "Null";
+}
+INSTANTIATE_TEST_SUITE_P(Renderers, FrameLoopDrawing, testing::Values(true, false), RendererName);
 
 }  // namespace

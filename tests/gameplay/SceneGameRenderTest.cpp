@@ -15,7 +15,6 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
-#include "gameplay/KEndLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
@@ -23,6 +22,7 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/LevelState.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -32,23 +32,14 @@ using engine::Color32;
 class SceneGameRenderTest : public testsupport::PresentationTest {
 protected:
     SceneGameRenderTest() : PresentationTest(270, 480, true) {
-        ResetLevel();
+        ResetLevelState();
         KPlayer::lives = 5;  // the level's start takes one
         KMetaData::CurrentLevel(1);
         KSceneGame::Register();
         engine::SceneManager::LoadScene(KSceneGame::kSceneName);
         Frames(1);
     }
-    ~SceneGameRenderTest() override { ResetLevel(); }
-
-    static void ResetLevel() {
-        KBallPool::ClearAndDropBoth();
-        KMain::ResetForTests();
-        KEndLevel::Initialize();
-        KChain::ResetForTests();
-        KChainOfChains::ResetForTests();
-        KBall::idCounter = 0;
-    }
+    ~SceneGameRenderTest() override { ResetLevelState(); }
 
     std::vector<KBall*> LayChain(KLevelPath& path, int32_t rear, const std::vector<KBallType>& kinds) {
         auto chain = path.chainOfAllBalls->NewChain();

@@ -5,26 +5,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
-#include "gameplay/KEndLevel.h"
-#include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 
 namespace testsupport {
 
 using Scenes::SceneGame::BallPool::SpecialEffectsPool;
-
-void MarbleLevelTest::ResetLevelState() {
-    KBallPool::ClearAndDropBoth();
-    KMain::ResetForTests();
-    KEndLevel::Initialize();
-    KChain::ResetForTests();
-    KChainOfChains::ResetForTests();
-    KRechainer::ResetForTests();
-    KLevelPath::hasReversedBalls = false;
-    KLevelPath::createdBallIsPredefined = false;
-    KBall::idCounter = 0;
-}
 
 MarbleLevelTest::MarbleLevelTest() {
     ResetLevelState();

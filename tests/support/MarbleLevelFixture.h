@@ -10,12 +10,14 @@
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/LevelState.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
 
 // A level scene without a level file: the controller, the marble template, the overlay pool and
-// paths made from point arrays. Every process-wide state of the level starts fresh.
+// paths made from point arrays. Every process-wide state of the level starts fresh
+// (ResetLevelState, before and after).
 class MarbleLevelTest : public EngineTest {
 protected:
     MarbleLevelTest();
@@ -36,8 +38,6 @@ protected:
     static void Meet(KLevelPath* path, bool endGameFlag = false);
     // The HUD, which scores the bursts of the rebuild.
     KHUD* AddHUD();
-
-    static void ResetLevelState();
 
     KMain* main = nullptr;
 };

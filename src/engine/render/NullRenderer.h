@@ -17,6 +17,7 @@ public:
         CountDraw(indexCount);
     }
     void EndFrame() override { CountEnd(); }
+    bool DrawsPixels() const override { return false; }
 
 private:
     int width_, height_;

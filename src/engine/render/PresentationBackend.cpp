@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -115,7 +116,15 @@ void PresentationBackend::PollEvents(InputState& input, bool& quit) {
     }
 }
 
-void PresentationBackend::Render() { SceneRenderer::Render(*renderer_); }
+void PresentationBackend::Render() {
+    // Nothing to see: only the layout runs, since game code reads the rectangles it places.
+    // Drawing on request (SceneRenderer::Render, a screenshot) still walks the whole scene.
+    if (!renderer_->DrawsPixels()) {
+        Canvas::ForceUpdateCanvases();
+        return;
+    }
+    SceneRenderer::Render(*renderer_);
+}
 
 bool PresentationBackend::SaveScreenshot(const std::string& path) {
     if (!renderer_->CapturesBeforePresent()) {

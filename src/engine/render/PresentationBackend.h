@@ -12,7 +12,8 @@ namespace engine {
 
 // The frame loop's window on the world: polls the window's events into the input state and
 // draws every frame through a renderer (a window, an off-screen surface, or the null one).
-// Layout and drawing run the same way with each renderer, so the game never depends on which.
+// Layout runs the same way with each renderer, so the game never depends on which; the null
+// one is not drawn into by the frame loop, only when asked.
 class PresentationBackend : public AppBackend {
 public:
     explicit PresentationBackend(std::unique_ptr<Renderer> renderer);

@@ -47,6 +47,8 @@ public:
     virtual bool SavePng(const std::string& /*path*/) { return false; }
     // True when SavePng must run before EndFrame (the window's back buffer is gone after).
     virtual bool CapturesBeforePresent() const { return false; }
+    // False for a renderer that only counts: a frame loop need not walk the scene for it.
+    virtual bool DrawsPixels() const { return true; }
     // A pixel of the last frame in device coordinates, where the renderer keeps pixels.
     virtual std::optional<Color32> ReadPixel(int /*x*/, int /*y*/) const { return std::nullopt; }
 
