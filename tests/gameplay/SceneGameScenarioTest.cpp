@@ -17,6 +17,7 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUD.h"
+#include "gameplay/LevelState.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
@@ -49,13 +50,8 @@ protected:
     }
 
     static void ResetLevel() {
-        KBallPool::ClearAndDropBoth();
-        KMain::ResetForTests();
+        ResetLevelState();
         KHUD::ResetForTests();
-        KEndLevel::Initialize();
-        KChain::ResetForTests();
-        KChainOfChains::ResetForTests();
-        KBall::idCounter = 0;
     }
 
     // Aims from the shooter at a world point and fires, through scripted commands on the next
