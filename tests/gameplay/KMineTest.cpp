@@ -23,8 +23,9 @@ class KMineTest : public testsupport::SpecialMarbleTest {
 protected:
     KMineTest() {
         main->currentLevel.mineAverageShow = 3;
-        destroyed = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::MarbleDestroyedMessage>(
-            [this](const auto& message) { burst.push_back(message.MarbleType); });
+        destroyed =
+            CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::MarbleDestroyedMessage>(
+                [this](const auto& message) { burst.push_back(message.MarbleType); });
     }
 
     int Bursts(T type) const { return static_cast<int>(std::count(burst.begin(), burst.end(), type)); }
@@ -81,9 +82,15 @@ TEST_F(KMineTest, TheExplosionWalksThroughMinesAndStopsAtAnythingElse) {
          3,
          -1,
          {{T::blue}, {T::yellow}}},
-        {"a stone ends the walk and stays", {T::red, T::mine_ball, T::ball_stone, T::green}, 1, -1,
+        {"a stone ends the walk and stays",
+         {T::red, T::mine_ball, T::ball_stone, T::green},
+         1,
+         -1,
          {{T::ball_stone, T::green}}},
-        {"a frozen neighbour loses a layer and stays", {T::red, T::green, T::mine_ball, T::blue}, 2, 1,
+        {"a frozen neighbour loses a layer and stays",
+         {T::red, T::green, T::mine_ball, T::blue},
+         2,
+         1,
          {{T::red, T::green}}},
         {"at the end of a chain", {T::mine_ball, T::green, T::blue}, 0, -1, {{T::blue}}},
     };
@@ -112,11 +119,17 @@ struct JointCase {
 TEST_F(KMineTest, AShotComingToRestBesideAMineSetsItOff) {
     // The shot is the blue marble at the joint; the marble it hit is the yellow one.
     const std::vector<JointCase> cases = {
-        {"after the hit marble", {{T::green, T::yellow}, {T::blue, T::mine_ball, T::mine_ball, T::red, T::green}},
-         true, {{T::green, T::yellow}, {T::green}}},
-        {"before the hit marble", {{T::green, T::red, T::mine_ball, T::blue}, {T::yellow, T::green}}, false,
+        {"after the hit marble",
+         {{T::green, T::yellow}, {T::blue, T::mine_ball, T::mine_ball, T::red, T::green}},
+         true,
+         {{T::green, T::yellow}, {T::green}}},
+        {"before the hit marble",
+         {{T::green, T::red, T::mine_ball, T::blue}, {T::yellow, T::green}},
+         false,
          {{T::green}, {T::yellow, T::green}}},
-        {"no mine beyond the shot", {{T::green, T::yellow}, {T::blue, T::red, T::mine_ball}}, true,
+        {"no mine beyond the shot",
+         {{T::green, T::yellow}, {T::blue, T::red, T::mine_ball}},
+         true,
          {{T::green, T::yellow, T::blue, T::red, T::mine_ball}}},
     };
     for (const JointCase& c : cases) {

@@ -87,8 +87,9 @@ TEST_F(KSkullTest, NoSkullCheckWithoutSkullsInTheLevelOrAtAClosingJoint) {
 
 TEST_F(KSkullTest, ARemovedSkullShowsItsOwnBurst) {
     std::vector<engine::Vector3> particles;
-    auto token = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::ChakraSpawnFlyInParticlesMessage>(
-        [&](const auto& message) { particles.push_back(message.position); });
+    auto token = CustomEventSystem::Notifier::Instance()
+                     .Subscribe<CustomEventSystem::ChakraSpawnFlyInParticlesMessage>(
+                         [&](const auto& message) { particles.push_back(message.position); });
     Chains({{T::green, T::skull_ball, T::red}});
     KBall* skull = Ball(0, 1);
     const engine::Vector3 at = skull->transform().position();

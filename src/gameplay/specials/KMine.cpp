@@ -4,7 +4,6 @@
 #include "engine/Templates.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
-#include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
@@ -19,10 +18,7 @@ engine::Random& KMine::randomGenerator() {
 }
 
 bool KMine::AddMineSprite(KBall& ball) {
-    KMain* main = KMain::Instance();
-    if (!main) return false;
-    if (!SpecialMarbleOffer::Accepts(ball, KBallType::mine_ball, main->currentLevel.mineAverageShow,
-                                     randomGenerator()))
+    if (!SpecialMarbleOffer::Accepts(ball, KBallType::mine_ball, &KLevel::mineAverageShow, randomGenerator()))
         return false;
     MakeMineFromBall(ball);
     return true;

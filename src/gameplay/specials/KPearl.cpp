@@ -16,9 +16,7 @@ engine::Random& KPearl::randomGenerator() {
 }
 
 bool KPearl::AddPearlSprite(KBall& ball) {
-    KMain* main = KMain::Instance();
-    if (!main) return false;
-    if (!SpecialMarbleOffer::Accepts(ball, KBallType::pearl_ball, main->currentLevel.pearlAverageShow,
+    if (!SpecialMarbleOffer::Accepts(ball, KBallType::pearl_ball, &KLevel::pearlAverageShow,
                                      randomGenerator(), true))
         return false;
     SetPearlComponents(ball);
@@ -62,7 +60,8 @@ void KPearl::FixTypes(KChainOfChains& chainOfChains) {
     KBallType carried = kNone;
     for (auto* cn = chainOfChains.First(); cn; cn = cn->Next()) {
         KChain& chain = *cn->Value();
-        if (cn->Previous() && FarApart(cn->Previous()->Value()->LastBall(), chain.FirstBall())) carried = kNone;
+        if (cn->Previous() && FarApart(cn->Previous()->Value()->LastBall(), chain.FirstBall()))
+            carried = kNone;
         for (auto* bn = chain.First(); bn; bn = bn->Next()) Visit(*bn->Value(), carried);
     }
     carried = kNone;

@@ -17,9 +17,7 @@ engine::Random& KSkull::randomGenerator() {
 }
 
 bool KSkull::AddSkullSprite(KBall& ball) {
-    KMain* main = KMain::Instance();
-    if (!main) return false;
-    if (!SpecialMarbleOffer::Accepts(ball, KBallType::skull_ball, main->currentLevel.skullAverageShow,
+    if (!SpecialMarbleOffer::Accepts(ball, KBallType::skull_ball, &KLevel::skullAverageShow,
                                      randomGenerator()))
         return false;
     SetSkullComponents(ball);
@@ -33,7 +31,8 @@ void KSkull::SetSkullComponents(KBall& ball) {
 
 bool KSkull::CheckSkull(KChainOfChains::ChainNode* chainNode, bool addingAfter) {
     KMain* main = KMain::Instance();
-    if (!main || !chainNode || !chainNode->Value() || main->currentLevel.skullAverageShow == 0 || !ShotHappend)
+    if (!main || !chainNode || !chainNode->Value() || main->currentLevel.skullAverageShow == 0 ||
+        !ShotHappend)
         return false;
     KChain& behind = *chainNode->Value();
     KChain* ahead = chainNode->Next() ? chainNode->Next()->Value().get() : nullptr;
@@ -71,7 +70,8 @@ bool KSkull::CheckSkull(KChainOfChains::ChainNode* chainNode, bool addingAfter) 
 void KSkull::InstantiateFX(const KBall& ball) {
     const Vector3 at = ball.transform().position();
     if (const KTextureResources* textures = KTextureResources::Instance())
-        if (engine::GameObject* effect = KTextureResources::SpawnEffect(textures->ScullExplodeFX, nullptr, at, true))
+        if (engine::GameObject* effect =
+                KTextureResources::SpawnEffect(textures->ScullExplodeFX, nullptr, at, true))
             effect->transform().SetRotation(90);
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound("SkullBall");
     KTextureResources::SpawnChakraMagnetParticles(at);
