@@ -15,6 +15,8 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/KMine.h"
+#include "gameplay/specials/KSkull.h"
 #include "shell/KDebug.h"
 
 using engine::Vector3;
@@ -211,8 +213,9 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
     KBall* hit = main->collidedBallWithTheOneFromShooter;
     const Vector3 hitAt = hit->transform().position();
     if (hit->Type() == KBallType::mine_ball && ToCode(flying->Type()) <= 20) {
-        CustomEventSystem::Notifier::Instance().Notify(
-            CustomEventSystem::MarbleDestroyedMessage(flying->Type()));
+        const KBallType shot = flying->Type();
+        KMine::Explode(flying, main->collidedBallsNode);
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MarbleDestroyedMessage(shot));
         main->IncrementStrikeBonus(hitAt);
         return;
     }
@@ -303,6 +306,8 @@ void KChainOfChains::InsertFlyingBall(KBall* flying, KBall* hit) {
 
     flying->FirstRotateToPositionInPath(addingAfter);
     isBallCollided = true;
+    // Arms the skulls beside this shot's resting place, once.
+    KSkull::ShotHappend = true;
     SetGameFlowForwardIfFirstBallCollided();
     if (KLevelTrace::enabled())
         KLevelTrace::Emit("insert " + ToString(flying->Type()) + " next to " + ToString(hit->Type()) + " at " +
@@ -626,6 +631,10 @@ void KChainOfChains::DoCombo(ChainNode* chainNode, bool afterCOMBO, bool special
     int32_t count = 0;
     walk([&](KBall*) { ++count; });
     const int32_t recoilSpeed = right ? right->MaxSpeed : 0;
+    if (!closingJoint) {
+        KSkull::CheckSkull(chainNode, addingAfter);
+        KMine::CheckMine(chainNode, addingAfter);
+    }
 
     const bool match = count > 2 && (!afterCOMBO || !KBall::IsMatch3Destroyable(reference));
     if (!match) {

@@ -9,6 +9,9 @@
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/KMine.h"
+#include "gameplay/specials/KPearl.h"
+#include "gameplay/specials/KSkull.h"
 
 bool KLevelPath::hasReversedBalls = false;
 bool KLevelPath::createdBallIsPredefined = false;
@@ -116,6 +119,8 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
     ball->gummyInPath = true;
     ball->SetFrozenSprite();
     ball->SetGummySprite(false);
+    // The special kinds, in their fixed order; the first to take the marble ends the offer.
+    KMine::AddMineSprite(*ball) || KSkull::AddSkullSprite(*ball) || KPearl::AddPearlSprite(*ball);
 }
 
 KBallType KLevelPath::GetNextBallType() {

@@ -22,6 +22,9 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelProgressBarGlobal.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KMine.h"
+#include "gameplay/specials/KPearl.h"
+#include "gameplay/specials/KSkull.h"
 
 using Cause = KChain::CauseOfMovement;
 using engine::Vector3;
@@ -85,6 +88,7 @@ void KRechainer::RechainWithoutDestroyedBalls_All() {
 void KRechainer::RechainWithoutDestroyedBalls_COC(KLevelPath& levelPath) {
     KMain* main = KMain::Instance();
     auto oldChains = levelPath.chainOfAllBalls;
+    if (oldChains) KPearl::FixTypes(*oldChains);
     auto newChains = std::make_shared<KChainOfChains>(&levelPath);
     const auto pathLength = static_cast<int32_t>(levelPath.pathCordinatesArray.size());
     std::shared_ptr<KChain> lastAddedChain;
@@ -136,11 +140,13 @@ void KRechainer::DestroyBall(KBall* ball) {
     const engine::Vector3 at = ball->transform().position();
     LevelProgressBarGlobal::OnBallDestroyed.Invoke();
     SpecialDestroy(ball);
-    // Mines and skulls burst with their own effects, which they bring along; every other marble
-    // bursts in its colour.
-    if (type != KBallType::mine_ball && type != KBallType::skull_ball)
-        if (KTextureResources* textures = KTextureResources::Instance())
-            textures->InstantiateExplosion(at, type);
+    // Mines and skulls burst with their own effects; every other marble bursts in its colour.
+    if (type == KBallType::mine_ball)
+        KMine::DoMineExplosion(*ball);
+    else if (type == KBallType::skull_ball)
+        KSkull::InstantiateFX(*ball);
+    else if (KTextureResources* textures = KTextureResources::Instance())
+        textures->InstantiateExplosion(at, type);
     positionOfScore += at;
     KBallPool::InstancePath()->ReturnToBallPool(ball);
     if (KMain* main = KMain::Instance(); main && main->stats) main->stats->AddDestroyedBall(type);
