@@ -155,7 +155,10 @@ std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
         const Marble* hit = FirstOnLine(board, origin, target.aim);
         if (hit != &target) continue;  // aiming at it hits another first: that one is its own candidate
         const int32_t run = plain ? RunLength(target, colour) : 0;
-        const Tier tier = run >= 2 ? Tier::Run : run == 1 ? Tier::Pair : Tier::Mismatch;
+        Tier tier = run >= 2 ? Tier::Run : run == 1 ? Tier::Pair : Tier::Mismatch;
+        // A plain shot sets a mine off with its neighbours, and one beside a skull bursts it.
+        if (plain && target.ball->Type() == KBallType::mine_ball) tier = Tier::Run;
+        if (plain && target.ball->Type() == KBallType::skull_ball) tier = std::max(tier, Tier::Pair);
         // A poor shot lengthens the chain least near the entrance; a good one helps most near the hole.
         const float urgency = tier == Tier::Mismatch && plain ? 1 - target.progress : target.progress;
         const float value = static_cast<float>(tier) * 2 + urgency;
