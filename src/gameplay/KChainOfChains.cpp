@@ -306,8 +306,6 @@ void KChainOfChains::InsertFlyingBall(KBall* flying, KBall* hit) {
 
     flying->FirstRotateToPositionInPath(addingAfter);
     isBallCollided = true;
-    // Arms the skulls beside this shot's resting place, once.
-    KSkull::ShotHappend = true;
     SetGameFlowForwardIfFirstBallCollided();
     if (KLevelTrace::enabled())
         KLevelTrace::Emit("insert " + ToString(flying->Type()) + " next to " + ToString(hit->Type()) + " at " +

@@ -37,6 +37,7 @@
 #include "gameplay/KShooterReplaceArea.h"
 #include "gameplay/KShooterTouchReplace.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayer.h"
 
@@ -198,6 +199,8 @@ bool KShooter::ShotCurentBall() {
     KBall* ball = currentBall();
     KMain* main = KMain::Instance();
     if (!inner || !ball) return false;
+    // Arms the skulls beside this shot's resting place, once.
+    KSkull::ShotHappend = true;
     KGap::ClearGaps();
 
     const KBallType type = ball->Type();

@@ -62,7 +62,7 @@ TEST_F(KSkullTest, TheMatchRuleChecksTheSkullsAtTheShotsJoint) {
 }
 
 TEST_F(KSkullTest, AFlownShotRestingBesideASkullBurstsIt) {
-    KSkull::ShotHappend = false;
+    KSkull::ShotHappend = true;  // the shooter arms the skulls on every shot
     Chains({{T::green, T::green, T::skull_ball, T::red, T::red}});
     const engine::Vector3 at = Ball(0, 2)->transform().position();
     Shoot(T::yellow, {at.x + 0.1f, at.y + 0.55f, -3});

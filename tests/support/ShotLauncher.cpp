@@ -3,6 +3,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/KSkull.h"
 
 namespace testsupport {
 
@@ -14,6 +15,7 @@ KBall* LaunchCurrentBall(engine::Vector3 at, float rotation) {
     if (const engine::Transform* root = ball->transform().parent())
         shooter->transform().SetRotation(shooter->transform().rotation() + rotation - root->rotation());
     ball->transform().SetPosition({at.x, at.y, ball->transform().position().z});
+    KSkull::ShotHappend = true;  // as every shot of the shooter does
     KBall* flying = shooter->ReleaseCurrentBall();
     if (flying) shooter->CreateBallForShooter();
     return flying;
