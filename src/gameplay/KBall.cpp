@@ -16,6 +16,7 @@
 #include "gameplay/KMaths.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 
 using engine::GameObject;
@@ -279,7 +280,9 @@ void KBall::FixCounters(KBallType type) {
 }
 
 void KBall::FixSpritesThatLeftPath() {
-    if (type_ == KBallType::skull_ball) IsSpecialEffectAttached = false;
+    if (type_ != KBallType::skull_ball) return;
+    IsSpecialEffectAttached = false;
+    KSkull::AddSkullSprite(*this);
 }
 
 // ---- Looks ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "foundation/KGameSettings.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/specials/KMine.h"
 
 namespace {
 
@@ -82,8 +83,12 @@ void KBallPool::ReturnToBallPool(KBall* ball) {
     if (!ball) return;
     DestroyMarker(ball->ballTrail);
     DestroyMarker(ball->attachedGummyEffect);
-    if (ball->Type() == KBallType::mine_ball || ball->Type() == KBallType::ball_dragonFly)
+    if (ball->Type() == KBallType::mine_ball) {
+        for (KMine* mine : ball->gameObject().GetComponentsInChildren<KMine>(true))
+            engine::GameObject::Destroy(&mine->gameObject());
         ball->IsSpecialEffectAttached = false;
+    }
+    if (ball->Type() == KBallType::ball_dragonFly) ball->IsSpecialEffectAttached = false;
     DestroyMarker(ball->fireflySprite);
     DestroyMarker(ball->specialArenaItemSprite);
     ball->IsSpecialEffectAttached = false;

@@ -171,6 +171,12 @@ TEST_F(KMineTest, AMarbleMadeAMineCarriesOneGraphicAndKeepsItsPaintedLook) {
     EXPECT_EQ(ball->gameObject().GetComponentsInChildren<KMine>(true).size(), 1u);
     ASSERT_NE(ball->rotationRoot, nullptr);
     EXPECT_TRUE(ball->rotationRoot->activeSelf()) << "no mine template: the marble's body shows the mine";
+
+    // Back in the pool the marble is a plain marble again: the mine's graphic goes with it.
+    KBallPool::InstancePath()->ReturnToBallPool(ball);
+    Frames(1);
+    EXPECT_TRUE(ball->gameObject().GetComponentsInChildren<KMine>(true).empty());
+    EXPECT_FALSE(ball->IsSpecialEffectAttached);
 }
 
 }  // namespace
