@@ -72,7 +72,7 @@ std::set<int32_t> PlayCheck::ReadAwaitingTuning(const std::string& text) {
 
 std::vector<int32_t> PlayCheck::SuggestStars(double meanScore) {
     auto round = [](double score) { return std::max<int32_t>(500, static_cast<int32_t>(std::lround(score / 500)) * 500); };
-    return {round(meanScore * 0.35), round(meanScore * 0.7), round(meanScore)};
+    return {round(meanScore * 0.6), round(meanScore)};
 }
 
 PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& settings) {
@@ -105,9 +105,9 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
         line += runs + "]";
         if (reached.size() == 3 && started > 0) {
             const std::vector<int32_t> fit = SuggestStars(score / n);
-            line += Format(" stars %d/%d/%d reached %d/%d/%d (scores fit %d/%d/%d)", level.entry.scoreStars[0],
-                           level.entry.scoreStars[1], level.entry.scoreStars[2], reached[0], reached[1], reached[2],
-                           fit[0], fit[1], fit[2]);
+            line += Format(" stars %d/%d/%d reached %d/%d/%d (scores fit the second and third at %d/%d)",
+                           level.entry.scoreStars[0], level.entry.scoreStars[1], level.entry.scoreStars[2], reached[0],
+                           reached[1], reached[2], fit[0], fit[1]);
         }
         const bool listed = settings.awaitingTuning.count(level.number) > 0;
         if (wins == 0 && listed) {

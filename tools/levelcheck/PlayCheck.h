@@ -52,8 +52,8 @@ public:
         size_t awaiting = 0;  // listed levels still never won
     };
 
-    // Star scores that fit a level where the bot's runs score `meanScore` on average: the first
-    // star well within reach (clearing the board below it is a loss), the third at the mean.
+    // The second and third star scores that fit a level where the bot's runs score `meanScore` on
+    // average. The first star stays what the marbles alone are worth, for players without bonuses.
     static std::vector<int32_t> SuggestStars(double meanScore);
 
     static bool Plays(const LoadedLevel& level);

@@ -65,18 +65,20 @@ int32_t LevelDescription::ExpectedMarbles(const KLevel& record, LevelType type) 
 }
 
 std::vector<int32_t> LevelDescription::ScoreStars(const KLevel& record, LevelType type) {
+    double worth = double(ExpectedMarbles(record, type)) * kPointsPerMarble;
     // Runs, combos and bonuses make a played level score about 7.5 times what its fed marbles are
-    // worth alone (measured with levelcheck's bot); the third star asks for that much.
-    double played = double(ExpectedMarbles(record, type)) * kPointsPerMarble * 7.5;
+    // worth alone (measured with levelcheck's bot): the third star asks for that much.
+    double played = worth * 7.5;
     if (type == LevelType::VIZOZUD) {
         int32_t health = 0;
         for (size_t i = 0; i < record.vizozudHealth.size(); ++i)
             if (i < record.vizozudPositionUsed.size() && record.vizozudPositionUsed[i]) health += record.vizozudHealth[i];
         int32_t first = 2000 * health;
-        return {first, first + RoundTo(played * 0.35, 500), first + RoundTo(played * 0.7, 500)};
+        return {first, first + RoundTo(played * 0.3, 500), first + RoundTo(played * 0.6, 500)};
     }
-    // Clearing the board below the first star is a loss, so it stays well within reach.
-    return {RoundTo(played * 0.35, 500), RoundTo(played * 0.7, 500), RoundTo(played, 500)};
+    // Clearing the board below the first star is a loss, so the first star asks for well under what
+    // the marbles alone are worth (pushing chains back feeds fewer), whatever the bonuses bring.
+    return {RoundTo(worth * 0.4, 100), RoundTo(played * 0.6, 500), RoundTo(played, 500)};
 }
 
 Result<LevelSpec> LevelDescription::Read(const Json& d, int32_t number) {
