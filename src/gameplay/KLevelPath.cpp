@@ -215,8 +215,10 @@ void KLevelPath::FixBallTypesInShooter() {
 
 bool KLevelPath::SpecialBallInCurrentLevel(KBallType code) {
     KMain* main = KMain::Instance();
-    if (!main) return false;
-    const KLevel& level = main->currentLevel;
+    return main && SpecialBallInLevel(main->currentLevel, code);
+}
+
+bool KLevelPath::SpecialBallInLevel(const KLevel& level, KBallType code) {
     const int32_t c = ToCode(code);
     const bool powerUpColour =
         (c >= 101 && c <= 106) || (c >= 121 && c <= 125) || (c >= 141 && c <= 145) || (c >= 181 && c <= 185);

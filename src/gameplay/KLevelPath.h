@@ -16,6 +16,7 @@
 
 class KBall;
 class KChainOfChains;
+class KLevel;
 
 // One path of a marble level. Positions along the path are indices into its point array, whose
 // points lie 0.001 world units apart from the entrance (index 0) to the hole (the last index).
@@ -56,6 +57,8 @@ public:
     static void FixBallTypesInShooter();
     // Whether a predefined list may bring this special code in the running level.
     static bool SpecialBallInCurrentLevel(KBallType code);
+    // The same for a given level record (the level checker asks it of every shipped level).
+    static bool SpecialBallInLevel(const KLevel& level, KBallType code);
     void AddSpecialTypeBall(KBallType code, KBall& ball);
     void InitHoleAnimation();
 

@@ -8,6 +8,7 @@
 
 #include "PathShapes.h"
 #include "foundation/KGameSettings.h"
+#include "gameplay/KLevelPath.h"
 
 namespace levelcheck {
 
@@ -29,24 +30,6 @@ bool Has(const std::vector<KBallType>& list, KBallType kind) {
 }
 
 // Whether a predefined special marble can show in this level; the feed drops the others.
-bool SpecialAllowed(const KLevel& r, int32_t code) {
-    auto plainIn = [&](int32_t c) { return Has(r.typeOfballs, static_cast<KBallType>(c % 10)); };
-    if ((code >= 101 && code <= 106) || (code >= 121 && code <= 125) || (code >= 141 && code <= 145) ||
-        (code >= 181 && code <= 185))
-        return plainIn(code);
-    switch (code) {
-        case 201: return true;
-        case 350: return r.fireflyAverageShow != 0;
-        case 603: return r.chakraSpeedIncrease != 0;
-        case 600: case 601: case 602: case 604: case 605: case 652: return true;
-        case 651: return r.mineAverageShow != 0;
-        case 1001: return r.dragonflyToCollect > 0 && r.timeForInsertingBalls > 0;
-        case 1003: return r.gemCount != 0;
-        case 1004: return r.lavaCount != 0;
-        default: return false;
-    }
-}
-
 struct Feature {
     const char* what;
     std::function<bool(const LoadedLevel&)> present;
@@ -184,7 +167,10 @@ std::vector<std::string> LevelChecks::Colours(const LoadedLevel& l) {
         for (const auto& list : entering->second)
             for (KBallType kind : list) {
                 int32_t code = ToCode(kind);
-                bool shown = code == 0 || (code <= 20 ? Has(r.typeOfballs, kind) : SpecialAllowed(r, code));
+                // The game holds the dragonfly back until dragonflies act; a dragonfly level will show it.
+                bool dragonfly = kind == KBallType::ball_dragonFly && r.dragonflyToCollect > 0;
+                bool shown = code == 0 || dragonfly ||
+                             (code <= 20 ? Has(r.typeOfballs, kind) : KLevelPath::SpecialBallInLevel(r, kind));
                 if (!shown) out.push_back("first marble " + ToString(kind) + " cannot show in this level");
             }
     }
