@@ -170,6 +170,13 @@ TEST_F(AnimatorTest, ControllersLoadFromAssetsAndBadFilesAreRefused) {
     EXPECT_EQ(log.CountContaining("not valid JSON"), 1);
     EXPECT_EQ(log.CountContaining("unknown state 'B'"), 1);
     EXPECT_FALSE(animator->LoadController("Missing"));
+
+    // A controller one assets folder lacks is found once a folder that has it is set.
+    testsupport::TempDir other;
+    std::filesystem::create_directories(other.path() / "Animations");
+    std::ofstream(other.path() / "Animations" / "Missing.json") << kPopup;
+    Paths::SetAssetsFolder(other.str());
+    EXPECT_TRUE(AnimatorController::Load("Missing"));
     Paths::SetAssetsFolder("");
     AnimatorController::ClearCache();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace engine {
 
@@ -150,9 +151,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& name) {
+    // Keyed by the assets folder too: a controller missing from one folder may be in the next.
+    const std::string key = Paths::AssetsFolder() + '\n' + name;
     {
         std::lock_guard lock(g_mutex);
-        if (auto it = Cache().find(name); it != Cache().end()) return it->second;
+        if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     }
     std::shared_ptr<AnimatorController> controller;
     auto text = AssetFiles::ReadText("Animations/" + name, {".json"});
@@ -168,7 +171,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
         }
     }
     std::lock_guard lock(g_mutex);
-    Cache()[name] = controller;
+    Cache()[key] = controller;
     return controller;
 }
 
