@@ -17,6 +17,7 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUD.h"
+#include "gameplay/KLevel.h"
 #include "gameplay/LevelState.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTrace.h"
@@ -49,8 +50,12 @@ protected:
         ResetLevel();
     }
 
+    // The shipped level's record and tables too: an earlier test in the process may have read
+    // its own under the same numbers.
     static void ResetLevel() {
         ResetLevelState();
+        KLevel::cachedLevels.clear();
+        KMetaData::ResetForTests();
         KHUD::ResetForTests();
     }
 
