@@ -4,6 +4,7 @@
 #include "foundation/KGameSettings.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
 
 namespace {
@@ -88,7 +89,10 @@ void KBallPool::ReturnToBallPool(KBall* ball) {
             engine::GameObject::Destroy(&mine->gameObject());
         ball->IsSpecialEffectAttached = false;
     }
-    if (ball->Type() == KBallType::ball_dragonFly) ball->IsSpecialEffectAttached = false;
+    if (ball->Type() == KBallType::ball_dragonFly) {
+        KDragonfly::DestroyDragonflyObject(*ball);
+        ball->IsSpecialEffectAttached = false;
+    }
     DestroyMarker(ball->fireflySprite);
     DestroyMarker(ball->specialArenaItemSprite);
     ball->IsSpecialEffectAttached = false;

@@ -9,6 +9,7 @@
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
@@ -32,6 +33,7 @@ const std::vector<KBallType>& LevelColours() {
 
 void KLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = std::make_shared<KChainOfChains>(this);
+    KDragonfly::ResetTimer();
     blendValue = 0;
     distanceToHole = 0;
     positionInPathOfLastBall = 0;
@@ -120,7 +122,8 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
     ball->SetFrozenSprite();
     ball->SetGummySprite(false);
     // The special kinds, in their fixed order; the first to take the marble ends the offer.
-    KMine::AddMineSprite(*ball) || KSkull::AddSkullSprite(*ball) || KPearl::AddPearlSprite(*ball);
+    KDragonfly::AddDragonifySprite(*ball) || KMine::AddMineSprite(*ball) || KSkull::AddSkullSprite(*ball) ||
+        KPearl::AddPearlSprite(*ball);
 }
 
 KBallType KLevelPath::GetNextBallType() {
@@ -239,6 +242,8 @@ bool KLevelPath::SpecialBallInLevel(const KLevel& level, KBallType code) {
             return true;
         case KBallType::mine_ball:
             return level.mineAverageShow != 0;
+        case KBallType::ball_dragonFly:
+            return level.dragonflyToCollect != 0;
         case KBallType::ball_gem:
             return level.gemCount != 0;
         case KBallType::ball_lava:

@@ -1,3 +1,4 @@
+#include "gameplay/specials/KDragonfly.h"
 #include "gameplay/KMetaData.h"
 
 #include <algorithm>
@@ -618,6 +619,7 @@ engine::Result<void> KMetaData::LoadCurrentLevel() {
         CustomEventSystem::LevelStartedMessage(main->currentLevel.typeOfballs));
     if (KHUD* hud = KHUD::Instance()) hud->tempTimeInLevel = main->currentLevel.timeToCompleteLevel;
     KMain::PopupTimeIsUpShown = false;
+    KDragonfly::InitAverageShow(main->currentLevel);
     main->dragonFlyLeftToCollect = main->currentLevel.dragonflyToCollect;
     main->dragonflyEntered = 0;
     KLevel::FixSpeedUpParams(main->currentLevel);

@@ -1,0 +1,118 @@
+#include "gameplay/specials/KDragonfly.h"
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/DragonflyBallDestroyMessage.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KBallPool.h"
+#include "gameplay/KLevel.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTimer.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KDragonFlyBall.h"
+
+namespace {
+
+constexpr int32_t kDefaultBallsBefore = 10;
+// The first dragonfly level introduces them early.
+constexpr int32_t kIntroLevel = 5;
+constexpr int32_t kIntroBallsBefore = 5;
+// The last dragonfly never enters later than this before the insertion phase ends.
+constexpr float kLastOneLead = 10;
+
+}  // namespace
+
+engine::Random& KDragonfly::randomGenerator() {
+    static engine::Random generator;
+    return generator;
+}
+
+void KDragonfly::InitAverageShow(const KLevel& level) {
+    dragonflyAverageShow = level.dragonflyToCollect != 0
+                               ? static_cast<float>(level.timeForInsertingBalls) /
+                                     static_cast<float>(level.dragonflyToCollect)
+                               : 0;
+    SetNextCreationTime();
+}
+
+void KDragonfly::ResetTimer() {
+    nextTime = 0;
+}
+
+void KDragonfly::SetNextCreationTime() {
+    const float low = 1;
+    const float high = 2 * dragonflyAverageShow - 1;
+    nextTime = AdvanceTime() + low + (high - low) * static_cast<float>(randomGenerator().NextDouble());
+}
+
+float KDragonfly::AdvanceTime() {
+    KMain* main = KMain::Instance();
+    KLevelTimer* timer = main ? main->TimerInstance() : nullptr;
+    return timer ? timer->TimeFORWARD() + timer->TimeSLOW() : 0;
+}
+
+bool KDragonfly::AddDragonifySprite(KBall& ball) {
+    KMain* main = KMain::Instance();
+    if (!main || dragonflyAverageShow == 0 || ball.IsSpecialEffectAttached) return false;
+    const KLevel& level = main->currentLevel;
+    if (level.levelIndex == kIntroLevel) numberBallsBeforeDragonfly = kIntroBallsBefore;
+    const float advance = AdvanceTime();
+    if (level.dragonflyToCollect == main->dragonflyEntered + 1 &&
+        advance < static_cast<float>(level.timeForInsertingBalls) - kLastOneLead)
+        return false;
+    if (ball.Type() == KBallType::ball_dragonFly) {
+        SetDrafonFlyComponents(ball);
+        SetNextCreationTime();
+        return true;
+    }
+    if (KLevelPath::createdBallIsPredefined) return false;
+    if (main->ballsCreated <= numberBallsBeforeDragonfly) return false;
+    numberBallsBeforeDragonfly = kDefaultBallsBefore;
+    if (main->dragonflyEntered >= level.dragonflyToCollect) return false;
+    if (nextTime >= advance || KLevelPath::hasReversedBalls) return false;
+    SetNextCreationTime();
+    SetDrafonFlyComponents(ball);
+    return true;
+}
+
+void KDragonfly::SetDrafonFlyComponents(KBall& ball) {
+    KMain* main = KMain::Instance();
+    ball.IsSpecialEffectAttached = true;
+    ball.SetBallTexture(KBallType::ball_dragonFly);
+    if (main) ++main->dragonflyEntered;
+    DestroyDragonflyObject(ball);
+
+    const KTextureResources* textures = KTextureResources::Instance();
+    engine::GameObject* graphic = nullptr;
+    if (textures && !textures->dragonFlyBallAddon.empty())
+        graphic = engine::Templates::Instantiate(textures->dragonFlyBallAddon, &ball.gameObject());
+    const bool ownLook = graphic == nullptr;
+    if (ownLook) {
+        // Without the graphic the marble's own look (painted for the dragonfly's code) shows it.
+        graphic = engine::GameObject::Create("dragonFlyBallAddon", &ball.gameObject());
+    } else {
+        ball.DisableNormalBallTextureAndPowerUpSprite();
+        graphic->transform().SetLocalScale({0.47f, 0.47f, 0.5f});
+    }
+    graphic->transform().SetLocalPosition({0, 0, 0});
+    auto* dragonfly = graphic->GetOrAddComponent<KDragonFlyBall>();
+    dragonfly->InitObject(ball, ownLook);
+    if (main && main->dragonflyEntered == main->currentLevel.dragonflyToCollect) dragonfly->ShowLastOneMark(true);
+}
+
+void KDragonfly::DestroyingBall(KBall& ball) {
+    if (KMain* main = KMain::Instance(); main && main->dragonFlyLeftToCollect > 0) {
+        --main->dragonFlyLeftToCollect;
+        CustomEventSystem::Notifier::Instance().Notify(DragonflyBallDestroyMessage{});
+    }
+    KBallPool::InstancePath()->ReturnToBallPool(&ball);
+}
+
+void KDragonfly::DestroyDragonflyObject(KBall& ball) {
+    for (KDragonFlyBall* old : ball.gameObject().GetComponentsInChildren<KDragonFlyBall>(true)) {
+        old->Release();
+        engine::GameObject::Destroy(&old->gameObject());
+    }
+}
