@@ -34,7 +34,12 @@ void KDragonfly::InitAverageShow(const KLevel& level) {
                                ? static_cast<float>(level.timeForInsertingBalls) /
                                      static_cast<float>(level.dragonflyToCollect)
                                : 0;
-    SetNextCreationTime();
+    // A level without dragonflies leaves the generator alone, so that it draws nothing from a
+    // seeded run's shared sequence.
+    if (dragonflyAverageShow == 0)
+        nextTime = 0;
+    else
+        SetNextCreationTime();
 }
 
 void KDragonfly::ResetTimer() {
@@ -49,7 +54,8 @@ void KDragonfly::SetNextCreationTime() {
 
 float KDragonfly::AdvanceTime() {
     KMain* main = KMain::Instance();
-    KLevelTimer* timer = main ? main->TimerInstance() : nullptr;
+    // Read only: the level start makes the clock; before it no time has passed.
+    const KLevelTimer* timer = main ? main->timerInstance.get() : nullptr;
     return timer ? timer->TimeFORWARD() + timer->TimeSLOW() : 0;
 }
 
