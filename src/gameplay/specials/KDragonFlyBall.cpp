@@ -63,13 +63,13 @@ void KDragonFlyBall::FixedUpdate() {
     if (!path) return;
     if (_attachedToChain) {
         ballSpeed = static_cast<float>(ball->GetBallSpeed());
-        if (path->GetLastBallInPath() == ball) Detach(*path);
+        if (path->GetLastBallInPath() == ball) Detach();
         return;
     }
     Roll(*path);
 }
 
-void KDragonFlyBall::Detach(KLevelPath& path) {
+void KDragonFlyBall::Detach() {
     KBall* ball = attachedBall.get();
     KMain* main = KMain::Instance();
     _attachedToChain = false;
@@ -84,7 +84,6 @@ void KDragonFlyBall::Detach(KLevelPath& path) {
         audio->PlaySound("DragonflyDetach");
         audio->PlaySoundLoop(kRollLoop);
     }
-    (void)path;
 }
 
 void KDragonFlyBall::Roll(KLevelPath& path) {

@@ -42,7 +42,7 @@ public:
     engine::GameObject* lastOneMark = nullptr;
 
 private:
-    void Detach(KLevelPath& path);
+    void Detach();
     void Roll(KLevelPath& path);
     void EnterHole();
     engine::Routine FlyAway();
