@@ -119,19 +119,19 @@ TEST_F(KDragonFlyBallTest, TheLastDragonflyCollectedWinsTheLevel) {
 
 TEST_F(KDragonFlyBallTest, WhenTheLevelHasEndedTheDragonflyCountsAtTheHoleWithoutFlying) {
     KBall* ball = Dragonfly({T::red, T::red}, 1);
-    KDragonFlyBall* dragonfly = Component(ball);
+    engine::Handle<KDragonFlyBall> dragonfly = Component(ball)->handle<KDragonFlyBall>();
     Step();
     ASSERT_FALSE(dragonfly->attachedToChain());
     KEndLevel::endGame = true;
+    // Collected in the step it reaches the hole: no flight, no goal-bar event.
     EXPECT_TRUE(RunUntil([&] {
         Step();
-        return dragonfly->holeReached();
+        return collected == 1;
     }));
-    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(ball->InPool);
     EXPECT_EQ(holes, 0);
     EXPECT_EQ(main->dragonFlyLeftToCollect, 1);
-    EXPECT_TRUE(ball->InPool);
-    EXPECT_FALSE(dragonfly->detached());
+    EXPECT_FALSE(dragonfly.get());
 }
 
 }  // namespace
