@@ -82,10 +82,10 @@ int32_t PathLength(const KLevelPath& path) {
     return static_cast<int32_t>(path.pathCordinatesArray.size());
 }
 
+// The front-most marble of the path: an emptied chain at the front (a dragonfly that left it)
+// must not read as a cleared board.
 KBall* LastBallOfPath(const KLevelPath& path) {
-    const auto& chains = path.chainOfAllBalls;
-    if (!chains || !chains->Last()) return nullptr;
-    return chains->Last()->Value()->LastBall();
+    return path.GetLastBallInPath();
 }
 
 }  // namespace

@@ -422,6 +422,19 @@ TEST_F(KMainTest, OnAClearAllLevelTheRushNeedsMoreThanThreeSecondsOfFeeding) {
     }
 }
 
+TEST_F(KMainTest, AnEmptiedFrontChainIsNoClearedBoard) {
+    main->currentLevel.percentageForStartingSpeedUp = 15;
+    auto* path = LongPath();
+    Steps(1);
+    main->gameIsStarted = true;
+    AddChain(path, 20000, {KBallType::red, KBallType::blue});
+    // A rolling dragonfly leaves its chain at the front with no marble in it.
+    path->chainOfAllBalls->AddLast(path->chainOfAllBalls->NewChain());
+    EXPECT_GT(main->GetMaxPositionOfLastBallInPathPercentage(), 15.0f);
+    main->CheckSpeedUp();
+    EXPECT_FALSE(main->IsInSpeedUpMode());
+}
+
 TEST_F(KMainTest, ARewindSendsTheLastChainsBackAndEndsWhenEveryPathIsBackInItsFirstHalf) {
     auto* first = LongPath();
     auto* second = LongPath(2);
