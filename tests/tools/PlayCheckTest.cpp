@@ -31,7 +31,7 @@ TEST_F(PlayCheckTest, TheBotPlaysAClearAllLevelToItsEnd) {
     EXPECT_LT(outcome.seconds, settings.maxSeconds);
 }
 
-TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndOnlyClearAllAndTimedLevelsPlay) {
+TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndBossLevelsDoNotPlay) {
     levelcheck::ShippedLevels shipped;
     for (auto [number, type] : {std::pair{clearAllLevel, LevelType::DESTROY_ALL}, {5, LevelType::DRAGONFLY},
                                 {10, LevelType::VIZOZUD}}) {
@@ -43,11 +43,15 @@ TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndOnlyClearAllAndTimedLevelsPlay)
     PlayCheck::Settings settings;
     settings.seeds = 2;
     settings.maxSeconds = 3;  // nobody clears a level in three seconds
+    settings.awaitingTuning = {5};
     const PlayCheck::Report report = PlayCheck::Run(shipped, settings);
-    ASSERT_EQ(report.lines.size(), 1u);
+    ASSERT_EQ(report.lines.size(), 2u);
     EXPECT_EQ(report.failures, 1u);
+    EXPECT_EQ(report.awaiting, 1u);
     EXPECT_NE(report.lines[0].find("play level 2 (clear-all): 0/2 wins"), std::string::npos) << report.lines[0];
     EXPECT_NE(report.lines[0].find("[cut off 3 s, cut off 3 s] never won"), std::string::npos) << report.lines[0];
+    EXPECT_NE(report.lines[1].find("play level 5 (dragonfly): 0/2 wins"), std::string::npos) << report.lines[1];
+    EXPECT_NE(report.lines[1].find("never won (awaiting tuning)"), std::string::npos) << report.lines[1];
 }
 
 }  // namespace

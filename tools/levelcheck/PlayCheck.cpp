@@ -21,7 +21,8 @@ std::string Format(const char* format, auto... values) {
 }  // namespace
 
 bool PlayCheck::Plays(const LoadedLevel& level) {
-    return level.entry.levelType == LevelType::DESTROY_ALL || level.entry.levelType == LevelType::TIMED;
+    return level.entry.levelType == LevelType::DESTROY_ALL || level.entry.levelType == LevelType::TIMED ||
+           level.entry.levelType == LevelType::DRAGONFLY;
 }
 
 PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings& settings) {
@@ -98,7 +99,9 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
             shots += outcome.shots;
             runs += Format("%s %.0f s", outcome.result.empty() ? "cut off" : outcome.result.c_str(), outcome.seconds);
         }
-        const char* type = level.entry.levelType == LevelType::TIMED ? "timed" : "clear-all";
+        const char* type = level.entry.levelType == LevelType::TIMED       ? "timed"
+                           : level.entry.levelType == LevelType::DRAGONFLY ? "dragonfly"
+                                                                           : "clear-all";
         const double n = started > 0 ? started : 1;
         std::string line = Format("play level %d (%s): %d/%d wins, %.0f s, score %.0f, %.0f shots [", level.number,
                                   type, wins, settings.seeds, seconds / n, score / n, shots / n);

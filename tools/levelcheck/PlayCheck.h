@@ -11,10 +11,10 @@
 
 namespace levelcheck {
 
-// The play stage: each clear-all and timed level played headless by the aiming bot (LevelBot)
-// over several seeds, with its win rate, mean length and mean score. A level the bot never wins
-// is a failure: a fair player would find it unwinnable too. Dragonfly and boss levels join when
-// the bot learns their goals.
+// The play stage: each clear-all, timed and dragonfly level played headless by the aiming bot
+// (LevelBot) over several seeds, with its win rate, mean length and mean score. A level the bot
+// never wins is a failure: a fair player would find it unwinnable too. Boss levels join when the
+// boss is built.
 class PlayCheck {
 public:
     struct Settings {
