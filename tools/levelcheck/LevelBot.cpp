@@ -139,16 +139,15 @@ std::optional<Vector2> LevelBot::ClearDirection(const std::vector<Vector2>& marb
     return best;
 }
 
-std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
-    const KMain* main = KMain::Instance();
-    const KShooter* shooter = KShooter::Instance();
-    if (!main || !shooter) return std::nullopt;
-    const Vector2 origin = shooter->transform().position().xy();
-    const std::vector<Marble> board = Board(origin, ShotSpeed(*main));
+namespace {
+
+// The best shot for a marble of this colour on a board seen from `origin`.
+std::optional<LevelBot::Shot> Best(const std::vector<Marble>& board, Vector2 origin, KBallType colour) {
+    using Tier = LevelBot::Tier;
     // Special shots (bombs, fire, chakras) have no colour to match: they go where it is most urgent.
     const bool plain = !KBall::IsSpecial(colour) || KBall::IsPowerup(colour);
 
-    std::optional<Shot> best;
+    std::optional<LevelBot::Shot> best;
     float bestValue = -1;
     for (const Marble& target : board) {
         if (!target.hittable) continue;
@@ -164,19 +163,33 @@ std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
         const float value = static_cast<float>(tier) * 2 + urgency;
         if (value > bestValue) {
             bestValue = value;
-            best = Shot{Degrees(origin, target.aim), tier, target.ball};
+            best = LevelBot::Shot{Degrees(origin, target.aim), tier, target.ball};
         }
     }
     return best;
 }
 
+}  // namespace
+
+std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
+    const KMain* main = KMain::Instance();
+    const KShooter* shooter = KShooter::Instance();
+    if (!main || !shooter) return std::nullopt;
+    const Vector2 origin = shooter->transform().position().xy();
+    return Best(Board(origin, ShotSpeed(*main)), origin, colour);
+}
+
 bool LevelBot::Act() {
     KShooter* shooter = KShooter::Instance();
-    if (!shooter || !shooter->CanShoot() || !shooter->currentBall()) return false;
-    std::optional<Shot> shot = BestShot(shooter->currentBall()->Type());
+    const KMain* main = KMain::Instance();
+    if (!main || !shooter || !shooter->CanShoot() || !shooter->currentBall()) return false;
+    // One look at the board serves every choice below.
+    const Vector2 origin = shooter->transform().position().xy();
+    const std::vector<Marble> board = Board(origin, ShotSpeed(*main));
+    std::optional<Shot> shot = Best(board, origin, shooter->currentBall()->Type());
     if (!swappedSinceShot_ && (!shot || shot->tier != Tier::Run)) {
         if (const KBall* next = shooter->nextBall(); next && ToCode(next->Type()) != 0) {
-            std::optional<Shot> other = BestShot(next->Type());
+            std::optional<Shot> other = Best(board, origin, next->Type());
             if (other && (!shot || other->tier > shot->tier)) {
                 using Kind = KShooterScript::Action::Kind;
                 KShooterScript::Apply({Kind::Swap, 0, 0});
@@ -189,9 +202,8 @@ bool LevelBot::Act() {
     }
     if (shot && shot->tier == Tier::Mismatch && !KBall::IsSpecial(shooter->currentBall()->Type())) {
         // A marble that matches nothing is better thrown past every chain than added to one.
-        const Vector2 origin = shooter->transform().position().xy();
         std::vector<Vector2> marbles;
-        for (const Marble& m : Board(origin, ShotSpeed(*KMain::Instance()))) {
+        for (const Marble& m : board) {
             marbles.push_back(m.ball->transform().position().xy());
             marbles.push_back(m.aim);
         }
@@ -205,7 +217,7 @@ bool LevelBot::Act() {
     const KBall* loaded = shooter->currentBall();
     KShooterScript::Apply({Kind::Fire, 0, 0});
     // A refused fire leaves the marble in the shooter.
-    if (KMain::Instance()->shooterFlyingBall != loaded) return false;
+    if (main->shooterFlyingBall != loaded) return false;
     ++shots_;
     swappedSinceShot_ = false;
     return true;
