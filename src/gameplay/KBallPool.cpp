@@ -84,15 +84,8 @@ void KBallPool::ReturnToBallPool(KBall* ball) {
     if (!ball) return;
     DestroyMarker(ball->ballTrail);
     DestroyMarker(ball->attachedGummyEffect);
-    if (ball->Type() == KBallType::mine_ball) {
-        for (KMine* mine : ball->gameObject().GetComponentsInChildren<KMine>(true))
-            engine::GameObject::Destroy(&mine->gameObject());
-        ball->IsSpecialEffectAttached = false;
-    }
-    if (ball->Type() == KBallType::ball_dragonFly) {
-        KDragonfly::DestroyDragonflyObject(*ball);
-        ball->IsSpecialEffectAttached = false;
-    }
+    if (ball->Type() == KBallType::mine_ball) KMine::DestroyMineObject(*ball);
+    if (ball->Type() == KBallType::ball_dragonFly) KDragonfly::DestroyDragonflyObject(*ball);
     DestroyMarker(ball->fireflySprite);
     DestroyMarker(ball->specialArenaItemSprite);
     ball->IsSpecialEffectAttached = false;

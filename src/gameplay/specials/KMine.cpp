@@ -28,8 +28,7 @@ void KMine::MakeMineFromBall(KBall& ball) {
     ball.IsSpecialEffectAttached = true;
     ball.SetBallTexture(KBallType::mine_ball);
     // A graphic left from the marble's earlier life as a mine goes first.
-    for (KMine* old : ball.gameObject().GetComponentsInChildren<KMine>(true))
-        engine::GameObject::Destroy(&old->gameObject());
+    DestroyMineObject(ball);
 
     const KTextureResources* textures = KTextureResources::Instance();
     engine::GameObject* graphic = nullptr;
@@ -43,6 +42,11 @@ void KMine::MakeMineFromBall(KBall& ball) {
     }
     graphic->transform().SetLocalPosition({0, 0, 0});
     graphic->GetOrAddComponent<KMine>();
+}
+
+void KMine::DestroyMineObject(KBall& ball) {
+    for (KMine* mine : ball.gameObject().GetComponentsInChildren<KMine>(true))
+        engine::GameObject::Destroy(&mine->gameObject());
 }
 
 namespace {

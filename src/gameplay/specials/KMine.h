@@ -23,6 +23,8 @@ public:
     // level's mine rate. True when the marble became a mine.
     static bool AddMineSprite(KBall& ball);
     static void MakeMineFromBall(KBall& ball);
+    // Takes the mine's graphic off the marble (a marble going back to the pool is plain again).
+    static void DestroyMineObject(KBall& ball);
 
     // The shot marble hit the mine of `mineNode`: a plain shot bursts, the mine and one marble
     // on each side go, and the walk goes on through every further mine.
