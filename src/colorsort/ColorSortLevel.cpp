@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace ColorSort {
 
@@ -66,6 +67,19 @@ engine::Result<ColorSortLevel> ColorSortLevel::FromDto(const ColorSortLevelDto& 
             }
         }
     }
+    return level;
+}
+
+std::string ColorSortLevel::FileName(int32_t number) { return std::string(kFolder) + "/" + std::to_string(number); }
+
+engine::Result<ColorSortLevel> ColorSortLevel::Load(int32_t number) {
+    const std::string file = FileName(number);
+    auto text = engine::Resources::LoadText(file);
+    if (!text) return engine::Failure{"Colour-sort level '" + file + "': " + text.error()};
+    auto dto = ColorSortLevelDto::Parse(text.value());
+    if (!dto) return engine::Failure{"Colour-sort level '" + file + "': " + dto.error()};
+    auto level = FromDto(dto.value());
+    if (!level) return engine::Failure{"Colour-sort level '" + file + "': " + level.error()};
     return level;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     // table is refused, naming the bottle.
     static engine::Result<ColorSortLevel> FromDto(const ColorSortLevelDto& dto);
     static engine::Result<ColorSortLevel> FromDto(const ColorSortLevelDto& dto, const std::vector<ColorSegmentPtr>& table);
+    // Reads and builds the shipped level file `number`; a failure names the file.
+    static engine::Result<ColorSortLevel> Load(int32_t number);
+    static std::string FileName(int32_t number);
     // 2 rows of 3 bottles, 20 moves, capacity 4, colours 2 to 5 four times each and two empty
     // bottles. Each call builds a new level. With a colour table of fewer than five entries
     // the error is logged and the level has no bottles.
