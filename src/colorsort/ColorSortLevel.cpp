@@ -10,7 +10,7 @@ namespace ColorSort {
 namespace {
 
 std::string Place(size_t row, size_t column) {
-    return "grid." + std::to_string(row) + "." + std::to_string(column);
+    return "grid[" + std::to_string(row) + "][" + std::to_string(column) + "]";
 }
 
 // What the record reader would take silently: a null bottle or one without "segments" read as
@@ -21,7 +21,7 @@ engine::Result<void> CheckShape(const engine::Json& json) {
     const engine::Json& grid = json["grid"];
     if (!grid.is_array()) return engine::Failure{"grid: expected an array of rows"};
     for (size_t r = 0; r < grid.size(); ++r) {
-        if (!grid[r].is_array()) return engine::Failure{"grid." + std::to_string(r) + ": expected a row of bottles"};
+        if (!grid[r].is_array()) return engine::Failure{"grid[" + std::to_string(r) + "]: expected a row of bottles"};
         for (size_t c = 0; c < grid[r].size(); ++c) {
             const engine::Json& bottle = grid[r][c];
             if (bottle.is_null()) return engine::Failure{Place(r, c) + ": a bottle is null"};
