@@ -32,7 +32,7 @@ def main():
     clips = [pour_clip(side, n) for side in ("Left", "Right") for n in range(1, 5)]
     clips.append({"name": "CorkIn", "length": 0.3, "loop": False, "curves": [
         {"path": "Cork", "property": "active", "keys": [[0, 1], [0.3, 1]]},
-        {"path": "Cork", "property": "localPosition.y", "keys": [[0, 0.8], [0.2, 0.47], [0.3, 0.5]]}]})
+        {"path": "Cork", "property": "localPosition.y", "keys": [[0, 0.8], [0.15, 0.47], [0.22, 0.5], [0.3, 0.5]]}]})
     clips.append({"name": "CorkOut", "length": 0.1, "loop": False, "curves": [
         {"path": "Cork", "property": "active", "keys": [[0, 0], [0.1, 0]]}]})
     states = [{"name": "Idle"}]
