@@ -14,7 +14,6 @@ bool StartColorSort(std::optional<int> level) {
     }
     auto loaded = ColorSort::ColorSortLevel::Load(*level);
     if (!loaded) {
-        engine::Log::Error(loaded.error());
         std::fprintf(stderr, "marble colorsort: %s\n", loaded.error().c_str());
         return false;
     }
