@@ -64,11 +64,15 @@ void BottleController::Recolor() {
     for (int32_t i = 0; i < maxFill; ++i) {
         const bool held = static_cast<size_t>(i) < bottleFill.size() && bottleFill[static_cast<size_t>(i)];
         if (held) oldFill += 1;
-        if (m) m->SetColor("_Color" + std::to_string(i + 1), held ? bottleFill[static_cast<size_t>(i)]->SegmentColor() : transparent);
+        if (m)
+            m->SetColor("_Color" + std::to_string(i + 1),
+                        held ? bottleFill[static_cast<size_t>(i)]->SegmentColor() : transparent);
     }
 }
 
-int BottleController::PourClipNumber(int32_t fillAmount) { return std::clamp(4 - fillAmount, 1, 4); }
+int BottleController::PourClipNumber(int32_t fillAmount) {
+    return std::clamp(4 - fillAmount, 1, 4);
+}
 
 std::string BottleController::PourClipName(bool left, int32_t fillAmount) {
     return std::string(left ? "Left" : "Right") + "Pour" + std::to_string(PourClipNumber(fillAmount));
@@ -91,8 +95,8 @@ void BottleController::EndAnimation(bool /*runAnimation*/) {
     SetColliderOn(!finished_);
 }
 
-void BottleController::AddLine(BottleController& bottleIn, BottleController& bottleOut, const ColorSegment& segment,
-                               bool left) {
+void BottleController::AddLine(BottleController& bottleIn, BottleController& bottleOut,
+                               const ColorSegment& segment, bool left) {
     auto* stream = lRenderer.get();
     engine::GameObject* lip = (left ? bottleOut.rightPour : bottleOut.leftPour).get();
     if (!stream || !lip) return;
@@ -115,9 +119,10 @@ void BottleController::StartFill() {
     if (auto* m = liquidMaterial()) m->SetFloat("_FillAmount", myFloat);
     const float target = static_cast<float>(bottleFill.size()) * kFillPerSegment;
     auto self = handle<BottleController>();
-    engine::Tween::Value(myFloat, target, 0.3f, [self](float v) {
-        if (auto* b = self.get()) b->myFloat = v;
-    })
+    engine::Tween::Value(myFloat, target, 0.3f,
+                         [self](float v) {
+                             if (auto* b = self.get()) b->myFloat = v;
+                         })
         .SetTarget(this)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {

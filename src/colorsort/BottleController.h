@@ -69,7 +69,8 @@ public:
     void StartAnimation(int32_t fillAmount, bool left, bool runAnimation);
     void EndAnimation(bool runAnimation);
     // The stream of this bottle, from `bottleOut`'s lip to `bottleIn`.
-    void AddLine(BottleController& bottleIn, BottleController& bottleOut, const ColorSegment& segment, bool left);
+    void AddLine(BottleController& bottleIn, BottleController& bottleOut, const ColorSegment& segment,
+                 bool left);
     void EnableLine();
     void DisableLine();
     // The receiver's fill rises from what it held to what it holds, over 0.3 s.

@@ -12,7 +12,8 @@ constexpr engine::Color kUnreadable{0.5f, 0.5f, 0.5f, 1};
 
 // {"segmentColor": {"r": .., "g": .., "b": .., "a": ..}}, channels 0 to 1, alpha 1 if left out.
 bool ReadColor(const engine::Json& asset, engine::Color& out) {
-    if (!asset.is_object() || !asset.contains("segmentColor") || !asset["segmentColor"].is_object()) return false;
+    if (!asset.is_object() || !asset.contains("segmentColor") || !asset["segmentColor"].is_object())
+        return false;
     const engine::Json& c = asset["segmentColor"];
     float channels[4] = {0, 0, 0, 1};
     const char* names[4] = {"r", "g", "b", "a"};

@@ -30,7 +30,9 @@ private:
 using ColorSegmentPtr = std::shared_ptr<const ColorSegment>;
 
 // Whether two segments are of one colour (by asset name); a missing one matches nothing.
-inline bool SameColor(const ColorSegmentPtr& a, const ColorSegmentPtr& b) { return a && b && a->SameColor(*b); }
+inline bool SameColor(const ColorSegmentPtr& a, const ColorSegmentPtr& b) {
+    return a && b && a->SameColor(*b);
+}
 
 // Every colour asset of the folder, in the resource store's order: sorted by name, the same
 // on every machine. Level files name colours by their 1-based position in this list. An asset

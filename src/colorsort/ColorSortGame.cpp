@@ -38,7 +38,8 @@ void ColorSortGame::Awake() {
         if (auto* g = self.get()) g->AddUndoInternal();
     };
     activateVial_ = _config.OnActivateVial ? _config.OnActivateVial : _config.InnerConfig->ActivateVial;
-    activateExtraMoves_ = _config.OnActivateExtraMoves ? _config.OnActivateExtraMoves : _config.InnerConfig->ActivateExtraMoves;
+    activateExtraMoves_ =
+        _config.OnActivateExtraMoves ? _config.OnActivateExtraMoves : _config.InnerConfig->ActivateExtraMoves;
     activateUndo_ = _config.OnActivateUndo ? _config.OnActivateUndo : _config.InnerConfig->ActivateUndo;
 
     if (auto* settings = settingsButton.get()) {
@@ -63,7 +64,9 @@ void ColorSortGame::Awake() {
 
     colorSortLogic = std::make_unique<ColorSortGameLogic>(
         grid,
-        [](ColorSortState state) { Call(state == ColorSortState::Win ? _config.OnWinLevel : _config.OnFailLevel); },
+        [](ColorSortState state) {
+            Call(state == ColorSortState::Win ? _config.OnWinLevel : _config.OnFailLevel);
+        },
         level_.moves,
         [self] {
             if (auto* g = self.get())
@@ -115,14 +118,18 @@ void ColorSortGame::ShowMoves(int32_t moves, bool punch) {
     }
 }
 
-void ColorSortGame::AddMoves() { Call(activateExtraMoves_); }
+void ColorSortGame::AddMoves() {
+    Call(activateExtraMoves_);
+}
 
 void ColorSortGame::AddVial() {
     if (auto* panel = noMoreMovesRoot.get()) panel->SetActive(false);
     Call(activateVial_);
 }
 
-void ColorSortGame::AddUndo() { Call(activateUndo_); }
+void ColorSortGame::AddUndo() {
+    Call(activateUndo_);
+}
 
 void ColorSortGame::GiveUp() {
     if (auto* panel = noMoreMovesRoot.get()) panel->SetActive(false);
@@ -155,7 +162,8 @@ void ColorSortGame::AddUndoInternal() {
     }
     if (undone.empty()) return;
     ResetBottle();
-    if (auto* panel = noMoreMovesRoot.get(); panel && colorSortLogic->EvaluateNoMoreMoves()) panel->SetActive(false);
+    if (auto* panel = noMoreMovesRoot.get(); panel && colorSortLogic->EvaluateNoMoreMoves())
+        panel->SetActive(false);
 }
 
 bool ColorSortGame::PourFromLeft(const BottleController& out, const BottleController& in) {
@@ -171,7 +179,8 @@ void ColorSortGame::BottlePressed(BottleController& b) {
             ColorSegmentPtr segment = raised->bottleFill.back();
             const bool left = PourFromLeft(*raised, b);
             if (colorSortLogic->TryPoorLiquid(*raised, b) > 0) {
-                SetSequenceForPouring(*raised, b, left, *segment, static_cast<int32_t>(raised->bottleFill.size()));
+                SetSequenceForPouring(*raised, b, left, *segment,
+                                      static_cast<int32_t>(raised->bottleFill.size()));
                 return;
             }
         }
@@ -188,7 +197,8 @@ void ColorSortGame::RaiseBottle(BottleController& b) {
     engine::GameObject* root = b.root.get();
     if (!root) return;
     engine::Tween::Kill(&root->transform());
-    engine::Tween::MoveY(root->transform(), root->root()->transform().position().y + kRaiseHeight, kRaiseTime);
+    engine::Tween::MoveY(root->transform(), root->root()->transform().position().y + kRaiseHeight,
+                         kRaiseTime);
 }
 
 void ColorSortGame::ResetBottle() {
@@ -223,14 +233,16 @@ void ColorSortGame::SetSequenceForPouring(BottleController& out, BottleControlle
     engine::Vector3 target = place ? place->transform().position() : in.startPosition;
     engine::Tween::Kill(&root->transform());
     engine::Sequence::Create()
-        .Append(engine::Tween::Move(root->transform(), target, out.timeToMove).SetEase(engine::Ease::OutCubic))
+        .Append(
+            engine::Tween::Move(root->transform(), target, out.timeToMove).SetEase(engine::Ease::OutCubic))
         .AppendInterval(out.timeToPour)
         .AppendCallback([outH, inH] {
             Call(_config.OnMove2);
             if (auto* receiver = inH.get()) receiver->Recolor();
             if (auto* pourer = outH.get()) pourer->DisableLine();
         })
-        .Append(engine::Tween::Move(root->transform(), out.startPosition, out.timeToGoBack).SetEase(engine::Ease::InCubic))
+        .Append(engine::Tween::Move(root->transform(), out.startPosition, out.timeToGoBack)
+                    .SetEase(engine::Ease::InCubic))
         .AppendCallback([outH, inH, complete, capacity] {
             if (auto* pourer = outH.get()) {
                 pourer->EndAnimation(true);

@@ -70,8 +70,8 @@ private:
     void ShowMoves(int32_t moves, bool punch);
     void ResetBottle();
     void RaiseBottle(BottleController& b);
-    void SetSequenceForPouring(BottleController& out, BottleController& in, bool left, const ColorSegment& segment,
-                               int32_t fillAmount);
+    void SetSequenceForPouring(BottleController& out, BottleController& in, bool left,
+                               const ColorSegment& segment, int32_t fillAmount);
     void FrameCamera();
 
     static Config _config;

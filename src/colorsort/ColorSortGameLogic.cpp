@@ -6,12 +6,14 @@ namespace ColorSort {
 
 namespace {
 
-bool HasRoom(const BottleController& b) { return static_cast<int32_t>(b.bottleFill.size()) < BottleController::maxFill; }
+bool HasRoom(const BottleController& b) {
+    return static_cast<int32_t>(b.bottleFill.size()) < BottleController::maxFill;
+}
 
 }  // namespace
 
-ColorSortGameLogic::ColorSortGameLogic(const Grid& bottles, std::function<void(ColorSortState)> onFinished, int32_t moves,
-                                       std::function<void()> onNoMoreMoves)
+ColorSortGameLogic::ColorSortGameLogic(const Grid& bottles, std::function<void(ColorSortState)> onFinished,
+                                       int32_t moves, std::function<void()> onNoMoreMoves)
     : _onFinished(std::move(onFinished)), _onNoMoreMoves(std::move(onNoMoreMoves)) {
     for (const auto& row : bottles) {
         auto& out = _bottles.emplace_back();
@@ -50,7 +52,9 @@ int32_t ColorSortGameLogic::TryPoorLiquid(BottleController& out, BottleControlle
     if (!AnyValidMoves(out, in)) return 0;
     int32_t count = 0;
     while (!out.bottleFill.empty()) {
-        if (!in.bottleFill.empty() && (!HasRoom(in) || !SameColor(out.bottleFill.back(), in.bottleFill.back()))) break;
+        if (!in.bottleFill.empty() &&
+            (!HasRoom(in) || !SameColor(out.bottleFill.back(), in.bottleFill.back())))
+            break;
         in.bottleFill.push_back(out.bottleFill.back());
         out.bottleFill.pop_back();
         ++count;
@@ -127,7 +131,9 @@ float ColorSortGameLogic::GetStartingHeight(int32_t rows) {
     return rows % 2 == 1 ? static_cast<float>(rows - 1) * 0.5f : static_cast<float>(rows) * 0.5f + 0.25f;
 }
 
-float ColorSortGameLogic::GetStartingWidth(int32_t columns) { return static_cast<float>(1 - columns) * 0.25f; }
+float ColorSortGameLogic::GetStartingWidth(int32_t columns) {
+    return static_cast<float>(1 - columns) * 0.25f;
+}
 
 void ColorSortGameLogic::OrderBottles() {
     const int32_t rows = static_cast<int32_t>(_bottles.size());

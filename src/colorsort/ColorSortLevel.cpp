@@ -21,7 +21,8 @@ engine::Result<void> CheckShape(const engine::Json& json) {
     const engine::Json& grid = json["grid"];
     if (!grid.is_array()) return engine::Failure{"grid: expected an array of rows"};
     for (size_t r = 0; r < grid.size(); ++r) {
-        if (!grid[r].is_array()) return engine::Failure{"grid[" + std::to_string(r) + "]: expected a row of bottles"};
+        if (!grid[r].is_array())
+            return engine::Failure{"grid[" + std::to_string(r) + "]: expected a row of bottles"};
         for (size_t c = 0; c < grid[r].size(); ++c) {
             const engine::Json& bottle = grid[r][c];
             if (bottle.is_null()) return engine::Failure{Place(r, c) + ": a bottle is null"};
@@ -62,7 +63,8 @@ engine::Result<ColorSortLevel> ColorSortLevel::FromDto(const ColorSortLevelDto& 
             for (int32_t number : dto.grid[r][c].segments) {
                 if (number < 1 || static_cast<size_t>(number) > table.size())
                     return engine::Failure{Place(r, c) + ": colour " + std::to_string(number) +
-                                           " is not in the colour table (1 to " + std::to_string(table.size()) + ")"};
+                                           " is not in the colour table (1 to " +
+                                           std::to_string(table.size()) + ")"};
                 level.grid[r][c].segments.push_back(table[static_cast<size_t>(number) - 1]);
             }
         }
@@ -70,7 +72,9 @@ engine::Result<ColorSortLevel> ColorSortLevel::FromDto(const ColorSortLevelDto& 
     return level;
 }
 
-std::string ColorSortLevel::FileName(int32_t number) { return std::string(kFolder) + "/" + std::to_string(number); }
+std::string ColorSortLevel::FileName(int32_t number) {
+    return std::string(kFolder) + "/" + std::to_string(number);
+}
 
 engine::Result<ColorSortLevel> ColorSortLevel::Load(int32_t number) {
     const std::string file = FileName(number);

@@ -58,7 +58,8 @@ public:
     // The level of a file, with the colour table loaded anew. A colour number outside the
     // table is refused, naming the bottle.
     static engine::Result<ColorSortLevel> FromDto(const ColorSortLevelDto& dto);
-    static engine::Result<ColorSortLevel> FromDto(const ColorSortLevelDto& dto, const std::vector<ColorSegmentPtr>& table);
+    static engine::Result<ColorSortLevel> FromDto(const ColorSortLevelDto& dto,
+                                                  const std::vector<ColorSegmentPtr>& table);
     // Reads and builds the shipped level file `number`; a failure names the file.
     static engine::Result<ColorSortLevel> Load(int32_t number);
     static std::string FileName(int32_t number);

@@ -48,7 +48,8 @@ engine::MaterialPtr LiquidMaterial4() {
     return material;
 }
 
-engine::SpriteRenderer* Picture(GameObject& parent, const char* name, Vector3 at, Vector2 size, Color color, int order) {
+engine::SpriteRenderer* Picture(GameObject& parent, const char* name, Vector3 at, Vector2 size, Color color,
+                                int order) {
     GameObject* o = GameObject::Create(name, &parent);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalScale({size.x, size.y, 1});
@@ -73,8 +74,8 @@ engine::RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 size, Vector
     return rt;
 }
 
-engine::Button* MakeButton(GameObject* parent, const char* name, const char* label, Vector2 anchor, Vector2 size,
-                           Vector2 position) {
+engine::Button* MakeButton(GameObject* parent, const char* name, const char* label, Vector2 anchor,
+                           Vector2 size, Vector2 position) {
     GameObject* o = engine::DefaultControls::CreateButton(parent, name, label, size);
     Place(o, anchor, size, position);
     return o->GetComponent<engine::Button>();
@@ -100,7 +101,8 @@ void ColorSortScene::BuildBottle(GameObject& root) {
     GameObject* liquidObject = GameObject::Create("Liquid", &root);
     auto* liquid = liquidObject->AddComponent<LiquidRenderer>();
     liquid->SetSortingOrder(1);
-    engine::SpriteRenderer* shine = Picture(root, "Shine", {-0.09f, -0.04f, 0}, {0.035f, 0.66f}, {1, 1, 1, 0.28f}, 2);
+    engine::SpriteRenderer* shine =
+        Picture(root, "Shine", {-0.09f, -0.04f, 0}, {0.035f, 0.66f}, {1, 1, 1, 0.28f}, 2);
     engine::SpriteRenderer* rim = Picture(root, "Rim", {0, 0.42f, 0}, {0.36f, 0.05f}, kRim, 2);
     engine::SpriteRenderer* cork = Picture(root, "Cork", {0, 0.5f, 0}, {0.2f, 0.14f}, kCork, 3);
     cork->gameObject().SetActive(false);
@@ -140,16 +142,19 @@ void ColorSortScene::Build(engine::Scene&) {
 
     GameObject* movesPanel = engine::DefaultControls::CreateImage(canvas, "MovesPanel", {190, 92}, kPanel);
     Place(movesPanel, {0.5f, 1}, {190, 92}, {0, -66});
-    GameObject* movesLabel = engine::DefaultControls::CreateText(movesPanel, "MovesLabel", "Moves", 22, {0.8f, 0.8f, 1, 1});
+    GameObject* movesLabel =
+        engine::DefaultControls::CreateText(movesPanel, "MovesLabel", "Moves", 22, {0.8f, 0.8f, 1, 1});
     Place(movesLabel, {0.5f, 0.5f}, {180, 30}, {0, 24});
     GameObject* moves = engine::DefaultControls::CreateText(movesPanel, "MovesLeft", "0", 44);
     Place(moves, {0.5f, 0.5f}, {180, 54}, {0, -12});
 
-    engine::Button* settings = MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {120, 54}, {-74, -44});
+    engine::Button* settings =
+        MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {120, 54}, {-74, -44});
 
     GameObject* boosts = GameObject::Create("Boosts", canvas);
     boosts->AddComponent<engine::RectTransform>()->Stretch();
-    engine::Button* addMoves = MakeButton(boosts, "AddMovesButton", "+5 Moves", {0.5f, 0}, {156, 70}, {-170, 70});
+    engine::Button* addMoves =
+        MakeButton(boosts, "AddMovesButton", "+5 Moves", {0.5f, 0}, {156, 70}, {-170, 70});
     engine::Button* addVial = MakeButton(boosts, "AddVialButton", "+1 Bottle", {0.5f, 0}, {156, 70}, {0, 70});
     engine::Button* undo = MakeButton(boosts, "UndoButton", "Undo", {0.5f, 0}, {156, 70}, {170, 70});
 

@@ -2,7 +2,8 @@
 
 namespace ColorSort {
 
-void LineLiquid::AddLine(engine::GameObject& fromObject, engine::GameObject& toObject, const ColorSegment& segment) {
+void LineLiquid::AddLine(engine::GameObject& fromObject, engine::GameObject& toObject,
+                         const ColorSegment& segment) {
     from = fromObject.handle();
     to = toObject.handle();
     if (auto* line = lRenderer.get()) line->SetColors(segment.SegmentColor(), segment.SegmentColor());

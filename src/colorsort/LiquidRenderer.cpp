@@ -31,8 +31,10 @@ void LiquidRenderer::Draw(engine::RenderContext& context, const engine::Affine2&
         engine::Color c = m->GetColor("_Color" + std::to_string(i + 1));
         float y0 = bottom + band * static_cast<float>(i), y1 = std::min(y0 + band, top);
         if (c.a <= 0 || y1 <= y0) continue;
-        const engine::Vector2 local[4] = {
-            {liquidArea.xMin(), y0}, {liquidArea.xMax(), y0}, {liquidArea.xMax(), y1}, {liquidArea.xMin(), y1}};
+        const engine::Vector2 local[4] = {{liquidArea.xMin(), y0},
+                                          {liquidArea.xMax(), y0},
+                                          {liquidArea.xMax(), y1},
+                                          {liquidArea.xMin(), y1}};
         engine::Vector2 corners[4];
         for (int k = 0; k < 4; ++k) corners[k] = toDevice.Apply(local[k]);
         context.DrawQuad(white->texture().get(), corners, uvs, engine::Color32::From(c));

@@ -16,7 +16,9 @@ namespace colorsorttest {
 inline ColorSort::ColorSegmentPtr Seg(char letter) {
     static std::map<char, ColorSort::ColorSegmentPtr> made;
     auto& s = made[letter];
-    if (!s) s = std::make_shared<ColorSort::ColorSegment>(std::string(1, letter), engine::Color{0.1f * (letter % 10), 0.5f, 0.5f, 1});
+    if (!s)
+        s = std::make_shared<ColorSort::ColorSegment>(std::string(1, letter),
+                                                      engine::Color{0.1f * (letter % 10), 0.5f, 0.5f, 1});
     return s;
 }
 

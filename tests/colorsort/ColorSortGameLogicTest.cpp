@@ -20,8 +20,8 @@ protected:
     // A one-row board of the given bottles, recording every callback in order.
     ColorSortGameLogic& Board(std::vector<std::vector<BottleController*>> grid, int moves) {
         logic = std::make_unique<ColorSortGameLogic>(
-            grid, [this](ColorSortState s) { calls.push_back(s == ColorSortState::Win ? "Win" : "NoMoves"); }, moves,
-            [this] { calls.push_back("DeadEnd"); });
+            grid, [this](ColorSortState s) { calls.push_back(s == ColorSortState::Win ? "Win" : "NoMoves"); },
+            moves, [this] { calls.push_back("DeadEnd"); });
         logic->movesUpdate = [this](int m) { calls.push_back("moves " + std::to_string(m)); };
         return *logic;
     }
@@ -93,7 +93,11 @@ TEST_F(ColorSortGameLogicTest, TheEndOfTheGameIsReportedInsideThePour) {
         bool finished;
     };
     const Case cases[] = {
-        {"the last move completes the board: a win, not out of moves", {"r", "rrr", "gggg"}, 1, {"moves 0", "Win"}, true},
+        {"the last move completes the board: a win, not out of moves",
+         {"r", "rrr", "gggg"},
+         1,
+         {"moves 0", "Win"},
+         true},
         {"out of moves", {"rg", "g", "rrb", "bb"}, 1, {"moves 0", "NoMoves"}, true},
         {"moves left but no pour: the dead end", {"gr", "bbr", "gbgb"}, 5, {"moves 4", "DeadEnd"}, false},
         {"moves left and pours left: nothing more", {"gr", "r", "", "gbb"}, 5, {"moves 4"}, false},
@@ -246,9 +250,9 @@ TEST_F(ColorSortLayoutTest, RowHeightsAndTheCameraFollowTheGrid) {
         float aspect, size;
     };
     const Case cases[] = {
-        {{2}, 0.5625f, 2.5f / 0.5625f * 0.5f},       // narrow: the width never falls below 2.5
-        {{7, 3}, 0.5625f, 3.5f / 0.5625f * 0.5f},    // wide: the longest row counts
-        {{8}, 1.5f, 4.f / 1.5f * 0.5f},              // a landscape screen
+        {{2}, 0.5625f, 2.5f / 0.5625f * 0.5f},           // narrow: the width never falls below 2.5
+        {{7, 3}, 0.5625f, 3.5f / 0.5625f * 0.5f},        // wide: the longest row counts
+        {{8}, 1.5f, 4.f / 1.5f * 0.5f},                  // a landscape screen
         {{2, 2, 2, 2}, 0.5625f, 2.5f / 0.5625f * 0.5f},  // rows do not enter
     };
     for (const auto& c : cases) {

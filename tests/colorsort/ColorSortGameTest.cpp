@@ -100,7 +100,8 @@ TEST_F(ColorSortGameTest, WithoutAHostTheBoostsActAtOnceAndFree) {
 }
 
 TEST_F(ColorSortGameTest, AWinOrALossWithoutHostCallbacksDoesNothing) {
-    ColorSortGame::config().Lvl = Level(R"({"moves": 1, "vialLevel": 4, "grid": [[{"segments": [1]}, {"segments": [1, 1, 1]}]]})");
+    ColorSortGame::config().Lvl =
+        Level(R"({"moves": 1, "vialLevel": 4, "grid": [[{"segments": [1]}, {"segments": [1, 1, 1]}]]})");
     Open();
     Tap(0, 0);
     Tap(0, 1);
@@ -146,7 +147,12 @@ TEST_F(ColorSortGameTest, TapsRaiseLowerAndRefuse) {
     const Case cases[] = {
         {"a tap raises a bottle", {{0, 0}}, false, 0, 0, 0},
         {"tapping it again lowers it", {{0, 0}, {0, 0}}, false, -1, -1, 0},
-        {"a bottle that cannot receive lowers the raised one and stays down", {{0, 0}, {0, 1}}, false, -1, -1, 0},
+        {"a bottle that cannot receive lowers the raised one and stays down",
+         {{0, 0}, {0, 1}},
+         false,
+         -1,
+         -1,
+         0},
         {"an empty bottle is never raised", {{1, 1}}, false, -1, -1, 0},
         {"a pour lowers everything", {{0, 0}, {1, 1}}, false, -1, -1, 1},
         {"the blocker ignores every tap", {{0, 0}}, true, -1, -1, 0},
@@ -232,7 +238,8 @@ TEST_F(ColorSortGameTest, ThePourClipFollowsTheSideAndWhatIsLeft) {
 
 TEST_F(ColorSortGameTest, ThePourSequenceRunsItsStepsInOrder) {
     // Pour the single red onto the three: the receiver completes and the board is won.
-    Open(Recording(Level(R"({"moves": 5, "vialLevel": 4, "grid": [[{"segments": [1, 1, 1]}, {"segments": [1]}]]})")));
+    Open(Recording(
+        Level(R"({"moves": 5, "vialLevel": 4, "grid": [[{"segments": [1, 1, 1]}, {"segments": [1]}]]})")));
     BottleController* in = At(0, 0);
     BottleController* out = At(0, 1);
     engine::Transform& panel = driver->Find("Canvas/MovesPanel")->transform();
@@ -246,7 +253,7 @@ TEST_F(ColorSortGameTest, ThePourSequenceRunsItsStepsInOrder) {
     EXPECT_EQ(State(*out), "RightPour4");
     Seconds(0.25f);
     EXPECT_GT(panel.localScale().x, 1.05f);  // the moves display punches
-    Seconds(0.15f);  // past the clip's "StartPour" event at 0.3 s
+    Seconds(0.15f);                          // past the clip's "StartPour" event at 0.3 s
     EXPECT_EQ(calls.back(), "Pour");
     EXPECT_TRUE(out->lRenderer->lRenderer->enabled());
     // The receiver's fill rises from its three segments by 3/16 over 0.3 s.
@@ -270,7 +277,8 @@ TEST_F(ColorSortGameTest, ThePourSequenceRunsItsStepsInOrder) {
 }
 
 TEST_F(ColorSortGameTest, TheBoughtUndoTakesPoursBackAndUncorks) {
-    Open(Recording(Level(R"({"moves": 9, "vialLevel": 4, "grid": [[{"segments": [1, 1, 1]}, {"segments": [1]}, {"segments": [2, 3, 2, 3]}, {"segments": []}]]})")));
+    Open(Recording(Level(
+        R"({"moves": 9, "vialLevel": 4, "grid": [[{"segments": [1, 1, 1]}, {"segments": [1]}, {"segments": [2, 3, 2, 3]}, {"segments": []}]]})")));
     Tap(0, 1);
     Tap(0, 0);  // the red completes the first bottle
     Seconds(2);
@@ -288,7 +296,8 @@ TEST_F(ColorSortGameTest, TheBoughtUndoTakesPoursBackAndUncorks) {
 
 TEST_F(ColorSortGameTest, TheDeadEndPanelOffersABottleAnUndoAndGivingUp) {
     // Red onto red leaves no pour: 1 red, 2 green, 3 blue.
-    const char* kDeadEndLevel = R"({"moves": 9, "vialLevel": 4, "grid": [[{"segments": [1, 2]}, {"segments": [1, 3, 3]}, {"segments": [3, 2, 3, 2]}]]})";
+    const char* kDeadEndLevel =
+        R"({"moves": 9, "vialLevel": 4, "grid": [[{"segments": [1, 2]}, {"segments": [1, 3, 3]}, {"segments": [3, 2, 3, 2]}]]})";
     struct Case {
         const char* button;
         int bottles;
@@ -321,7 +330,8 @@ TEST_F(ColorSortGameTest, TheDeadEndPanelOffersABottleAnUndoAndGivingUp) {
 }
 
 TEST_F(ColorSortGameTest, ACapacityWithoutLiquidSetUpIsNotPlayable) {
-    Open(Recording(Level(R"({"moves": 5, "vialLevel": 3, "grid": [[{"segments": [1, 1]}, {"segments": []}]]})")));
+    Open(Recording(
+        Level(R"({"moves": 5, "vialLevel": 3, "grid": [[{"segments": [1, 1]}, {"segments": []}]]})")));
     EXPECT_EQ(log.CountContaining("No config with 3"), 2);
     EXPECT_FALSE(game->playable());
     EXPECT_EQ(game->colorSortLogic, nullptr);

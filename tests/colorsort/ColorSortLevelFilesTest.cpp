@@ -30,7 +30,8 @@ std::string Key(Board board) {
 
 bool Won(const Board& board, size_t capacity) {
     for (const auto& b : board)
-        if (!b.empty() && (b.size() != capacity || b.find_first_not_of(b[0]) != std::string::npos)) return false;
+        if (!b.empty() && (b.size() != capacity || b.find_first_not_of(b[0]) != std::string::npos))
+            return false;
     return true;
 }
 
@@ -46,7 +47,9 @@ std::optional<int> Shortest(const Board& start, size_t capacity, int limit) {
         for (size_t i = 0; i < board.size(); ++i)
             for (size_t j = 0; j < board.size(); ++j) {
                 const std::string &out = board[i], &in = board[j];
-                if (i == j || out.empty() || in.size() >= capacity || (!in.empty() && in.back() != out.back())) continue;
+                if (i == j || out.empty() || in.size() >= capacity ||
+                    (!in.empty() && in.back() != out.back()))
+                    continue;
                 Board next = board;
                 do {
                     next[j].push_back(next[i].back());
@@ -105,7 +108,8 @@ TEST_F(ColorSortLevelFilesTest, EveryLevelFileOfTheFolderIsNumberedFromOne) {
     std::set<std::string> names;
     for (const auto& e : entries.value()) names.insert(e.name);
     EXPECT_GE(names.size(), static_cast<size_t>(kShippedLevels));
-    for (int n = 1; n <= static_cast<int>(names.size()); ++n) EXPECT_TRUE(names.count(std::to_string(n))) << n;
+    for (int n = 1; n <= static_cast<int>(names.size()); ++n)
+        EXPECT_TRUE(names.count(std::to_string(n))) << n;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
     std::vector<int> Numbers(const ColorSort::BottleData& b) const {
         std::vector<int> out;
         for (const auto& s : b.segments) {
-            auto it = std::find_if(table.begin(), table.end(), [&s](const ColorSegmentPtr& t) { return t->Type() == s->Type(); });
+            auto it = std::find_if(table.begin(), table.end(),
+                                   [&s](const ColorSegmentPtr& t) { return t->Type() == s->Type(); });
             out.push_back(it == table.end() ? -1 : static_cast<int>(it - table.begin()) + 1);
         }
         return out;
@@ -104,7 +105,8 @@ TEST_F(ColorSortLevelTest, LevelsTheFormatDoesNotForeseeAreRefusedWithTheirPlace
         {R"({"grid": [[{"segments": [1]}, null]]})", "grid[0][1]: a bottle is null"},
         {R"({"grid": [[{"segments": [1]}], [{}]]})", "grid[1][0]: a bottle has no \"segments\""},
         {R"({"grid": [[{"segments": [1, 0]}]]})", "grid[0][0]: colour 0 is not in the colour table"},
-        {R"({"grid": [[{"segments": [1]}, {"segments": [99]}]]})", "grid[0][1]: colour 99 is not in the colour table"},
+        {R"({"grid": [[{"segments": [1]}, {"segments": [99]}]]})",
+         "grid[0][1]: colour 99 is not in the colour table"},
         {R"({"grid": [[{"segments": ["red"]}]]})", "grid[0][0].segments[0]"},
         {R"({"grid": [{"segments": [1]}]})", "grid[0]: expected a row of bottles"},
         {"not json", ""},

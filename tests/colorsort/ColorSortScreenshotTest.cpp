@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(ColorSortScreenshotTest, TheScriptedPourShowsTheBoardAfterOnePour) {
-    auto script = engine::ScriptedInput::FromFile(std::string(MARBLE_ASSETS_DIR) + "/../script/inputs/colorsort-pour.txt");
+    auto script = engine::ScriptedInput::FromFile(std::string(MARBLE_ASSETS_DIR) +
+                                                  "/../script/inputs/colorsort-pour.txt");
     ASSERT_NE(script, nullptr);
     app->AddInputSource(std::move(script));
     engine::SceneManager::LoadScene(ColorSort::ColorSortGame::kSceneName);
@@ -52,18 +53,20 @@ TEST_F(ColorSortScreenshotTest, TheScriptedPourShowsTheBoardAfterOnePour) {
         engine::Color32 color;
     };
     const Expect drawn[] = {
-        {0, 0, 0, green}, {0, 0, 1, green}, {0, 0, 2, yellow},                      // the blue has gone
-        {0, 1, 0, blue},  {0, 1, 1, purple}, {0, 1, 2, yellow}, {0, 1, 3, purple},  // untouched
-        {1, 0, 0, yellow}, {1, 0, 3, green},
-        {1, 1, 0, blue},  // the poured segment at the bottom of the middle bottle
+        {0, 0, 0, green},  {0, 0, 1, green},  {0, 0, 2, yellow},                     // the blue has gone
+        {0, 1, 0, blue},   {0, 1, 1, purple}, {0, 1, 2, yellow}, {0, 1, 3, purple},  // untouched
+        {1, 0, 0, yellow}, {1, 0, 3, green},  {1, 1, 0, blue},  // the poured segment at the bottom of the
+                                                                // middle bottle
     };
     for (const auto& e : drawn) {
-        SCOPED_TRACE(std::to_string(e.row) + "," + std::to_string(e.column) + " slot " + std::to_string(e.slot));
+        SCOPED_TRACE(std::to_string(e.row) + "," + std::to_string(e.column) + " slot " +
+                     std::to_string(e.slot));
         EXPECT_TRUE(Near(SlotPixel(e.row, e.column, e.slot), e.color, 8));
     }
     // Emptied slots show no liquid at all.
     for (auto [row, column, slot] : {std::tuple{0, 0, 3}, {1, 1, 1}, {1, 2, 0}})
-        for (auto colour : {blue, yellow, green, purple}) EXPECT_FALSE(Near(SlotPixel(row, column, slot), colour, 40));
+        for (auto colour : {blue, yellow, green, purple})
+            EXPECT_FALSE(Near(SlotPixel(row, column, slot), colour, 40));
 }
 
 }  // namespace

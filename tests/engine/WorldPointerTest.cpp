@@ -50,9 +50,9 @@ protected:
     }
     void Press(Vector2 down, Vector2 up) {
         const int now = Time::frameCount();
-        app->AddInputSource(ScriptedInput::FromText(std::to_string(now) + " down " + std::to_string(down.x) + " " +
-                                                    std::to_string(down.y) + "\n" + std::to_string(now + 1) + " up " +
-                                                    std::to_string(up.x) + " " + std::to_string(up.y)));
+        app->AddInputSource(ScriptedInput::FromText(
+            std::to_string(now) + " down " + std::to_string(down.x) + " " + std::to_string(down.y) + "\n" +
+            std::to_string(now + 1) + " up " + std::to_string(up.x) + " " + std::to_string(up.y)));
         Frames(2);
     }
 

@@ -11,6 +11,8 @@ bool BoxCollider2D::OverlapPoint(Vector2 world) const {
     return std::abs(local.x - offset.x) <= size.x * 0.5f && std::abs(local.y - offset.y) <= size.y * 0.5f;
 }
 
-Vector3 BoxCollider2D::worldCenter() const { return transform().TransformPoint({offset.x, offset.y, 0}); }
+Vector3 BoxCollider2D::worldCenter() const {
+    return transform().TransformPoint({offset.x, offset.y, 0});
+}
 
 }  // namespace engine
