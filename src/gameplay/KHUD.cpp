@@ -100,7 +100,7 @@ void KHUD::BindView() {
     levelGoalText = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Goal/Text");
     gameObjectiveImage = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Goal/Icon");
     newScoreText1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Score");
-    levelNumber1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/LevelNumber");
+    levelNumber1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Level/Number");
     starRoot = HUDParts::Object(root, "InGame/TopBar/Stars");
     levelProgressBar = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Stars/Fill");
     star1 = HUDParts::Object(root, "InGame/TopBar/Stars/Star1");
@@ -555,6 +555,10 @@ bool KHUD::IsUnlocked(int32_t index) {
     const int32_t above = kUnlockAbove[index - 1];
     if (KMetaData::CurrentLevel() > above) return true;
     return KArenaData::arenaPlaying && KPlayer::GetLevelScoresCount() > above;
+}
+
+int32_t KHUD::UnlockLevel(int32_t index) {
+    return ValidBooster(index) ? kUnlockAbove[index - 1] + 1 : 0;
 }
 
 bool KHUD::IsBoosterLevel(int32_t index) {

@@ -154,6 +154,8 @@ public:
     // Kept for the booster objects, which call it; it has nothing to do.
     void ActivateBoosterCancelButton(bool /*active*/) {}
     static bool IsUnlocked(int32_t index);
+    // The first level on which the booster is unlocked.
+    static int32_t UnlockLevel(int32_t index);
     bool IsUnlockedBoosterBlue() const { return IsUnlocked(BlueBoosterIndex); }
     bool IsUnlockedBoosterGreen() const { return IsUnlocked(GreenBoosterIndex); }
     bool IsUnlockedBoosterRed() const { return IsUnlocked(RedBoosterIndex); }
