@@ -114,6 +114,15 @@ RectTransform* Corner(GameObject* o, float x, float y, Vector2 size, bool fromRi
     return rt;
 }
 
+// A caption in the player's language; the English words when no text table can be read.
+std::string Caption(const char* key, const char* english) {
+    try {
+        return KLocalization::Get(key);
+    } catch (const std::exception&) {
+        return english;
+    }
+}
+
 engine::SpritePtr Icon(const char* name) {
     return MarbleArt::HudIcon(name);
 }
@@ -141,7 +150,7 @@ void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
 
     GameObject* level = Rounded(bar, "Level", {0, 1}, {0, 0}, {128, 72}, kBadge)->gameObject().handle().get();
     Corner(level, kMargin, kMargin, {128, 72});
-    Label(level, "Caption", KLocalization::Get("hud_level"), 18, {0.5f, 1}, {0, -2}, {120, 22},
+    Label(level, "Caption", Caption("hud_level", "LEVEL"), 18, {0.5f, 1}, {0, -2}, {120, 22},
           engine::TextAnchor::MiddleCenter, kPale);
     Label(level, "Number", "1", 38, {0.5f, 0}, {0, 2}, {120, 46});
 
@@ -211,7 +220,7 @@ void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const
         ->gameObject()
         .GetComponent<RectTransform>()
         ->SetPivot({0.5f, 0.5f});
-    Label(&lock->gameObject(), "Text", KLocalization::Get("hud_level") + " " + std::to_string(unlockLevel), 20,
+    Label(&lock->gameObject(), "Text", Caption("hud_level", "LEVEL") + " " + std::to_string(unlockLevel), 20,
           {0.5f, 0}, {0, 6}, {112, 28});
 
     GameObject* marks = Node(root, "Indicators", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
@@ -224,7 +233,7 @@ void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const
         ->SetPivot({0.5f, 0.5f});
     Image* free = Picture(marks, "Free", {0.5f, 0}, {0, 4}, {80, 28}, kGold, engine::Sprite::RoundedBox(14));
     free->SetType(Image::Type::Sliced);
-    Label(&free->gameObject(), "Text", KLocalization::Get("hud_free"), 18, {0.5f, 0.5f}, {0, 0}, {80, 28},
+    Label(&free->gameObject(), "Text", Caption("hud_free", "FREE"), 18, {0.5f, 0.5f}, {0, 0}, {80, 28},
           engine::TextAnchor::MiddleCenter, Color::Black());
     add->gameObject().SetActive(false);
     free->gameObject().SetActive(false);
