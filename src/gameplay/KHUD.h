@@ -177,6 +177,9 @@ private:
     void LightStar(int32_t k);
     void ShowScoreText(int32_t score);
     engine::GameObject* TakeLabel();
+    // Keeps a floating label on the board's part of the screen, clear of the HUD's bands and of
+    // the labels showing.
+    void KeepLabelInView(engine::GameObject& label);
     engine::Routine ScoreTextCountUp();
     engine::Routine StarFillCountUp(int32_t step);
     engine::Routine LabelRoutine(std::string text, engine::Vector3 position, int32_t comboCounter,

@@ -208,6 +208,10 @@ Image* Badge(GameObject* parent, const std::string& name, Color color) {
 void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const char* icon, int32_t unlockLevel) {
     Image* face = Rounded(parent, name, {0, 1}, {at.x, -at.y}, {kButtonSize, kButtonSize}, kButtonFace);
     GameObject* root = &face->gameObject();
+    // The pulse scales the button about its centre, so it stays off its neighbours and the edge.
+    auto* faceRt = root->GetComponent<RectTransform>();
+    faceRt->SetPivot({0.5f, 0.5f});
+    faceRt->SetAnchoredPosition({at.x + kButtonSize / 2, -at.y - kButtonSize / 2});
     MakeButton(root);
     Painted(root, "Icon", icon, {0.5f, 0.5f}, {0, 6}, {84, 84})
         ->gameObject()
@@ -245,9 +249,9 @@ void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const
         ->SetPivot({0.5f, 0.5f});
     MakeButton(&cancel->gameObject());
 
-    // The glows reach a little past the face, never into the next button.
+    // The glows ring the face; with the pulse they still stay off the next button.
     for (const char* glow : {"Glow", "GlowBlast"}) {
-        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {kButtonSize + kGap - 4, kButtonSize + kGap - 4},
+        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize},
                            {1, 1, 0.6f, 0.35f}, engine::Sprite::Ring(0.2f));
         g->gameObject().SetActive(false);
     }
