@@ -219,8 +219,8 @@ void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const
         ->SetPivot({0.5f, 0.5f});
 
     // Locked: the picture dimmed under a padlock and the level that unlocks it.
-    Image* lock = Rounded(root, "Lock", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {0.04f, 0.04f, 0.08f, 0.7f});
-    Painted(&lock->gameObject(), "Padlock", "lock", {0.5f, 0.5f}, {0, 14}, {56, 56})
+    Image* lock = Rounded(root, "Lock", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {0.04f, 0.04f, 0.08f, 0.5f});
+    Painted(&lock->gameObject(), "Padlock", "lock", {1, 1}, {-22, -22}, {40, 40})
         ->gameObject()
         .GetComponent<RectTransform>()
         ->SetPivot({0.5f, 0.5f});
