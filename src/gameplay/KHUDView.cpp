@@ -146,7 +146,6 @@ void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
     // everything on one row.
     const bool wide = l.landscape;
     const float row2 = wide ? 28 : 104;
-    const float mid = l.canvas.x * 0.5f;
 
     GameObject* level = Rounded(bar, "Level", {0, 1}, {0, 0}, {128, 72}, kBadge)->gameObject().handle().get();
     Corner(level, kMargin, kMargin, {128, 72});
@@ -192,9 +191,8 @@ void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
     Painted(&settings->gameObject(), "Icon", "pause", {0.5f, 0.5f}, {0, 0}, {44, 44});
     MakeButton(&settings->gameObject());
 
-    // Between the score and the pause button (one row) or the goal (landscape).
-    Image* howTo = Rounded(bar, "EventHowTo", {0.5f, 1}, {wide ? 250.f : mid - 128, -24}, {56, 56}, kButtonFace);
-    if (!wide) howTo->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({230, -24});
+    // Right of the score: before the pause button (portrait) or the goal (landscape).
+    Image* howTo = Rounded(bar, "EventHowTo", {0.5f, 1}, {wide ? 250.f : 230.f, -24}, {56, 56}, kButtonFace);
     Label(&howTo->gameObject(), "Text", "?", 32, {0.5f, 0.5f}, {0, 0}, {56, 56});
     MakeButton(&howTo->gameObject());
 }

@@ -178,6 +178,7 @@ TEST_P(HUDLayoutTest, NothingOverlapsOrLeavesTheScreenInAnyState) {
 
     // Every booster state, with the pre-level booster and the developer's buttons shown as well.
     root.FindChild("InGame/PreLevelBooster")->SetActive(true);
+    root.FindChild("InGame/TopBar/EventHowTo")->SetActive(true);
     root.FindChild("InGame/Debug/PassLevel")->SetActive(true);
     root.FindChild("InGame/Debug/FailLevel")->SetActive(true);
     for (Booster* b : {hud->BoosterRed(), hud->BoosterGreen(), hud->BoosterBlue()}) b->SetBoosterLockState(false);
