@@ -20,6 +20,18 @@ bool ParseNumber(const std::string& text, T& out) {
     }
 }
 
+// "WxH", each side from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 const char* Options::Usage() {
@@ -33,7 +45,8 @@ const char* Options::Usage() {
            "  --input FILE        scripted input, '<frame> <action> [args]' a line\n"
            "  --level N           start in level N's scene\n"
            "  --debug             turn the game's debug switches on\n"
-           "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n";
+           "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n"
+           "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n";
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
@@ -79,6 +92,9 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         } else if (a == "--backend") {
             if (!value(o.backend) || !(o.backend.starts_with("http://") || o.backend.starts_with("https://")))
                 return "--backend needs an http:// or https:// address";
+        } else if (a == "--window-size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return "--window-size needs a width and a height in pixels, such as 1280x720";
         } else if (!a.empty() && a[0] != '-' && o.command.empty() && i == 0) {
             o.command = a;
         } else {

@@ -20,6 +20,9 @@ struct Options {
     std::optional<int> level;
     bool debug = false;
     std::string backend;
+    // The window's and the off-screen renderer's size in pixels.
+    int width = 540;
+    int height = 960;
     bool help = false;
 
     // Returns an error text, or nothing when the arguments are good.

@@ -18,6 +18,8 @@ int RunSim(const Options& options) {
     settings.seed = options.seed;
     settings.frameDt = options.frameDt;
     settings.draw = !options.screenshot.empty();
+    settings.width = options.width;
+    settings.height = options.height;
     LevelSimulation sim(settings);
     if (!options.input.empty()) {
         auto script = engine::ScriptedInput::FromFile(options.input);

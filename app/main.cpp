@@ -37,9 +37,6 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-constexpr int kScreenWidth = 540;
-constexpr int kScreenHeight = 960;
-
 // What the start-up sequence does before the first scene settles, in its order: the remote
 // settings, the version, the generated friends on a worker, the gaming services, then the player
 // record (device copy, and the backend's when it answers).
@@ -61,12 +58,12 @@ void RegisterScenes() {
 // nothing is drawn at all.
 std::unique_ptr<PresentationBackend> MakeBackend(Options& options) {
     if (!options.headless) {
-        if (auto window = PresentationBackend::Window("Marble", kScreenWidth, kScreenHeight)) return window;
+        if (auto window = PresentationBackend::Window("Marble", options.width, options.height)) return window;
         Log::Info("No window could be opened: running headless");
         options.headless = true;
     }
-    if (!options.screenshot.empty()) return PresentationBackend::Offscreen(kScreenWidth, kScreenHeight);
-    return PresentationBackend::Null(kScreenWidth, kScreenHeight);
+    if (!options.screenshot.empty()) return PresentationBackend::Offscreen(options.width, options.height);
+    return PresentationBackend::Null(options.width, options.height);
 }
 
 }  // namespace

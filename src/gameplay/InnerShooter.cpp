@@ -32,7 +32,8 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& parent, const char* name, 
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetColor(colour);
-    renderer->SetSortingLayerName("Shooter");
+    // Under the marbles' layer: the loaded marble shows in the mouth and the next one on the back.
+    renderer->SetSortingLayerName("Default");
     renderer->SetSortingOrder(order);
     return renderer;
 }
@@ -205,6 +206,11 @@ void InnerShooter::BuildDefaultModel(engine::GameObject& root) {
     inner->colorableParts.push_back(AddSprite(root, "HornRight", engine::Sprite::Disc(),
                                               {0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1}, engine::Color::White(),
                                               4));
+    // The mouth the current marble sits in, and the cradle of the next one.
+    AddSprite(root, "Mouth", engine::Sprite::Disc(), {0, -0.5f, -1.3f}, {0.8f, 0.8f, 1}, {0.08f, 0.05f, 0.1f, 1}, 5);
+    AddSprite(root, "MouthRim", engine::Sprite::Ring(0.14f), {0, -0.5f, -1.35f}, {0.86f, 0.86f, 1},
+              {0.85f, 0.78f, 0.55f, 1}, 6);
+    AddSprite(root, "Cradle", engine::Sprite::Disc(), {0, 0.38f, -1.3f}, {0.6f, 0.6f, 1}, {0.16f, 0.1f, 0.2f, 1}, 5);
 
     auto* currentAnim = engine::GameObject::Create("CurrentBallAnim", &root);
     currentAnim->transform().SetLocalPosition({0, -0.5f, 0});

@@ -23,6 +23,7 @@
 #include "foundation/messages/ComboMadeMessage.h"
 #include "foundation/messages/RainbowRushShotMessage.h"
 #include "gameplay/Booster.h"
+#include "gameplay/HUDLayout.h"
 #include "gameplay/HUDParts.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KEndLevel.h"
@@ -100,7 +101,7 @@ void KHUD::BindView() {
     levelGoalText = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Goal/Text");
     gameObjectiveImage = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Goal/Icon");
     newScoreText1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Score");
-    levelNumber1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/LevelNumber");
+    levelNumber1 = HUDParts::Find<engine::Text>(root, "InGame/TopBar/Level/Number");
     starRoot = HUDParts::Object(root, "InGame/TopBar/Stars");
     levelProgressBar = HUDParts::Find<engine::Image>(root, "InGame/TopBar/Stars/Fill");
     star1 = HUDParts::Object(root, "InGame/TopBar/Stars/Star1");
@@ -411,6 +412,60 @@ engine::Vector3 WorldToHud(engine::GameObject& hud, engine::Vector3 world) {
 
 }  // namespace
 
+void KHUD::KeepLabelInView(engine::GameObject& label) {
+    auto* root = gameObject().GetComponent<engine::RectTransform>();
+    auto* box = label.GetComponent<engine::RectTransform>();
+    if (!root || !box) return;
+    const HUDLayout layout = HUDLayout::For(engine::Screen::width(), engine::Screen::height());
+    const engine::Rect whole = root->rect();
+    const engine::Rect area = engine::Rect::MinMax(whole.xMin() + layout.left, whole.yMin() + layout.bottom,
+                                                   whole.xMax() - layout.right, whole.yMax() - layout.top);
+    if (area.width <= 0 || area.height <= 0) return;
+    // A label wider than the board's part of the screen is drawn smaller.
+    engine::Vector3 scale = label.transform().localScale();
+    const engine::Vector2 size = box->sizeDelta();
+    const float fits = std::min(area.width / std::max(size.x * scale.x, 1.f), area.height / std::max(size.y * scale.y, 1.f));
+    if (fits < 1) {
+        scale = {scale.x * fits, scale.y * fits, scale.z};
+        label.transform().SetLocalScale(scale);
+    }
+    const float hw = size.x * scale.x * 0.5f, hh = size.y * scale.y * 0.5f;
+    auto clamp = [&](engine::Vector3 p) {
+        p.x = std::clamp(p.x, area.xMin() + hw, std::max(area.xMin() + hw, area.xMax() - hw));
+        p.y = std::clamp(p.y, area.yMin() + hh, std::max(area.yMin() + hh, area.yMax() - hh));
+        return p;
+    };
+    auto overlapsAnother = [&](engine::Vector3 p) {
+        for (const auto& pooled : _scoreLabels) {
+            engine::GameObject* other = pooled.get();
+            if (!other || other == &label || !other->activeSelf()) continue;
+            auto* otherBox = other->GetComponent<engine::RectTransform>();
+            if (!otherBox) continue;
+            const engine::Vector3 o = other->transform().localPosition();
+            const engine::Vector3 os = other->transform().localScale();
+            const float ow = otherBox->sizeDelta().x * os.x * 0.5f, oh = otherBox->sizeDelta().y * os.y * 0.5f;
+            if (std::abs(o.x - p.x) < hw + ow && std::abs(o.y - p.y) < hh + oh) return true;
+        }
+        return false;
+    };
+    // Where it was put, else the nearest place a label's height or two away (to either side
+    // when there is room), so the labels of one combo do not pile up.
+    const engine::Vector3 at = label.transform().localPosition();
+    const float step = 2 * hh;
+    const float sides[3] = {at.x, area.xMin() + hw, area.xMax() - hw};
+    for (int k = 0; k <= 16; ++k) {
+        const float shift = (k % 2 == 1 ? -1.f : 1.f) * static_cast<float>((k + 1) / 2) * step;
+        for (const float x : sides) {
+            const engine::Vector3 candidate = clamp({x, at.y + shift, at.z});
+            if (!overlapsAnother(candidate)) {
+                label.transform().SetLocalPosition(candidate);
+                return;
+            }
+        }
+    }
+    label.transform().SetLocalPosition(clamp(at));
+}
+
 engine::Routine KHUD::LabelRoutine(std::string text, engine::Vector3 position, int32_t comboCounter,
                                    bool positionStays) {
     co_await engine::WaitForSeconds(0.3f);
@@ -449,6 +504,7 @@ engine::Routine KHUD::LabelRoutine(std::string text, engine::Vector3 position, i
         }
         if (animator) animator->Play("Powerups_label_in");
     }
+    KeepLabelInView(*label);
 
     auto play = [&](const char* state) {
         if (animator) animator->Play(state);
@@ -555,6 +611,10 @@ bool KHUD::IsUnlocked(int32_t index) {
     const int32_t above = kUnlockAbove[index - 1];
     if (KMetaData::CurrentLevel() > above) return true;
     return KArenaData::arenaPlaying && KPlayer::GetLevelScoresCount() > above;
+}
+
+int32_t KHUD::UnlockLevel(int32_t index) {
+    return ValidBooster(index) ? kUnlockAbove[index - 1] + 1 : 0;
 }
 
 bool KHUD::IsBoosterLevel(int32_t index) {

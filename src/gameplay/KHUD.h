@@ -154,6 +154,8 @@ public:
     // Kept for the booster objects, which call it; it has nothing to do.
     void ActivateBoosterCancelButton(bool /*active*/) {}
     static bool IsUnlocked(int32_t index);
+    // The first level on which the booster is unlocked.
+    static int32_t UnlockLevel(int32_t index);
     bool IsUnlockedBoosterBlue() const { return IsUnlocked(BlueBoosterIndex); }
     bool IsUnlockedBoosterGreen() const { return IsUnlocked(GreenBoosterIndex); }
     bool IsUnlockedBoosterRed() const { return IsUnlocked(RedBoosterIndex); }
@@ -175,6 +177,9 @@ private:
     void LightStar(int32_t k);
     void ShowScoreText(int32_t score);
     engine::GameObject* TakeLabel();
+    // Keeps a floating label on the board's part of the screen, clear of the HUD's bands and of
+    // the labels showing.
+    void KeepLabelInView(engine::GameObject& label);
     engine::Routine ScoreTextCountUp();
     engine::Routine StarFillCountUp(int32_t step);
     engine::Routine LabelRoutine(std::string text, engine::Vector3 position, int32_t comboCounter,

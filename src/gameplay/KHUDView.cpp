@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,10 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/KLocalization.h"
 #include "gameplay/Booster.h"
+#include "gameplay/HUDLayout.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KScoreLabel.h"
 #include "gameplay/LevelProgressBar.h"
+#include "gameplay/MarbleArt.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -32,6 +36,12 @@ namespace {
 const Color kPanel{0.08f, 0.1f, 0.2f, 0.78f};
 const Color kGold{1, 0.8f, 0.2f, 1};
 const Color kDim{0.25f, 0.27f, 0.35f, 1};
+const Color kBadge{0.16f, 0.2f, 0.38f, 1};
+const Color kPale{0.75f, 0.82f, 1, 1};
+const Color kButtonFace{0.16f, 0.18f, 0.3f, 0.92f};
+constexpr float kMargin = HUDLayout::kMargin;
+constexpr float kButtonSize = HUDLayout::kButton;
+constexpr float kGap = HUDLayout::kGap;
 
 // An element placed at `anchor` of its parent (pivot the same unless given), offset by `at`.
 RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 at, Vector2 size) {
@@ -96,77 +106,151 @@ engine::Button* MakeButton(GameObject* o) {
     return button;
 }
 
-void BuildTopBar(GameObject* inGame) {
-    GameObject* bar = Node(inGame, "TopBar", {0.5f, 1}, {0, 0}, {0, 150});
+// An element whose top-left corner stands `x` units from its parent's left edge (from the right
+// edge when `fromRight`) and `y` units below its top edge.
+RectTransform* Corner(GameObject* o, float x, float y, Vector2 size, bool fromRight = false) {
+    const Vector2 anchor{fromRight ? 1.f : 0.f, 1};
+    RectTransform* rt = Place(o, anchor, {fromRight ? -x : x, -y}, size);
+    return rt;
+}
+
+// A caption in the player's language; the English words when no text table can be read.
+std::string Caption(const char* key, const char* english) {
+    try {
+        return KLocalization::Get(key);
+    } catch (const std::exception&) {
+        return english;
+    }
+}
+
+engine::SpritePtr Icon(const char* name) {
+    return MarbleArt::HudIcon(name);
+}
+
+// A picture painted by MarbleArt, shown in its own colours.
+Image* Painted(GameObject* parent, const std::string& name, const char* icon, Vector2 anchor, Vector2 at,
+               Vector2 size) {
+    Image* image = Picture(parent, name, anchor, at, size, Color::White(), Icon(icon));
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
+    GameObject* bar = Node(inGame, "TopBar", {0.5f, 1}, {0, 0}, {0, l.top});
     auto* rt = bar->GetComponent<RectTransform>();
     rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetSizeDelta({0, 150});
+    rt->SetSizeDelta({0, l.top});
     bar->AddComponent<Image>()->SetColor(kPanel);
 
-    Label(bar, "LevelNumber", "1", 40, {0, 0.5f}, {20, 10}, {100, 70});
+    // Portrait: level, score and pause on the first row; stars and goal on the second. Landscape:
+    // everything on one row.
+    const bool wide = l.landscape;
+    const float row2 = wide ? 28 : 104;
 
+    GameObject* level = Rounded(bar, "Level", {0, 1}, {0, 0}, {128, 72}, kBadge)->gameObject().handle().get();
+    Corner(level, kMargin, kMargin, {128, 72});
+    Label(level, "Caption", Caption("hud_level", "LEVEL"), 18, {0.5f, 1}, {0, -2}, {120, 22},
+          engine::TextAnchor::MiddleCenter, kPale);
+    Label(level, "Number", "1", 38, {0.5f, 0}, {0, 2}, {120, 46});
+
+    const float starsAt = wide ? 160 : kMargin;
+    const float starsWidth = wide ? 300 : 320;
     GameObject* stars =
-        Rounded(bar, "Stars", {0, 0.5f}, {130, 10}, {240, 34}, kDim)->gameObject().handle().get();
-    Image* fill = Picture(stars, "Fill", {0, 0.5f}, {0, 0}, {240, 34}, kGold);
+        Rounded(bar, "Stars", {0, 1}, {0, 0}, {starsWidth, 48}, kDim)->gameObject().handle().get();
+    Corner(stars, starsAt, row2, {starsWidth, 48});
+    Image* fill = Picture(stars, "Fill", {0, 0.5f}, {6, 0}, {starsWidth - 12, 20}, kGold);
     Fill(fill, Image::FillMethod::Horizontal, 0.25f);
     // Stars sit where the fill passes their thresholds.
     const float at[3] = {0.40f, 0.62f, 0.85f};
     for (int k = 0; k < 3; ++k) {
-        Picture(stars, "Slot" + std::to_string(k + 1), {at[k], 0.5f}, {0, 0}, {40, 40}, kPanel,
-                engine::Sprite::Disc());
-        Image* star = Picture(stars, "Star" + std::to_string(k + 1), {at[k], 0.5f}, {0, 0}, {46, 46}, kGold,
-                              engine::Sprite::Disc());
+        Painted(stars, "Slot" + std::to_string(k + 1), "star_empty", {at[k], 0.5f}, {0, 0}, {46, 46})
+            ->gameObject()
+            .GetComponent<RectTransform>()
+            ->SetPivot({0.5f, 0.5f});
+        Image* star = Painted(stars, "Star" + std::to_string(k + 1), "star_full", {at[k], 0.5f}, {0, 0}, {46, 46});
+        star->gameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
         star->gameObject().SetActive(false);
     }
 
-    Label(bar, "Score", "0", 52, {0.5f, 0.5f}, {0, 18}, {300, 80});
+    // Wide enough for seven digits at this size.
+    engine::Text* score = Label(bar, "Score", "0", 50, {0.5f, 1}, {0, -kMargin}, {300, 72});
+    score->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, -kMargin});
 
-    Image* timeBar = Rounded(bar, "TimeBar", {0.5f, 0}, {0, 14}, {320, 14}, kDim);
-    Fill(Rounded(&timeBar->gameObject(), "Fill", {0, 0.5f}, {0, 0}, {320, 14}, {0.4f, 0.85f, 1, 1}),
+    Image* timeBar = Rounded(bar, "TimeBar", {0.5f, 1}, {0, wide ? -94.f : -156.f}, {320, 10}, kDim);
+    Fill(Rounded(&timeBar->gameObject(), "Fill", {0, 0.5f}, {0, 0}, {320, 10}, {0.4f, 0.85f, 1, 1}),
          Image::FillMethod::Horizontal, 0);
 
-    GameObject* goal = Node(bar, "Goal", {1, 0.5f}, {-110, 10}, {180, 70});
-    Picture(goal, "Icon", {0, 0.5f}, {0, 0}, {60, 60}, {0.55f, 0.9f, 1, 1}, engine::Sprite::Disc());
-    Label(goal, "Text", "", 38, {1, 0.5f}, {0, 0}, {115, 70}, engine::TextAnchor::MiddleLeft);
+    const float goalFromRight = wide ? kMargin + 72 + kMargin : kMargin;
+    GameObject* goal = Node(bar, "Goal", {1, 1}, {0, 0}, {232, 48});
+    Corner(goal, goalFromRight, row2, {232, 48}, true);
+    Painted(goal, "Icon", "target", {0, 0.5f}, {0, 0}, {48, 48});
+    Label(goal, "Text", "", 36, {1, 0.5f}, {0, 0}, {176, 48}, engine::TextAnchor::MiddleLeft);
 
-    Image* settings = Rounded(bar, "Settings", {1, 0.5f}, {-20, 10}, {76, 76}, {0.3f, 0.35f, 0.55f, 1});
-    Label(&settings->gameObject(), "Text", "II", 36, {0.5f, 0.5f}, {0, 0}, {76, 76});
+    Image* settings = Rounded(bar, "Settings", {1, 1}, {0, 0}, {72, 72}, kButtonFace);
+    Corner(&settings->gameObject(), kMargin, kMargin, {72, 72}, true);
+    Painted(&settings->gameObject(), "Icon", "pause", {0.5f, 0.5f}, {0, 0}, {44, 44});
     MakeButton(&settings->gameObject());
 
-    Image* howTo = Rounded(bar, "EventHowTo", {1, 0}, {-20, -60}, {56, 56}, {0.3f, 0.35f, 0.55f, 1});
+    // Right of the score: before the pause button (portrait) or the goal (landscape).
+    Image* howTo = Rounded(bar, "EventHowTo", {0.5f, 1}, {wide ? 250.f : 230.f, -24}, {56, 56}, kButtonFace);
     Label(&howTo->gameObject(), "Text", "?", 32, {0.5f, 0.5f}, {0, 0}, {56, 56});
     MakeButton(&howTo->gameObject());
 }
 
-void BuildBooster(GameObject* parent, const std::string& name, float x, Color color) {
-    Image* face = Rounded(parent, name, {1, 0}, {x, 0}, {120, 120}, {0.16f, 0.18f, 0.3f, 0.92f});
+// The badge in a button's lower right corner, inside the button.
+Image* Badge(GameObject* parent, const std::string& name, Color color) {
+    Image* badge = Picture(parent, name, {1, 0}, {-4, 4}, {44, 44}, color, engine::Sprite::Disc());
+    return badge;
+}
+
+void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const char* icon, int32_t unlockLevel) {
+    Image* face = Rounded(parent, name, {0, 1}, {at.x, -at.y}, {kButtonSize, kButtonSize}, kButtonFace);
     GameObject* root = &face->gameObject();
+    // The pulse scales the button about its centre, so it stays off its neighbours and the edge.
+    auto* faceRt = root->GetComponent<RectTransform>();
+    faceRt->SetPivot({0.5f, 0.5f});
+    faceRt->SetAnchoredPosition({at.x + kButtonSize / 2, -at.y - kButtonSize / 2});
     MakeButton(root);
-    Picture(root, "Icon", {0.5f, 0.5f}, {0, 0}, {78, 78}, color, engine::Sprite::Disc());
+    Painted(root, "Icon", icon, {0.5f, 0.5f}, {0, 6}, {84, 84})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
 
-    Image* lock = Rounded(root, "Lock", {0.5f, 0.5f}, {0, 0}, {120, 120}, {0.05f, 0.05f, 0.08f, 0.72f});
-    Label(&lock->gameObject(), "Text", "LOCK", 24, {0.5f, 0.5f}, {0, 0}, {120, 40});
+    // Locked: the picture dimmed under a padlock and the level that unlocks it.
+    Image* lock = Rounded(root, "Lock", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {0.04f, 0.04f, 0.08f, 0.5f});
+    Painted(&lock->gameObject(), "Padlock", "lock", {1, 1}, {-22, -22}, {40, 40})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
+    Label(&lock->gameObject(), "Text", Caption("hud_level", "LEVEL") + " " + std::to_string(unlockLevel), 20,
+          {0.5f, 0}, {0, 6}, {112, 28});
 
-    GameObject* marks = Node(root, "Indicators", {0.5f, 0.5f}, {0, 0}, {120, 120});
-    Image* amount =
-        Picture(marks, "Amount", {1, 0}, {6, -6}, {46, 46}, {0.9f, 0.2f, 0.25f, 1}, engine::Sprite::Disc());
-    Label(&amount->gameObject(), "Text", "0", 26, {0.5f, 0.5f}, {0, 0}, {46, 46});
-    Image* add =
-        Picture(marks, "Add", {1, 0}, {6, -6}, {46, 46}, {0.2f, 0.75f, 0.3f, 1}, engine::Sprite::Disc());
-    Label(&add->gameObject(), "Text", "+", 34, {0.5f, 0.5f}, {0, 0}, {46, 46});
-    Image* free = Picture(marks, "Free", {1, 0}, {6, -6}, {46, 46}, kGold, engine::Sprite::Disc());
-    Label(&free->gameObject(), "Text", "FREE", 14, {0.5f, 0.5f}, {0, 0}, {46, 46},
+    GameObject* marks = Node(root, "Indicators", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
+    Image* amount = Badge(marks, "Amount", {0.9f, 0.2f, 0.25f, 1});
+    Label(&amount->gameObject(), "Text", "0", 26, {0.5f, 0.5f}, {0, 0}, {44, 44});
+    Image* add = Badge(marks, "Add", {0.2f, 0.75f, 0.3f, 1});
+    Painted(&add->gameObject(), "Plus", "plus", {0.5f, 0.5f}, {0, 0}, {28, 28})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
+    Image* free = Picture(marks, "Free", {0.5f, 0}, {0, 4}, {80, 28}, kGold, engine::Sprite::RoundedBox(14));
+    free->SetType(Image::Type::Sliced);
+    Label(&free->gameObject(), "Text", Caption("hud_free", "FREE"), 18, {0.5f, 0.5f}, {0, 0}, {80, 28},
           engine::TextAnchor::MiddleCenter, Color::Black());
     add->gameObject().SetActive(false);
     free->gameObject().SetActive(false);
 
-    Image* cancel = Rounded(root, "Cancel", {0.5f, 0.5f}, {0, 0}, {120, 120}, {0.75f, 0.15f, 0.15f, 0.85f});
-    Label(&cancel->gameObject(), "Text", "X", 56, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    Image* cancel = Rounded(root, "Cancel", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {0.75f, 0.15f, 0.15f, 0.85f});
+    Painted(&cancel->gameObject(), "Cross", "cross", {0.5f, 0.5f}, {0, 0}, {64, 64})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
     MakeButton(&cancel->gameObject());
 
+    // The glows ring the face; with the pulse they still stay off the next button.
     for (const char* glow : {"Glow", "GlowBlast"}) {
-        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {150, 150}, {1, 1, 0.6f, 0.35f},
-                           engine::Sprite::Ring(0.25f));
+        Image* g = Picture(root, glow, {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize},
+                           {1, 1, 0.6f, 0.35f}, engine::Sprite::Ring(0.2f));
         g->gameObject().SetActive(false);
     }
     cancel->gameObject().SetActive(false);
@@ -176,30 +260,55 @@ void BuildBooster(GameObject* parent, const std::string& name, float x, Color co
     root->AddComponent<Booster>();
 }
 
-void BuildBoosters(GameObject* inGame) {
-    GameObject* row = Node(inGame, "Boosters", {1, 0}, {-24, 24}, {3 * 120 + 2 * 16, 120});
-    BuildBooster(row, "BoosterRed", -2 * 136, {1, 0.32f, 0.28f, 1});
-    BuildBooster(row, "BoosterGreen", -136, {0.56f, 0.95f, 0.24f, 1});
-    BuildBooster(row, "BoosterBlue", 0, {0.23f, 0.82f, 1, 1});
+void BuildBoosters(GameObject* inGame, const HUDLayout& l) {
+    const float step = kButtonSize + kGap;
+    const struct {
+        const char* name;
+        const char* icon;
+        int32_t index;
+    } boosters[3] = {{"BoosterRed", "bomb", KHUD::RedBoosterIndex},
+                     {"BoosterGreen", "bolt", KHUD::GreenBoosterIndex},
+                     {"BoosterBlue", "storm", KHUD::BlueBoosterIndex}};
+    GameObject* row;
+    if (l.landscape) {
+        // A column down the right edge, under the top bar.
+        row = Node(inGame, "Boosters", {1, 1}, {0, 0}, {kButtonSize, 3 * kButtonSize + 2 * kGap});
+        Corner(row, kMargin, l.top + kMargin, {kButtonSize, 3 * kButtonSize + 2 * kGap}, true);
+        for (int i = 0; i < 3; ++i)
+            BuildBooster(row, boosters[i].name, {0, step * static_cast<float>(i)}, boosters[i].icon,
+                         KHUD::UnlockLevel(boosters[i].index));
+    } else {
+        // A row along the bottom, right-aligned.
+        row = Node(inGame, "Boosters", {1, 0}, {-kMargin, kMargin}, {3 * kButtonSize + 2 * kGap, kButtonSize});
+        for (int i = 0; i < 3; ++i)
+            BuildBooster(row, boosters[i].name, {step * static_cast<float>(i), 0}, boosters[i].icon,
+                         KHUD::UnlockLevel(boosters[i].index));
+    }
 
-    Image* pre =
-        Rounded(inGame, "PreLevelBooster", {0, 0}, {24, 24}, {120, 120}, {0.16f, 0.18f, 0.3f, 0.92f});
+    Image* pre = Rounded(inGame, "PreLevelBooster", {l.landscape ? 1.f : 0.f, 0},
+                         {l.landscape ? -kMargin : kMargin, kMargin}, {kButtonSize, kButtonSize}, kButtonFace);
     MakeButton(&pre->gameObject());
-    Picture(&pre->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {78, 78}, {0.9f, 0.5f, 1, 1},
-            engine::Sprite::Ring(0.35f));
-    Image* cancel =
-        Rounded(&pre->gameObject(), "Cancel", {0.5f, 0.5f}, {0, 0}, {120, 120}, {0.75f, 0.15f, 0.15f, 0.85f});
-    Label(&cancel->gameObject(), "Text", "X", 56, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    Painted(&pre->gameObject(), "Icon", "rainbow", {0.5f, 0.5f}, {0, 0}, {84, 84})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
+    Image* cancel = Rounded(&pre->gameObject(), "Cancel", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize},
+                            {0.75f, 0.15f, 0.15f, 0.85f});
+    Painted(&cancel->gameObject(), "Cross", "cross", {0.5f, 0.5f}, {0, 0}, {64, 64})
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
     MakeButton(&cancel->gameObject());
     cancel->gameObject().SetActive(false);
 
-    Node(inGame, "ChakraLocation", {0, 0}, {170, 60}, {80, 80});
+    // Where the chakra meter gathers: over the pre-level booster, off the board.
+    Node(inGame, "ChakraLocation", {l.landscape ? 1.f : 0.f, 0},
+         {l.landscape ? -kMargin - 20 : kMargin + 20, kMargin + 20}, {80, 80});
 }
 
 // One picture per goal kind: clear-all, dragonfly, timed, boss.
 std::array<engine::SpritePtr, 4> GoalIcons() {
-    return {engine::Sprite::Disc(), engine::Sprite::Ring(0.3f), engine::Sprite::Ring(0.12f),
-            engine::Sprite::Square()};
+    return {Icon("target"), Icon("dragonfly"), Icon("clock"), Icon("boss")};
 }
 
 engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, float rate) {
@@ -212,19 +321,25 @@ engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, f
     return p;
 }
 
-void BuildGoalBar(GameObject* inGame) {
-    // Runs down the left edge between the top bar (and the bar's icon) and the bottom buttons.
-    Image* back = Rounded(inGame, "GoalBar", {0, 0}, {0, 0}, {44, 0}, kDim);
+void BuildGoalBar(GameObject* inGame, const HUDLayout& l) {
+    // Down the left edge between the top bar and the bottom band: its icon and percentage on top,
+    // then the bar. Everything stays inside the goal column.
+    const float column = HUDLayout::kGoalColumn;
+    const float top = l.top + 8;
+    const float barTop = top + 56 + 4 + 32 + 8;
+    // Landscape leaves room at the bottom for the developer's buttons.
+    const float barBottom = l.landscape ? kMargin + 2 * 54 + 8 + 16 : l.bottom + 8;
+    Image* back = Rounded(inGame, "GoalBar", {0, 0}, {0, 0}, {40, 0}, kDim);
     GameObject* root = &back->gameObject();
     auto* rt = root->GetComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {0, 1});
     rt->SetPivot({0, 0});
-    rt->SetOffsetMin({24, 200});
-    rt->SetOffsetMax({68, -262});
+    rt->SetOffsetMin({(column - 40) / 2, barBottom});
+    rt->SetOffsetMax({(column + 40) / 2, -barTop});
     Image* fill = Picture(root, "Fill", {0.5f, 0}, {0, 0}, {0, 0}, {0.3f, 0.85f, 0.45f, 1});
     fill->gameObject().GetComponent<RectTransform>()->Stretch();
     Fill(fill, Image::FillMethod::Vertical, 0);
-    GameObject* line = Node(&fill->gameObject(), "Line", {0.5f, 0}, {0, 0}, {52, 6});
+    GameObject* line = Node(&fill->gameObject(), "Line", {0.5f, 0}, {0, 0}, {40, 6});
     line->AddComponent<Image>()->SetColor({1, 1, 1, 0.9f});
     const char* particles[7] = {"EdgeDust",  "FillStream", "Sprinkle1", "Sprinkle2",
                                 "Sprinkle3", "Sprinkle4",  "EndBurst"};
@@ -232,11 +347,15 @@ void BuildGoalBar(GameObject* inGame) {
     Image* glow = Picture(root, "Glow", {0.5f, 0}, {0, 0}, {0, 0}, {1, 1, 1, 0});
     glow->gameObject().GetComponent<RectTransform>()->Stretch();
     Fill(glow, Image::FillMethod::Vertical, 0);
-    Picture(root, "Icon", {0.5f, 1}, {0, 70}, {60, 60}, {0.55f, 0.9f, 1, 1}, engine::Sprite::Disc())
+    // Above the bar, in the column: the icon, then the text.
+    Painted(root, "Icon", "target", {0.5f, 1}, {0, 8 + 32 + 4 + 28}, {56, 56})
         ->gameObject()
         .GetComponent<RectTransform>()
         ->SetPivot({0.5f, 0.5f});
-    Label(root, "Text", "", 26, {0.5f, 1}, {0, 40}, {120, 36}, engine::TextAnchor::MiddleCenter);
+    Label(root, "Text", "", 24, {0.5f, 1}, {0, 8 + 16}, {column - 8, 32}, engine::TextAnchor::MiddleCenter)
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->SetPivot({0.5f, 0.5f});
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->LoadController("LevelProgressBar");
@@ -245,13 +364,17 @@ void BuildGoalBar(GameObject* inGame) {
     goal->icons = GoalIcons();
 }
 
-void BuildDebug(GameObject* inGame) {
-    GameObject* debug = Node(inGame, "Debug", {1, 1}, {-20, -170}, {150, 120});
+void BuildDebug(GameObject* inGame, const HUDLayout& l) {
+    // Portrait: between the pre-level booster and the booster row. Landscape: under the goal bar.
+    const Vector2 size = l.landscape ? Vector2{HUDLayout::kGoalColumn - 16, 54} : Vector2{144, 54};
+    GameObject* debug = Node(inGame, "Debug", {0, 0}, {0, 0}, {size.x, 2 * size.y + 8});
+    Place(debug, {0, 0}, l.landscape ? Vector2{8, kMargin} : Vector2{kMargin + kButtonSize + 8, kMargin + 4},
+          {size.x, 2 * size.y + 8});
     for (int i = 0; i < 2; ++i) {
         const std::string name = i == 0 ? "PassLevel" : "FailLevel";
-        Image* b = Rounded(debug, name, {1, 1}, {0, -62.0f * static_cast<float>(i)}, {150, 54},
+        Image* b = Rounded(debug, name, {0, 1}, {0, -(size.y + 8) * static_cast<float>(i)}, size,
                            i == 0 ? Color{0.2f, 0.6f, 0.3f, 1} : Color{0.7f, 0.25f, 0.25f, 1});
-        Label(&b->gameObject(), "Text", i == 0 ? "PASS" : "FAIL", 26, {0.5f, 0.5f}, {0, 0}, {150, 54});
+        Label(&b->gameObject(), "Text", i == 0 ? "PASS" : "FAIL", 22, {0.5f, 0.5f}, {0, 0}, size);
         MakeButton(&b->gameObject());
         b->gameObject().SetActive(false);
     }
@@ -263,17 +386,18 @@ void KHUDView::Build(GameObject& root) {
     if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    const HUDLayout layout = HUDLayout::For(engine::Screen::width(), engine::Screen::height());
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {720, 1280};
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->referenceResolution = layout.ReferenceResolution();
+    scaler->matchWidthOrHeight = layout.Match();
 
     GameObject* inGame = GameObject::Create("InGame", &root);
     inGame->AddComponent<RectTransform>()->Stretch();
-    BuildTopBar(inGame);
-    BuildBoosters(inGame);
-    BuildGoalBar(inGame);
-    BuildDebug(inGame);
+    BuildTopBar(inGame, layout);
+    BuildBoosters(inGame, layout);
+    BuildGoalBar(inGame, layout);
+    BuildDebug(inGame, layout);
 }
 
 void KHUDView::RegisterTemplates() {

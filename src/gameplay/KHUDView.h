@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 
-// The level HUD's view, made in code: a canvas scaled from 720 x 1280 whose parts are anchored to
-// the screen's edges, so it reads the same in portrait and in landscape. KHUD, Booster and
-// LevelProgressBar find their parts by these names:
+// The level HUD's view, made in code: a canvas whose short side is 720 units, its parts anchored
+// to the screen's edges as HUDLayout places them for the screen's orientation (the pictures are
+// MarbleArt's HUD icons). KHUD, Booster and LevelProgressBar find their parts by these names:
 //
-//   InGame/TopBar/{LevelNumber, Stars/{Fill, Star1..3}, Score, TimeBar/Fill, Goal/{Icon, Text},
-//                  Settings, EventHowTo}
+//   InGame/TopBar/{Level/Number, Stars/{Fill, Slot1..3, Star1..3}, Score, TimeBar/Fill,
+//                  Goal/{Icon, Text}, Settings, EventHowTo}
 //   InGame/Boosters/{BoosterBlue, BoosterGreen, BoosterRed}
 //       each: Icon, Lock, Indicators/{Amount/Text, Add, Free}, Cancel, Glow, GlowBlast
 //   InGame/PreLevelBooster/Cancel, InGame/ChakraLocation, InGame/GoalBar, InGame/Debug/{PassLevel, FailLevel}

@@ -1,30 +1,35 @@
 #include "gameplay/KSceneControllerGame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Screen.h"
-#include "foundation/DeviceInfo.h"
+#include "gameplay/HUDLayout.h"
 #include "shell/popups/KSingletonePopupController.h"
 
-namespace {
-
-constexpr float kBoardHalfShort = 3.84f;  // half of 7.68
-constexpr float kWideAspect = 1.78f;      // the board's own shape, 13.66 / 7.68 rounded
-
-}  // namespace
-
 KSceneControllerGame::CameraFit KSceneControllerGame::FitFor(int width, int height) {
-    const float a = DeviceInfo::AspectRatioOf(width, height);
-    if (a <= 0) return {kWideAspect * kBoardHalfShort, 90.f};
-    // Whole screen heights per width: 0 on a landscape screen, where the portrait rule would
-    // divide by zero. There the board is not turned and fits the screen the same way round.
-    const int q = width > 0 ? height / width : 0;
-    if (q <= 0) {
-        const float halfHeight = a >= kWideAspect ? kBoardHalfShort : kWideAspect * kBoardHalfShort / a;
-        return {halfHeight, 0.f};
-    }
-    // Portrait: a tall screen fits the board's 7.68 to its width, a wider one its 13.66 to its height.
-    const float halfHeight =
-        a >= kWideAspect ? a * kBoardHalfShort : kWideAspect * kBoardHalfShort / static_cast<float>(q);
-    return {halfHeight, 90.f};
+    CameraFit fit;
+    const HUDLayout layout = HUDLayout::For(width, height);
+    // Portrait screens turn the board so its long side runs down the screen.
+    fit.rotation = layout.landscape ? 0.f : 90.f;
+    const float across = layout.landscape ? kBoardWidth : kBoardHeight;
+    const float down = layout.landscape ? kBoardHeight : kBoardWidth;
+    const engine::Rect area = layout.BoardArea();
+    fit.pixelsPerUnit = std::max(1e-3f, std::min(area.width / across, area.height / down));
+    fit.orthographicHalfHeight = layout.screen.y / (2 * fit.pixelsPerUnit);
+    // The board's centre goes to the area's centre: the camera stands off by that many pixels,
+    // turned back into the board's frame.
+    const engine::Vector2 d = (area.center() - layout.screen * 0.5f) * (1.f / fit.pixelsPerUnit);
+    fit.position = layout.landscape ? engine::Vector2{-d.x, -d.y} : engine::Vector2{d.y, -d.x};
+    return fit;
+}
+
+engine::Vector2 KSceneControllerGame::WorldToScreen(const CameraFit& fit, int width, int height,
+                                                    engine::Vector2 world) {
+    const engine::Vector2 v = (world - fit.position) * fit.pixelsPerUnit;
+    // The view turned by the camera's rotation: a quarter turn shows world +y to the screen's right.
+    const engine::Vector2 turned = fit.rotation != 0 ? engine::Vector2{v.y, -v.x} : v;
+    return turned + engine::Vector2{static_cast<float>(width), static_cast<float>(height)} * 0.5f;
 }
 
 void KSceneControllerGame::Start() {
@@ -37,6 +42,9 @@ void KSceneControllerGame::SetUpCamera() {
     const CameraFit fit = FitFor(engine::Screen::width(), engine::Screen::height());
     camera->transform().SetLocalRotation(fit.rotation);
     camera->SetOrthographicSize(fit.orthographicHalfHeight);
+    engine::Transform& place = camera->transform().parent() ? *camera->transform().parent() : camera->transform();
+    const engine::Vector3 at = place.position();
+    place.SetPosition({fit.position.x, fit.position.y, at.z});
     if (auto* popups = KSingletonePopupController::Instance())
         if (auto* root = popups->rootEl.get()) root->transform().SetLocalRotation(0);
 }

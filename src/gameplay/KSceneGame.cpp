@@ -156,9 +156,11 @@ void KSceneGame::BuildScene(engine::Scene&) {
     engine::SortingLayers::Define(
         {"Background", "Path", "Hole", "Default", "Balls", "Shooter", "Effects", "Popup"});
 
-    auto* cameraObject = GameObject::Create("Main Camera");
+    // The rig carries the camera's fit over the board; the camera's shake moves it inside the rig.
+    auto* cameraRig = GameObject::Create("CameraRig");
+    cameraRig->transform().SetPosition({0, 0, -10});
+    auto* cameraObject = GameObject::Create("Main Camera", cameraRig);
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetBackgroundColor({0.05f, 0.07f, 0.1f, 1});
     auto* cameraAnimator = cameraObject->AddComponent<engine::Animator>();
@@ -184,7 +186,8 @@ void KSceneGame::BuildScene(engine::Scene&) {
 
     auto* background = GameObject::Create("Background", board);
     background->transform().SetLocalPosition({0, 0, 5});
-    background->transform().SetLocalScale({kBoardWidth, kBoardHeight, 1});
+    // Past the board's edges, so the ground also runs on under the HUD's bands.
+    background->transform().SetLocalScale({kBoardWidth * 1.6f, kBoardHeight * 1.6f, 1});
     auto* backdrop = background->AddComponent<engine::SpriteRenderer>();
     backdrop->SetSprite(MarbleArt::Board({0.16f, 0.36f, 0.24f, 1}));
     backdrop->SetSortingLayerName("Background");

@@ -126,7 +126,7 @@ void KShooter::BuildTemplate(GameObject& root) {
     auto* baseSprite = base->AddComponent<engine::SpriteRenderer>();
     baseSprite->SetSprite(engine::Sprite::Ring(0.3f));
     baseSprite->SetColor({0.55f, 0.45f, 0.32f, 1});
-    baseSprite->SetSortingLayerName("Shooter");
+    baseSprite->SetSortingLayerName("Default");
 
     GameObject::Create("ShooterCollider", &root);
     // Behind the shooter, where the next marble sits: a tap there swaps on touch screens.

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Color32.h"
 
@@ -223,6 +226,167 @@ SpritePtr MarbleArt::Icon(const std::string& name) {
             if (shape(u, v)) return name == "firefly" ? Color{1, 0.95f, 0.35f, 1} : Color::White();
             if (r < 0.92f) return Color{0, 0, 0, name == "firefly" ? 0.f : 0.55f};  // the icon's dark plate
             return Color::Clear();
+        });
+        return WholeTexture(std::move(texture), kPixelsPerUnit);
+    });
+}
+
+namespace {
+
+// Shapes for the HUD's pictures as signed distances in [-1, 1] units: negative inside.
+float Circle(float u, float v, float cx, float cy, float r) {
+    return std::hypot(u - cx, v - cy) - r;
+}
+float Box(float u, float v, float cx, float cy, float hw, float hh, float round = 0) {
+    const float dx = std::abs(u - cx) - hw + round, dy = std::abs(v - cy) - hh + round;
+    return std::hypot(std::max(dx, 0.f), std::max(dy, 0.f)) + std::min(std::max(dx, dy), 0.f) - round;
+}
+// A segment from a to b of half-thickness t.
+float Segment(float u, float v, float ax, float ay, float bx, float by, float t) {
+    const float px = u - ax, py = v - ay, dx = bx - ax, dy = by - ay;
+    const float h = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+    return std::hypot(px - dx * h, py - dy * h) - t;
+}
+// Inside a convex polygon given counter-clockwise: the largest distance to its edges' lines.
+float Polygon(float u, float v, std::initializer_list<std::pair<float, float>> points) {
+    std::vector<std::pair<float, float>> p(points);
+    float d = -1e9f;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto [ax, ay] = p[i];
+        const auto [bx, by] = p[(i + 1) % p.size()];
+        const float ex = bx - ax, ey = by - ay, len = std::hypot(ex, ey);
+        d = std::max(d, ((u - ax) * ey - (v - ay) * ex) / len);
+    }
+    return d;
+}
+float StarDistance(float u, float v, float size) {
+    const float r = std::hypot(u, v);
+    const float angle = std::atan2(v, u);
+    const float sector = std::fmod(angle - kPi / 2 + kPi * 10.2f, 2 * kPi / 5) - kPi / 5;
+    const float toPoint = 1 - std::abs(sector) / (kPi / 5);
+    return (r - size * (0.45f + 0.55f * toPoint * toPoint)) * 0.7f;
+}
+
+// Paints layers from the back: each layer is a distance and its colour.
+struct Layers {
+    Color out = Color::Clear();
+    float pixel;  // one pixel in [-1, 1] units
+    void Add(float distance, Color c) {
+        const float cover = std::clamp(0.5f - distance / pixel, 0.f, 1.f) * c.a;
+        if (cover <= 0) return;
+        const float a = cover + out.a * (1 - cover);
+        if (a <= 0) return;
+        out = {(c.r * cover + out.r * out.a * (1 - cover)) / a, (c.g * cover + out.g * out.a * (1 - cover)) / a,
+               (c.b * cover + out.b * out.a * (1 - cover)) / a, a};
+    }
+};
+
+const Color kIconGold{1, 0.8f, 0.18f, 1};
+const Color kIconOutline{0.32f, 0.18f, 0.05f, 1};
+const Color kIconWhite{0.97f, 0.97f, 1, 1};
+const Color kIconDark{0.1f, 0.1f, 0.16f, 1};
+
+void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
+    if (name == "star_full") {
+        l.Add(StarDistance(u, v, 1.0f), kIconOutline);
+        l.Add(StarDistance(u, v, 0.86f), kIconGold);
+        l.Add(std::max(StarDistance(u, v, 0.86f), -(v - 0.05f)), Color{1, 0.93f, 0.55f, 0.9f});  // the lit top
+    } else if (name == "star_empty") {
+        l.Add(StarDistance(u, v, 1.0f), Color{0.08f, 0.08f, 0.14f, 0.9f});
+        l.Add(StarDistance(u, v, 0.82f), Color{0.3f, 0.32f, 0.42f, 1});
+    } else if (name == "target") {
+        const Color red{0.92f, 0.22f, 0.2f, 1};
+        l.Add(Circle(u, v, 0, 0, 0.98f), kIconWhite);
+        l.Add(Circle(u, v, 0, 0, 0.82f), red);
+        l.Add(Circle(u, v, 0, 0, 0.6f), kIconWhite);
+        l.Add(Circle(u, v, 0, 0, 0.42f), red);
+        l.Add(Circle(u, v, 0, 0, 0.2f), kIconWhite);
+    } else if (name == "clock") {
+        l.Add(Circle(u, v, 0, 0, 0.98f), Color{0.25f, 0.7f, 1, 1});
+        l.Add(Circle(u, v, 0, 0, 0.8f), kIconWhite);
+        for (int k = 0; k < 12; ++k) {
+            const float a = static_cast<float>(k) * kPi / 6;
+            l.Add(Segment(u, v, std::cos(a) * 0.62f, std::sin(a) * 0.62f, std::cos(a) * 0.72f, std::sin(a) * 0.72f,
+                          k % 3 == 0 ? 0.05f : 0.025f),
+                  kIconDark);
+        }
+        l.Add(Segment(u, v, 0, 0, 0, 0.55f, 0.07f), kIconDark);     // minutes
+        l.Add(Segment(u, v, 0, 0, 0.36f, -0.12f, 0.08f), kIconDark);  // hours
+        l.Add(Circle(u, v, 0, 0, 0.1f), Color{0.92f, 0.22f, 0.2f, 1});
+    } else if (name == "pause") {
+        l.Add(Box(u, v, -0.32f, 0, 0.18f, 0.7f, 0.08f), kIconWhite);
+        l.Add(Box(u, v, 0.32f, 0, 0.18f, 0.7f, 0.08f), kIconWhite);
+    } else if (name == "dragonfly") {
+        const Color wing{0.7f, 0.95f, 1, 0.85f};
+        l.Add(std::hypot((u + 0.42f) / 1.6f, (v - 0.3f) / 0.7f) * 0.7f - 0.3f, wing);
+        l.Add(std::hypot((u - 0.42f) / 1.6f, (v - 0.3f) / 0.7f) * 0.7f - 0.3f, wing);
+        l.Add(std::hypot((u + 0.36f) / 1.6f, (v + 0.05f) / 0.7f) * 0.7f - 0.24f, wing);
+        l.Add(std::hypot((u - 0.36f) / 1.6f, (v + 0.05f) / 0.7f) * 0.7f - 0.24f, wing);
+        l.Add(Segment(u, v, 0, 0.45f, 0, -0.9f, 0.1f), Color{0.2f, 0.6f, 0.3f, 1});
+        l.Add(Circle(u, v, 0, 0.55f, 0.18f), Color{0.2f, 0.7f, 0.35f, 1});
+    } else if (name == "boss") {
+        l.Add(Circle(u, v, 0, -0.05f, 0.9f), Color{0.5f, 0.2f, 0.6f, 1});
+        l.Add(Polygon(u, v, {{-0.8f, 0.3f}, {-0.45f, 0.5f}, {-0.75f, 0.98f}}), Color{0.5f, 0.2f, 0.6f, 1});
+        l.Add(Polygon(u, v, {{0.45f, 0.5f}, {0.8f, 0.3f}, {0.75f, 0.98f}}), Color{0.5f, 0.2f, 0.6f, 1});
+        l.Add(Circle(u, v, -0.32f, 0.1f, 0.18f), Color{1, 0.9f, 0.2f, 1});
+        l.Add(Circle(u, v, 0.32f, 0.1f, 0.18f), Color{1, 0.9f, 0.2f, 1});
+        l.Add(Box(u, v, 0, -0.42f, 0.42f, 0.1f, 0.05f), kIconDark);
+    } else if (name == "lock") {
+        const Color metal{0.85f, 0.82f, 0.7f, 1};
+        l.Add(std::max(std::abs(Circle(u, v, 0, 0.2f, 0.45f)) - 0.12f, -(v - 0.2f)), metal);  // the shackle
+        l.Add(Segment(u, v, -0.45f, 0.2f, -0.45f, -0.1f, 0.12f), metal);
+        l.Add(Segment(u, v, 0.45f, 0.2f, 0.45f, -0.1f, 0.12f), metal);
+        l.Add(Box(u, v, 0, -0.4f, 0.75f, 0.52f, 0.12f), kIconGold);
+        l.Add(Circle(u, v, 0, -0.3f, 0.13f), kIconOutline);
+        l.Add(Box(u, v, 0, -0.52f, 0.05f, 0.16f), kIconOutline);
+    } else if (name == "bolt" || name == "storm") {
+        const bool storm = name == "storm";
+        const Color glow = storm ? Color{0.25f, 0.8f, 1, 1} : Color{0.5f, 0.95f, 0.25f, 1};
+        l.Add(Circle(u, v, 0, 0, 0.98f), Color{glow.r * 0.35f, glow.g * 0.35f, glow.b * 0.35f, 1});
+        if (storm) {  // a cloud over the bolt
+            const Color cloud{0.9f, 0.94f, 1, 1};
+            for (auto [cx, cy, r] : {std::tuple{-0.35f, 0.3f, 0.3f}, std::tuple{0.05f, 0.45f, 0.38f},
+                                     std::tuple{0.42f, 0.28f, 0.28f}})
+                l.Add(Circle(u, v, cx, cy, r), cloud);
+            l.Add(Box(u, v, 0.03f, 0.16f, 0.65f, 0.14f, 0.12f), cloud);
+        }
+        const float top = storm ? 0.05f : 0.75f;
+        // The zigzag in two convex halves.
+        l.Add(Polygon(u, v, {{0.22f, top}, {-0.35f, -0.12f}, {0.05f, -0.12f}, {0.2f, top * 0.5f}}), Color{1, 0.92f, 0.2f, 1});
+        l.Add(Polygon(u, v, {{-0.05f, 0.07f}, {-0.08f, -0.82f}, {0.42f, 0.07f}}), Color{1, 0.92f, 0.2f, 1});
+    } else if (name == "bomb") {
+        l.Add(Circle(u, v, -0.08f, -0.15f, 0.72f), kIconDark);
+        l.Add(Circle(u, v, -0.3f, 0.1f, 0.2f), Color{0.45f, 0.45f, 0.55f, 0.8f});
+        l.Add(Box(u, v, 0.35f, 0.52f, 0.14f, 0.14f, 0.03f), Color{0.45f, 0.45f, 0.5f, 1});
+        l.Add(Segment(u, v, 0.4f, 0.62f, 0.62f, 0.82f, 0.05f), Color{0.75f, 0.6f, 0.4f, 1});
+        l.Add(StarDistance((u - 0.72f) * 3.5f, (v - 0.88f) * 3.5f, 0.9f) / 3.5f, Color{1, 0.55f, 0.1f, 1});
+        l.Add(Circle(u, v, 0.72f, 0.88f, 0.07f), Color{1, 0.95f, 0.5f, 1});
+    } else if (name == "rainbow") {
+        const float r = std::hypot(u, v);
+        const float a = std::atan2(v, u);
+        l.Add(r - 0.95f, Hue(a / (2 * kPi)));
+        l.Add(r - 0.5f, kIconWhite);
+        l.Add(r - 0.38f, Hue(a / (2 * kPi) + 0.5f));
+    } else if (name == "plus") {
+        l.Add(std::min(Box(u, v, 0, 0, 0.85f, 0.22f, 0.08f), Box(u, v, 0, 0, 0.22f, 0.85f, 0.08f)), kIconWhite);
+    } else if (name == "cross") {
+        l.Add(std::min(Segment(u, v, -0.65f, -0.65f, 0.65f, 0.65f, 0.18f), Segment(u, v, -0.65f, 0.65f, 0.65f, -0.65f, 0.18f)),
+              kIconWhite);
+    } else {
+        l.Add(Circle(u, v, 0, 0, 0.9f), kIconWhite);
+    }
+}
+
+}  // namespace
+
+SpritePtr MarbleArt::HudIcon(const std::string& name) {
+    return Cached("hud_" + name, [&] {
+        constexpr int size = 96;
+        auto texture = Paint(size, "hud_" + name, [&](float u, float v, int, int) {
+            Layers layers;
+            layers.pixel = 2.f / size;
+            PaintHudIcon(name, layers, u, v);
+            return layers.out;
         });
         return WholeTexture(std::move(texture), kPixelsPerUnit);
     });

@@ -38,6 +38,10 @@ public:
     static engine::SpritePtr Shadow(const std::string& name, engine::Color tint);
     // Power-up icons drawn over a marble: "reverse", "slow", "stop", "plus5"; also "firefly".
     static engine::SpritePtr Icon(const std::string& name);
+    // The HUD's pictures, in their own colours on a clear ground: "star_full", "star_empty",
+    // "target", "clock", "pause", "dragonfly", "boss", "lock", "bolt", "storm", "bomb",
+    // "rainbow", "plus", "cross". An unknown name gives a plain disc.
+    static engine::SpritePtr HudIcon(const std::string& name);
     // A hole mouth: a dark pit inside a rim of the given colour.
     static engine::SpritePtr HoleMouth(const std::string& name, engine::Color rim);
     // The band the marbles roll in: dark edges, a lighter groove (across v).

@@ -321,10 +321,12 @@ void ExpectSensibleLayout(testsupport::HUDTest& test, engine::UIDriver& driver) 
     }
     const float barBottom = box("HUD/InGame/TopBar").first.y;
     EXPECT_LT(box("HUD/InGame/GoalBar/Icon").second.y, barBottom);
-    EXPECT_GT(box("HUD/InGame/GoalBar").first.y, box("HUD/InGame/PreLevelBooster").second.y);
     EXPECT_GT(box("HUD/InGame/GoalBar").second.y - box("HUD/InGame/GoalBar").first.y, 150);
     EXPECT_LT(box("HUD/InGame/Boosters/BoosterBlue").second.y, barBottom);
-    EXPECT_LT(box("HUD/InGame/PreLevelBooster").second.x, box("HUD/InGame/Boosters/BoosterRed").first.x);
+    // The pre-level booster stands apart from the row (or column) of the three.
+    const auto pre = box("HUD/InGame/PreLevelBooster");
+    const auto row = box("HUD/InGame/Boosters");
+    EXPECT_TRUE(pre.second.x <= row.first.x || pre.second.y <= row.first.y);
     for (const char* button : {"HUD/InGame/TopBar/Settings", "HUD/InGame/Boosters/BoosterGreen"})
         EXPECT_TRUE(driver.IsInteractable(button)) << button << ": " << driver.lastError();
 }

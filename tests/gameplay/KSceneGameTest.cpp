@@ -18,6 +18,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KPathHole.h"
+#include "gameplay/HUDLayout.h"
 #include "gameplay/KSceneControllerGame.h"
 #include "gameplay/KStartLevelAnim.h"
 #include "gameplay/KStartLevelAnimation.h"
@@ -31,50 +32,69 @@ namespace {
 
 // ---- Camera fit -------------------------------------------------------------------------------
 
-struct FitCase {
-    int width, height;
-    float halfHeight, rotation;
-};
+const engine::Vector2 kBoardCorners[4] = {{-6.83f, -3.84f}, {6.83f, -3.84f}, {6.83f, 3.84f}, {-6.83f, 3.84f}};
 
-TEST(SceneCamera, FitsTheBoardToPortraitAndLandscapeScreens) {
-    const FitCase cases[] = {
-        {1080, 2400, 8.5248f, 90},  // 20:9 phone, a = 2.22: the board's 7.68 across the width
-        {1080, 1920, 6.8352f, 90},  // 16:9, a = 1.78
-        {1536, 2048, 6.8352f, 90},  // 4:3 tablet, a = 1.33: the board's 13.66 down the height
-        {540, 960, 6.8352f, 90},    // the desktop window
-        {1000, 1000, 6.8352f, 90},  // square counts as portrait
-        // Landscape: the board is not turned; a wide screen fits its height, a squarer one its width.
-        {2400, 1080, 3.84f, 0},
-        {1920, 1080, 3.84f, 0},
-        {2048, 1536, 1.78f * 3.84f / 1.33f, 0},
-    };
+TEST(SceneCamera, FitsTheBoardBetweenTheHUDsBandsOnPortraitAndLandscapeScreens) {
+    const struct {
+        int width, height;
+        float rotation;
+    } cases[] = {{1080, 2400, 90}, {1080, 1920, 90}, {1536, 2048, 90}, {540, 960, 90}, {720, 1280, 90},
+                 {1000, 1000, 90},  // square counts as portrait
+                 {2400, 1080, 0},  {1920, 1080, 0},  {1280, 720, 0},   {2048, 1536, 0}};
     for (const auto& c : cases) {
-        auto fit = KSceneControllerGame::FitFor(c.width, c.height);
-        EXPECT_NEAR(fit.orthographicHalfHeight, c.halfHeight, 1e-4f) << c.width << "x" << c.height;
-        EXPECT_EQ(fit.rotation, c.rotation) << c.width << "x" << c.height;
-        EXPECT_TRUE(std::isfinite(fit.orthographicHalfHeight));
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const auto fit = KSceneControllerGame::FitFor(c.width, c.height);
+        EXPECT_EQ(fit.rotation, c.rotation) << screen;
+        ASSERT_TRUE(std::isfinite(fit.orthographicHalfHeight)) << screen;
+        EXPECT_NEAR(fit.orthographicHalfHeight * 2 * fit.pixelsPerUnit, static_cast<float>(c.height), 0.01f);
+        const engine::Rect area = HUDLayout::For(c.width, c.height).BoardArea();
+        engine::Rect board = engine::Rect::MinMax(1e9f, 1e9f, -1e9f, -1e9f);
+        for (const auto& corner : kBoardCorners) {
+            const auto at = KSceneControllerGame::WorldToScreen(fit, c.width, c.height, corner);
+            board = engine::Rect::MinMax(std::min(board.xMin(), at.x), std::min(board.yMin(), at.y),
+                                         std::max(board.xMax(), at.x), std::max(board.yMax(), at.y));
+        }
+        // Inside the area, touching it on one axis, centred in it on both.
+        EXPECT_GE(board.xMin(), area.xMin() - 0.5f) << screen;
+        EXPECT_GE(board.yMin(), area.yMin() - 0.5f) << screen;
+        EXPECT_LE(board.xMax(), area.xMax() + 0.5f) << screen;
+        EXPECT_LE(board.yMax(), area.yMax() + 0.5f) << screen;
+        EXPECT_TRUE(std::abs(board.width - area.width) < 1 || std::abs(board.height - area.height) < 1) << screen;
+        EXPECT_NEAR(board.center().x, area.center().x, 0.5f) << screen;
+        EXPECT_NEAR(board.center().y, area.center().y, 0.5f) << screen;
+        // A portrait screen shows the board's long side down the screen.
+        EXPECT_EQ(board.height > board.width, c.rotation != 0) << screen;
     }
 }
 
 class SceneObjectsTest : public testsupport::MarbleLevelTest {};
 
-TEST_F(SceneObjectsTest, CameraIsSetUpOnTheFirstFrameForTheScreen) {
-    engine::Screen::SetSize(960, 540);
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    engine::GameObject::Create("SceneGame")->AddComponent<KSceneControllerGame>()->mainCamera =
-        camera->handle<engine::Camera>();
-    Frames(1);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 1.78f * 3.84f / 1.78f);
-    EXPECT_EQ(camera->transform().rotation(), 0);
-    // The board fits inside the view either way round.
-    auto bounds = camera->ViewBounds();
-    // (Within the rounding of the aspect to two decimals: 16:9 is taken as 1.78.)
-    EXPECT_GE(bounds.width + 0.01f, 13.66f);
-    EXPECT_GE(bounds.height + 0.01f, 7.68f);
+TEST_F(SceneObjectsTest, CameraIsSetUpOnTheFirstFrameAsTheFitSays) {
+    for (const auto& [w, h] : {std::pair{960, 540}, std::pair{540, 960}}) {
+        engine::Screen::SetSize(w, h);
+        auto* rig = engine::GameObject::Create("CameraRig");
+        rig->transform().SetPosition({0, 0, -10});
+        auto* camera = engine::GameObject::Create("Main Camera", rig)->AddComponent<engine::Camera>();
+        auto* scene = engine::GameObject::Create("SceneGame");
+        scene->AddComponent<KSceneControllerGame>()->mainCamera = camera->handle<engine::Camera>();
+        Frames(1);
+        const auto fit = KSceneControllerGame::FitFor(w, h);
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), fit.orthographicHalfHeight);
+        EXPECT_EQ(camera->transform().rotation(), fit.rotation);
+        // The rig carries the offset; the camera's own place is left to its shake.
+        EXPECT_EQ(camera->transform().localPosition().x, 0);
+        for (const auto& corner : kBoardCorners) {
+            const auto expected = KSceneControllerGame::WorldToScreen(fit, w, h, corner);
+            const auto shown = camera->WorldToScreenPoint({corner.x, corner.y, 0});
+            EXPECT_NEAR(shown.x, expected.x, 0.05f) << w << "x" << h;
+            EXPECT_NEAR(shown.y, expected.y, 0.05f) << w << "x" << h;
+        }
+        engine::GameObject::Destroy(scene);
+        engine::GameObject::Destroy(rig);
+        Frames(1);
+    }
     engine::Screen::SetSize(540, 960);
 }
-
-// ---- Hole -------------------------------------------------------------------------------------
 
 TEST_F(SceneObjectsTest, HoleSitsOnTheLastPointFacingThePathWithTheLevelsLook) {
     auto* resources = engine::GameObject::Find("KTextureResources")->GetComponent<KTextureResources>();

@@ -80,6 +80,11 @@ TEST(LevelChecksTest, EachFaultIsReported) {
         {"record says it is level 13", [](Fixture& f) { f.level.record.levelIndex = 13; }},
         {"hole is off screen", [](Fixture& f) { f.file.paths[0].points.back() = {6.7f, 0.5f, 0}; }},
         {"from the shooter", [](Fixture& f) { f.file.elements.shooterPositions = {{0, 1.1f}}; }},
+        // Past the board's edge, where the camera leaves the HUD's bands.
+        {"its hole lies under the HUD's top bar in landscape",
+         [](Fixture& f) { f.file.paths[0].points.back() = {0, 4.4f, 0}; }},
+        {"shooter place 1 lies under the HUD's goal bar in landscape",
+         [](Fixture& f) { f.file.elements.shooterPositions = {{-7.4f, -2.3f}}; }},
         {"stored crossings are not where",
          [](Fixture& f) { f.file.paths[0].storedForward = {5000}, f.file.paths[0].storedBackward = {20000}; }},
         {"collision zone of its entrance",

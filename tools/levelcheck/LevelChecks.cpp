@@ -8,7 +8,9 @@
 
 #include "PathShapes.h"
 #include "foundation/KGameSettings.h"
+#include "gameplay/HUDLayout.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KSceneControllerGame.h"
 
 namespace levelcheck {
 
@@ -259,11 +261,58 @@ std::vector<std::string> LevelChecks::Geometry(const BuiltPathFile& file) {
         auto near = PathGeometry::ClosestPassBetween(file.paths[0].points, file.paths[1].points, between, 1200);
         if (near && near->distance < passGap) out.push_back("the two paths run alongside (" + Num(near->distance) + " apart)");
     }
+    const auto hud = HUDClearance(file);
+    out.insert(out.end(), hud.begin(), hud.end());
     for (const auto& stand : e.vizozudCoordinates) {
         if (!InView({stand.x, stand.y, 0}, standRadius)) out.push_back("a boss stand is off screen");
         for (const auto& place : e.shooterPositions)
             if (engine::Vector2::Distance(stand, place) < shooterClearance + standRadius)
                 out.push_back("a boss stand is on the shooter");
+    }
+    return out;
+}
+
+std::vector<std::string> LevelChecks::HUDClearance(const BuiltPathFile& file) {
+    std::vector<std::string> out;
+    const struct {
+        const char* name;
+        int width, height;
+    } screens[] = {{"portrait", 540, 960}, {"landscape", 1280, 720}};
+    for (const auto& screen : screens) {
+        const auto fit = KSceneControllerGame::FitFor(screen.width, screen.height);
+        const HUDLayout layout = HUDLayout::For(screen.width, screen.height);
+        const engine::Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        // The first band the circle reaches into, or the screen's edge it crosses; empty when clear.
+        auto under = [&](engine::Vector2 world, float radius) -> std::string {
+            const auto at = KSceneControllerGame::WorldToScreen(fit, screen.width, screen.height, world);
+            const float r = radius * fit.pixelsPerUnit;
+            const engine::Rect around = engine::Rect::MinMax(at.x - r, at.y - r, at.x + r, at.y + r);
+            for (const auto& band : layout.Bands()) {
+                const engine::Rect overlap = around.Intersect(band.rect);
+                if (overlap.width > 0.5f && overlap.height > 0.5f) return "the HUD's " + band.name;
+            }
+            if (around.xMin() < whole.xMin() || around.yMin() < whole.yMin() || around.xMax() > whole.xMax() ||
+                around.yMax() > whole.yMax())
+                return "the screen's edge";
+            return "";
+        };
+        for (size_t i = 0; i < file.paths.size(); ++i) {
+            const auto& p = file.paths[i].points;
+            if (p.empty()) continue;
+            const std::string band = under({p.back()[0], p.back()[1]}, holeMargin);
+            if (!band.empty())
+                out.push_back("path " + std::to_string(i + 1) + ": its hole lies under " + band + " in " + screen.name);
+            // Where the marbles come in: a marble's room must show.
+            const std::string entry = under({p.front()[0], p.front()[1]}, pathMargin);
+            if (!entry.empty())
+                out.push_back("path " + std::to_string(i + 1) + ": its entrance lies under " + entry + " in " +
+                              screen.name);
+        }
+        for (size_t i = 0; i < file.elements.shooterPositions.size(); ++i) {
+            const std::string band = under(file.elements.shooterPositions[i], shooterRadius);
+            if (!band.empty())
+                out.push_back("shooter place " + std::to_string(i + 1) + " lies under " + band + " in " + screen.name);
+        }
     }
     return out;
 }

@@ -62,6 +62,10 @@ public:
     static std::vector<std::string> PathFits(const LoadedLevel& level);
     static std::vector<std::string> Geometry(const BuiltPathFile& file);
     static std::vector<std::string> Crossings(const BuiltPathFile& file);
+    // Holes, entrances and shooter places that the level camera would put under a HUD element (or
+    // off the screen), on the portrait and landscape reference screens.
+    static std::vector<std::string> HUDClearance(const BuiltPathFile& file);
+    static constexpr float shooterRadius = 0.65f;  // the shooter's body
 
     // Path points the front marble has covered when the opening rush has slowed to the normal
     // speed: the start marbles enter at the start speed, then the chain slows by 10 a step.

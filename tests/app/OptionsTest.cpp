@@ -1,0 +1,32 @@
+// The command line's window size.
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+TEST(OptionsTest, WindowSizeTakesWidthByHeightAndRefusesNonsense) {
+    Options defaults;
+    ASSERT_FALSE(Options::Parse({}, defaults));
+    EXPECT_EQ(defaults.width, 540);
+    EXPECT_EQ(defaults.height, 960);
+
+    struct Case {
+        const char* text;
+        int width, height;  // 0: refused
+    };
+    for (const Case& c : {Case{"1280x720", 1280, 720}, Case{"1080X1920", 1080, 1920}, Case{"64x64", 64, 64},
+                          Case{"1280", 0, 0}, Case{"x720", 0, 0}, Case{"1280x", 0, 0}, Case{"-5x720", 0, 0},
+                          Case{"10x720", 0, 0}, Case{"1280x720x3", 0, 0}, Case{"99999x720", 0, 0}}) {
+        Options o;
+        const auto error = Options::Parse({"--window-size", c.text}, o);
+        if (c.width == 0) {
+            EXPECT_TRUE(error.has_value()) << c.text;
+            EXPECT_EQ(o.width, 540) << c.text;
+        } else {
+            ASSERT_FALSE(error.has_value()) << c.text << ": " << *error;
+            EXPECT_EQ(o.width, c.width);
+            EXPECT_EQ(o.height, c.height);
+        }
+    }
+    Options missing;
+    EXPECT_TRUE(Options::Parse({"--window-size"}, missing).has_value());
+}
