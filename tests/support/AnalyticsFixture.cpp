@@ -1,12 +1,15 @@
 #include "support/AnalyticsFixture.h"
 
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
 
 namespace testsupport {
 
 AnalyticsTest::AnalyticsTest() {
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    // The records sent are read back from the tracker's log.
+    KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
 }
