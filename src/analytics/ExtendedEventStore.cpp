@@ -118,6 +118,9 @@ bool ExtendedEventStore::OpenFile(std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // With the write-ahead log this survives a crash of the game; a power cut may cost the last
+    // events, which is cheaper than a disk flush for every event.
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -37,7 +37,7 @@ void CollectorTest::InitTracker(bool sandbox) {
 }
 
 void CollectorTest::Restart() {
-    Flush();
+    if (ClientTracker::isInitialized()) Flush();
     ClientTracker::ResetForTests();
     Configure(clock);
     InitTracker();
