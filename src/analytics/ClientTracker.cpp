@@ -266,12 +266,13 @@ void ClientTracker::Track(const std::shared_ptr<State>& state, const std::string
 
 void ClientTracker::Prepare(const std::shared_ptr<State>& state, TrackerPayload::Event event, int32_t priority) {
     state->emitter->BeginPreparing();
-    engine::WorkerPool::Submit([state, event = std::move(event), priority] {
+    const int64_t createdAt = TrackerEmitter::NextCreatedAt();
+    engine::WorkerPool::Submit([state, event = std::move(event), priority, createdAt] {
         struct Done {
             TrackerEmitter& emitter;
             ~Done() { emitter.EndPreparing(); }
         } done{*state->emitter};
-        state->emitter->Add(TrackerPayload::Build(event, state->source, state->UserId()), priority);
+        state->emitter->Add(TrackerPayload::Build(event, state->source, state->UserId()), priority, createdAt);
         AfterEvent(state);
     });
 }

@@ -211,13 +211,13 @@ void ExtendedEventStore::Failure(const std::string& operation) const {
     }
 }
 
-bool ExtendedEventStore::AddEvent(const engine::Json& payload, int32_t priority) {
+bool ExtendedEventStore::AddEvent(const engine::Json& payload, int32_t priority, int64_t createdAt) {
     std::unique_lock lock(lock_);
     try {
         Statement stmt =
             Prepare(db_, "INSERT INTO events (Id, CreatedAt, Payload, Priority) VALUES (?1, ?2, ?3, ?4)");
         BindText(stmt.get(), 1, engine::Crypto::NewUuid());
-        sqlite3_bind_int64(stmt.get(), 2, engine::DateTime::UtcNow().Ticks());
+        sqlite3_bind_int64(stmt.get(), 2, createdAt != 0 ? createdAt : engine::DateTime::UtcNow().Ticks());
         BindText(stmt.get(), 3, engine::JsonRecord::Dump(payload));
         sqlite3_bind_int(stmt.get(), 4, priority);
         Run(db_, stmt.get());

@@ -44,8 +44,9 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Stores a new event: a fresh Id, CreatedAt = now (UTC), the payload's JSON text.
-    bool AddEvent(const engine::Json& payload, int32_t priority);
+    // Stores a new event: a fresh Id, CreatedAt = now (UTC ticks) unless given, the payload's JSON
+    // text.
+    bool AddEvent(const engine::Json& payload, int32_t priority, int64_t createdAt = 0);
     // Highest priority first, then oldest first (stored order within one moment).
     std::vector<EventRow> GetEvents(int range) const;
     bool DeleteEvents(const std::vector<std::string>& rowIds);

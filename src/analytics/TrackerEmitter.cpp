@@ -1,5 +1,8 @@
 #include "analytics/TrackerEmitter.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "analytics/Constants.h"
 #include "analytics/TrackerLog.h"
 #include "analytics/TrackerPayload.h"
@@ -42,10 +45,21 @@ void TrackerEmitter::EndPreparing() {
     pulse_.notify_all();
 }
 
-void TrackerEmitter::Add(engine::Json payload, int32_t priority) {
+int64_t TrackerEmitter::NextCreatedAt() {
+    static std::atomic<int64_t> last{0};
+    const int64_t now = engine::DateTime::UtcNow().Ticks();
+    int64_t previous = last.load();
+    int64_t next;
+    do {
+        next = std::max(now, previous + 1);
+    } while (!last.compare_exchange_weak(previous, next));
+    return next;
+}
+
+void TrackerEmitter::Add(engine::Json payload, int32_t priority, int64_t createdAt) {
     {
         std::lock_guard lock(mutex_);
-        incoming_.push_back({std::move(payload), priority});
+        incoming_.push_back({std::move(payload), priority, createdAt});
     }
     pulse_.notify_all();
 }
@@ -95,7 +109,7 @@ void TrackerEmitter::StoreLoop() {
         incoming_.pop_front();
         storing_ = true;
         lock.unlock();
-        if (!store_->AddEvent(next.payload, next.priority))
+        if (!store_->AddEvent(next.payload, next.priority, next.createdAt))
             TrackerLog::LogError("Tracker: an event could not be stored and is lost");
         lock.lock();
         storing_ = false;
@@ -106,7 +120,6 @@ void TrackerEmitter::StoreLoop() {
 
 void TrackerEmitter::Pause(std::chrono::milliseconds wait, bool untilUserId) {
     std::unique_lock lock(mutex_);
-    if (untilUserId) userIdChanged_ = false;
     pulse_.wait_for(lock, wait, [&] { return stopping_ || !sending_ || (untilUserId && userIdChanged_); });
 }
 
@@ -137,6 +150,11 @@ void TrackerEmitter::SendLoop() {
 }
 
 TrackerEmitter::Round TrackerEmitter::SendRound() {
+    {
+        // A user id set from here on wakes the wait that may follow this round.
+        std::lock_guard lock(mutex_);
+        userIdChanged_ = false;
+    }
     std::vector<ExtendedEventStore::EventRow> rows = store_->GetEvents(settings_.sendLimit);
     if (rows.empty()) return Round::Empty;
     const std::string cachedUserId = store_->GetCacheUserId();

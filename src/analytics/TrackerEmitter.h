@@ -45,7 +45,11 @@ public:
     // A payload on its way: counted from the moment its preparation starts, so Flush waits for it.
     void BeginPreparing();
     void EndPreparing();
-    void Add(engine::Json payload, int32_t priority);
+    // `createdAt` (UTC ticks) orders events of one priority, so events prepared side by side keep
+    // the order they were logged in.
+    void Add(engine::Json payload, int32_t priority, int64_t createdAt);
+    // Strictly rising UTC ticks from the moment of the call.
+    static int64_t NextCreatedAt();
 
     // Sending on and off; storing goes on either way.
     void Start();
@@ -84,6 +88,7 @@ private:
     struct Pending {
         engine::Json payload;
         int32_t priority;
+        int64_t createdAt;
     };
     std::deque<Pending> incoming_;
     int preparing_ = 0;

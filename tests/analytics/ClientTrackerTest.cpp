@@ -9,6 +9,7 @@
 #include "analytics/ClientTracker.h"
 #include "analytics/Constants.h"
 #include "analytics/EvFunnel.h"
+#include "analytics/EvUserState.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "analytics/TrackerEmitter.h"
 #include "foundation/KGameSettings.h"
@@ -203,6 +204,7 @@ TEST_F(ClientTrackerTest, ACollectorThatAnswersTooLateCountsAsAFailure) {
     InitTracker();
     collector.SetHoldTime(std::chrono::milliseconds(3000));  // the tracker waits 2 s
     collector.InjectFault(collector::Fault::Timeout, 1);
+    Flush();
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(2);
     EXPECT_EQ(events[0].Context("event_context")["is_online"], false);
@@ -255,6 +257,7 @@ TEST_F(ClientTrackerTest, TheLifecycleEventsCarryTheirVersionsPrioritiesAndData)
     app->Shutdown();  // the quit
     // A later run takes the stored events.
     Restart();
+    Flush();
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(5);
     EXPECT_EQ(Names(events), (Strings{"login", "login", "registration", "logout", "funnel"}));
@@ -367,10 +370,12 @@ TEST_F(ClientTrackerTest, ThePipelineStartsTheTrackerAfterConsentAtTheCollectorT
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     Frames(70);
     ASSERT_TRUE(ClientTracker::isInitialized());
+    pipeline->LogEvent(FHAnalytics::EvUserState("g", "Login"));
     Flush();
     ClientTracker::SetUserId("u");
-    auto events = WaitForEvents(3);
-    EXPECT_EQ(Names(events), (Strings{"login", "registration", "funnel"}));
+    auto events = WaitForEvents(4);
+    EXPECT_EQ(Names(events), (Strings{"login", "registration", "funnel", "user_state"}));
+    EXPECT_EQ(Find(events, "user_state").data["registration_time"], NowMs());
     EXPECT_EQ(events[2].data["step"], "a");
     EXPECT_EQ(events[2].schema, "iglu:" + Constants::SchemaVendor() + ".vuduzuvozid/funnel/jsonschema/1-0-0");
 }
