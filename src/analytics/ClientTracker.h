@@ -93,6 +93,7 @@ public:
     // Stops and forgets the tracker, its store and its session (tests).
     static void ResetForTests();
 
+    // The running tracker's fields, kept together so workers hold them as long as they need them.
     struct State;
 
 private:

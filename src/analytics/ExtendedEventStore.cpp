@@ -149,15 +149,22 @@ bool ExtendedEventStore::CheckFile(std::string& why, bool& damaged) {
         why = "not the tracker's store (application id " + std::to_string(*appId) + ")";
         return false;
     }
-    auto check = QueryInt(db_, "PRAGMA quick_check", code);
-    if (code != SQLITE_OK && !check) {
-        // quick_check answers text; a failure to run it at all is what counts here.
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
+    Statement check(raw, &sqlite3_finalize);
+    if (code == SQLITE_OK) code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) {
         damaged = IsDamage(code);
-        if (damaged) {
-            why = sqlite3_errmsg(db_);
-            return false;
-        }
+        why = sqlite3_errmsg(db_);
+        return false;
     }
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") {
+        damaged = true;
+        why = "integrity check: " + verdict;
+        return false;
+    }
+    check.reset();
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     return true;
 }
