@@ -12,6 +12,7 @@
 #include "analytics/EvUserState.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "analytics/TrackerEmitter.h"
+#include "engine/MainThread.h"
 #include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
 #include "support/CollectorFixture.h"
@@ -356,6 +357,44 @@ TEST_F(ClientTrackerTest, QuittingLogsOutAndStopsTheTracker) {
     Log("after");
     Flush();
     EXPECT_EQ(StoredNames().size(), 3u);
+}
+
+TEST_F(ClientTrackerTest, TheLoggingSettingsSwitchTheTrackersLog) {
+    struct Case {
+        bool enabled;
+        int32_t level;
+        int errors, tracked;
+    } cases[] = {{true, 3, 1, 1}, {true, 1, 1, 0}, {false, 3, 0, 0}};
+    InitTracker();
+    Flush();
+    for (const Case& c : cases) {
+        KGameSettings::SetGametunerLoggingEnabled(c.enabled);
+        KGameSettings::SetGametunerLoggingLevel(c.level);
+        EXPECT_EQ(KGameSettings::GametunerLoggingEnabled(), c.enabled);
+        EXPECT_EQ(KGameSettings::GametunerLoggingLevel(), c.level);
+        log.Clear();
+        Log("funnel");
+        ClientTracker::OnSessionEndEvent(false, 0, 0);
+        ClientTracker::ResetForTests();
+        Log("dropped");
+        EXPECT_EQ(log.CountContaining("Tracker: tracked funnel"), c.tracked) << c.enabled << c.level;
+        EXPECT_EQ(log.CountContaining("Tracker isn't initialized"), c.errors) << c.enabled << c.level;
+        Restart();
+    }
+}
+
+TEST_F(ClientTrackerTest, AListenerHearsEachSessionStartOnTheMainThread) {
+    std::vector<std::pair<std::string, int32_t>> heard;
+    ClientTracker::SetOnSessionStartEvent([&](const std::string& id, int32_t index, const std::string&) {
+        EXPECT_TRUE(engine::MainThread::IsMainThread());
+        heard.emplace_back(id, index);
+    });
+    InitTracker();
+    Flush();
+    Frames(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, ClientTracker::session()->sessionId);
+    EXPECT_EQ(heard[0].second, 1);
 }
 
 TEST_F(ClientTrackerTest, ThePipelineStartsTheTrackerAfterConsentAtTheCollectorTheDesktopFileNames) {
