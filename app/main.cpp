@@ -11,6 +11,7 @@
 #include "LevelStart.h"
 #include "Options.h"
 #include "SimCommand.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -48,6 +49,8 @@ void StartGameServices() {
     KSaveLoad::LoadPlayerDataFromStaticMethod();
     // Each start of the application is a session.
     SessionManager::Instance();
+    // The event pipeline waits for consent, then starts its tracker.
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(KDebug::isKumbaDebugActive);
 }
 
 void RegisterScenes() {

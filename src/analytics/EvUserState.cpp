@@ -1,5 +1,6 @@
 #include "analytics/EvUserState.h"
 
+#include "analytics/ClientTracker.h"
 #include "backend/EconomyWrapper.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/Utils.h"
@@ -11,6 +12,7 @@ namespace FHAnalytics {
 EvUserState::EvUserState(std::string group_id_, std::string trigger_)
     : SnowPlowAnalyticEvent("user_state", "1-0-1", 100),
       group_id(std::move(group_id_)),
+      registration_time(ClientTracker::GetRegistrationTime()),
       levels_passed(KPlayer::GetLevelScoresCount()),
       gold(KPlayer::GetPlayerGold(false)),
       unlimited_lives_active(KPlayer::InfinityLivesPlayON() ? "Active" : "None"),

@@ -15,7 +15,7 @@ public:
     EvUserState(std::string group_id, std::string trigger);
 
     std::string group_id;
-    // Milliseconds since 1970 of the first session; 0 while unknown.
+    // Milliseconds since 1970 of the first session, from the tracker; 0 while unknown.
     int64_t registration_time = 0;
     int32_t levels_passed;
     int32_t gold;

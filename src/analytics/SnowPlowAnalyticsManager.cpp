@@ -3,11 +3,75 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analytics/ClientTracker.h"
+#include "analytics/TrackerLog.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/Random.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/PlatformInfo.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
 
 namespace FHAnalytics {
+
+namespace {
+
+struct CollectorAddress {
+    std::string host;
+    bool https = true;
+};
+
+// The developer's collector from the desktop settings file, when it names one.
+std::optional<CollectorAddress> DesktopCollector() {
+    const std::string path =
+        (std::filesystem::path(engine::Paths::DataFolder()) / SnowPlowAnalyticsManager::kDesktopSettingsFile).string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = engine::JsonRecord::ParseText(text.str());
+    if (!json || !json->is_object() || !json->contains("collectorEndpoint") ||
+        !(*json)["collectorEndpoint"].is_string()) {
+        engine::Log::Error("Pipeline: " + path + " has no \"collectorEndpoint\" text; using the built-in collector");
+        return std::nullopt;
+    }
+    std::string value = (*json)["collectorEndpoint"].get<std::string>();
+    CollectorAddress address;
+    if (value.starts_with("http://")) {
+        address.https = false;
+        value = value.substr(7);
+    } else if (value.starts_with("https://")) {
+        value = value.substr(8);
+    }
+    while (!value.empty() && value.back() == '/') value.pop_back();
+    if (value.empty() || value.find_first_of("/?# ") != std::string::npos) {
+        engine::Log::Error("Pipeline: \"collectorEndpoint\" in " + path +
+                           " is not a host[:port]; using the built-in collector");
+        return std::nullopt;
+    }
+    address.host = value;
+    return address;
+}
+
+}  // namespace
+
+std::string& SnowPlowAnalyticsManager::productionEndpoint() {
+    static std::string host = "collector.marble.invalid";
+    return host;
+}
+
+bool SnowPlowAnalyticsManager::useHttps() const {
+    return !(debug && KDebug::isKumbaDebugActive);
+}
+
+std::string SnowPlowAnalyticsManager::endpointUrl() const {
+    return debug && KDebug::isKumbaDebugActive ? std::string(debugEndpoint) : productionEndpoint();
+}
 
 void SnowPlowAnalyticsManager::Init(bool isSandboxEnabled) {
     if (initStarted_) return;
@@ -18,6 +82,12 @@ void SnowPlowAnalyticsManager::Init(bool isSandboxEnabled) {
 
 engine::Routine SnowPlowAnalyticsManager::InitAnalyticsAfterTos() {
     while (!KPlayerPrefs::GetPrivacyPolicyAccepted()) co_await engine::WaitForSeconds(1);
+    TrackerLog::SetLevel(KGameSettings::GametunerLoggingLevel());
+    TrackerLog::SetEnabled(KGameSettings::GametunerLoggingEnabled());
+    CollectorAddress collector{endpointUrl(), useHttps()};
+    if (auto desktop = DesktopCollector()) collector = *desktop;
+    ClientTracker::Init(collector.host, analyticsAppID, std::string(StoreName(PlatformInfo::GetPlayingStore())),
+                        sandbox_, collector.https, std::nullopt, "");
     initFinished_ = true;
     // Records logged while waiting go first, in the order they were logged.
     while (!delayedEvents_.empty()) {
@@ -37,15 +107,8 @@ void SnowPlowAnalyticsManager::LogEvent(std::shared_ptr<const SnowPlowAnalyticEv
 }
 
 void SnowPlowAnalyticsManager::Send(const SnowPlowAnalyticEvent& analyticEvent) {
-    // Null members are not sent.
-    engine::Json data = analyticEvent.Parameters();
-    if (data.is_object()) {
-        for (auto it = data.begin(); it != data.end();) it = it->is_null() ? data.erase(it) : std::next(it);
-    }
-    engine::Log::Info(std::string(kLogPrefix) + analyticEvent.EventName() + " " +
-                      analyticEvent.SchemaVersion() + " priority " +
-                      std::to_string(analyticEvent.Priority()) + " " +
-                      (data.is_null() ? std::string("{}") : engine::JsonRecord::Dump(data)));
+    ClientTracker::LogEvent(analyticEvent.EventName(), analyticEvent.SchemaVersion(), analyticEvent.Parameters(),
+                            analyticEvent.Priority(), std::nullopt);
 }
 
 std::string SnowPlowAnalyticsManager::SetGroupId(const std::string& id) {

@@ -21,8 +21,9 @@ namespace FHAnalytics {
 // pipeline has started, then go out in the order they were logged. It also hands out group ids,
 // GUIDs that tie together the events of one level or one purchase. Main thread only.
 //
-// The desktop build's collector is the game's log: each record sent is one line
-// "Pipeline <event> <version> priority <n> <json>".
+// Once consent is given, records go to the main tracker (ClientTracker), which sends them to the
+// maker's collector. The collector's host is a setting; a developer points a desktop run
+// elsewhere with "collectorEndpoint" in <data folder>/analytics_settings.json.
 class SnowPlowAnalyticsManager : public PersistentMonoSingleton<SnowPlowAnalyticsManager>,
                                  public ISelfInstantiatingMonoSingleton {
 public:
@@ -30,7 +31,20 @@ public:
     // Currency name -> amount still to be reported under a purchase's GUID.
     using GuidContents = std::map<std::string, int32_t>;
 
-    static constexpr std::string_view kLogPrefix = "Pipeline ";
+    // The application id of the trackers and the middle of every event schema address.
+    static constexpr const char* analyticsAppID = "vuduzuvozid";
+    // A collector on the developer's own machine.
+    static constexpr const char* debugEndpoint = "127.0.0.1:9090";
+    // The desktop file whose "collectorEndpoint" ("http://127.0.0.1:9090", or a bare host for
+    // HTTPS) takes the place of the production host.
+    static constexpr const char* kDesktopSettingsFile = "analytics_settings.json";
+
+    // The host of the maker's collector; a placeholder that reaches nothing.
+    static std::string& productionEndpoint();
+    // Set in the engine's editor only; with the debug switch it selects the local collector.
+    bool debug = false;
+    bool useHttps() const;
+    std::string endpointUrl() const;
 
     // Starts the pipeline once the privacy policy is accepted (asked every second).
     void Init(bool isSandboxEnabled);

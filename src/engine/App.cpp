@@ -159,7 +159,17 @@ void App::SetPaused(bool paused) {
     }
 }
 
-void App::SetFocused(bool focused) { world_.BroadcastFocus(focused); }
+void App::SetFocused(bool focused) {
+    world_.BroadcastFocus(focused);
+    auto handlers = focusHandlers_;
+    for (auto& [token, h] : handlers) {
+        try {
+            h(focused);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("A focus handler threw: ") + ex.what());
+        }
+    }
+}
 
 void App::AddInputSource(std::unique_ptr<InputSource> source) {
     if (source) inputs_.push_back(std::move(source));
@@ -181,9 +191,16 @@ uint64_t App::AddPauseHandler(std::function<void(bool)> handler) {
     return token;
 }
 
+uint64_t App::AddFocusHandler(std::function<void(bool)> handler) {
+    auto token = nextToken_++;
+    focusHandlers_.emplace(token, std::move(handler));
+    return token;
+}
+
 void App::RemoveHandler(uint64_t token) {
     quitHandlers_.erase(token);
     pauseHandlers_.erase(token);
+    focusHandlers_.erase(token);
 }
 
 }  // namespace engine

@@ -72,6 +72,7 @@ public:
     // Engine services hook the application events here (flush on pause and quit).
     uint64_t AddQuitHandler(std::function<void()> handler);
     uint64_t AddPauseHandler(std::function<void(bool paused)> handler);
+    uint64_t AddFocusHandler(std::function<void(bool focused)> handler);
     void RemoveHandler(uint64_t token);
 
 private:
@@ -89,6 +90,7 @@ private:
     std::vector<std::unique_ptr<InputSource>> inputs_;
     std::map<uint64_t, std::function<void()>> quitHandlers_;
     std::map<uint64_t, std::function<void(bool)>> pauseHandlers_;
+    std::map<uint64_t, std::function<void(bool)>> focusHandlers_;
     uint64_t nextToken_ = 1;
     App* previous_ = nullptr;
 };

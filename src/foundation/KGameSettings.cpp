@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/AnalyticsGameSettings.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/KPackageUtil.h"
 #include "foundation/PlatformInfo.h"
@@ -148,6 +149,18 @@ void KGameSettings::SetSkin(SkinType skin, bool useDebugSkin) {
     const auto& included = IncludedSkins();
     Skin = std::find(included.begin(), included.end(), skin) != included.end() ? skin : SkinType::NORMAL;
 }
+
+namespace {
+const AnalyticsGameSettings& Analytics() {
+    static const AnalyticsGameSettings settings;
+    return settings;
+}
+}  // namespace
+
+int32_t KGameSettings::GametunerLoggingLevel() { return Analytics().GametunerLoggingLevel(); }
+void KGameSettings::SetGametunerLoggingLevel(int32_t level) { Analytics().SetGametunerLoggingLevel(level); }
+bool KGameSettings::GametunerLoggingEnabled() { return Analytics().GametunerLoggingEnabled(); }
+void KGameSettings::SetGametunerLoggingEnabled(bool enabled) { Analytics().SetGametunerLoggingEnabled(enabled); }
 
 void KGameSettings::ResetForTests() {
     scalars_ = KGameSettingsScalars{};

@@ -458,5 +458,12 @@ public:
     // when it is an included one, else NORMAL.
     static void SetSkin(SkinType skin, bool useDebugSkin);
 
+    // The event trackers' log (AnalyticsGameSettings): level 1 errors, 2 debug, 3 verbose
+    // (default 3), and on or off (default off). Setting either also sets the main tracker's log.
+    static int32_t GametunerLoggingLevel();
+    static void SetGametunerLoggingLevel(int32_t level);
+    static bool GametunerLoggingEnabled();
+    static void SetGametunerLoggingEnabled(bool enabled);
+
     static void ResetForTests();
 };

@@ -7,6 +7,7 @@
 #include "analytics/EvLevelStarted.h"
 #include "analytics/EvRewindUsed.h"
 #include "analytics/EvUserState.h"
+#include "analytics/ClientTracker.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
@@ -32,8 +33,10 @@ protected:
 };
 
 TEST_F(SnowPlowAnalyticsManagerTest, RecordsWaitForConsentAndThenGoOutInTheOrderLogged) {
+    // A new run: the quit of the first stopped its tracker.
     app = nullptr;
     app = std::make_unique<engine::App>();
+    FHAnalytics::ClientTracker::ResetForTests();
     KPlayerPrefs::SetPrivacyPolicyAccepted(false);
     SnowPlowAnalyticsManager* fresh = SnowPlowAnalyticsManager::Instance();
     fresh->Init(false);
@@ -133,12 +136,13 @@ TEST_F(SnowPlowAnalyticsManagerTest, TheUserStateSendsTheStashesAndLeavesOutAMis
     const engine::Json data = SentRecords("user_state").at(0).data;
     EXPECT_FALSE(data.contains("tribe_id"));
     EXPECT_EQ(data["unlimited_lives_active"], "None");
+    // A map goes as a list of key/value pairs, in its order.
     std::vector<std::string> currencies;
-    for (const auto& [key, value] : data["currencies_stash"].items()) currencies.push_back(key);
+    for (const auto& pair : data["currencies_stash"]) currencies.push_back(pair["key"]);
     EXPECT_EQ(currencies,
               (std::vector<std::string>{"gold", "Lives", "LivesOO", "Potions", "Booster1", "Booster2",
                                         "Booster3", "Booster4", "Booster5", "Booster6"}));
-    EXPECT_EQ(data["currencies_stash"]["Booster3"], 3);
+    EXPECT_EQ(data["currencies_stash"][6], (engine::Json{{"key", "Booster3"}, {"value", 3}}));
     EXPECT_EQ(data["gold"], 80);
 }
 

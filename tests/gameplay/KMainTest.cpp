@@ -3,6 +3,7 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Scene.h"
 #include "foundation/KAudioSound.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/SecondLevelInSessionStartedMessage.h"
@@ -507,6 +508,7 @@ TEST_F(KMainTest, TheRollingLoopIsHeldOncePerSwitchThatIsOn) {
 TEST_F(KMainTest, ARewindIsReportedToTheHubAndThePipeline) {
     std::vector<testsupport::RecordingAnalytics::Call> calls;
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    KGameSettings::SetGametunerLoggingEnabled(true);  // the tracker's line for each event
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
     auto* path = LongPath();

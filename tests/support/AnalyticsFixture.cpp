@@ -1,12 +1,15 @@
 #include "support/AnalyticsFixture.h"
 
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
 
 namespace testsupport {
 
 AnalyticsTest::AnalyticsTest() {
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    // The records sent are read back from the tracker's log.
+    KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
 }
@@ -25,17 +28,20 @@ std::vector<RecordingAnalytics::Call> AnalyticsTest::CallsOf(const std::string& 
 }
 
 std::vector<AnalyticsTest::SentRecord> AnalyticsTest::SentRecords() const {
-    const std::string prefix(FHAnalytics::SnowPlowAnalyticsManager::kLogPrefix);
+    // The tracker's line for every event it tracks: "Tracker: tracked <name> <version> priority <n>
+    // <json>". Its own session events are left out.
+    const std::string prefix = "Tracker: tracked ";
     std::vector<SentRecord> records;
     for (const auto& entry : log.Entries()) {
         if (entry.message.rfind(prefix, 0) != 0) continue;
-        // "Pipeline <name> <version> priority <n> <json>"
         const std::string rest = entry.message.substr(prefix.size());
         const size_t nameEnd = rest.find(' ');
         const size_t json = rest.find('{');
         if (nameEnd == std::string::npos || json == std::string::npos) continue;
+        const std::string name = rest.substr(0, nameEnd);
+        if (name == "registration" || name == "login" || name == "logout") continue;
         auto data = engine::JsonRecord::ParseText(rest.substr(json));
-        records.push_back({rest.substr(0, nameEnd), data ? *data : engine::Json()});
+        records.push_back({name, data ? *data : engine::Json()});
     }
     return records;
 }

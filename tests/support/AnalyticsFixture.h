@@ -44,7 +44,7 @@ protected:
 };
 
 // A player state with the privacy policy accepted, the analytics hub and pipeline running, and a
-// recording service in the hub. Pipeline records sent are read back from the log.
+// recording service in the hub. Pipeline records sent are read back from the tracker's log.
 class AnalyticsTest : public PlayerStateTest {
 protected:
     AnalyticsTest();

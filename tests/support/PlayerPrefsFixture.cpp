@@ -1,5 +1,6 @@
 #include "support/PlayerPrefsFixture.h"
 
+#include "analytics/ClientTracker.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
@@ -11,6 +12,8 @@ PlayerPrefsTest::PlayerPrefsTest() {
 }
 
 PlayerPrefsTest::~PlayerPrefsTest() {
+    // The pipeline's tracker keeps its store in this test's data folder.
+    FHAnalytics::ClientTracker::ResetForTests();
     // While the App still runs: the web uploader's deferred run lives on it.
     KPlayerPrefs::ResetForTests();
     KPlayer::ResetForTests();
