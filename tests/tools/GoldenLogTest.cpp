@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A timed level played until its clock runs out.
         GoldenCase{"timed_level_runs_out", 11, 2, "", true, 60 * 60 * 4},
         // Two paths, both fed, shots fanned across both.
-        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2}),
+        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2},
+        // The bot beats a boss who jumps on every hit: hits, teleports, stands falling, his defeat.
+        GoldenCase{"boss_beaten", 60, 1, "", true, 60 * 60 * 2}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,10 +44,6 @@ float SquaredDistance(Vector3 a, Vector3 b) {
     return dx * dx + dy * dy + dz * dz;
 }
 
-std::string StandName(int32_t index) {
-    return "stand " + std::to_string(index + 1);
-}
-
 }  // namespace
 
 KVizozud::VizozudData KVizozud::vizozudData;
@@ -111,6 +107,7 @@ void KVizozud::Awake() {
         engine::GameObject* stand = engine::Templates::Instantiate(instanceStand, &gameObject());
         if (!stand) stand = engine::GameObject::Create(StandTemplateName, &gameObject());
         stand->transform().SetLocalPosition({data.position.x, data.position.y, 0});
+        stand->SetName(std::string(StandTemplateName) + std::to_string(InstancesStandInGame.size() + 1));
         InstancesStandInGame.push_back(stand);
         initialHealthIncrement.push_back(1.0f / static_cast<float>(data.health));
         if (auto* look = stand->GetComponent<KVizozudStand>()) look->SetHealthFill(1);
@@ -178,6 +175,13 @@ void KVizozud::Update() {
             VizozudCahracterAnimator->Play("VizozudBossLevel_Teleport_out");
     }
     IdleJump();
+}
+
+std::string KVizozud::StandName(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= InstancesStandInGame.size()) return "no stand";
+    // The stands keep the numbers of the level's order as others fall.
+    const std::string& name = InstancesStandInGame[static_cast<size_t>(index)]->name();
+    return "stand " + name.substr(std::string(StandTemplateName).size());
 }
 
 void KVizozud::Landed() {

@@ -101,6 +101,8 @@ private:
     void Landed();
     void IdleJump();
     engine::Routine TutorialSignal();
+    // "stand N", N its place in the level's list, for the level's trace.
+    std::string StandName(int32_t index) const;
 
     engine::Animator* VizozudCahracterAnimator = nullptr;
     engine::GameObject* VizozudCharactedInGame = nullptr;
