@@ -49,7 +49,8 @@ float SquaredDistance(Vector3 a, Vector3 b) {
 KVizozud::VizozudData KVizozud::vizozudData;
 
 engine::Random& KVizozud::randomGenerator() {
-    static engine::Random generator;
+    // Made without a draw of the shared sequence; every boss reseeds it.
+    static engine::Random generator(uint64_t{1});
     return generator;
 }
 
@@ -75,6 +76,9 @@ bool KVizozud::LoadData(const std::vector<Vector2>& cooridnates, const std::vect
 void KVizozud::LoadVizozudAddons() {
     if (instance) engine::GameObject::Destroy(&instance->gameObject());
     instance = nullptr;
+    // A fresh generator for every boss, drawn from a seeded run's sequence, so that each seeded
+    // play replays whatever was played before it in the process.
+    randomGenerator() = engine::Random();
     const KTextureResources* textures = KTextureResources::Instance();
     const std::string name = textures && !textures->VizozudTemplate.empty() ? textures->VizozudTemplate : TemplateName;
     engine::GameObject* boss = engine::Templates::Instantiate(name);
