@@ -35,6 +35,7 @@
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/NearLossSlowDown.h"
 #include "gameplay/specials/KDetachableBall.h"
+#include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
@@ -198,6 +199,8 @@ void KMain::Start() {
     KPopupLevelRewind::accidentalClickCounter = 0;
     specialArenaItemsInLevel(0);
     KDetachableBall::unchainedCntr = 0;
+    if (KMetaData::GetCurrentLevelType() == LevelType::DRAGONFLY && KGameSettings::tempDragonflyFix)
+        gameObject().GetOrAddComponent<TempFixForDragonflyBug>();
     isGamePaused.Clear();
     powerUpActive = PowerUpType::NO;
     gameFlow = GameFlow::STANDING;
