@@ -34,6 +34,8 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/KDragonflyTarget.h"
 #include "gameplay/specials/KVizozud.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 #include "player/KPlayer.h"
@@ -144,6 +146,7 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
     RegisterOverlays();
     KVizozud::RegisterTemplates();
+    KDragonfly::RegisterTemplates();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -183,6 +186,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->gummyFX = "GummyFX";
     resources->gummBallExplosion = "GummyBallExplosion";
     resources->VizozudTemplate = KVizozud::TemplateName;
+    resources->dragonFlyBallAddon = KDragonfly::AddonTemplate;
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);
@@ -206,6 +210,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
         engine::Log::Error("SceneGame: the shooter cannot be made");
     if (!engine::Templates::Instantiate("HUD")) engine::Log::Error("SceneGame: the HUD cannot be made");
 
+    KDragonflyTarget::Create();
     controllerObject->AddComponent<KMetaData>();
 }
 
