@@ -34,6 +34,7 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KDragonflyTarget.h"
 #include "gameplay/specials/KVizozud.h"
@@ -147,6 +148,7 @@ void KSceneGame::RegisterTemplates() {
     RegisterOverlays();
     KVizozud::RegisterTemplates();
     KDragonfly::RegisterTemplates();
+    KDetachableBall::RegisterTemplates();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -187,6 +189,13 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->gummBallExplosion = "GummyBallExplosion";
     resources->VizozudTemplate = KVizozud::TemplateName;
     resources->dragonFlyBallAddon = KDragonfly::AddonTemplate;
+    resources->StoneBall = "StoneBall";
+    resources->GemBall = "GemBall";
+    resources->LavaBall = "LavaBall";
+    resources->GemBallHoleBlow = "GemBallHoleBlow";
+    resources->LavaBallHoleBlow = "LavaBallHoleBlow";
+    resources->GemBallDetachableParticle = "GemBallDetachableParticle";
+    resources->LavaBallDetachableParticle = "LavaBallDetachableParticle";
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);
