@@ -84,6 +84,22 @@ TEST_F(KDetachableBallTest, AStoneLeadingItsPathRollsFasterAndFasterIntoTheHoleA
     EXPECT_EQ(Types(*ChainNode(0)->Value()), (std::vector<T>{T::red, T::red, T::blue}));
 }
 
+TEST_F(KDetachableBallTest, InTheSpeedUpModeItIsHeldWithinOneMarbleOfTheChainsLead) {
+    Chains({{T::red, T::blue, T::green}});
+    KBall* stone = Ball(0, 2);
+    KDetachableBall* rolling = Convert(stone, T::ball_stone);
+    Frames(1, 0.02);
+    ASSERT_FALSE(rolling->attachedToChain);
+    // Far ahead of the chains, which now race.
+    stone->positionInPath += 5 * KMain::GetBallSizeInPath();
+    main->IsInSpeedUpMode(true);
+    Frames(1, 0.02);
+    const KBall* lead = path->GetLastBallInPath();
+    ASSERT_NE(lead, nullptr);
+    EXPECT_LE(stone->positionInPath - lead->positionInPath, KMain::GetBallSizeInPath() + rolling->stepsOfMoving);
+    main->IsInSpeedUpMode(false);
+}
+
 TEST_F(KDetachableBallTest, RidingBehindTheLeadItStaysInItsChain) {
     Chains({{T::red, T::blue, T::green}});
     KDetachableBall* rolling = Convert(Ball(0, 1), T::ball_gem);
