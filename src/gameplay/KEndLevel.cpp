@@ -176,6 +176,8 @@ void KEndLevel::HandleEndGame() {
             break;
         case LevelType::VIZOZUD:
             if (win) {
+                // The boss's defeat opens the result when it ends.
+                if (KVizozud* boss = KVizozud::instance) boss->PlayDefeat();
                 if (auto* audio = KSingletoneAudioController::Instance()) audio->StopMusic();
                 const int32_t level = KMetaData::CurrentLevel();
                 if (KPlayer::GetLevelScoresCount() >= level && level != KMetaData::GetNumberOfAllLevels())

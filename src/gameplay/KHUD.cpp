@@ -32,6 +32,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KVizozud.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/KDebug.h"
@@ -583,7 +584,9 @@ void KHUD::UpdateTimeInOfLevelInHud() {
         case LevelType::TIMED:
             goalText_ = FloatSecondsToTimeFormat(tempTimeInLevel);
             break;
-        // The boss's stands report their count once the boss is built; until then the text stays.
+        case LevelType::VIZOZUD:
+            goalText_ = std::to_string(KVizozud::GetNumerOfStandsLeft());
+            break;
         default:
             return;
     }

@@ -34,6 +34,8 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/NearLossSlowDown.h"
+#include "gameplay/specials/KDetachableBall.h"
+#include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
@@ -196,6 +198,9 @@ void KMain::Start() {
     nearLossSlowDown = std::make_shared<NearLossSlowDown>(RedAlertShadow, TutorialLevels::Instance());
     KPopupLevelRewind::accidentalClickCounter = 0;
     specialArenaItemsInLevel(0);
+    KDetachableBall::unchainedCntr = 0;
+    if (KMetaData::GetCurrentLevelType() == LevelType::DRAGONFLY && KGameSettings::tempDragonflyFix)
+        gameObject().GetOrAddComponent<TempFixForDragonflyBug>();
     isGamePaused.Clear();
     powerUpActive = PowerUpType::NO;
     gameFlow = GameFlow::STANDING;

@@ -33,6 +33,7 @@
 #include "gameplay/KMaths.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelFiles.h"
+#include "gameplay/specials/KVizozud.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "map/chapters/KChapters.h"
 #include "map/scene/KSceneMap.h"
@@ -293,9 +294,27 @@ std::vector<KLevelPath*> KMetaData::LoadPathsData(const LevelElements& levelElem
         KLevelPath* levelPath = object->GetOrAddComponent<KLevelPath>();
         BuildPath(levelElements.paths[i], isSpline, *levelPath);
         paths.push_back(levelPath);
+        // The pools fill up front, so a level's first marbles cost no creation.
+        if (KBallPool* pool = KBallPool::InstancePath()) pool->AddNewToBallPool(kPathPoolPrefill);
+        if (KBallPool* pool = KBallPool::InstanceShooter()) pool->AddNewToBallPool(kShooterPoolPrefill);
     }
     if (paths.size() == 2) CalculateMultiPathCrosses(*paths[0], *paths[1]);
+    LoadBoss(levelElements, isSpline);
     return paths;
+}
+
+void KMetaData::LoadBoss(const LevelElements& levelElements, bool isSpline) {
+    KMain* controller = KMain::Instance();
+    if (!controller) {
+        KVizozud::vizozudData = {};
+        return;
+    }
+    const KLevel& level = controller->currentLevel;
+    if (!KVizozud::LoadData(levelElements.vizozudCoordinates, level.vizozudPositionUsed, level.vizozudHealth,
+                            level.vizozudJumpTime, level.vizozudJumpOnEveryHit, isSpline))
+        KDebug::LogError("Level file Game/LevelsJSON/level" + std::to_string(level.levelIndex) + " (path file " +
+                         "Game/PathsJSON/extractedpath" + std::to_string(level.pathIndex) +
+                         "): a boss level without a usable boss stand cannot be won");
 }
 
 void KMetaData::DrawPathStart() {

@@ -130,6 +130,11 @@ public:
     // Builds the level's paths: one object "LevelPath<i>" per path, from the level-path template
     // when it is registered, with its points and crossings; the lucky-charm places.
     std::vector<KLevelPath*> LoadPathsData(const LevelElements& levelElements, bool isSpline);
+    // The boss's stands from the level's arrays (none outside boss levels); a boss level without
+    // any is reported as broken.
+    static void LoadBoss(const LevelElements& levelElements, bool isSpline);
+    static constexpr int32_t kPathPoolPrefill = 100;
+    static constexpr int32_t kShooterPoolPrefill = 10;
     // The points and self-crossings of one path.
     static void BuildPath(const BallPath& path, bool isSpline, KLevelPath& levelPath);
     // The path file of the controller's level, built into the controller's paths.

@@ -34,6 +34,10 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/KDetachableBall.h"
+#include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/KDragonflyTarget.h"
+#include "gameplay/specials/KVizozud.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
@@ -142,6 +146,9 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
     RegisterOverlays();
+    KVizozud::RegisterTemplates();
+    KDragonfly::RegisterTemplates();
+    KDetachableBall::RegisterTemplates();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -182,6 +189,15 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->IceShatterFX = "IceShatterFX";
     resources->gummyFX = "GummyFX";
     resources->gummBallExplosion = "GummyBallExplosion";
+    resources->VizozudTemplate = KVizozud::TemplateName;
+    resources->dragonFlyBallAddon = KDragonfly::AddonTemplate;
+    resources->StoneBall = "StoneBall";
+    resources->GemBall = "GemBall";
+    resources->LavaBall = "LavaBall";
+    resources->GemBallHoleBlow = "GemBallHoleBlow";
+    resources->LavaBallHoleBlow = "LavaBallHoleBlow";
+    resources->GemBallDetachableParticle = "GemBallDetachableParticle";
+    resources->LavaBallDetachableParticle = "LavaBallDetachableParticle";
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);
@@ -206,6 +222,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
         engine::Log::Error("SceneGame: the shooter cannot be made");
     if (!engine::Templates::Instantiate("HUD")) engine::Log::Error("SceneGame: the HUD cannot be made");
 
+    KDragonflyTarget::Create();
     controllerObject->AddComponent<KMetaData>();
 }
 

@@ -12,6 +12,12 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelProgressBarGlobal.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/KBallPool.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KDragonflyTarget.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "support/SpecialMarbleFixture.h"
 
@@ -85,8 +91,8 @@ TEST_F(KDragonFlyBallTest, TheLeadDragonflyRollsIntoTheHoleAndIsCollected) {
     EXPECT_EQ(holes, 1);
     EXPECT_EQ(collected, 0);
 
-    // The flight ends in the collection.
-    Play(KDragonFlyBall::FlightSeconds + 0.2f);
+    // The step off the hole and the flight end in the collection.
+    Play(KDragonFlyBall::TakePositionSecondsMost + KDragonFlyBall::FlightSeconds + 0.2f);
     EXPECT_EQ(holes, 1);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(main->dragonFlyLeftToCollect, 1);
@@ -132,6 +138,62 @@ TEST_F(KDragonFlyBallTest, WhenTheLevelHasEndedTheDragonflyCountsAtTheHoleWithou
     EXPECT_EQ(holes, 0);
     EXPECT_EQ(main->dragonFlyLeftToCollect, 1);
     EXPECT_FALSE(dragonfly.get());
+}
+
+// With the animated graphic: its wings beat with the marble's speed, it stays upright while it
+// rolls, and "DrafonFlyAway" takes it off the hole and to the dragonfly target.
+TEST_F(KDragonFlyBallTest, TheAnimatedDragonflyFliesToTheTargetByItsAnimationsSteps) {
+    KDragonfly::RegisterTemplates();
+    KTextureResources::Instance()->dragonFlyBallAddon = KDragonfly::AddonTemplate;
+    engine::GameObject* target = KDragonflyTarget::Create();
+    target->transform().SetPosition({4, 3, 0});
+    auto* sparkle = target->GetChild(0)->GetComponent<engine::ParticleSystem>();
+
+    KBall* ball = Dragonfly({T::red, T::red}, 0);
+    KDragonFlyBall* dragonfly = Component(ball);
+    ASSERT_NE(dragonfly, nullptr);
+    auto* animator = dragonfly->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(dragonfly->noRotationRoot, nullptr);
+    ball->transform().SetRotation(40);
+    Frames(2, 0.02);
+    EXPECT_NEAR(animator->GetFloat(KDragonFlyBall::BallSpeed),
+                static_cast<float>(ball->GetBallSpeed()) * KDragonFlyBall::AnimatorSpeedPerStep, 1e-4);
+    EXPECT_NEAR(dragonfly->noRotationRoot->transform().rotation(), 0, 1e-3) << "upright while it rides";
+
+    // A pause stills the wings.
+    KMain::isGamePaused = true;
+    Frames(2, 0.02);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_EQ(animator->GetFloat(KDragonFlyBall::BallSpeed), 0);
+    KMain::isGamePaused = false;
+    Frames(1, 0.02);
+    EXPECT_TRUE(animator->enabled());
+
+    // The marble ahead leaves: the dragonfly leads and rolls off.
+    KBall* front = Ball(0, 1);
+    ChainNode(0)->Value()->Remove(front);
+    front->myChain(nullptr);
+    KBallPool::InstancePath()->ReturnToBallPool(front);
+    engine::Handle<KDragonFlyBall> handle = dragonfly->handle<KDragonFlyBall>();
+    ASSERT_TRUE(RunUntil([&] {
+        Step();
+        return handle.get() && handle->holeReached();
+    }));
+    EXPECT_EQ(handle->gameObject().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name,
+              KDragonFlyBall::FlyAwayState);
+    bool sawNearTarget = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (handle.get() &&
+                engine::Vector2::Distance(handle->gameObject().transform().position().xy(), {4, 3}) < 0.05f)
+                sawNearTarget = true;
+            return collected == 1;
+        },
+        200, 0.02));
+    EXPECT_TRUE(sawNearTarget);
+    EXPECT_TRUE(ball->InPool);
+    EXPECT_TRUE(sparkle->isPlaying());
 }
 
 }  // namespace

@@ -14,7 +14,14 @@
 #include "LevelSimulation.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KDetachableBall.h"
 
 #ifndef MARBLE_GOLDEN_DIR
 #define MARBLE_GOLDEN_DIR "tests/tools/golden"
@@ -41,7 +48,26 @@ struct GoldenCase {
     bool bot;
     int frames;
     int32_t firstStar = 0;  // raises the level's star thresholds from this score, when not 0
+    // At these frames the first path's lead marble becomes a rolling marble of the kind.
+    std::vector<std::pair<int, KBallType>> rolling = {};
 };
+
+// A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
+void MakeRolling(KBallType kind) {
+    KMain* main = KMain::Instance();
+    KLevelPath* path = main && !main->levelPaths.empty() ? main->levelPaths.front().get() : nullptr;
+    KBall* ball = path ? path->GetLastBallInPath() : nullptr;
+    const KTextureResources* textures = KTextureResources::Instance();
+    if (!ball || !textures || ball->IsSpecialEffectAttached || KBall::IsSpecial(ball->Type())) return;
+    ball->IsSpecialEffectAttached = true;
+    ball->SetBallTexture(kind);
+    ball->DisableNormalBallTextureAndPowerUpSprite();
+    const std::string& look = kind == KBallType::ball_gem    ? textures->GemBall
+                              : kind == KBallType::ball_lava ? textures->LavaBall
+                                                             : textures->StoneBall;
+    engine::GameObject* object = engine::Templates::Instantiate(look, &ball->gameObject());
+    object->AddComponent<KDetachableBall>()->InitObject(*ball);
+}
 
 std::string Play(const GoldenCase& c) {
     engine::LogCapture quiet;
@@ -57,6 +83,8 @@ std::string Play(const GoldenCase& c) {
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
         if (c.bot && sim.frame() % 2 == 0 && sim.Result().empty()) bot.Act();
+        for (const auto& [frame, kind] : c.rolling)
+            if (sim.frame() == frame) MakeRolling(kind);
         sim.Step();
     }
     std::string out;
@@ -94,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A timed level played until its clock runs out.
         GoldenCase{"timed_level_runs_out", 11, 2, "", true, 60 * 60 * 4},
         // Two paths, both fed, shots fanned across both.
-        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2}),
+        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2},
+        // The bot beats a boss who jumps on every hit: hits, teleports, stands falling, his defeat.
+        GoldenCase{"boss_beaten", 60, 1, "", true, 60 * 60 * 2},
+        // A dragonfly level whose lead marble becomes a gem, lava and a stone in turn: each rolls
+        // into the hole and acts there, while the dragonflies fly to the goal.
+        GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
+                   {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

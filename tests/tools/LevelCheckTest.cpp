@@ -77,6 +77,7 @@ TEST(LevelChecksTest, EachFaultIsReported) {
         {"star scores", [](Fixture& f) { f.level.entry.scoreStars = {3000, 2000, 1000}; }},
         {"a timed level has no time", [](Fixture& f) { f.level.entry.levelType = LevelType::TIMED; }},
         {"the boss needs", [](Fixture& f) { f.level.entry.levelType = LevelType::VIZOZUD; }},
+        {"gems before their tutorial in level 241", [](Fixture& f) { f.level.record.gemCount = 2; }},
         {"record says it is level 13", [](Fixture& f) { f.level.record.levelIndex = 13; }},
         {"hole is off screen", [](Fixture& f) { f.file.paths[0].points.back() = {6.7f, 0.5f, 0}; }},
         {"from the shooter", [](Fixture& f) { f.file.elements.shooterPositions = {{0, 1.1f}}; }},

@@ -31,7 +31,7 @@ TEST_F(PlayCheckTest, TheBotPlaysAClearAllLevelToItsEnd) {
     EXPECT_LT(outcome.seconds, settings.maxSeconds);
 }
 
-TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndBossLevelsDoNotPlay) {
+TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureUnlessItAwaitsTuning) {
     levelcheck::ShippedLevels shipped;
     for (auto [number, type] : {std::pair{clearAllLevel, LevelType::DESTROY_ALL}, {5, LevelType::DRAGONFLY},
                                 {10, LevelType::VIZOZUD}}) {
@@ -45,13 +45,28 @@ TEST_F(PlayCheckTest, ALevelNeverWonIsAFailureAndBossLevelsDoNotPlay) {
     settings.maxSeconds = 3;  // nobody clears a level in three seconds
     settings.awaitingTuning = {5};
     const PlayCheck::Report report = PlayCheck::Run(shipped, settings);
-    ASSERT_EQ(report.lines.size(), 2u);
-    EXPECT_EQ(report.failures, 1u);
+    ASSERT_EQ(report.lines.size(), 3u);
+    EXPECT_EQ(report.failures, 2u);
     EXPECT_EQ(report.awaiting, 1u);
     EXPECT_NE(report.lines[0].find("play level 2 (clear-all): 0/2 wins"), std::string::npos) << report.lines[0];
     EXPECT_NE(report.lines[0].find("[cut off 3 s, cut off 3 s] never won"), std::string::npos) << report.lines[0];
     EXPECT_NE(report.lines[1].find("play level 5 (dragonfly): 0/2 wins"), std::string::npos) << report.lines[1];
     EXPECT_NE(report.lines[1].find("never won (awaiting tuning)"), std::string::npos) << report.lines[1];
+    EXPECT_NE(report.lines[2].find("play level 10 (boss): 0/2 wins"), std::string::npos) << report.lines[2];
+}
+
+TEST_F(PlayCheckTest, TheBotBeatsTheBossOfTheFirstBossLevel) {
+    const PlayCheck::Outcome outcome = PlayCheck::Play(10, 1, PlayCheck::Settings{});
+    ASSERT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.result, "win");
+}
+
+TEST(PlayCheckStarsTest, SuggestedStarsRiseAboveTheFirst) {
+    // 0.6 and 1 times the mean score, in steps of 500.
+    EXPECT_EQ(PlayCheck::SuggestStars(30000), (std::vector<int32_t>{18000, 30000}));
+    // A boss level's first star is most of what beating him scores.
+    EXPECT_EQ(PlayCheck::SuggestStars(28000, 18000), (std::vector<int32_t>{18500, 28000}));
+    EXPECT_EQ(PlayCheck::SuggestStars(20000, 19800), (std::vector<int32_t>{20300, 20800}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KShooterScript.h"
+#include "gameplay/specials/KVizozud.h"
 
 namespace {
 
@@ -169,6 +170,22 @@ std::optional<LevelBot::Shot> Best(const std::vector<Marble>& board, Vector2 ori
     return best;
 }
 
+// A shot at the boss while he stands and no marble is in the way; any marble hits him.
+std::optional<LevelBot::Shot> BossShot(const std::vector<Marble>& board, Vector2 origin) {
+    const KVizozud* boss = KVizozud::instance;
+    if (!boss || !boss->character() || KVizozud::GetNumerOfStandsLeft() == 0 ||
+        boss->currentState() != KVizozud::VizozudStates::STANDING)
+        return std::nullopt;
+    const Vector2 at = boss->character()->transform().position().xy();
+    const float reach = KVizozud::MarbleRadius + KVizozud::StandRadius;
+    if (const Marble* first = FirstOnLine(board, origin, at)) {
+        const Vector2 line = at - origin;
+        const float along = Vector2::Dot(first->aim - origin, line / std::max(line.Magnitude(), 1e-4f));
+        if (along < line.Magnitude() - reach + KMain::GetBallSizeInPath() * 0.0005f) return std::nullopt;
+    }
+    return LevelBot::Shot{Degrees(origin, at), LevelBot::Tier::Run, nullptr};
+}
+
 }  // namespace
 
 std::optional<LevelBot::Shot> LevelBot::BestShot(KBallType colour) {
@@ -187,6 +204,7 @@ bool LevelBot::Act() {
     const Vector2 origin = shooter->transform().position().xy();
     const std::vector<Marble> board = Board(origin, ShotSpeed(*main));
     std::optional<Shot> shot = Best(board, origin, shooter->currentBall()->Type());
+    if (std::optional<Shot> boss = BossShot(board, origin)) shot = boss;
     if (!swappedSinceShot_ && (!shot || shot->tier != Tier::Run)) {
         if (const KBall* next = shooter->nextBall(); next && ToCode(next->Type()) != 0) {
             std::optional<Shot> other = Best(board, origin, next->Type());

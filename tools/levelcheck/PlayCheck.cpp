@@ -22,7 +22,7 @@ std::string Format(const char* format, auto... values) {
 
 bool PlayCheck::Plays(const LoadedLevel& level) {
     return level.entry.levelType == LevelType::DESTROY_ALL || level.entry.levelType == LevelType::TIMED ||
-           level.entry.levelType == LevelType::DRAGONFLY;
+           level.entry.levelType == LevelType::DRAGONFLY || level.entry.levelType == LevelType::VIZOZUD;
 }
 
 PlayCheck::Outcome PlayCheck::Play(int32_t level, uint64_t seed, const Settings& settings) {
@@ -71,9 +71,11 @@ std::set<int32_t> PlayCheck::ReadAwaitingTuning(const std::string& text) {
     return levels;
 }
 
-std::vector<int32_t> PlayCheck::SuggestStars(double meanScore) {
+std::vector<int32_t> PlayCheck::SuggestStars(double meanScore, int32_t firstStar) {
     auto round = [](double score) { return std::max<int32_t>(500, static_cast<int32_t>(std::lround(score / 500)) * 500); };
-    return {round(meanScore * 0.6), round(meanScore)};
+    // Each star asks for more than the one before: a boss level's first is worth most of its score.
+    const int32_t second = std::max(round(meanScore * 0.6), firstStar + 500);
+    return {second, std::max(round(meanScore), second + 500)};
 }
 
 PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& settings) {
@@ -101,13 +103,14 @@ PlayCheck::Report PlayCheck::Run(const ShippedLevels& levels, const Settings& se
         }
         const char* type = level.entry.levelType == LevelType::TIMED       ? "timed"
                            : level.entry.levelType == LevelType::DRAGONFLY ? "dragonfly"
+                           : level.entry.levelType == LevelType::VIZOZUD   ? "boss"
                                                                            : "clear-all";
         const double n = started > 0 ? started : 1;
         std::string line = Format("play level %d (%s): %d/%d wins, %.0f s, score %.0f, %.0f shots [", level.number,
                                   type, wins, settings.seeds, seconds / n, score / n, shots / n);
         line += runs + "]";
         if (reached.size() == 3 && started > 0) {
-            const std::vector<int32_t> fit = SuggestStars(score / n);
+            const std::vector<int32_t> fit = SuggestStars(score / n, level.entry.scoreStars[0]);
             line += Format(" stars %d/%d/%d reached %d/%d/%d (scores fit the second and third at %d/%d)",
                            level.entry.scoreStars[0], level.entry.scoreStars[1], level.entry.scoreStars[2], reached[0],
                            reached[1], reached[2], fit[0], fit[1]);

@@ -11,10 +11,9 @@
 
 namespace levelcheck {
 
-// The play stage: each clear-all, timed and dragonfly level played headless by the aiming bot
-// (LevelBot) over several seeds, with its win rate, mean length and mean score. A level the bot
-// never wins is a failure: a fair player would find it unwinnable too. Boss levels join when the
-// boss is built.
+// The play stage: every level (clear-all, timed, dragonfly and boss) played headless by the
+// aiming bot (LevelBot) over several seeds, with its win rate, mean length and mean score. A level
+// the bot never wins is a failure: a fair player would find it unwinnable too.
 class PlayCheck {
 public:
     struct Settings {
@@ -54,7 +53,7 @@ public:
 
     // The second and third star scores that fit a level where the bot's runs score `meanScore` on
     // average. The first star stays what the marbles alone are worth, for players without bonuses.
-    static std::vector<int32_t> SuggestStars(double meanScore);
+    static std::vector<int32_t> SuggestStars(double meanScore, int32_t firstStar = 0);
 
     static bool Plays(const LoadedLevel& level);
     static Outcome Play(int32_t level, uint64_t seed, const Settings& settings);

@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBall.h"
@@ -32,10 +34,17 @@ KSingletoneAudioController* Audio() {
 
 }  // namespace
 
+void KDragonFlyBall::Awake() {
+    engine::AnimationEvents::Register(*this, "TakePosition", [this] { TakePosition(); });
+    engine::AnimationEvents::Register(*this, "FlyAway", [this] { FlyAway(); });
+}
+
 void KDragonFlyBall::InitObject(KBall& rootBall, bool ownLook) {
     attachedBall = rootBall.handle<KBall>();
     _ownLook = ownLook;
     if (KLevelPath* path = rootBall.GetLevelPath()) _attachedLevelPath = path->handle<KLevelPath>();
+    _animator = gameObject().GetComponent<engine::Animator>();
+    noRotationRoot = gameObject().FindChild("NoRotationRoot");
     lastOneMark = gameObject().FindChild("LastOneMark");
     ShowLastOneMark(false);
     startUpdate = true;
@@ -50,8 +59,30 @@ void KDragonFlyBall::Release() {
     startUpdate = false;
 }
 
+bool KDragonFlyBall::HoldForPause() {
+    const bool paused = static_cast<bool>(KMain::isGamePaused);
+    if (!_animator) return paused;
+    if (paused && !_wasPause) {
+        _animator->SetFloat(BallSpeed, 0);
+        _animator->SetEnabled(false);
+        _wasPause = true;
+    } else if (!paused && _wasPause) {
+        _animator->SetEnabled(true);
+        _wasPause = false;
+    }
+    return paused;
+}
+
+void KDragonFlyBall::SetAnimatorSpeed() {
+    if (_animator && _animator->HasParameter(BallSpeed)) _animator->SetFloat(BallSpeed, ballSpeed * AnimatorSpeedPerStep);
+}
+
+void KDragonFlyBall::LateUpdate() {
+    if (_upright && noRotationRoot) noRotationRoot->transform().SetRotation(0);
+}
+
 void KDragonFlyBall::FixedUpdate() {
-    if (!startUpdate || _released || KMain::isGamePaused || _holeReached) return;
+    if (!startUpdate || _released || HoldForPause() || _holeReached) return;
     KBall* ball = attachedBall.get();
     if (!ball || ball->InPool || ball->Type() != KBallType::ball_dragonFly) {
         Release();
@@ -63,6 +94,7 @@ void KDragonFlyBall::FixedUpdate() {
     if (!path) return;
     if (_attachedToChain) {
         ballSpeed = static_cast<float>(ball->GetBallSpeed());
+        SetAnimatorSpeed();
         if (path->GetLastBallInPath() == ball) Detach();
         return;
     }
@@ -94,6 +126,7 @@ void KDragonFlyBall::Roll(KLevelPath& path) {
     if (main && main->IsInSpeedUpMode())
         if (KBall* lead = path.GetLastBallInPath()) _stepsOfMoving = std::max(_stepsOfMoving, lead->GetBallSpeed());
     ballSpeed = static_cast<float>(_stepsOfMoving);
+    SetAnimatorSpeed();
 
     ball->positionInPath += _stepsOfMoving;
     ball->lastPositionInPath = ball->positionInPath;
@@ -117,8 +150,59 @@ void KDragonFlyBall::EnterHole() {
         return;
     }
     if (auto* audio = Audio()) audio->PlaySound("DragonflyRelease");
+    if (engine::GameObject* target = engine::GameObject::Find("DragonflyTarget")) _dragonflyTarget = target->handle();
+    _upright = false;
+    if (_animator && _animator->runtimeAnimatorController() &&
+        _animator->runtimeAnimatorController()->layers.front().Find(FlyAwayState)) {
+        _animator->SetEnabled(true);
+        _animator->Play(FlyAwayState, -1, 0);
+    } else {
+        StartCoroutine(FlyAwayWithoutAnimation());
+    }
     LevelProgressBarGlobal::OnDragonBallEnterHole.Invoke();
-    StartCoroutine(FlyAway());
+}
+
+void KDragonFlyBall::TakePosition() {
+    if (_released) return;
+    ShowLastOneMark(false);
+    StartCoroutine(MoveToTakenPosition());
+}
+
+void KDragonFlyBall::FlyAway() {
+    if (_released || _detached) return;
+    StartCoroutine(FlyToTarget());
+}
+
+engine::Routine KDragonFlyBall::FlyAwayWithoutAnimation() {
+    ShowLastOneMark(false);
+    co_await MoveToTakenPosition();
+    co_await FlyToTarget();
+}
+
+engine::Routine KDragonFlyBall::MoveToTakenPosition() {
+    engine::Random& random = engine::Random::Global();
+    const float duration = random.Range(0.1f, TakePositionSecondsMost);
+    auto side = [&random] {
+        const float size = random.Range(0.8f, 2.0f);
+        return random.Next(0, 2) == 0 ? size : -size;
+    };
+    const float p = side();
+    const float q = side();
+    engine::GameObject& flying = FlyingObject();
+    // The marble's own look stays on the board's plane.
+    const Vector3 to{p, q, _ownLook ? 0.0f : -12.0f};
+    const Vector3 from = _ownLook ? flying.transform().localPosition() : Vector3{};
+    float elapsed = 0;
+    for (;;) {
+        elapsed += engine::Time::deltaTime();
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        if (_ownLook)
+            flying.transform().SetLocalPosition(from);
+        else
+            flying.transform().SetLocalPosition(to * t);
+        if (t >= 1 || _detached) break;
+        co_await engine::NextFrame();
+    }
 }
 
 engine::GameObject& KDragonFlyBall::FlyingObject() {
@@ -126,7 +210,7 @@ engine::GameObject& KDragonFlyBall::FlyingObject() {
     return _ownLook && ball ? ball->gameObject() : gameObject();
 }
 
-engine::Routine KDragonFlyBall::FlyAway() {
+engine::Routine KDragonFlyBall::FlyToTarget() {
     _detached = true;
     ShowLastOneMark(false);
     KMain* main = KMain::Instance();
@@ -144,7 +228,7 @@ engine::Routine KDragonFlyBall::FlyAway() {
 
     engine::GameObject& flying = FlyingObject();
     const Vector3 startScale = flying.transform().localScale();
-    engine::GameObject* target = engine::GameObject::Find("DragonflyTarget");
+    engine::GameObject* target = _dragonflyTarget.get();
     const Vector3 to = target ? target->transform().position() : flying.transform().position();
     float elapsed = 0;
     for (;;) {

@@ -7,6 +7,9 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class Animator;
+}
 class KBall;
 class KLevelPath;
 
@@ -19,8 +22,14 @@ public:
     static constexpr int32_t Acceleration = 3;
     static constexpr int32_t AccelerateUpTo = 269;
     static constexpr float FlightSeconds = 0.6f;
+    // The step off the hole before the flight lasts 0.1 to this many seconds.
+    static constexpr float TakePositionSecondsMost = 0.4f;
     static constexpr int32_t CollectPoints = 1000;
     static constexpr float RandomPositionStep = 1.5f;
+    // The graphic's wing beat follows the marble's speed.
+    static constexpr float AnimatorSpeedPerStep = 0.025f;
+    static constexpr const char* BallSpeed = "ballSpeed";
+    static constexpr const char* FlyAwayState = "DrafonFlyAway";
 
     // `ownLook`: no dragonfly graphic was made; the marble's own body shows the dragonfly and
     // is what flies.
@@ -29,7 +38,14 @@ public:
     // The marble leaves play: nothing of this object acts any more.
     void Release();
 
+    void Awake() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
+
+    // The fly-away's steps, called by "DrafonFlyAway": off the hole to a place beside it, then
+    // to the dragonfly target.
+    void TakePosition();
+    void FlyAway();
 
     bool attachedToChain() const { return _attachedToChain; }
     bool holeReached() const { return _holeReached; }
@@ -40,12 +56,19 @@ public:
     bool startUpdate = false;
     engine::Handle<KBall> attachedBall;
     engine::GameObject* lastOneMark = nullptr;
+    // The graphic, kept upright while the marble rolls.
+    engine::GameObject* noRotationRoot = nullptr;
 
 private:
     void Detach();
     void Roll(KLevelPath& path);
     void EnterHole();
-    engine::Routine FlyAway();
+    void SetAnimatorSpeed();
+    bool HoldForPause();
+    engine::Routine MoveToTakenPosition();
+    engine::Routine FlyToTarget();
+    // Without the animated graphic the marble's own look flies, with the same two steps.
+    engine::Routine FlyAwayWithoutAnimation();
     engine::GameObject& FlyingObject();
 
     engine::Handle<KLevelPath> _attachedLevelPath;
@@ -55,4 +78,8 @@ private:
     bool _detached = false;
     bool _ownLook = false;
     bool _released = false;
+    bool _upright = true;
+    bool _wasPause = false;
+    engine::Animator* _animator = nullptr;
+    engine::Handle<engine::GameObject> _dragonflyTarget;
 };

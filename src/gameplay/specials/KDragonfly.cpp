@@ -9,6 +9,7 @@
 #include "gameplay/KLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDragonFlyBall.h"
@@ -111,6 +112,8 @@ void KDragonfly::SetDrafonFlyComponents(KBall& ball) {
 void KDragonfly::DestroyingBall(KBall& ball) {
     if (KMain* main = KMain::Instance(); main && main->dragonFlyLeftToCollect > 0) {
         --main->dragonFlyLeftToCollect;
+        if (KLevelTrace::enabled())
+            KLevelTrace::Emit("dragonfly collected, " + std::to_string(main->dragonFlyLeftToCollect) + " left");
         CustomEventSystem::Notifier::Instance().Notify(DragonflyBallDestroyMessage{});
     }
     KBallPool::InstancePath()->ReturnToBallPool(&ball);

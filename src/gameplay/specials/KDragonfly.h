@@ -18,6 +18,9 @@ public:
     static inline int32_t numberBallsBeforeDragonfly = 10;
 
     static engine::Random& randomGenerator();
+    // The dragonfly graphic of the level's textures.
+    static constexpr const char* AddonTemplate = "DragonflyBallAddon";
+    static void RegisterTemplates();
 
     // After a level record is loaded: the interval and a first next time.
     static void InitAverageShow(const KLevel& level);
