@@ -34,6 +34,8 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/NearLossSlowDown.h"
+#include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KSwapColor.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
@@ -204,6 +206,8 @@ void KMain::Start() {
     rewindTestingStartPrice = 0;
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
+    KFrozen::Initialize(currentLevel);
+    if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();
 }
 
@@ -292,6 +296,7 @@ KLevelTimer* KMain::TimerInstance() {
 void KMain::FixedUpdate() {
     if (isGamePaused || !gameIsStarted) return;
     if (stats) stats->destroyerBallType = KBallType::any;
+    if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::SwapColor();
     if (KEndLevel::IsEndGame() && !KPopupLevelRewind::Opened && !PopupTimeIsUpShown) {
         const bool timedWin = KMetaData::GetCurrentLevelType() == LevelType::TIMED &&
                               KEndLevel::GetEndGameCause() != KEndLevel::EndGameCause::LOOSE;

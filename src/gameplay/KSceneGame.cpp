@@ -35,6 +35,7 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
+#include "gameplay/specials/SpecialLooks.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -142,6 +143,7 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
     RegisterOverlays();
+    SpecialLooks::Register();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -180,6 +182,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->IceShatterFX = "IceShatterFX";
     resources->gummyFX = "GummyFX";
     resources->gummBallExplosion = "GummyBallExplosion";
+    SpecialLooks::Assign(*resources);
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);

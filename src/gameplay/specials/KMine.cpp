@@ -8,6 +8,7 @@
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/ShotGapBonus.h"
+#include "gameplay/specials/SpecialCarrier.h"
 #include "gameplay/specials/SpecialMarbleOffer.h"
 
 using engine::Vector3;
@@ -31,17 +32,11 @@ void KMine::MakeMineFromBall(KBall& ball) {
     DestroyMineObject(ball);
 
     const KTextureResources* textures = KTextureResources::Instance();
-    engine::GameObject* graphic = nullptr;
-    if (textures && !textures->mineGraphic.empty())
-        graphic = engine::Templates::Instantiate(textures->mineGraphic, &ball.gameObject());
-    if (graphic) {
-        ball.DisableNormalBallTextureAndPowerUpSprite();
-    } else {
-        // Without a graphic the marble's own look (painted for the mine's code) shows the mine.
-        graphic = engine::GameObject::Create("mineGraphic", &ball.gameObject());
-    }
-    graphic->transform().SetLocalPosition({0, 0, 0});
-    graphic->GetOrAddComponent<KMine>();
+    // Without a graphic the marble's own look (painted for the mine's code) shows the mine.
+    const SpecialCarrier graphic =
+        SpecialCarrier::Attach(ball, textures ? textures->mineGraphic : std::string(), "mineGraphic");
+    if (graphic.fromTemplate) ball.DisableNormalBallTextureAndPowerUpSprite();
+    graphic.object->GetOrAddComponent<KMine>();
 }
 
 void KMine::DestroyMineObject(KBall& ball) {

@@ -1,0 +1,120 @@
+#include "gameplay/specials/SpecialLooks.h"
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/MarbleArt.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+engine::SpriteRenderer* Picture(GameObject& object, engine::SpritePtr sprite, const char* layer, int order) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetSortingLayerName(layer);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+// Sparks left behind a projectile, in the world, fading out.
+engine::ParticleSystem* Trail(GameObject& root, Color colour, float size) {
+    auto* trail = GameObject::Create("Trail", &root)->AddComponent<engine::ParticleSystem>();
+    trail->loop = true;
+    trail->duration = 0.5f;
+    trail->rateOverTime = 40;
+    trail->startLifetime = {0.25f, 0.45f};
+    trail->startSpeed = {0.1f, 0.4f};
+    trail->startSize = {size * 0.5f, size};
+    trail->startColor = colour;
+    trail->colorOverLifetimeEnd = {1, 1, 1, 0};
+    trail->sizeOverLifetimeEnd = 0.3f;
+    trail->SetSortingLayerName("Effects");
+    return trail;
+}
+
+// A glowing bug: a white halo, a lime glow and a dark body, plain to see on every colour.
+void FireflyBody(GameObject& root, const char* layer, int order) {
+    auto part = [&](const char* name, engine::SpritePtr sprite, float scale, Color colour, int above) {
+        auto* object = GameObject::Create(name, &root);
+        object->transform().SetLocalScale({scale, scale, 1});
+        Picture(*object, std::move(sprite), layer, order + above)->SetColor(colour);
+        return object;
+    };
+    part("Halo", engine::Sprite::Ring(0.3f), 0.3f, {1, 1, 1, 0.9f}, 0);
+    part("Glow", engine::Sprite::Disc(), 0.21f, {0.78f, 1, 0.3f, 1}, 1);
+    part("Body", engine::Sprite::Disc(), 0.09f, {0.18f, 0.12f, 0.05f, 1}, 2)
+        ->transform().SetLocalPosition({0.05f, 0.05f, 0});
+}
+
+void FireflyInMarble(GameObject& root) {
+    auto* firefly = GameObject::Create("Firefly", &root);
+    firefly->transform().SetLocalPosition({0, 0, -0.2f});
+    FireflyBody(*firefly, "Balls", 6);
+}
+
+void FlyingFirefly(GameObject& root) {
+    auto* sprite = GameObject::Create("Sprite", &root);
+    sprite->transform().SetLocalScale({1.4f, 1.4f, 1});
+    FireflyBody(*sprite, "Effects", 2);
+    Trail(root, {0.85f, 1, 0.4f, 1}, 0.07f);
+    auto* explosion = GameObject::Create("Explosion", &root);
+    auto* flash = explosion->AddComponent<engine::ParticleSystem>();
+    flash->loop = false;
+    flash->rateOverTime = 0;
+    flash->bursts = {{0, 18}};
+    flash->duration = 0.3f;
+    flash->startLifetime = {0.3f, 0.5f};
+    flash->startSpeed = {1.5f, 3};
+    flash->startSize = {0.08f, 0.16f};
+    flash->startColor = {1, 0.95f, 0.45f, 1};
+    flash->colorOverLifetimeEnd = {1, 1, 1, 0};
+    flash->SetSortingLayerName("Effects");
+    explosion->SetActive(false);
+}
+
+void FlyingSnow(GameObject& root) {
+    root.transform().SetLocalScale({0.55f, 0.55f, 1});
+    Picture(root, MarbleArt::Marble("snowball", {0.96f, 0.98f, 1, 1}, MarbleArt::Pattern::Speckled, {0.75f, 0.85f, 1, 1}),
+            "Effects", 2);
+    Trail(root, {0.9f, 0.96f, 1, 1}, 0.1f);
+}
+
+void FlyingGummy(GameObject& root) {
+    root.transform().SetLocalScale({0.5f, 0.5f, 1});
+    Picture(root, MarbleArt::Marble("gum_blob", {1, 0.45f, 0.75f, 1}, MarbleArt::Pattern::Swirl, Color::White()),
+            "Effects", 2);
+    Trail(root, {1, 0.55f, 0.8f, 1}, 0.08f);
+}
+
+// A ring round the marble in the colour it turns into next (the component tints it).
+void SwapRing(GameObject& root) {
+    root.AddComponent<engine::Animator>()->LoadController("SwapBall");
+    auto* ring = GameObject::Create("SwapOverlay", &root);
+    ring->transform().SetLocalPosition({0, 0, -0.1f});
+    ring->transform().SetLocalScale({0.78f, 0.78f, 1});
+    Picture(*ring, engine::Sprite::Ring(0.28f), "Balls", 5);
+}
+
+}  // namespace
+
+void SpecialLooks::Register() {
+    engine::Templates::Register("FireflyBallGraphic", FireflyInMarble);
+    engine::Templates::Register("FlyingFirefly", FlyingFirefly);
+    engine::Templates::Register("FlyingSnow", FlyingSnow);
+    engine::Templates::Register("FlyingGummy", FlyingGummy);
+    engine::Templates::Register("SwapBallGraphic", SwapRing);
+}
+
+void SpecialLooks::Assign(KTextureResources& resources) {
+    resources.fireflyBallGraphic = "FireflyBallGraphic";
+    resources.flyingFirefly = "FlyingFirefly";
+    resources.flyingSnow = "FlyingSnow";
+    resources.flyingGummy = "FlyingGummy";
+    resources.swapBallGraphic = "SwapBallGraphic";
+}
