@@ -12,9 +12,13 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KFirefly.h"
 #include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KGemBall.h"
+#include "gameplay/specials/KLavaBall.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
+#include "gameplay/specials/KStoneBall.h"
 #include "gameplay/specials/KSwapColor.h"
 
 bool KLevelPath::hasReversedBalls = false;
@@ -37,6 +41,9 @@ const std::vector<KBallType>& LevelColours() {
 void KLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = std::make_shared<KChainOfChains>(this);
     KDragonfly::ResetTimer();
+    KStoneBall::ResetTimer();
+    KLavaBall::ResetTimer();
+    KGemBall::ResetTimer();
     blendValue = 0;
     distanceToHole = 0;
     positionInPathOfLastBall = 0;
@@ -146,7 +153,12 @@ void KLevelPath::OfferSpecialKinds(KBall& ball, bool forceFirefly) {
         KFirefly::AttachGraphic(ball);
         return;
     }
+    if (KSpecialArenaItem::AddSpecialItemSprite(ball)) {
+        KSpecialArenaItem::AttachGraphic(ball);
+        return;
+    }
     if (KMine::AddMineSprite(ball) || KSkull::AddSkullSprite(ball) || KPearl::AddPearlSprite(ball)) return;
+    if (KGemBall::AddGemSprite(ball) || KStoneBall::AddStoneSprite(ball) || KLavaBall::AddLavaSprite(ball)) return;
     if (KFrozen::AddFrozenSprite(ball) || KGummy::AddGummySprite(ball)) return;
     if (KSwapColor::SetSwapThisNewBall(ball)) {
         if (isSwapColorTutorialMarble)
@@ -278,6 +290,8 @@ bool KLevelPath::SpecialBallInLevel(const KLevel& level, KBallType code) {
             return level.dragonflyToCollect != 0;
         case KBallType::ball_gem:
             return level.gemCount != 0;
+        case KBallType::ball_stone:
+            return level.stoneCount != 0;
         case KBallType::ball_lava:
             return level.lavaCount != 0;
         default:

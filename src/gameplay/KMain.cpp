@@ -35,6 +35,7 @@
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/NearLossSlowDown.h"
 #include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
@@ -206,6 +207,7 @@ void KMain::Start() {
     rewindTestingStartPrice = 0;
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
+    KSpecialArenaItem::CreateIndexList();
     KFrozen::Initialize(currentLevel);
     if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();
