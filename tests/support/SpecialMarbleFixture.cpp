@@ -5,6 +5,17 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/KFirefly.h"
+#include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KGemBall.h"
+#include "gameplay/specials/KHazardHole.h"
+#include "gameplay/specials/KLavaBall.h"
+#include "gameplay/specials/KMine.h"
+#include "gameplay/specials/KPearl.h"
+#include "gameplay/specials/KSkull.h"
+#include "gameplay/specials/KStoneBall.h"
+#include "gameplay/specials/KSwapColor.h"
 #include "support/PathFixtures.h"
 
 namespace testsupport {
@@ -64,6 +75,17 @@ void SpecialMarbleTest::Step() {
     for (const auto& chain : path->chainOfAllBalls->ToArray()) chain->MyFixedUpdateAfter();
     KRechainer::RechainWithoutDestroyedBalls_All();
     Frames(1, 0.02);
+}
+
+void SpecialMarbleTest::Reseed(uint64_t seed) {
+    engine::Random* generators[] = {
+        &KDragonfly::randomGenerator(), &KFirefly::randomGenerator(),     &KMine::randomGenerator(),
+        &KSkull::randomGenerator(),     &KPearl::randomGenerator(),       &KGemBall::randomGenerator(),
+        &KStoneBall::randomGenerator(), &KLavaBall::randomGenerator(),    &KFrozen::randomGenerator(),
+        &KGummy::randomGenerator(),     &KSwapColor::randomGenerator(),   &KSnowBallHole::randomGenerator(),
+        &KGummyHole::randomGenerator(), &KChainOfChains::randomGenerator(), &engine::Random::Global()};
+    uint64_t next = seed;
+    for (engine::Random* generator : generators) *generator = engine::Random(next++);
 }
 
 void SpecialMarbleTest::Play(float seconds) {

@@ -101,9 +101,29 @@ void SwapRing(GameObject& root) {
     Picture(*ring, engine::Sprite::Ring(0.28f), "Balls", 5);
 }
 
+// A stone, gem or lava object: the kind's own marble picture, which rolls in place of the body.
+engine::Templates::Builder RollingObject(KBallType code) {
+    return [code](GameObject& root) {
+        const KTextureResources* textures = KTextureResources::Instance();
+        auto* back = GameObject::Create("Back", &root);
+        Picture(*back, textures ? textures->GetMarbleSprite(code) : nullptr, "Balls", 1);
+    };
+}
+
+// A gold star the marble carries for the arena or the ranking event.
+void SpecialItem(GameObject& root) {
+    root.transform().SetLocalScale({0.5f, 0.5f, 1});
+    Picture(root, MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
+            "Balls", 6);
+}
+
 }  // namespace
 
 void SpecialLooks::Register() {
+    engine::Templates::Register("StoneBall", RollingObject(KBallType::ball_stone));
+    engine::Templates::Register("GemBall", RollingObject(KBallType::ball_gem));
+    engine::Templates::Register("LavaBall", RollingObject(KBallType::ball_lava));
+    engine::Templates::Register("SpecialArenaItemGraphic", SpecialItem);
     engine::Templates::Register("FireflyBallGraphic", FireflyInMarble);
     engine::Templates::Register("FlyingFirefly", FlyingFirefly);
     engine::Templates::Register("FlyingSnow", FlyingSnow);
@@ -117,4 +137,8 @@ void SpecialLooks::Assign(KTextureResources& resources) {
     resources.flyingSnow = "FlyingSnow";
     resources.flyingGummy = "FlyingGummy";
     resources.swapBallGraphic = "SwapBallGraphic";
+    resources.StoneBall = "StoneBall";
+    resources.GemBall = "GemBall";
+    resources.LavaBall = "LavaBall";
+    resources.specialArenaItemGraphic = "SpecialArenaItemGraphic";
 }
