@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/KMineBallFX.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -117,9 +118,54 @@ void SpecialItem(GameObject& root) {
             "Balls", 6);
 }
 
+// A one-off burst of sparks.
+engine::ParticleSystem* Burst(GameObject& root, Color colour, int count, float speed, float size) {
+    auto* sparks = GameObject::Create("Sparks", &root)->AddComponent<engine::ParticleSystem>();
+    sparks->loop = false;
+    sparks->rateOverTime = 0;
+    sparks->bursts = {{0, count}};
+    sparks->duration = 0.5f;
+    sparks->startLifetime = {0.3f, 0.6f};
+    sparks->startSpeed = {speed * 0.5f, speed};
+    sparks->startSize = {size * 0.5f, size};
+    sparks->startColor = colour;
+    sparks->colorOverLifetimeEnd = {1, 1, 1, 0};
+    sparks->SetSortingLayerName("Effects");
+    return sparks;
+}
+
+// The mine going off: a fiery ring that swells (its animation shakes the camera and asks for
+// the rebuild), with sparks.
+void MineExplosion(GameObject& root) {
+    auto* ring = GameObject::Create("Blast", &root);
+    Picture(*ring, engine::Sprite::Ring(0.35f), "Effects", 3)->SetColor({1, 0.55f, 0.1f, 0.9f});
+    root.AddComponent<KMineBallFX>();
+    root.AddComponent<engine::Animator>()->LoadController("MineExplosion");
+    Burst(root, {1, 0.7f, 0.2f, 1}, 24, 4, 0.16f);
+}
+
+// A skull bursting: grey smoke and violet sparks.
+void SkullExplosion(GameObject& root) {
+    Burst(root, {0.75f, 0.72f, 0.8f, 0.8f}, 12, 1.2f, 0.3f);
+    Burst(root, {0.7f, 0.35f, 1, 1}, 18, 3, 0.12f);
+}
+
+// A pearl taking its colour: a disc that the pearl tints in the new colour (the first child of
+// the first child), with a few sparkles.
+void PearlColourFill(GameObject& root) {
+    auto* fill = GameObject::Create("Fill", &root);
+    auto* disc = GameObject::Create("Sprite", fill);
+    disc->transform().SetLocalScale({0.7f, 0.7f, 1});
+    Picture(*disc, engine::Sprite::Disc(), "Effects", 1);
+    Burst(root, {1, 1, 1, 1}, 10, 1.5f, 0.08f);
+}
+
 }  // namespace
 
 void SpecialLooks::Register() {
+    engine::Templates::Register("PearlColorFillFX", PearlColourFill);
+    engine::Templates::Register("MineExplodeFX", MineExplosion);
+    engine::Templates::Register("ScullExplodeFX", SkullExplosion);
     engine::Templates::Register("StoneBall", RollingObject(KBallType::ball_stone));
     engine::Templates::Register("GemBall", RollingObject(KBallType::ball_gem));
     engine::Templates::Register("LavaBall", RollingObject(KBallType::ball_lava));
@@ -141,4 +187,7 @@ void SpecialLooks::Assign(KTextureResources& resources) {
     resources.GemBall = "GemBall";
     resources.LavaBall = "LavaBall";
     resources.specialArenaItemGraphic = "SpecialArenaItemGraphic";
+    resources.mineExplodeFX = "MineExplodeFX";
+    resources.pearlBallColorFillFX = "PearlColorFillFX";
+    resources.ScullExplodeFX = "ScullExplodeFX";
 }
