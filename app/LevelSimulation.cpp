@@ -17,6 +17,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelState.h"
+#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -82,6 +83,8 @@ bool LevelSimulation::Start() {
     }
     // Seeded last, so what the process made before (in an earlier run, say) draws nothing of it.
     engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed
+    // The special kinds' generators too (made, then set from the seed).
+    SpecialMarbleSeeds::Reseed(settings_.seed);
     engine::Random::SetGlobalSeed(settings_.seed);
     chains = engine::Random(settings_.seed ^ 0x5EEDu);
     StartLevelScene();

@@ -7,6 +7,7 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/specials/KDragonfly.h"
@@ -148,7 +149,14 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
 
 void KLevelPath::OfferSpecialKinds(KBall& ball, bool forceFirefly) {
     // The special kinds, in their fixed order; the first to take the marble ends the offer.
-    if (KDragonfly::AddDragonifySprite(ball)) return;
+    auto made = [&ball] {
+        if (KLevelTrace::enabled())
+            KLevelTrace::Emit("made " + ToString(ball.Type()) + " at " + std::to_string(ball.positionInPath));
+    };
+    if (KDragonfly::AddDragonifySprite(ball)) {
+        made();
+        return;
+    }
     if (KFirefly::AddFireifySprite(ball, forceFirefly)) {
         KFirefly::AttachGraphic(ball);
         return;
@@ -157,7 +165,10 @@ void KLevelPath::OfferSpecialKinds(KBall& ball, bool forceFirefly) {
         KSpecialArenaItem::AttachGraphic(ball);
         return;
     }
-    if (KMine::AddMineSprite(ball) || KSkull::AddSkullSprite(ball) || KPearl::AddPearlSprite(ball)) return;
+    if (KMine::AddMineSprite(ball) || KSkull::AddSkullSprite(ball) || KPearl::AddPearlSprite(ball)) {
+        made();
+        return;
+    }
     if (KGemBall::AddGemSprite(ball) || KStoneBall::AddStoneSprite(ball) || KLavaBall::AddLavaSprite(ball)) return;
     if (KFrozen::AddFrozenSprite(ball) || KGummy::AddGummySprite(ball)) return;
     if (KSwapColor::SetSwapThisNewBall(ball)) {

@@ -5,17 +5,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
-#include "gameplay/specials/KDragonfly.h"
-#include "gameplay/specials/KFirefly.h"
-#include "gameplay/specials/KFrozen.h"
-#include "gameplay/specials/KGemBall.h"
-#include "gameplay/specials/KHazardHole.h"
-#include "gameplay/specials/KLavaBall.h"
-#include "gameplay/specials/KMine.h"
-#include "gameplay/specials/KPearl.h"
-#include "gameplay/specials/KSkull.h"
-#include "gameplay/specials/KStoneBall.h"
-#include "gameplay/specials/KSwapColor.h"
+#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "support/PathFixtures.h"
 
 namespace testsupport {
@@ -78,14 +68,9 @@ void SpecialMarbleTest::Step() {
 }
 
 void SpecialMarbleTest::Reseed(uint64_t seed) {
-    engine::Random* generators[] = {
-        &KDragonfly::randomGenerator(), &KFirefly::randomGenerator(),     &KMine::randomGenerator(),
-        &KSkull::randomGenerator(),     &KPearl::randomGenerator(),       &KGemBall::randomGenerator(),
-        &KStoneBall::randomGenerator(), &KLavaBall::randomGenerator(),    &KFrozen::randomGenerator(),
-        &KGummy::randomGenerator(),     &KSwapColor::randomGenerator(),   &KSnowBallHole::randomGenerator(),
-        &KGummyHole::randomGenerator(), &KChainOfChains::randomGenerator(), &engine::Random::Global()};
-    uint64_t next = seed;
-    for (engine::Random* generator : generators) *generator = engine::Random(next++);
+    SpecialMarbleSeeds::Reseed(seed);
+    KChainOfChains::randomGenerator() = engine::Random(seed + 1);
+    engine::Random::Global() = engine::Random(seed + 2);
 }
 
 void SpecialMarbleTest::Play(float seconds) {

@@ -14,6 +14,7 @@
 #include "LevelSimulation.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
 
 #ifndef MARBLE_GOLDEN_DIR
@@ -41,6 +42,7 @@ struct GoldenCase {
     bool bot;
     int frames;
     int32_t firstStar = 0;  // raises the level's star thresholds from this score, when not 0
+    const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
 };
 
 std::string Play(const GoldenCase& c) {
@@ -53,6 +55,20 @@ std::string Play(const GoldenCase& c) {
         entry.scoreStars = {c.firstStar, c.firstStar * 2, c.firstStar * 3};
         KMetaData::GetAllLevelsData()[c.level] = entry;
     }
+    if (c.fixture) {
+        std::ifstream record(std::filesystem::path(MARBLE_GOLDEN_DIR) / "fixtures" / (std::string(c.fixture) + ".json"));
+        std::stringstream text;
+        text << record.rdbuf();
+        if (text.str().empty()) return "no fixture level " + std::string(c.fixture) + "\n";
+        KLevel::cachedLevels[c.level] = text.str();
+    }
+    // The shipped record is read afresh for the next case.
+    struct ForgetFixture {
+        const GoldenCase& c;
+        ~ForgetFixture() {
+            if (c.fixture) KLevel::cachedLevels.erase(c.level);
+        }
+    } forget{c};
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -94,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A timed level played until its clock runs out.
         GoldenCase{"timed_level_runs_out", 11, 2, "", true, 60 * 60 * 4},
         // Two paths, both fed, shots fanned across both.
-        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2}),
+        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2},
+        // The bot on a level with every special kind made at insertion, a snow hole throwing.
+        GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, "every_special_kind"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

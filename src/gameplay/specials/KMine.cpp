@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
@@ -70,6 +71,7 @@ void KMine::Explode(KBall* shooterBall, const std::shared_ptr<KChain::Node>& min
         sum += at;
     }
     mineNode->Value()->IsForDestroying = true;
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("mine hit at " + std::to_string(mineNode->Value()->positionInPath));
 
     // Out from the mine, first towards the start, then towards the hole.
     auto walk = [&](auto step) {
@@ -110,6 +112,7 @@ bool KMine::CheckMine(KChainOfChains::ChainNode* chainNode, bool addingAfter) {
     if (!beyond || !IsMine(beyond->Value())) return false;
 
     shot->Value()->DestroyAfterTime(delayTime);
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("mine set off beside " + std::to_string(shot->Value()->positionInPath));
     for (KChain::Node* node = beyond; node; node = away(node)) {
         KBall* ball = node->Value();
         if (!KBall::IsDestroyable(ball->Type())) break;
