@@ -57,10 +57,9 @@ protected:
 TEST_F(KFireflyTest, AFireflyBurstsItsTargetWithTheTouchingMarblesOfItsColour) {
     Chains({{T::green, T::red, T::red, T::blue, T::yellow}});
     KBall* middle = Ball(0, 2);
-    auto* firefly = Launch<KFlyingFirefly>(middle, {middle->transform().position().x, 2.5f, 0});
+    Launch<KFlyingFirefly>(middle, {middle->transform().position().x, 2.5f, 0});
     // Flight alone, without the rebuild that scores and clears the sums.
-    for (int i = 0; i < 60 && !firefly->boomflag; ++i) Frames(1, 0.02);
-    EXPECT_TRUE(firefly->boomflag);
+    for (int i = 0; i < 60 && KRechainer::sums[KRechainer::SPECIAL] == 0; ++i) Frames(1, 0.02);
     EXPECT_EQ(KRechainer::sums[KRechainer::SPECIAL], 2);
     Step();
     EXPECT_EQ(ChainTypes(path), (Kinds{{T::green}, {T::blue, T::yellow}}));
@@ -101,10 +100,12 @@ TEST_F(KFireflyTest, AnyDestructionOfItsMarbleReleasesTheFireflyAndCountsIt) {
 TEST_F(KFireflyTest, AFireflyWhoseTargetBurstsFirstChasesAnotherPlainMarble) {
     Chains({{T::blue, T::green, T::yellow}});
     KBall* gone = Ball(0, 0);
-    auto* firefly = Launch<KFlyingFirefly>(gone, {0, 3.5f, 0});
+    engine::Handle<KFlyingFirefly> firefly = Launch<KFlyingFirefly>(gone, {0, 3.5f, 0})->handle<KFlyingFirefly>();
     KBallPool::InstancePath()->ReturnToBallPool(gone);
-    // Once the marble has dissolved and is parked at the dead-marble place.
-    Frames(30, 0.02);
+    // Until the marble has dissolved and is parked at the dead-marble place, then a step more.
+    for (int i = 0; i < 60 && gone->IsOnPath(); ++i) Frames(1, 0.02);
+    Frames(1, 0.02);
+    ASSERT_NE(firefly.get(), nullptr) << "still on its way";
     KBall* now = firefly->Target();
     ASSERT_NE(now, nullptr);
     EXPECT_NE(now, gone);
@@ -151,8 +152,9 @@ TEST_F(KHazardHoleTest, SnowAddsItsLayersUpToFour) {
     target->frozen = 2;
     auto* snow = Launch<KFlyingSnow>(target, {target->transform().position().x, 2, 0});
     snow->levelToAdd = 3;
+    engine::Handle<KFlyingSnow> flying = snow->handle<KFlyingSnow>();
     Frames(30, 0.02);
-    EXPECT_TRUE(snow->iceHit);
+    EXPECT_EQ(flying.get(), nullptr) << "the snowball is gone after its hit";
     EXPECT_EQ(target->frozen, 4);
     EXPECT_TRUE(target->ice.has_value());
 }
@@ -160,9 +162,10 @@ TEST_F(KHazardHoleTest, SnowAddsItsLayersUpToFour) {
 TEST_F(KHazardHoleTest, GumMakesItsTargetGummy) {
     Chains({{T::blue, T::red, T::green}});
     KBall* target = Ball(0, 2);
-    auto* gum = Launch<KFlyingGummy>(target, {target->transform().position().x, -2, 0});
+    engine::Handle<KFlyingGummy> gum =
+        Launch<KFlyingGummy>(target, {target->transform().position().x, -2, 0})->handle<KFlyingGummy>();
     Frames(30, 0.02);
-    EXPECT_TRUE(gum->gumFlag);
+    EXPECT_EQ(gum.get(), nullptr) << "the gum is gone after its hit";
     EXPECT_TRUE(target->gummy);
     EXPECT_TRUE(target->gummyPart.has_value()) << "the sticky overlay follows the burst of gum";
 }

@@ -11,6 +11,8 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/LevelType.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
@@ -187,6 +189,20 @@ TEST_F(KSpecialArenaItemTest, TheListHoldsDistinctSortedNumbersBelowTheBound) {
     KArenaData::arenaPlaying = false;
     KSpecialArenaItem::CreateIndexList();
     EXPECT_EQ(KSpecialArenaItem::itemIndexesCount, 0);
+}
+
+TEST_F(KSpecialArenaItemTest, TimedAndBossLevelsDrawBelow200) {
+    constexpr int32_t kLevel = 9001;  // in no shipped table
+    const int32_t before = KMetaData::CurrentLevel();
+    for (LevelType type : {LevelType::TIMED, LevelType::VIZOZUD}) {
+        LevelData entry;
+        entry.levelType = type;
+        KMetaData::GetAllLevelsData()[kLevel] = entry;
+        KMetaData::SetCurrentLevel(kLevel);
+        EXPECT_EQ(KSpecialArenaItem::UpperBound(), 200);
+    }
+    KMetaData::GetAllLevelsData().erase(kLevel);
+    KMetaData::SetCurrentLevel(before);
 }
 
 TEST_F(KSpecialArenaItemTest, AnItemGoesOnTheMarbleOfItsNumberAndComesBackFromThePool) {
