@@ -80,8 +80,10 @@ bool KSpecialArenaItem::AddSpecialItemSprite(KBall& ball) {
             !event->AreOrnementsActiveForLevel(main->currentLevel.levelIndex))
             return false;
     }
-    if (ball.IsSpecialEffectAttached || KLevelPath::createdBallIsPredefined || currentIndex >= itemIndexesCount ||
-        main->ballsCreated < itemIndexes[static_cast<size_t>(currentIndex)] || KLevelPath::hasReversedBalls)
+    const auto index = static_cast<size_t>(currentIndex);
+    if (ball.IsSpecialEffectAttached || KLevelPath::createdBallIsPredefined || currentIndex < 0 ||
+        currentIndex >= itemIndexesCount || index >= itemIndexes.size() || main->ballsCreated < itemIndexes[index] ||
+        KLevelPath::hasReversedBalls)
         return false;
     ++currentIndex;
     ball.IsSpecialEffectAttached = true;
