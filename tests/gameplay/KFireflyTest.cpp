@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -77,6 +78,27 @@ TEST_F(KFireflyTest, IceAndGumWearOffAndLetTheWalkPass) {
     EXPECT_EQ(ChainTypes(path), (Kinds{{T::red}, {T::red, T::blue}}));
     EXPECT_EQ(Ball(0, 0)->frozen, 1);
     EXPECT_FALSE(Ball(1, 0)->gummy);
+}
+
+TEST_F(KFireflyTest, TheFireflyWandersInsideItsMarbleAndPulses) {
+    Chains({{T::red}});
+    KBall* ball = WithFirefly(Ball(0, 0));
+    auto* firefly = ball->fireflySprite->GetComponent<KFirefly>();
+    ASSERT_NE(firefly, nullptr);
+    engine::GameObject* graphic = firefly->fireflyGraphic.get();
+    ASSERT_NE(graphic, nullptr);
+    float lowest = 10, highest = 0;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1, 0.02);
+        const engine::Vector3 at = graphic->transform().localPosition();
+        EXPECT_LE(std::sqrt(at.x * at.x + at.y * at.y), KFirefly::R) << "step " << i;
+        lowest = std::min(lowest, firefly->currentScale);
+        highest = std::max(highest, firefly->currentScale);
+    }
+    EXPECT_GT(highest, KFirefly::scaleMin) << "it grows";
+    EXPECT_LT(highest, KFirefly::scaleMax * 1.02f);
+    EXPECT_GT(lowest, 0.99f);
+    EXPECT_NEAR(firefly->R_minus_r, KFirefly::R - firefly->r, 1e-5f);
 }
 
 TEST_F(KFireflyTest, AnyDestructionOfItsMarbleReleasesTheFireflyAndCountsIt) {
