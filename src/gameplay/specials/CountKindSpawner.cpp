@@ -34,7 +34,7 @@ void CountKindSpawner::ResetTimer() const {
 void CountKindSpawner::SetNextCreationTime() const {
     const float low = gem ? 0.6f * averageShow : 1;
     const float high = gem ? averageShow : 2 * averageShow - 1;
-    nextTime = KDragonfly::AdvanceTime() + low + (high - low) * static_cast<float>(random.NextDouble());
+    nextTime = KDragonfly::AdvanceTime() + low + (high - low) * static_cast<float>(random().NextDouble());
 }
 
 bool CountKindSpawner::Offer(KBall& ball, void (*convert)(KBall&)) const {

@@ -18,7 +18,9 @@ struct CountKindSpawner {
     float& averageShow;
     float& nextTime;
     int32_t& ballsBefore;
-    engine::Random& random;
+    // The kind's generator, made only once the kind draws (making it takes a draw of a seeded
+    // run's shared sequence).
+    engine::Random& (*random)();
     int32_t KLevel::*count;
     int32_t KMain::*entered;
     KBallType code;

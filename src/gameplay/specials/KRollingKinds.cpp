@@ -21,7 +21,7 @@ std::string TemplateOf(std::string KTextureResources::*field) {
     }                                                                                                     \
     const CountKindSpawner& Kind::Spawner() {                                                             \
         static const CountKindSpawner spawner{lower##AverageShow, nextTime, numberBallsBefore##Template,  \
-                                              randomGenerator(), &KLevel::lower##Count, &KMain::lower##Entered, \
+                                              &Kind::randomGenerator, &KLevel::lower##Count, &KMain::lower##Entered, \
                                               KBallType::Code, IsGem};                                    \
         return spawner;                                                                                   \
     }                                                                                                     \
