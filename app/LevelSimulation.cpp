@@ -21,6 +21,7 @@
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
+#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -87,11 +88,8 @@ bool LevelSimulation::Start() {
     // Seeded last, so what the process made before (in an earlier run, say) draws nothing of it.
     engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed
     engine::Random& dragonflies = KDragonfly::randomGenerator();
-    // The other kinds' generators draw from the shared sequence when first made: made here, the
-    // first play of a process draws the same as any later one.
-    KMine::randomGenerator();
-    KSkull::randomGenerator();
-    KPearl::randomGenerator();
+    // The special kinds' generators too (made, then set from the seed).
+    SpecialMarbleSeeds::Reseed(settings_.seed);
     engine::Random::SetGlobalSeed(settings_.seed);
     chains = engine::Random(settings_.seed ^ 0x5EEDu);
     dragonflies = engine::Random(settings_.seed ^ 0xD7A6u);

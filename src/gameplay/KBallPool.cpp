@@ -4,8 +4,10 @@
 #include "foundation/KGameSettings.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 
 namespace {
 
@@ -86,7 +88,12 @@ void KBallPool::ReturnToBallPool(KBall* ball) {
     DestroyMarker(ball->attachedGummyEffect);
     if (ball->Type() == KBallType::mine_ball) KMine::DestroyMineObject(*ball);
     if (ball->Type() == KBallType::ball_dragonFly) KDragonfly::DestroyDragonflyObject(*ball);
+    if (ball->Type() == KBallType::ball_stone || ball->Type() == KBallType::ball_gem ||
+        ball->Type() == KBallType::ball_lava)
+        KDetachableBall::DestroyObject(*ball);
     DestroyMarker(ball->fireflySprite);
+    // An item on a marble that never reached the path is offered again.
+    if (ball->specialArenaItemSprite && ball->positionInPath < 0) KSpecialArenaItem::GiveBack();
     DestroyMarker(ball->specialArenaItemSprite);
     ball->IsSpecialEffectAttached = false;
     DestroyMarker(ball->swapColorRoot);

@@ -7,12 +7,20 @@
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/KFirefly.h"
+#include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KGemBall.h"
+#include "gameplay/specials/KLavaBall.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
+#include "gameplay/specials/KStoneBall.h"
+#include "gameplay/specials/KSwapColor.h"
 
 bool KLevelPath::hasReversedBalls = false;
 bool KLevelPath::createdBallIsPredefined = false;
@@ -34,6 +42,9 @@ const std::vector<KBallType>& LevelColours() {
 void KLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = std::make_shared<KChainOfChains>(this);
     KDragonfly::ResetTimer();
+    KStoneBall::ResetTimer();
+    KLavaBall::ResetTimer();
+    KGemBall::ResetTimer();
     blendValue = 0;
     distanceToHole = 0;
     positionInPathOfLastBall = 0;
@@ -87,7 +98,9 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
             main->preDefinedMinesBall.erase(main->preDefinedMinesBall.begin());
         }
     }
-    if (code == KBallType::firefly_ball) code = KBallType::any;
+    // A firefly marble of the list comes in the feed's colour and always carries its firefly.
+    bool forceFirefly = code == KBallType::firefly_ball;
+    if (forceFirefly) code = KBallType::any;
 
     hasReversedBalls = !reversedBalls.empty();
     if (code == KBallType::any) {
@@ -96,11 +109,21 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
         } else {
             code = reversedBalls.back();
             reversedBalls.pop_back();
-            code = KBall::IsFirefly(code) ? static_cast<KBallType>(ToCode(code) - 10)
-                                          : KBall::UnspecialType(code);
+            // A firefly comes back as its colour with its firefly.
+            if (KBall::IsFirefly(code)) {
+                forceFirefly = true;
+                code = static_cast<KBallType>(ToCode(code) - 10);
+            } else {
+                code = KBall::UnspecialType(code);
+            }
         }
     }
     ball->SetBallTexture(code);
+    if (code == KBallType::ball_colorChanger && ball->isSwapColor) {
+        // The swap tutorial's marble: a colour with its partner in the level, and its graphic now.
+        KSwapColor::SetSwapColorBallTypeForTutorial(*ball);
+        KSwapColor::AttachGraphic(*ball);
+    }
 
     const int32_t size = KMain::GetBallSizeInPath();
     if (position >= size && !KMain::rewindActive()) {
@@ -121,9 +144,41 @@ void KLevelPath::CreateNewBallInPath(int32_t position) {
     ball->gummyInPath = true;
     ball->SetFrozenSprite();
     ball->SetGummySprite(false);
+    OfferSpecialKinds(*ball, forceFirefly);
+}
+
+void KLevelPath::OfferSpecialKinds(KBall& ball, bool forceFirefly) {
     // The special kinds, in their fixed order; the first to take the marble ends the offer.
-    KDragonfly::AddDragonifySprite(*ball) || KMine::AddMineSprite(*ball) || KSkull::AddSkullSprite(*ball) ||
-        KPearl::AddPearlSprite(*ball);
+    auto made = [&ball] {
+        if (KLevelTrace::enabled())
+            KLevelTrace::Emit("made " + ToString(ball.Type()) + " at " + std::to_string(ball.positionInPath));
+    };
+    if (KDragonfly::AddDragonifySprite(ball)) {
+        made();
+        return;
+    }
+    if (KFirefly::AddFireifySprite(ball, forceFirefly)) {
+        KFirefly::AttachGraphic(ball);
+        return;
+    }
+    if (KSpecialArenaItem::AddSpecialItemSprite(ball)) {
+        KSpecialArenaItem::AttachGraphic(ball);
+        return;
+    }
+    if (KMine::AddMineSprite(ball) || KSkull::AddSkullSprite(ball) || KPearl::AddPearlSprite(ball)) {
+        made();
+        return;
+    }
+    if (KGemBall::AddGemSprite(ball) || KStoneBall::AddStoneSprite(ball) || KLavaBall::AddLavaSprite(ball)) return;
+    if (KFrozen::AddFrozenSprite(ball) || KGummy::AddGummySprite(ball)) return;
+    if (KSwapColor::SetSwapThisNewBall(ball)) {
+        if (isSwapColorTutorialMarble)
+            isSwapColorTutorialMarble = false;
+        else
+            KSwapColor::AttachGraphic(ball);
+    }
+    // A tutorial marble taken by an earlier kind must not leave the next swapping marble bare.
+    isSwapColorTutorialMarble = false;
 }
 
 KBallType KLevelPath::GetNextBallType() {
@@ -246,6 +301,8 @@ bool KLevelPath::SpecialBallInLevel(const KLevel& level, KBallType code) {
             return level.dragonflyToCollect != 0;
         case KBallType::ball_gem:
             return level.gemCount != 0;
+        case KBallType::ball_stone:
+            return level.stoneCount != 0;
         case KBallType::ball_lava:
             return level.lavaCount != 0;
         default:

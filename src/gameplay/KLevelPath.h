@@ -60,6 +60,8 @@ public:
     // The same for a given level record (the level checker asks it of every shipped level).
     static bool SpecialBallInLevel(const KLevel& level, KBallType code);
     void AddSpecialTypeBall(KBallType code, KBall& ball);
+    // Asks the special kinds, in their order, whether a new marble becomes one of them.
+    void OfferSpecialKinds(KBall& ball, bool forceFirefly);
     void InitHoleAnimation();
 
     // The path's chains, rear chain first; made on first wake-up when there is none.

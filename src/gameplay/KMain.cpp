@@ -36,6 +36,9 @@
 #include "gameplay/NearLossSlowDown.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
+#include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
+#include "gameplay/specials/KSwapColor.h"
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
@@ -209,6 +212,9 @@ void KMain::Start() {
     rewindTestingStartPrice = 0;
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
+    KSpecialArenaItem::CreateIndexList();
+    KFrozen::Initialize(currentLevel);
+    if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();
 }
 
@@ -297,6 +303,7 @@ KLevelTimer* KMain::TimerInstance() {
 void KMain::FixedUpdate() {
     if (isGamePaused || !gameIsStarted) return;
     if (stats) stats->destroyerBallType = KBallType::any;
+    if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::SwapColor();
     if (KEndLevel::IsEndGame() && !KPopupLevelRewind::Opened && !PopupTimeIsUpShown) {
         const bool timedWin = KMetaData::GetCurrentLevelType() == LevelType::TIMED &&
                               KEndLevel::GetEndGameCause() != KEndLevel::EndGameCause::LOOSE;

@@ -1,4 +1,7 @@
 #include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/KGemBall.h"
+#include "gameplay/specials/KLavaBall.h"
+#include "gameplay/specials/KStoneBall.h"
 #include "gameplay/KMetaData.h"
 
 #include <algorithm>
@@ -639,6 +642,9 @@ engine::Result<void> KMetaData::LoadCurrentLevel() {
     if (KHUD* hud = KHUD::Instance()) hud->tempTimeInLevel = main->currentLevel.timeToCompleteLevel;
     KMain::PopupTimeIsUpShown = false;
     KDragonfly::InitAverageShow(main->currentLevel);
+    KStoneBall::InitAverageShow(main->currentLevel);
+    KLavaBall::InitAverageShow(main->currentLevel);
+    KGemBall::InitAverageShow(main->currentLevel);
     main->dragonFlyLeftToCollect = main->currentLevel.dragonflyToCollect;
     main->dragonflyEntered = 0;
     KLevel::FixSpeedUpParams(main->currentLevel);

@@ -4,6 +4,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KHazardHole.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ void KPathHole::BuildTemplate(engine::GameObject& root) {
     hole->_stone = MakeLook("Stone", root, sprite(&KTextureResources::pathHoleMouth1))->handle();
     hole->_ice = MakeLook("Ice", root, sprite(&KTextureResources::pathHoleMouth2))->handle();
     hole->_gummy = MakeLook("Gummy", root, sprite(&KTextureResources::pathHoleMouth3))->handle();
+    // The throwing holes wait, disabled, for the look that enables them; their faces play "Shoot".
+    auto face = [](engine::GameObject& look) {
+        auto* animator = look.AddComponent<engine::Animator>();
+        animator->LoadController("HoleFace");
+        return animator->handle<engine::Animator>();
+    };
+    auto* snow = root.AddComponent<KSnowBallHole>();
+    snow->head = face(*hole->_ice.get());
+    snow->SetEnabled(false);
+    auto* gum = root.AddComponent<KGummyHole>();
+    gum->head = face(*hole->_gummy.get());
+    gum->SetEnabled(false);
 }
 
 void KPathHole::Start() {
@@ -61,4 +74,6 @@ void KPathHole::ShowLook(Look chosen) {
     if (auto* o = _stone.get()) o->SetActive(chosen == Look::Stone);
     if (auto* o = _ice.get()) o->SetActive(chosen == Look::Ice);
     if (auto* o = _gummy.get()) o->SetActive(chosen == Look::Gummy);
+    if (auto* snow = gameObject().GetComponent<KSnowBallHole>()) snow->SetEnabled(chosen == Look::Ice);
+    if (auto* gum = gameObject().GetComponent<KGummyHole>()) gum->SetEnabled(chosen == Look::Gummy);
 }

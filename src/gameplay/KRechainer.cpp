@@ -22,6 +22,7 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelProgressBarGlobal.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KFirefly.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
@@ -154,9 +155,8 @@ void KRechainer::DestroyBall(KBall* ball) {
         vibration->StartCoroutine(vibration->DestroyBallVibration());
 }
 
-void KRechainer::SpecialDestroy(KBall* /*ball*/) {
-    // The firefly and the special arena item answer to their marble's destruction with their
-    // own behaviours, which are not in this level yet.
+void KRechainer::SpecialDestroy(KBall* ball) {
+    if (ball) KFirefly::DestroyingBall(*ball);
 }
 
 void KRechainer::AfterDestroying() {

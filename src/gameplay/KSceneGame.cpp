@@ -39,6 +39,7 @@
 #include "gameplay/specials/KDragonflyTarget.h"
 #include "gameplay/specials/KVizozud.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
+#include "gameplay/specials/SpecialLooks.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -149,6 +150,7 @@ void KSceneGame::RegisterTemplates() {
     KVizozud::RegisterTemplates();
     KDragonfly::RegisterTemplates();
     KDetachableBall::RegisterTemplates();
+    SpecialLooks::Register();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -198,6 +200,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->LavaBallHoleBlow = "LavaBallHoleBlow";
     resources->GemBallDetachableParticle = "GemBallDetachableParticle";
     resources->LavaBallDetachableParticle = "LavaBallDetachableParticle";
+    SpecialLooks::Assign(*resources);
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);

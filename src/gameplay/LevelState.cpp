@@ -8,6 +8,12 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
+#include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/KGemBall.h"
+#include "gameplay/specials/KLavaBall.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
+#include "gameplay/specials/KStoneBall.h"
+#include "gameplay/specials/KSwapColor.h"
 
 void ResetLevelState() {
     KBallPool::ClearAndDropBoth();
@@ -19,4 +25,13 @@ void ResetLevelState() {
     KLevelPath::hasReversedBalls = false;
     KLevelPath::createdBallIsPredefined = false;
     KBall::idCounter = 0;
+    // The spawners' class-wide state: a level that did not set it up makes none of them.
+    KFrozen::freezeAverage.reset();
+    KSwapColor::nextTime = 0;
+    KSpecialArenaItem::itemIndexes.clear();
+    KSpecialArenaItem::currentIndex = 0;
+    KSpecialArenaItem::itemIndexesCount = 0;
+    KStoneBall::stoneAverageShow = 0;
+    KGemBall::gemAverageShow = 0;
+    KLavaBall::lavaAverageShow = 0;
 }

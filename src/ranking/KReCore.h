@@ -25,4 +25,10 @@ public:
     bool IsSkinEnabled = false;
 
     bool IsActive() const { return State != KReState::Unavailable; }
+    // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
+    virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
+    // Ornaments show while the event qualifies or ranks.
+    virtual bool AreOrnementsActiveForLevel(int32_t /*level*/) const {
+        return State == KReState::Qualification || State == KReState::Rankings;
+    }
 };

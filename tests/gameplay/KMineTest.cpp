@@ -160,6 +160,16 @@ TEST_F(KMineTest, TheJointCheckNeedsMinesInTheLevel) {
     EXPECT_TRUE(Ball(1, 1)->IsForDestroying);
 }
 
+TEST_F(KMineTest, MinesALuckyStreakMakesOnThePathGoOffOnALevelWithoutMines) {
+    main->currentLevel.mineAverageShow = 0;
+    Chains({{T::green, T::yellow}, {T::blue, T::red, T::red}});
+    KMine::MakeMineFromBall(*Ball(1, 1));
+    main->mineInsertedInLvlOutsidePLB = true;
+    RestedShot(Ball(1, 0), Ball(0, 1), true);
+    EXPECT_TRUE(KMine::CheckMine(ChainNode(0), true));
+    EXPECT_TRUE(Ball(1, 1)->IsForDestroying);
+}
+
 TEST_F(KMineTest, AMarbleMadeAMineCarriesOneGraphicAndKeepsItsPaintedLook) {
     Chains({{T::red}});
     KBall* ball = Ball(0, 0);

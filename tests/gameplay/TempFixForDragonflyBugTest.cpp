@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/ClientTracker.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "foundation/KGameSettings.h"
@@ -21,6 +22,8 @@ protected:
     TempFixForDragonflyBugTest() {
         UseLevel(LevelType::DRAGONFLY, 0);
         KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+        KGameSettings::SetGametunerLoggingEnabled(true);  // the tracker's line for each event
+        FHAnalytics::ClientTracker::ResetForTests();
         FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
         main->currentLevel.timeForInsertingBalls = 10;
         main->currentLevel.dragonflyToCollect = 30;
@@ -28,6 +31,8 @@ protected:
         hud->tempTimeInLevel = 20;
         path = AddPath(StraightPath());
     }
+
+    ~TempFixForDragonflyBugTest() override { FHAnalytics::ClientTracker::ResetForTests(); }
 
     static std::vector<KLevelPath::PathPoint> StraightPath() {
         std::vector<KLevelPath::PathPoint> points;
@@ -41,10 +46,12 @@ protected:
 
     // The stack texts of the error records sent.
     std::vector<std::string> Errors() const {
-        const std::string prefix = std::string(FHAnalytics::SnowPlowAnalyticsManager::kLogPrefix) + "error ";
+        // The tracker prepares events on its workers: wait until every one logged is done.
+        EXPECT_TRUE(FHAnalytics::ClientTracker::Flush());
+        const std::string prefix = "Tracker: tracked error ";
         std::vector<std::string> found;
         for (const auto& entry : log.Entries()) {
-            if (entry.message.rfind(prefix, 0) != 0) continue;
+            if (entry.message.find(prefix) == std::string::npos) continue;
             EXPECT_NE(entry.message.find("\"error\":\"DragonflyStuck\""), std::string::npos) << entry.message;
             EXPECT_NE(entry.message.find("\"origin\":\"DragonflyTempFix\""), std::string::npos) << entry.message;
             const size_t at = entry.message.find("\"stack_trace\":\"");

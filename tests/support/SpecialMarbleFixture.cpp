@@ -5,6 +5,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "support/PathFixtures.h"
 
 namespace testsupport {
@@ -64,6 +65,12 @@ void SpecialMarbleTest::Step() {
     for (const auto& chain : path->chainOfAllBalls->ToArray()) chain->MyFixedUpdateAfter();
     KRechainer::RechainWithoutDestroyedBalls_All();
     Frames(1, 0.02);
+}
+
+void SpecialMarbleTest::Reseed(uint64_t seed) {
+    SpecialMarbleSeeds::Reseed(seed);
+    KChainOfChains::randomGenerator() = engine::Random(seed + 1);
+    engine::Random::Global() = engine::Random(seed + 2);
 }
 
 void SpecialMarbleTest::Play(float seconds) {

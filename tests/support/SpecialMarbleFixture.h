@@ -32,6 +32,8 @@ protected:
     void Step();
     // Steps for `seconds` of play.
     void Play(float seconds);
+    // Gives every special kind's generator (and the engine's global one) a known sequence.
+    static void Reseed(uint64_t seed);
 
     KLevelPath* path = nullptr;
     KShooter* shooter = nullptr;

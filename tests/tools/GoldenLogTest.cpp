@@ -19,6 +19,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
@@ -50,6 +51,7 @@ struct GoldenCase {
     int32_t firstStar = 0;  // raises the level's star thresholds from this score, when not 0
     // At these frames the first path's lead marble becomes a rolling marble of the kind.
     std::vector<std::pair<int, KBallType>> rolling = {};
+    const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
 };
 
 // A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
@@ -79,6 +81,20 @@ std::string Play(const GoldenCase& c) {
         entry.scoreStars = {c.firstStar, c.firstStar * 2, c.firstStar * 3};
         KMetaData::GetAllLevelsData()[c.level] = entry;
     }
+    if (c.fixture) {
+        std::ifstream record(std::filesystem::path(MARBLE_GOLDEN_DIR) / "fixtures" / (std::string(c.fixture) + ".json"));
+        std::stringstream text;
+        text << record.rdbuf();
+        if (text.str().empty()) return "no fixture level " + std::string(c.fixture) + "\n";
+        KLevel::cachedLevels[c.level] = text.str();
+    }
+    // The shipped record is read afresh for the next case.
+    struct ForgetFixture {
+        const GoldenCase& c;
+        ~ForgetFixture() {
+            if (c.fixture) KLevel::cachedLevels.erase(c.level);
+        }
+    } forget{c};
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -128,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A dragonfly level whose lead marble becomes a gem, lava and a stone in turn: each rolls
         // into the hole and acts there, while the dragonflies fly to the goal.
         GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
-                   {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}}),
+                   {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}},
+        // The bot on a level with every special kind made at insertion, a snow hole throwing.
+        GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -98,8 +98,10 @@ const Marble* FirstOnLine(const std::vector<Marble>& board, Vector2 shooter, Vec
 
 // Marbles of the colour in an unbroken row with the hit one, itself included.
 int32_t RunLength(const Marble& hit, KBallType colour) {
+    // Ice and gum only wear off in a match: such a marble is no partner.
     auto fits = [colour](const KBall* ball) {
-        return ball->ballState == KBall::BallState::INPATH && KBall::AreCompatibleTypes(ball->Type(), colour);
+        return ball->ballState == KBall::BallState::INPATH && KBall::AreCompatibleTypes(ball->Type(), colour) &&
+               ball->frozen == 0 && !ball->gummy;
     };
     if (!fits(hit.ball)) return 0;
     int32_t run = 1;
@@ -159,6 +161,9 @@ std::optional<LevelBot::Shot> Best(const std::vector<Marble>& board, Vector2 ori
         // A plain shot sets a mine off with its neighbours, and one beside a skull bursts it.
         if (plain && target.ball->Type() == KBallType::mine_ball) tier = Tier::Run;
         if (plain && target.ball->Type() == KBallType::skull_ball) tier = std::max(tier, Tier::Pair);
+        // A shot into a frozen marble of its colour takes a layer off.
+        if (plain && target.ball->frozen > 0 && KBall::AreCompatibleTypes(target.ball->Type(), colour))
+            tier = std::max(tier, Tier::Pair);
         // A poor shot lengthens the chain least near the entrance; a good one helps most near the hole.
         const float urgency = tier == Tier::Mismatch && plain ? 1 - target.progress : target.progress;
         const float value = static_cast<float>(tier) * 2 + urgency;

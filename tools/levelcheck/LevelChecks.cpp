@@ -200,7 +200,7 @@ std::vector<std::string> LevelChecks::Roles(const LoadedLevel& l) {
     // A feature with a tutorial appears first in the tutorial's level.
     for (const char* key : {"tutorial_timed", "tutorial_dragonfly", "tutorial_double_path", "tutorial_mines",
                             "tutorial_pearl", "tutorial_skull", "tutorial_snowball", "tutorial_frozen",
-                            "tutorial_gemball"}) {
+                            "tutorial_gemball", "tutorial_gummyball", "tutorial_gummyhole", "tutorial_swapcolor"}) {
         int32_t tutorial = TutorialLevelOf(key);
         const Feature& need = TutorialNeeds().at(key);
         if (tutorial > 0 && l.number < tutorial && need.present(l))

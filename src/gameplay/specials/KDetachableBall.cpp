@@ -79,6 +79,11 @@ void KDetachableBall::InitObject(KBall& rootBall) {
     ballBack = gameObject().childCount() > 0 ? gameObject().GetChild(0) : nullptr;
 }
 
+void KDetachableBall::DestroyObject(KBall& ball) {
+    for (KDetachableBall* old : ball.gameObject().GetComponentsInChildren<KDetachableBall>(true))
+        engine::GameObject::Destroy(&old->gameObject());
+}
+
 void KDetachableBall::FixedUpdate() {
     if (KMain::isGamePaused || holeReached_) return;
     KBall* ball = attachedBall.get();

@@ -39,6 +39,8 @@ public:
     static void RegisterTemplates();
 
     void InitObject(KBall& rootBall);
+    // Takes the object off a marble leaving play.
+    static void DestroyObject(KBall& ball);
     void FixedUpdate() override;
 
     // Sends flyers from `startPosition` to `ballNumber` of the action's candidates (all for -1;

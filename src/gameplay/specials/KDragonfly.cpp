@@ -13,6 +13,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDragonFlyBall.h"
+#include "gameplay/specials/SpecialCarrier.h"
 
 namespace {
 
@@ -92,18 +93,15 @@ void KDragonfly::SetDrafonFlyComponents(KBall& ball) {
     DestroyDragonflyObject(ball);
 
     const KTextureResources* textures = KTextureResources::Instance();
-    engine::GameObject* graphic = nullptr;
-    if (textures && !textures->dragonFlyBallAddon.empty())
-        graphic = engine::Templates::Instantiate(textures->dragonFlyBallAddon, &ball.gameObject());
-    const bool ownLook = graphic == nullptr;
-    if (ownLook) {
-        // Without the graphic the marble's own look (painted for the dragonfly's code) shows it.
-        graphic = engine::GameObject::Create("dragonFlyBallAddon", &ball.gameObject());
-    } else {
+    // Without the graphic the marble's own look (painted for the dragonfly's code) shows it.
+    const SpecialCarrier carrier = SpecialCarrier::Attach(
+        ball, textures ? textures->dragonFlyBallAddon : std::string(), "dragonFlyBallAddon");
+    engine::GameObject* graphic = carrier.object;
+    const bool ownLook = !carrier.fromTemplate;
+    if (!ownLook) {
         ball.DisableNormalBallTextureAndPowerUpSprite();
         graphic->transform().SetLocalScale({0.47f, 0.47f, 0.5f});
     }
-    graphic->transform().SetLocalPosition({0, 0, 0});
     auto* dragonfly = graphic->GetOrAddComponent<KDragonFlyBall>();
     dragonfly->InitObject(ball, ownLook);
     if (main && main->dragonflyEntered == main->currentLevel.dragonflyToCollect) dragonfly->ShowLastOneMark(true);

@@ -4,10 +4,12 @@
 #include "engine/Templates.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/ShotGapBonus.h"
+#include "gameplay/specials/SpecialCarrier.h"
 #include "gameplay/specials/SpecialMarbleOffer.h"
 
 using engine::Vector3;
@@ -31,17 +33,11 @@ void KMine::MakeMineFromBall(KBall& ball) {
     DestroyMineObject(ball);
 
     const KTextureResources* textures = KTextureResources::Instance();
-    engine::GameObject* graphic = nullptr;
-    if (textures && !textures->mineGraphic.empty())
-        graphic = engine::Templates::Instantiate(textures->mineGraphic, &ball.gameObject());
-    if (graphic) {
-        ball.DisableNormalBallTextureAndPowerUpSprite();
-    } else {
-        // Without a graphic the marble's own look (painted for the mine's code) shows the mine.
-        graphic = engine::GameObject::Create("mineGraphic", &ball.gameObject());
-    }
-    graphic->transform().SetLocalPosition({0, 0, 0});
-    graphic->GetOrAddComponent<KMine>();
+    // Without a graphic the marble's own look (painted for the mine's code) shows the mine.
+    const SpecialCarrier graphic =
+        SpecialCarrier::Attach(ball, textures ? textures->mineGraphic : std::string(), "mineGraphic");
+    if (graphic.fromTemplate) ball.DisableNormalBallTextureAndPowerUpSprite();
+    graphic.object->GetOrAddComponent<KMine>();
 }
 
 void KMine::DestroyMineObject(KBall& ball) {
@@ -75,6 +71,7 @@ void KMine::Explode(KBall* shooterBall, const std::shared_ptr<KChain::Node>& min
         sum += at;
     }
     mineNode->Value()->IsForDestroying = true;
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("mine hit at " + std::to_string(mineNode->Value()->positionInPath));
 
     // Out from the mine, first towards the start, then towards the hole.
     auto walk = [&](auto step) {
@@ -115,6 +112,7 @@ bool KMine::CheckMine(KChainOfChains::ChainNode* chainNode, bool addingAfter) {
     if (!beyond || !IsMine(beyond->Value())) return false;
 
     shot->Value()->DestroyAfterTime(delayTime);
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("mine set off beside " + std::to_string(shot->Value()->positionInPath));
     for (KChain::Node* node = beyond; node; node = away(node)) {
         KBall* ball = node->Value();
         if (!KBall::IsDestroyable(ball->Type())) break;

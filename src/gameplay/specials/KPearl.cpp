@@ -5,6 +5,7 @@
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelStatsForQuest.h"
@@ -79,6 +80,8 @@ void KPearl::SetBallType(KBall& ball, KBallType bt) {
         return;
     }
     ball.SetBallTexture(KBall::UnspecialType(bt));
+    if (KLevelTrace::enabled())
+        KLevelTrace::Emit("pearl coloured " + ToString(ball.Type()) + " at " + std::to_string(ball.positionInPath));
     KMain* main = KMain::Instance();
     if (main && main->stats) main->stats->AddDestroyedBall(KBallType::pearl_ball);
     if (const KTextureResources* textures = KTextureResources::Instance())

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBall.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KTextureResources.h"
@@ -58,6 +59,7 @@ bool KSkull::CheckSkull(KChainOfChains::ChainNode* chainNode, bool addingAfter) 
         }
     }
     if (count == 0) return false;
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("skull burst " + std::to_string(count));
 
     if (!ShotGapBonus::Check()) return false;
     KRechainer::SomethingDestroyed(0, count, 0, sum);

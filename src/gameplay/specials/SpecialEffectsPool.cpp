@@ -1,6 +1,5 @@
 #include "gameplay/specials/SpecialEffectsPool.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Templates.h"
@@ -11,8 +10,23 @@ namespace Scenes::SceneGame::BallPool {
 void SpecialEffectsPool::BuildPools() {
     if (built_) return;
     built_ = true;
-    for (const SpecialBallEffect& effect : specialEffects)
-        _poolOfSpecialEffects[effect.ballTypeEffect] = Pool{effect, {}};
+    // A later entry of a kind replaces the earlier one.
+    for (const SpecialBallEffect& effect : specialEffects) {
+        Pool::Callbacks callbacks;
+        callbacks.create = [this, effect] { return Create(effect); };
+        callbacks.onTake = [](InGameBallParts& parts) { SetActive(parts, true); };
+        callbacks.onReturn = [this](InGameBallParts& parts) {
+            SetActive(parts, false);
+            for (engine::GameObject* part : {parts.rotateablePart.get(), parts.nonRotateablePart.get()})
+                if (part) part->SetParent(&gameObject(), false);
+        };
+        callbacks.onDiscard = [](InGameBallParts& parts) {
+            if (auto* p = parts.rotateablePart.get()) engine::GameObject::Destroy(p);
+            if (auto* p = parts.nonRotateablePart.get()) engine::GameObject::Destroy(p);
+        };
+        _poolOfSpecialEffects[effect.ballTypeEffect] =
+            std::make_unique<Pool>(std::move(callbacks), true, DefaultCapacity, MaxIdle);
+    }
 }
 
 InGameBallParts SpecialEffectsPool::GetBallPart(SpecialBallEffectsTypes type) {
@@ -23,16 +37,7 @@ InGameBallParts SpecialEffectsPool::GetBallPart(SpecialBallEffectsTypes type) {
                          std::to_string(static_cast<int>(type)));
         return {};
     }
-    Pool& pool = it->second;
-    InGameBallParts parts;
-    if (pool.idle.empty()) {
-        parts = Create(pool.effect);
-    } else {
-        parts = pool.idle.back();
-        pool.idle.pop_back();
-    }
-    SetActive(parts, true);
-    return parts;
+    return it->second->Get();
 }
 
 void SpecialEffectsPool::ReleaseBallPart(const std::optional<InGameBallParts>& obj,
@@ -41,25 +46,12 @@ void SpecialEffectsPool::ReleaseBallPart(const std::optional<InGameBallParts>& o
     BuildPools();
     auto it = _poolOfSpecialEffects.find(type);
     if (it == _poolOfSpecialEffects.end()) return;
-    Pool& pool = it->second;
-    if (std::find(pool.idle.begin(), pool.idle.end(), *obj) != pool.idle.end()) {
-        KDebug::LogError("SpecialEffectsPool: a part set was returned twice");
-        return;
-    }
-    if (pool.idle.size() >= MaxIdle) {
-        if (auto* p = obj->rotateablePart.get()) engine::GameObject::Destroy(p);
-        if (auto* p = obj->nonRotateablePart.get()) engine::GameObject::Destroy(p);
-        return;
-    }
-    SetActive(*obj, false);
-    for (engine::GameObject* part : {obj->rotateablePart.get(), obj->nonRotateablePart.get()})
-        if (part) part->SetParent(&gameObject(), false);
-    pool.idle.push_back(*obj);
+    it->second->Release(*obj);
 }
 
 size_t SpecialEffectsPool::IdleCount(SpecialBallEffectsTypes type) const {
     auto it = _poolOfSpecialEffects.find(type);
-    return it == _poolOfSpecialEffects.end() ? 0 : it->second.idle.size();
+    return it == _poolOfSpecialEffects.end() ? 0 : it->second->CountInactive();
 }
 
 InGameBallParts SpecialEffectsPool::Create(const SpecialBallEffect& effect) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/ObjectPool.h"
 #include "foundation/MonoSingleton.h"
 #include "gameplay/specials/InGameBallParts.h"
 #include "gameplay/specials/SpecialBallEffect.h"
@@ -16,6 +18,7 @@ namespace Scenes::SceneGame::BallPool {
 class SpecialEffectsPool : public MonoSingleton<SpecialEffectsPool> {
 public:
     static constexpr size_t MaxIdle = 100000;
+    static constexpr size_t DefaultCapacity = 200;
 
     // Takes a part set of the kind (made when its pool is empty) and activates its parts.
     InGameBallParts GetBallPart(SpecialBallEffectsTypes type);
@@ -30,16 +33,13 @@ public:
     void Start() override { BuildPools(); }
 
 private:
-    struct Pool {
-        SpecialBallEffect effect;
-        std::vector<InGameBallParts> idle;
-    };
+    using Pool = engine::ObjectPool<InGameBallParts>;
     void BuildPools();
     InGameBallParts Create(const SpecialBallEffect& effect);
     static void SetActive(const InGameBallParts& parts, bool active);
 
     bool built_ = false;
-    std::map<SpecialBallEffectsTypes, Pool> _poolOfSpecialEffects;
+    std::map<SpecialBallEffectsTypes, std::unique_ptr<Pool>> _poolOfSpecialEffects;
 };
 
 }  // namespace Scenes::SceneGame::BallPool

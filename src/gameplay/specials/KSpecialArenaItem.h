@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class KBall;
+
+// Special items: arena crowns and ranking-event ornaments carried by marbles. The numbers of
+// the marbles that carry one are drawn when the level starts.
+class KSpecialArenaItem {
+public:
+    // Redraws in a row that may hit numbers already taken before no further item is drawn.
+    static constexpr int32_t maxRedraws = 1001;
+    // The bound of the draws on timed and boss levels.
+    static constexpr int32_t timedBound = 200;
+
+    // Marble numbers that carry an item, ascending.
+    static inline std::vector<int32_t> itemIndexes;
+    static inline int32_t currentIndex = 0;
+    static inline int32_t itemIndexesCount = 0;
+
+    // The level's first frame: how many items and on which marble numbers.
+    static void CreateIndexList();
+    // How many items this level shows: the arena's count (none on a level already scored), else
+    // the ranking event's ornaments for the level.
+    static int32_t ItemCount();
+    // How many marbles the level is expected to insert.
+    static int32_t UpperBound();
+
+    // Offered each new marble after the firefly. True when it carries an item now; the feed
+    // then attaches the graphic.
+    static bool AddSpecialItemSprite(KBall& ball);
+    static void AttachGraphic(KBall& ball);
+    // A marble with an item went back to the pool before it reached the path: the item is
+    // offered again.
+    static void GiveBack();
+};
