@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <set>
 
+#include "analytics/EvLevelStarted.h"
+#include "analytics/EvUserState.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Prefs.h"
@@ -591,8 +595,31 @@ void KMetaData::Awake() {
     }
     if (auto loaded = LoadAllDataForCurrentLevel(); !loaded) KDebug::LogError(loaded.error());
     PlayMusicForGame();
+    ReportLevelStart();
     levelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
         [](const CustomEventSystem::LevelPassedMessage&) { IsLevelPassed = true; });
+}
+
+// The level's group id is made here, before the level takes its life, so that every event of the
+// level (that life among them) carries it.
+void KMetaData::ReportLevelStart() {
+    const int32_t level = CurrentLevel();
+    const int32_t gold = KPlayer::GetPlayerGold(false);
+    if (auto* analytics = KAnalyticsController::Instance()) {
+        if (KArenaData::arenaPlaying)
+            analytics->EvArenaLevelStart(level, gold, isLevelEasier);
+        else
+            analytics->EvLevelStart(level, gold, isLevelEasier);
+    }
+    using FHAnalytics::SnowPlowAnalyticsManager;
+    auto* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    // A level left without its result popup keeps no group of its own beyond its end.
+    pipeline->ClearGuid(SnowPlowAnalyticsManager::GuidPriority::level);
+    const std::string groupId = SnowPlowAnalyticsManager::SetGroupId("");
+    pipeline->GuidQueue(SnowPlowAnalyticsManager::GuidPriority::level, groupId, std::nullopt);
+    pipeline->LogEvent(FHAnalytics::EvLevelStarted(level, groupId));
+    pipeline->LogEvent(FHAnalytics::EvUserState(groupId, "LevelStart"));
 }
 
 void KMetaData::OnDestroy() {

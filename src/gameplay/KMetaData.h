@@ -90,6 +90,8 @@ public:
     static void SetSpeed(const KLevel& level);
     // Normal or hard music, one of two tracks at random.
     static std::string PlayMusicForGame(engine::Random& random = engine::Random::Global());
+    // Tells analytics the level started and opens the level's pipeline group.
+    static void ReportLevelStart();
 
     // How many levels the game has.
     static int32_t GetNumberOfAllLevels();
