@@ -81,6 +81,15 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
+    if (auto error = options.CheckFiles()) {
+        std::fprintf(stderr, "marble: %s\n", error->c_str());
+        return 2;
+    }
+    if (options.level && *options.level > KMetaData::GetNumberOfAllLevels()) {
+        std::fprintf(stderr, "marble: --level %d is past the last level (%d)\n", *options.level,
+                     KMetaData::GetNumberOfAllLevels());
+        return 2;
+    }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
@@ -108,7 +117,7 @@ int main(int argc, char** argv) {
     if (options.seedGiven) Random::SetGlobalSeed(options.seed);
     for (const std::string& file : {options.input}) {
         if (file.empty()) continue;
-        auto script = ScriptedInput::FromFile(file);
+        auto script = ScriptedInput::FromFile(file, ScriptedInput::PointerY::FromTop);
         if (!script) return 1;
         app.AddInputSource(std::move(script));
     }
@@ -128,8 +137,8 @@ int main(int argc, char** argv) {
     RegisterScenes();
     // Until the start-up and home screens exist the game opens on a level: the one asked for, or
     // the stored player's current one.
-    if (options.level) KMetaData::CurrentLevel(*options.level);
-    StartLevelScene();
+    if (options.seedGiven) SeedLevelRun(options.seed);
+    StartLevelScene(options.level);
 
     int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
     int status = 0;

@@ -499,12 +499,32 @@ int32_t KMetaData::CurrentLevel() {
         int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
         if (stored < 1) {
             // A fresh install has no stored level: a new player starts at the first one.
-            stored = KPlayer::GetLevelScoresCount() == 0 ? 1 : kFallbackCurrentLevel;
+            stored = NextPlayableLevel();
             engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
         }
         _currentLevel = stored;
     }
     return *_currentLevel;
+}
+
+int32_t KMetaData::NextPlayableLevel() {
+    const int32_t next = KPlayer::GetLevelScoresCount() + 1;
+    const int32_t all = GetNumberOfAllLevels();
+    return all > 0 ? std::clamp(next, 1, all) : std::max(next, 1);
+}
+
+engine::Result<void> KMetaData::CheckLevelPlayable(int32_t level) {
+    using Failure = engine::Result<void>;
+    const int32_t all = GetNumberOfAllLevels();
+    if (level < 1 || level > all)
+        return Failure::Fail("Level " + std::to_string(level) + " is not one of the game's levels (1 to " +
+                             std::to_string(all) + ")");
+    auto record = KLevel::LoadLevel(level);
+    if (!record) return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + record.error());
+    bool isSpline = false;
+    if (auto paths = LoadPathFile(record.value().pathIndex, isSpline); !paths)
+        return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + paths.error());
+    return {};
 }
 
 void KMetaData::CurrentLevel(int32_t level) {
