@@ -90,7 +90,7 @@ protected:
     testsupport::RecordingBackendTransport transport;
 };
 
-TEST_F(KSaveLoadSaveTest, OnlineThePartsGoOutFirstAndTheDeviceCopyFollowsTheReply) {
+TEST_F(KSaveLoadSaveTest, OnlineTheDeviceCopyIsWrittenAtOnceAndAgainWhenTheReplyComes) {
     transport.Hold();
     KPlayer::lives = 4;
     KSaveLoad::SaveData("SomePoint",
@@ -106,13 +106,26 @@ TEST_F(KSaveLoadSaveTest, OnlineThePartsGoOutFirstAndTheDeviceCopyFollowsTheRepl
     EXPECT_EQ(request.dataToSend["dataToUpdate"][2]["Value"], KPlayer::lastSaveTime);
     EXPECT_EQ(request.dataToSend["dataToUpdate"][4]["Value"], "SomePoint");
     EXPECT_EQ(request.dataToSend["allKeys"][0]["Value"], kDevice);
-    EXPECT_FALSE(Stored()) << "the device copy waits for the backend";
+    ASSERT_TRUE(Stored()) << "the device copy does not wait for the backend";
+    EXPECT_EQ(Stored()->lives, 4);
+    EXPECT_EQ(Stored()->lastSaveTime, KPlayer::lastSaveTime);
 
     KPlayer::lives = 2;  // changed while the request is out
     transport.CompleteOldest(true, "lost");
     Frames(2);
     ASSERT_TRUE(Stored());
     EXPECT_EQ(Stored()->lives, 2) << "the device gets the state as it is when the call has ended";
+}
+
+TEST_F(KSaveLoadSaveTest, ABackendThatNeverAnswersLosesNothingOnTheDevice) {
+    transport.Hold();
+    KPlayer::SetLevelScores({{1, LevelStats(127250, 3)}});
+    KSaveLoad::SaveDataAfterLevel("LevelComplete1;0");
+    Frames(30);
+    ASSERT_EQ(transport.requests.size(), 1u);
+    ASSERT_TRUE(Stored());
+    ASSERT_TRUE(Stored()->levelScores);
+    EXPECT_EQ(Stored()->levelScores->at(1), LevelStats(127250, 3));
 }
 
 TEST_F(KSaveLoadSaveTest, WithoutPartsOrOfflineTheDeviceCopyIsWrittenAtOnce) {
