@@ -12,6 +12,7 @@
 #include "SimCommand.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
 #include "foundation/GamingServicesInitializer.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
         status = 1;
     }
     std::string scene = SceneManager::ActiveSceneName();
+    // The device copy is written before every backend call: a quit waits no longer than this for
+    // a server that does not answer.
+    HttpClient::GiveUpAfter(1.0);
     app.Shutdown();
     Audio::Close();
     std::printf("scene %s, %d frames\n", scene.c_str(), frames);
