@@ -13,6 +13,12 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
 #include "foundation/GamingServicesInitializer.h"
@@ -51,6 +57,27 @@ void StartGameServices() {
     KSaveLoad::LoadPlayerDataFromStaticMethod();
     // Each start of the application is a session.
     SessionManager::Instance();
+}
+
+// A line over every screen of the run: the stored player was written by a newer version of the
+// game, so this run reads none of it and saves nothing.
+void ShowNewerStoreNotice() {
+    GameObject* canvas = DefaultControls::CreateCanvas("NewerStoreNotice", {kScreenWidth, kScreenHeight});
+    GameObject::DontDestroyOnLoad(canvas);
+    if (auto* c = canvas->GetComponent<Canvas>()) c->SetSortingOrder(1000);
+    GameObject* band = DefaultControls::CreateImage(canvas, "Band", {kScreenWidth, 120}, Color{0.55f, 0.1f, 0.1f, 0.92f});
+    auto* bandRt = band->GetComponent<RectTransform>();
+    bandRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bandRt->SetAnchoredPosition({0, 300});
+    GameObject* text = DefaultControls::CreateText(
+        band, "Message",
+        "Your saved game was written by a newer version of Marble. It is left as it is; this run saves nothing.",
+        20);
+    auto* rt = text->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({-20, -10});
+    // Shown, never in the way of a tap.
+    for (auto* graphic : band->GetComponentsInChildren<Graphic>(true)) graphic->SetRaycastTarget(false);
 }
 
 void RegisterScenes() {
@@ -135,6 +162,7 @@ int main(int argc, char** argv) {
     PlatformInfo::Init();
     InternetConnectivity::Init();
     StartGameServices();
+    if (Prefs::Store().writtenByNewerVersion()) ShowNewerStoreNotice();
     RegisterScenes();
     // Until the start-up and home screens exist the game opens on a level: the one asked for, or
     // the stored player's current one.
