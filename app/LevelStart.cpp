@@ -123,6 +123,7 @@ void RegisterLevelScenes() {
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;
+    KPopupLevelComplete::startLevel = [](int32_t level) { StartLevelScene(level); };
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "levelflow/KPopupLevelComplete.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -46,20 +47,42 @@ int Count(const std::vector<std::string>& log, const std::string& text) {
     return n;
 }
 
-TEST(LevelFlowTest, AWonLevelKeepsItsWinWhenThePanelOfItsBonusIsClosed) {
-    engine::LogCapture quiet;
-    LevelSimulation sim({.level = 1, .seed = 5, .frameDt = 1.0 / 60.0, .width = 540, .height = 960});
+// A copy of the shipped assets, for damaging.
+struct AssetsCopy {
+    AssetsCopy() {
+        std::filesystem::copy(engine::Paths::AssetsFolder(), root(), std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path root() const { return dir.path() / "assets"; }
+    std::filesystem::path File(const std::string& relative) const {
+        return root() / "Resources" / "Game" / relative;
+    }
+    testsupport::TempDir dir;
+};
+
+// Level 1 won from the fixture script, which also closes the panel of the win's bonus; true when
+// that panel was shown.
+bool WinLevelOne(LevelSimulation& sim) {
     auto script = engine::ScriptedInput::FromFile(testsupport::FixturePath("win-level-1.txt"),
                                                   engine::ScriptedInput::PointerY::FromTop);
-    ASSERT_NE(script, nullptr);
+    if (!script) return false;
     sim.AddInput(std::move(script));
-    ASSERT_TRUE(sim.Start());
+    if (!sim.Start()) return false;
     bool blockerShown = false;
     for (int frame = 0; frame < 2300; ++frame) {
         sim.Step();
         blockerShown |= TopPopup() == PopupType::PopupBlocker;
     }
-    ASSERT_TRUE(blockerShown);
+    return blockerShown;
+}
+
+LevelSimulation::Settings LevelOneSeedFive() {
+    return {.level = 1, .seed = 5, .frameDt = 1.0 / 60.0, .width = 540, .height = 960};
+}
+
+TEST(LevelFlowTest, AWonLevelKeepsItsWinWhenThePanelOfItsBonusIsClosed) {
+    engine::LogCapture quiet;
+    LevelSimulation sim(LevelOneSeedFive());
+    ASSERT_TRUE(WinLevelOne(sim));
     EXPECT_EQ(sim.Result(), "win");
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "SceneGame");
     EXPECT_EQ(TopPopup(), PopupType::PopupLevelComplete);
@@ -71,6 +94,24 @@ TEST(LevelFlowTest, AWonLevelKeepsItsWinWhenThePanelOfItsBonusIsClosed) {
     EXPECT_GT(sim.Score(), 30000);
     EXPECT_EQ(scores.at(1).starsCollected, 3);
     EXPECT_EQ(KPlayer::lives, KPlayer::maxLives) << "the win gave back its life and took no other";
+}
+
+TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
+    engine::LogCapture quiet;
+    AssetsCopy copy;
+    std::ofstream(copy.File("LevelsJSON/level2.json"), std::ios::trunc) << "{\"pathIndex\": 2, \"ty";
+    testsupport::ScopedAssetsFolder assets(copy.root().string());
+    LevelSimulation sim(LevelOneSeedFive());
+    ASSERT_TRUE(WinLevelOne(sim));
+    ASSERT_EQ(TopPopup(), PopupType::PopupLevelComplete);
+    auto* popup = KSingletonePopupController::Instance()->popupStack.Top()->popupObject->GetComponent<KPopupLevelComplete>();
+    ASSERT_NE(popup, nullptr);
+    popup->Continue();
+    sim.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelUnavailable");
+    EXPECT_NE(LevelUnavailableReason().find("level2"), std::string::npos);
+    EXPECT_EQ(KMetaData::CurrentLevel(), 1);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
 }
 
 TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
@@ -114,18 +155,6 @@ TEST(LevelFlowTest, ALostLevelsPanelStartsTheLevelAgainForALife) {
     EXPECT_NE(KMain::Instance(), before);
     EXPECT_EQ(KPlayer::lives, lives - 1);
 }
-
-// A copy of the shipped assets, for damaging.
-struct AssetsCopy {
-    AssetsCopy() {
-        std::filesystem::copy(engine::Paths::AssetsFolder(), root(), std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::path root() const { return dir.path() / "assets"; }
-    std::filesystem::path File(const std::string& relative) const {
-        return root() / "Resources" / "Game" / relative;
-    }
-    testsupport::TempDir dir;
-};
 
 TEST(DamagedLevelTest, ALevelThatCannotBePlayedIsNeitherStartedNorMadeCurrentAndTakesNoLife) {
     struct Case {
