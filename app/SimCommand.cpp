@@ -27,7 +27,7 @@ int RunSim(const Options& options) {
         std::fprintf(stderr, "marble sim: %s\n", error->c_str());
         return 2;
     }
-    if (*options.level > KMetaData::GetNumberOfAllLevels()) {
+    if (KMetaData::GetNumberOfAllLevels() > 0 && *options.level > KMetaData::GetNumberOfAllLevels()) {
         std::fprintf(stderr, "marble sim: --level %d is past the last level (%d)\n", *options.level,
                      KMetaData::GetNumberOfAllLevels());
         return 2;

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marble: %s\n", error->c_str());
         return 2;
     }
-    if (options.level && *options.level > KMetaData::GetNumberOfAllLevels()) {
+    if (options.level && KMetaData::GetNumberOfAllLevels() > 0 && *options.level > KMetaData::GetNumberOfAllLevels()) {
         std::fprintf(stderr, "marble: --level %d is past the last level (%d)\n", *options.level,
                      KMetaData::GetNumberOfAllLevels());
         return 2;

@@ -516,7 +516,8 @@ int32_t KMetaData::NextPlayableLevel() {
 engine::Result<void> KMetaData::CheckLevelPlayable(int32_t level) {
     using Failure = engine::Result<void>;
     const int32_t all = GetNumberOfAllLevels();
-    if (level < 1 || level > all)
+    // Without a readable level count the level's own files decide.
+    if (level < 1 || (all > 0 && level > all))
         return Failure::Fail("Level " + std::to_string(level) + " is not one of the game's levels (1 to " +
                              std::to_string(all) + ")");
     auto record = KLevel::LoadLevel(level);
