@@ -187,7 +187,10 @@ engine::Routine KSaveLoad::LoadPlayerDataMobile() {
         }
     }
     KPlayer::quests = device.quests;
-    InstallLoaded(device, *backend);
+    // The device's side is the live state now, not the copy read before the wait: what the player
+    // did meanwhile (a life a level start took, a won level) was saved there and must not be
+    // undone by installing the older copy again.
+    InstallLoaded(Player::GetCurrentLoadedUser(), *backend);
     Homescreen::userDataLoaded = true;
 }
 

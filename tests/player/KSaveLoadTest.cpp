@@ -318,6 +318,22 @@ TEST_F(KSaveLoadLoadTest, IgnoreLocalTakesAnOlderBackendCopyOnceAndIsCleared) {
     EXPECT_FALSE(KSaveLoad::ignoreLocal);
 }
 
+TEST_F(KSaveLoadLoadTest, WhatThePlayerDidWhileTheBackendWasAskedIsNotUndoneByTheLoad) {
+    DeviceHas(DeviceRecord(UtcStamp(10, 0, 1)));
+    BackendHas({{"LastSaveTime", UtcStamp(10, 0, 0)}, {"Lives", "3"}});
+    KSaveLoad* saveLoad = KSaveLoad::Instance();
+    saveLoad->StartCoroutine(saveLoad->LoadPlayerDataMobile());
+    ASSERT_FALSE(Homescreen::userDataLoaded) << "the load waits for the backend";
+    KPlayer::RemovePlayerLife("LevelStarted1;0");  // a level starts meanwhile
+    ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
+    ASSERT_TRUE(RunUntilReal([this] { return backend.Requests().size() >= 2; }));
+    Frames(5);
+    EXPECT_EQ(KPlayer::lives, 2);
+    auto device = engine::JsonRecord::Parse<Player>(KPlayerPrefs::GetUserData());
+    ASSERT_TRUE(device.ok());
+    EXPECT_EQ(device.value().lives, 2);
+}
+
 TEST_F(KSaveLoadLoadTest, AFailedFetchKeepsTheDeviceCopy) {
     DeviceHas(DeviceRecord(UtcStamp(10, 0, 0)));
     BackendHas({{"LastSaveTime", UtcStamp(11, 0, 0)}, {"Gold", "300"}});
