@@ -75,8 +75,10 @@ bool LevelSimulation::Start() {
     KPlayer::lives = KPlayer::maxLives;
     RegisterLevelScenes();
     LevelData entry;
-    if (!KMetaData::TryGetLevel(settings_.level, entry)) return Refuse("level " + std::to_string(settings_.level) + " is in no level table");
-    if (auto playable = KMetaData::CheckLevelPlayable(settings_.level); !playable) return Refuse(playable.error());
+    if (!KMetaData::TryGetLevel(settings_.level, entry))
+        return Refuse("level " + std::to_string(settings_.level) + " is in no level table");
+    if (auto playable = KMetaData::CheckLevelPlayable(settings_.level); !playable)
+        return Refuse(playable.error());
     // Seeded last, so what the process made before (in an earlier run, say) draws nothing of it.
     SeedLevelRun(settings_.seed);
     StartLevelScene(settings_.level);

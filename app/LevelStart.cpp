@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KMain.h"
@@ -44,14 +44,12 @@ void BuildLevelUnavailable(Scene&) {
     CenteredText(canvas, "Title", "This level cannot be played", 36, {500, 80}, 160);
     CenteredText(canvas, "Message", unavailableReason, 22, {480, 240}, 0, Color{0.85f, 0.88f, 1, 1});
     if (unavailableNext < 1) return;
-    GameObject* button = DefaultControls::CreateButton(canvas, "ButtonContinue",
-                                                       "Play level " + std::to_string(unavailableNext), {260, 64});
+    GameObject* button = DefaultControls::CreateButton(
+        canvas, "ButtonContinue", "Play level " + std::to_string(unavailableNext), {260, 64});
     auto* rt = button->GetComponent<RectTransform>();
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetAnchoredPosition({0, -200});
-    button->GetComponent<Button>()->onClick.AddListener([] {
-        StartLevelScene(unavailableNext);
-    });
+    button->GetComponent<Button>()->onClick.AddListener([] { StartLevelScene(unavailableNext); });
 }
 
 using PopupType = KSingletonePopupController::PopupType;
@@ -149,7 +147,9 @@ void StartLevelScene(std::optional<int32_t> asked) {
     SceneManager::LoadScene(KSceneGame::kSceneName);
 }
 
-const std::string& LevelUnavailableReason() { return unavailableReason; }
+const std::string& LevelUnavailableReason() {
+    return unavailableReason;
+}
 
 void SeedLevelRun(uint64_t seed) {
     engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed

@@ -97,7 +97,8 @@ std::optional<std::string> Options::CheckFiles() const {
         if (!fs::exists(input, ec)) return "--input '" + input + "' does not exist";
     }
     if (!screenshot.empty()) {
-        if (fs::is_directory(screenshot, ec)) return "--screenshot '" + screenshot + "' is a folder, not a file";
+        if (fs::is_directory(screenshot, ec))
+            return "--screenshot '" + screenshot + "' is a folder, not a file";
         const fs::path folder = fs::path(screenshot).parent_path();
         if (!folder.empty() && !fs::is_directory(folder, ec))
             return "--screenshot '" + screenshot + "': the folder '" + folder.string() + "' does not exist";

@@ -40,7 +40,8 @@ int RunSim(const Options& options) {
     settings.draw = !options.screenshot.empty();
     LevelSimulation sim(settings);
     if (!options.input.empty()) {
-        auto script = engine::ScriptedInput::FromFile(options.input, engine::ScriptedInput::PointerY::FromTop);
+        auto script =
+            engine::ScriptedInput::FromFile(options.input, engine::ScriptedInput::PointerY::FromTop);
         if (!script) {
             std::fprintf(stderr, "marble sim: cannot read the input '%s'\n", options.input.c_str());
             return 1;
@@ -48,7 +49,8 @@ int RunSim(const Options& options) {
         sim.AddInput(std::move(script));
     }
     if (!sim.Start()) {
-        std::fprintf(stderr, "marble sim: level %d cannot start: %s\n", *options.level, sim.StartError().c_str());
+        std::fprintf(stderr, "marble sim: level %d cannot start: %s\n", *options.level,
+                     sim.StartError().c_str());
         return 1;
     }
     const int frames = SimFrames(options);

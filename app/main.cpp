@@ -15,12 +15,12 @@
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Prefs.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/PresentationBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/audio/Audio.h"
-#include "engine/render/PresentationBackend.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -65,14 +65,15 @@ void ShowNewerStoreNotice() {
     GameObject* canvas = DefaultControls::CreateCanvas("NewerStoreNotice", {kScreenWidth, kScreenHeight});
     GameObject::DontDestroyOnLoad(canvas);
     if (auto* c = canvas->GetComponent<Canvas>()) c->SetSortingOrder(1000);
-    GameObject* band = DefaultControls::CreateImage(canvas, "Band", {kScreenWidth, 120}, Color{0.55f, 0.1f, 0.1f, 0.92f});
+    GameObject* band =
+        DefaultControls::CreateImage(canvas, "Band", {kScreenWidth, 120}, Color{0.55f, 0.1f, 0.1f, 0.92f});
     auto* bandRt = band->GetComponent<RectTransform>();
     bandRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     bandRt->SetAnchoredPosition({0, 300});
-    GameObject* text = DefaultControls::CreateText(
-        band, "Message",
-        "Your saved game was written by a newer version of Marble. It is left as it is; this run saves nothing.",
-        20);
+    GameObject* text = DefaultControls::CreateText(band, "Message",
+                                                   "Your saved game was written by a newer version of "
+                                                   "Marble. It is left as it is; this run saves nothing.",
+                                                   20);
     auto* rt = text->GetComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({-20, -10});
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marble: %s\n", error->c_str());
         return 2;
     }
-    if (options.level && KMetaData::GetNumberOfAllLevels() > 0 && *options.level > KMetaData::GetNumberOfAllLevels()) {
+    if (options.level && KMetaData::GetNumberOfAllLevels() > 0 &&
+        *options.level > KMetaData::GetNumberOfAllLevels()) {
         std::fprintf(stderr, "marble: --level %d is past the last level (%d)\n", *options.level,
                      KMetaData::GetNumberOfAllLevels());
         return 2;

@@ -22,7 +22,8 @@ void EnsureCurl() {
 std::atomic<int64_t> giveUpAt{0};
 
 int64_t SteadyMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -231,7 +232,9 @@ void HttpClient::GiveUpAfter(double seconds) {
     giveUpAt = SteadyMilliseconds() + std::max<int64_t>(1, static_cast<int64_t>(seconds * 1000));
 }
 
-void HttpClient::ResetGiveUp() { giveUpAt = 0; }
+void HttpClient::ResetGiveUp() {
+    giveUpAt = 0;
+}
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {
     try {

@@ -86,12 +86,14 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, 
             try {
                 // A pointer off every number line (nan, inf) would drag the aim to nowhere.
                 if (ok)
-                    ok = std::isfinite(std::stof(line.command.args[0])) && std::isfinite(std::stof(line.command.args[1]));
+                    ok = std::isfinite(std::stof(line.command.args[0])) &&
+                         std::isfinite(std::stof(line.command.args[1]));
             } catch (const std::exception&) {
                 ok = false;
             }
             if (!ok) {
-                Log::Warning(origin + ":" + std::to_string(number) + ": '" + a + "' needs x and y as finite numbers; line skipped");
+                Log::Warning(origin + ":" + std::to_string(number) + ": '" + a +
+                             "' needs x and y as finite numbers; line skipped");
                 continue;
             }
         }

@@ -83,9 +83,11 @@ public:
     // a window or a screenshot do (the form people write by hand).
     enum class PointerY { FromBottom, FromTop };
     // Lines that cannot be read are logged with their number and skipped.
-    static std::unique_ptr<ScriptedInput> FromText(const std::string& text, const std::string& origin = "input",
+    static std::unique_ptr<ScriptedInput> FromText(const std::string& text,
+                                                   const std::string& origin = "input",
                                                    PointerY y = PointerY::FromBottom);
-    static std::unique_ptr<ScriptedInput> FromFile(const std::string& path, PointerY y = PointerY::FromBottom);
+    static std::unique_ptr<ScriptedInput> FromFile(const std::string& path,
+                                                   PointerY y = PointerY::FromBottom);
 
     void Poll(int frame, InputState& state) override;
     const std::vector<Line>& lines() const { return lines_; }

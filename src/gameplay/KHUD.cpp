@@ -542,7 +542,8 @@ std::string KHUD::FloatSecondsToTimeFormat(float seconds) {
     if (hours > 0)
         std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, span.Minutes(), span.Seconds());
     else
-        std::snprintf(text, sizeof text, seconds > 600 ? "%02d:%02d" : "%d:%02d", span.Minutes(), span.Seconds());
+        std::snprintf(text, sizeof text, seconds > 600 ? "%02d:%02d" : "%d:%02d", span.Minutes(),
+                      span.Seconds());
     return text;
 }
 

@@ -521,7 +521,8 @@ engine::Result<void> KMetaData::CheckLevelPlayable(int32_t level) {
         return Failure::Fail("Level " + std::to_string(level) + " is not one of the game's levels (1 to " +
                              std::to_string(all) + ")");
     auto record = KLevel::LoadLevel(level);
-    if (!record) return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + record.error());
+    if (!record)
+        return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + record.error());
     bool isSpline = false;
     if (auto paths = LoadPathFile(record.value().pathIndex, isSpline); !paths)
         return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + paths.error());

@@ -255,7 +255,8 @@ KBall* KShooter::ReleaseCurrentBall() {
             const Vector3 ahead{from.x + static_cast<float>(std::cos(radians)),
                                 from.y + static_cast<float>(std::sin(radians)), from.z};
             const Vector3 a = camera->WorldToScreenPoint(from), b = camera->WorldToScreenPoint(ahead);
-            aim = std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x)) * 180.0 / 3.14159265358979;
+            aim = std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x)) * 180.0 /
+                  3.14159265358979;
         }
         if (aim <= -180) aim += 360;
         if (aim > 180) aim -= 360;

@@ -49,7 +49,8 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
         int status;
         const char* says;
     } cases[] = {
-        {"a screenshot that cannot be written", Headless("--screenshot /dev/full"), 1, "cannot write the screenshot"},
+        {"a screenshot that cannot be written", Headless("--screenshot /dev/full"), 1,
+         "cannot write the screenshot"},
         {"a screenshot in a missing folder", Headless("--screenshot " + data.str() + "/none/shot.png"), 2,
          "does not exist"},
         {"input naming a folder", Headless("--input " + data.str()), 2, "is a folder"},
@@ -76,8 +77,9 @@ TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {
     const Outcome damaged = Marble("sim --level 2 --frames 3", "MARBLE_ASSETS=" + assets.string() + " ");
     EXPECT_EQ(healthy.status, 0) << healthy.output;
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.output.find("cannot start: Level 2 cannot be played: Level file Game/LevelsJSON/level2"),
-              std::string::npos)
+    EXPECT_NE(
+        damaged.output.find("cannot start: Level 2 cannot be played: Level file Game/LevelsJSON/level2"),
+        std::string::npos)
         << damaged.output;
 }
 

@@ -50,7 +50,8 @@ int Count(const std::vector<std::string>& log, const std::string& text) {
 // A copy of the shipped assets, for damaging.
 struct AssetsCopy {
     AssetsCopy() {
-        std::filesystem::copy(engine::Paths::AssetsFolder(), root(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(engine::Paths::AssetsFolder(), root(),
+                              std::filesystem::copy_options::recursive);
     }
     std::filesystem::path root() const { return dir.path() / "assets"; }
     std::filesystem::path File(const std::string& relative) const {
@@ -104,7 +105,9 @@ TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
     LevelSimulation sim(LevelOneSeedFive());
     ASSERT_TRUE(WinLevelOne(sim));
     ASSERT_EQ(TopPopup(), PopupType::PopupLevelComplete);
-    auto* popup = KSingletonePopupController::Instance()->popupStack.Top()->popupObject->GetComponent<KPopupLevelComplete>();
+    auto* popup = KSingletonePopupController::Instance()
+                      ->popupStack.Top()
+                      ->popupObject->GetComponent<KPopupLevelComplete>();
     ASSERT_NE(popup, nullptr);
     popup->Continue();
     sim.Step();

@@ -146,5 +146,6 @@ TEST_F(HttpClientTest, AQuitGivesUpOnASilentServerWithinItsBound) {
     http.Release();
     EXPECT_EQ(given.outcome, HttpOutcome::Timeout) << given.error;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(Await(HttpClient::Get(http.Url("/echo"))).outcome, HttpOutcome::Success) << "later requests run again";
+    EXPECT_EQ(Await(HttpClient::Get(http.Url("/echo"))).outcome, HttpOutcome::Success)
+        << "later requests run again";
 }

@@ -200,7 +200,8 @@ TEST_F(KeyValueStoreTest, AStoreOfANewerVersionIsLeftUntouchedAndNothingIsSaved)
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "PRAGMA user_version=7; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA user_version=7; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr,
+                     nullptr);
         sqlite3_close(db);
     }
     const std::string before = ReadFile(File());

@@ -52,8 +52,9 @@ TEST(KHUDTimeText, FormatsTheLevelClock) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{-1, "0"}, {0, "0:00"}, {65, "1:05"}, {600, "10:00"}, {601, "10:01"},
-                   {3599, "59:59"}, {3600, "1:00:00"}, {3605, "1:00:05"}, {3700, "1:01:40"}, {90061, "25:01:01"}};
+    } cases[] = {{-1, "0"},         {0, "0:00"},        {65, "1:05"},      {600, "10:00"},
+                 {601, "10:01"},    {3599, "59:59"},    {3600, "1:00:00"}, {3605, "1:00:05"},
+                 {3700, "1:01:40"}, {90061, "25:01:01"}};
     for (const auto& c : cases) EXPECT_EQ(KHUD::FloatSecondsToTimeFormat(c.seconds), c.text) << c.seconds;
 }
 
