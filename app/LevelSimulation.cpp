@@ -17,11 +17,6 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelState.h"
-#include "gameplay/specials/KDragonfly.h"
-#include "gameplay/specials/KMine.h"
-#include "gameplay/specials/KPearl.h"
-#include "gameplay/specials/KSkull.h"
-#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -79,31 +74,28 @@ bool LevelSimulation::Start() {
     // A new player: full lives, nothing scored.
     KPlayer::lives = KPlayer::maxLives;
     RegisterLevelScenes();
-    KMetaData::CurrentLevel(settings_.level);
     LevelData entry;
-    if (!KMetaData::TryGetLevel(settings_.level, entry)) {
-        engine::Log::Error("sim: level " + std::to_string(settings_.level) + " is in no level table");
-        return false;
-    }
+    if (!KMetaData::TryGetLevel(settings_.level, entry))
+        return Refuse("level " + std::to_string(settings_.level) + " is in no level table");
+    if (auto playable = KMetaData::CheckLevelPlayable(settings_.level); !playable)
+        return Refuse(playable.error());
     // Seeded last, so what the process made before (in an earlier run, say) draws nothing of it.
-    engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed
-    engine::Random& dragonflies = KDragonfly::randomGenerator();
-    // The special kinds' generators too (made, then set from the seed).
-    SpecialMarbleSeeds::Reseed(settings_.seed);
-    engine::Random::SetGlobalSeed(settings_.seed);
-    chains = engine::Random(settings_.seed ^ 0x5EEDu);
-    dragonflies = engine::Random(settings_.seed ^ 0xD7A6u);
-    StartLevelScene();
+    SeedLevelRun(settings_.seed);
+    StartLevelScene(settings_.level);
     // The scene swaps in at the next frame.
     Step();
     if (engine::SceneManager::ActiveSceneName() != "SceneGame" || !KMain::Instance() ||
-        KMain::Instance()->levelPaths.empty()) {
-        engine::Log::Error("sim: level " + std::to_string(settings_.level) + " did not open");
-        return false;
-    }
+        KMain::Instance()->levelPaths.empty())
+        return Refuse("level " + std::to_string(settings_.level) + " did not open");
     started_ = true;
     Note("0 level " + std::to_string(settings_.level) + " seed " + std::to_string(settings_.seed));
     return true;
+}
+
+bool LevelSimulation::Refuse(const std::string& reason) {
+    error_ = reason;
+    engine::Log::Error("sim: " + reason);
+    return false;
 }
 
 void LevelSimulation::Step() {

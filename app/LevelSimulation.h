@@ -37,8 +37,9 @@ public:
 
     // Scripted input in the scripted-input format, with the game actions aim, fire and swap.
     void AddInput(std::unique_ptr<engine::InputSource> input);
-    // Opens the level; false (with the reason logged) when it cannot start.
+    // Opens the level; false when it cannot start, with the reason in StartError() and the log.
     bool Start();
+    const std::string& StartError() const { return error_; }
     void Step();
     // Frames until the level ends or `frames` have run; the frames run.
     int Run(int frames);
@@ -57,6 +58,7 @@ public:
 
 private:
     void Note(const std::string& line) { log_.push_back(line); }
+    bool Refuse(const std::string& reason);
     void Watch();
 
     Settings settings_;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<engine::App> app_;
     engine::PresentationBackend* view_ = nullptr;
     std::vector<std::string> log_;
+    std::string error_;
     std::optional<std::string> result_;
     int32_t lastScore_ = 0;
     std::string lastPopup_;

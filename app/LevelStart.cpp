@@ -3,11 +3,17 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
+#include "gameplay/specials/KDragonfly.h"
+#include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -18,6 +24,70 @@ using namespace engine;
 namespace {
 
 constexpr const char* kNoLivesScene = "NoLives";
+constexpr const char* kLevelUnavailableScene = "LevelUnavailable";
+
+// Why the last level asked for could not start, and the level to go on with instead (0: none).
+std::string unavailableReason;
+int32_t unavailableNext = 0;
+
+GameObject* CenteredText(GameObject* canvas, const std::string& name, const std::string& text, float size,
+                         Vector2 box, float y, Color colour = Color::White()) {
+    GameObject* object = DefaultControls::CreateText(canvas, name, text, size, colour);
+    auto* rt = object->GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(box);
+    rt->SetAnchoredPosition({0, y});
+    return object;
+}
+
+void BuildLevelUnavailable(Scene&) {
+    GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
+    DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(24, 28, 40));
+    CenteredText(canvas, "Title", "This level cannot be played", 36, {500, 80}, 160);
+    CenteredText(canvas, "Message", unavailableReason, 22, {480, 240}, 0, Color{0.85f, 0.88f, 1, 1});
+    if (unavailableNext < 1) return;
+    GameObject* button = DefaultControls::CreateButton(
+        canvas, "ButtonContinue", "Play level " + std::to_string(unavailableNext), {260, 64});
+    auto* rt = button->GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, -200});
+    button->GetComponent<Button>()->onClick.AddListener([] { StartLevelScene(unavailableNext); });
+}
+
+using PopupType = KSingletonePopupController::PopupType;
+
+// Where a placeholder leads once closed. A result popup's stand-in goes on the way that popup
+// would; any other leaves the level as it was, so closing a panel never costs the player.
+void AfterPlaceholder(PopupType type) {
+    if (SceneManager::ActiveSceneName() != KSceneGame::kSceneName) return;
+    const bool won = KEndLevel::endGameCause == KEndLevel::EndGameCause::WIN;
+    switch (type) {
+        case PopupType::PopupLevelFailed:
+            // Another try; the no-lives screen when none is left.
+            StartLevelScene();
+            return;
+        case PopupType::PopupLevelRewind:
+            // Declined: the marbles run into the hole and the level is lost.
+            KEndLevel::SetEndGameBallsEntering();
+            return;
+        case PopupType::PopupTimeIsUp:
+        case PopupType::PopupDragonflyLevelCleared:
+            if (!won)
+                KEndLevel::OpenRewindPopup();
+            else if (KMetaData::GetCurrentLevelType() == LevelType::TIMED)
+                KSceneGame::OpenPopupLevelComplete();
+            else
+                KEndLevel::SetEndGameBallsEntering();
+            return;
+        default:
+            break;
+    }
+    auto* popups = KSingletonePopupController::Instance();
+    if (popups && popups->popupStack.Count() == 0) {
+        KMain::isGamePaused.Set(KMain::PauseReason::PopupsOpen, false);
+        KMain::isGamePaused.Set(KMain::PauseReason::Settings, false);
+    }
+}
 
 void BuildNoLives(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
@@ -51,19 +121,44 @@ void RegisterLevelScenes() {
     KPopupLevelComplete::RegisterTemplate();
     KPopupPlaceholder::Install();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
-    // A result popup that is only a placeholder leads back to the level's start.
-    KPopupPlaceholder::onClosed = [](KPopupPlaceholder::PopupType) {
-        if (SceneManager::ActiveSceneName() == KSceneGame::kSceneName) StartLevelScene();
-    };
+    SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
+    KPopupPlaceholder::onClosed = AfterPlaceholder;
+    KPopupLevelComplete::startLevel = [](int32_t level) { StartLevelScene(level); };
 }
 
-void StartLevelScene() {
+void StartLevelScene(std::optional<int32_t> asked) {
     EnsurePopupManager();
+    const int32_t level = asked ? *asked : KMetaData::CurrentLevel();
+    // Checked before the life is taken and before the level is remembered as the current one.
+    if (auto playable = KMetaData::CheckLevelPlayable(level); !playable) {
+        Log::Error(playable.error());
+        unavailableReason = playable.error();
+        const int32_t next = KMetaData::NextPlayableLevel();
+        unavailableNext = next != level && KMetaData::CheckLevelPlayable(next) ? next : 0;
+        SceneManager::LoadScene(kLevelUnavailableScene);
+        return;
+    }
+    KMetaData::CurrentLevel(level);
     if (KPlayer::GetPlayerLives() <= 0) {
         Log::Info("No lives left: the level cannot start");
         SceneManager::LoadScene(kNoLivesScene);
         return;
     }
-    Log::Info("Starting level " + std::to_string(KMetaData::CurrentLevel()));
+    unavailableReason.clear();
+    Log::Info("Starting level " + std::to_string(level));
     SceneManager::LoadScene(KSceneGame::kSceneName);
+}
+
+const std::string& LevelUnavailableReason() {
+    return unavailableReason;
+}
+
+void SeedLevelRun(uint64_t seed) {
+    engine::Random& chains = KChainOfChains::randomGenerator();  // made (once) before the seed
+    engine::Random& dragonflies = KDragonfly::randomGenerator();
+    // The special kinds' generators too (made, then set from the seed).
+    SpecialMarbleSeeds::Reseed(seed);
+    engine::Random::SetGlobalSeed(seed);
+    chains = engine::Random(seed ^ 0x5EEDu);
+    dragonflies = engine::Random(seed ^ 0xD7A6u);
 }

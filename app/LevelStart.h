@@ -3,5 +3,17 @@
 // How the game reaches a level until the start-up and home screens exist: the level scene, the
 // result popups, and a screen that says so when no life is left.
 void RegisterLevelScenes();
-// The level scene for the current level, or the no-lives screen.
-void StartLevelScene();
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The level scene for `level` (default: the current level), which then becomes the current
+// level, or the no-lives screen. A level that cannot be played is never started nor made
+// current: a screen names it and its file, with the way on to the player's next playable level.
+void StartLevelScene(std::optional<int32_t> level = std::nullopt);
+// Why the last level asked for could not start; empty once one did.
+const std::string& LevelUnavailableReason();
+
+// Seeds every random draw of the level about to start: the same seed gives the same level in
+// `marble` and in `marble sim`, whatever ran before.
+void SeedLevelRun(uint64_t seed);

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -100,6 +101,23 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         } else {
             return "unknown argument '" + a + "'";
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Options::CheckFiles() const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!input.empty()) {
+        if (fs::is_directory(input, ec)) return "--input '" + input + "' is a folder, not a file";
+        if (!fs::exists(input, ec)) return "--input '" + input + "' does not exist";
+    }
+    if (!screenshot.empty()) {
+        if (fs::is_directory(screenshot, ec))
+            return "--screenshot '" + screenshot + "' is a folder, not a file";
+        const fs::path folder = fs::path(screenshot).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec))
+            return "--screenshot '" + screenshot + "': the folder '" + folder.string() + "' does not exist";
     }
     return std::nullopt;
 }

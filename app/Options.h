@@ -28,4 +28,7 @@ struct Options {
     // Returns an error text, or nothing when the arguments are good.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
     static const char* Usage();
+    // The files named on the line: an error text when one cannot be what it is for (an input that
+    // is a folder, a screenshot in a folder that does not exist).
+    std::optional<std::string> CheckFiles() const;
 };

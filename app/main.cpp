@@ -14,8 +14,15 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Prefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -53,6 +60,28 @@ void StartGameServices() {
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(KDebug::isKumbaDebugActive);
 }
 
+// A line over every screen of the run: the stored player was written by a newer version of the
+// game, so this run reads none of it and saves nothing.
+void ShowNewerStoreNotice(float width, float height) {
+    GameObject* canvas = DefaultControls::CreateCanvas("NewerStoreNotice", {width, height});
+    GameObject::DontDestroyOnLoad(canvas);
+    if (auto* c = canvas->GetComponent<Canvas>()) c->SetSortingOrder(1000);
+    GameObject* band =
+        DefaultControls::CreateImage(canvas, "Band", {width, 120}, Color{0.55f, 0.1f, 0.1f, 0.92f});
+    auto* bandRt = band->GetComponent<RectTransform>();
+    bandRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bandRt->SetAnchoredPosition({0, 300});
+    GameObject* text = DefaultControls::CreateText(band, "Message",
+                                                   "Your saved game was written by a newer version of "
+                                                   "Marble. It is left as it is; this run saves nothing.",
+                                                   20);
+    auto* rt = text->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({-20, -10});
+    // Shown, never in the way of a tap.
+    for (auto* graphic : band->GetComponentsInChildren<Graphic>(true)) graphic->SetRaycastTarget(false);
+}
+
 void RegisterScenes() {
     RegisterLevelScenes();
 }
@@ -82,6 +111,16 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
+    if (auto error = options.CheckFiles()) {
+        std::fprintf(stderr, "marble: %s\n", error->c_str());
+        return 2;
+    }
+    if (options.level && KMetaData::GetNumberOfAllLevels() > 0 &&
+        *options.level > KMetaData::GetNumberOfAllLevels()) {
+        std::fprintf(stderr, "marble: --level %d is past the last level (%d)\n", *options.level,
+                     KMetaData::GetNumberOfAllLevels());
+        return 2;
+    }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
         options.command != "colorsort") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
@@ -110,7 +149,7 @@ int main(int argc, char** argv) {
     if (options.seedGiven) Random::SetGlobalSeed(options.seed);
     for (const std::string& file : {options.input}) {
         if (file.empty()) continue;
-        auto script = ScriptedInput::FromFile(file);
+        auto script = ScriptedInput::FromFile(file, ScriptedInput::PointerY::FromTop);
         if (!script) return 1;
         app.AddInputSource(std::move(script));
     }
@@ -127,14 +166,16 @@ int main(int argc, char** argv) {
     PlatformInfo::Init();
     InternetConnectivity::Init();
     StartGameServices();
+    if (Prefs::Store().writtenByNewerVersion())
+        ShowNewerStoreNotice(static_cast<float>(options.width), static_cast<float>(options.height));
     RegisterScenes();
     // Until the start-up and home screens exist the game opens on a level: the one asked for, or
     // the stored player's current one.
     if (options.command == "colorsort") {
         if (!StartColorSort(options.level)) return 1;
     } else {
-        if (options.level) KMetaData::CurrentLevel(*options.level);
-        StartLevelScene();
+        if (options.seedGiven) SeedLevelRun(options.seed);
+        StartLevelScene(options.level);
     }
 
     int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
@@ -144,6 +185,9 @@ int main(int argc, char** argv) {
         status = 1;
     }
     std::string scene = SceneManager::ActiveSceneName();
+    // The device copy is written before every backend call: a quit waits no longer than this for
+    // a server that does not answer.
+    HttpClient::GiveUpAfter(1.0);
     app.Shutdown();
     Audio::Close();
     std::printf("scene %s, %d frames\n", scene.c_str(), frames);

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -14,6 +16,21 @@ namespace {
 void EnsureCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Steady-clock milliseconds after which every request gives up; 0: never.
+std::atomic<int64_t> giveUpAt{0};
+
+int64_t SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// libcurl calls this about once a second even while nothing arrives.
+int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const int64_t at = giveUpAt.load();
+    return at != 0 && SteadyMilliseconds() >= at ? 1 : 0;
 }
 
 struct Exchange {
@@ -56,6 +73,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 HttpOutcome OutcomeOf(CURLcode code) {
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_ABORTED_BY_CALLBACK:  // given up at quit
             return HttpOutcome::Timeout;
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
@@ -135,6 +153,8 @@ HttpResponse PerformUnguarded(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     if (request.timeoutSeconds > 0) {
         long ms = static_cast<long>(std::max(1.0, request.timeoutSeconds * 1000.0));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ms);
@@ -206,6 +226,14 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
         if (same(h.name, name)) return h.value;
     }
     return std::nullopt;
+}
+
+void HttpClient::GiveUpAfter(double seconds) {
+    giveUpAt = SteadyMilliseconds() + std::max<int64_t>(1, static_cast<int64_t>(seconds * 1000));
+}
+
+void HttpClient::ResetGiveUp() {
+    giveUpAt = 0;
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {

@@ -63,6 +63,12 @@ public:
 
     // The same exchange on the calling thread (tools and worker code).
     static HttpResponse Perform(const HttpRequest& request);
+
+    // Every request still running `seconds` from now, and any started after, gives up then with
+    // a timeout: a quitting program waits no longer for a server that does not answer.
+    static void GiveUpAfter(double seconds);
+    // Requests run to their own time limits again (tests).
+    static void ResetGiveUp();
 };
 
 }  // namespace engine

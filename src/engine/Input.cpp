@@ -1,10 +1,13 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
 
 namespace engine {
 
@@ -48,8 +51,10 @@ void InputState::KeyUp(const std::string& key) {
     if (held_.erase(key)) up_.insert(key);
 }
 
-std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, const std::string& origin) {
+std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, const std::string& origin,
+                                                       PointerY y) {
     auto script = std::make_unique<ScriptedInput>();
+    script->pointerY_ = y;
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -79,12 +84,16 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, 
         if (pointer) {
             bool ok = line.command.args.size() == 2;
             try {
-                if (ok) (void)std::stof(line.command.args[0]), (void)std::stof(line.command.args[1]);
+                // A pointer off every number line (nan, inf) would drag the aim to nowhere.
+                if (ok)
+                    ok = std::isfinite(std::stof(line.command.args[0])) &&
+                         std::isfinite(std::stof(line.command.args[1]));
             } catch (const std::exception&) {
                 ok = false;
             }
             if (!ok) {
-                Log::Warning(origin + ":" + std::to_string(number) + ": '" + a + "' needs x and y; line skipped");
+                Log::Warning(origin + ":" + std::to_string(number) + ": '" + a +
+                             "' needs x and y as finite numbers; line skipped");
                 continue;
             }
         }
@@ -95,7 +104,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, 
         if (a == "scroll") {
             bool ok = line.command.args.size() == 1;
             try {
-                if (ok) (void)std::stof(line.command.args[0]);
+                if (ok) ok = std::isfinite(std::stof(line.command.args[0]));
             } catch (const std::exception&) {
                 ok = false;
             }
@@ -111,7 +120,12 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(const std::string& text, 
     return script;
 }
 
-std::unique_ptr<ScriptedInput> ScriptedInput::FromFile(const std::string& path) {
+std::unique_ptr<ScriptedInput> ScriptedInput::FromFile(const std::string& path, PointerY y) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Error("Cannot read the input script '" + path + "': it is a folder");
+        return nullptr;
+    }
     std::ifstream file(path);
     if (!file) {
         Log::Error("Cannot read the input script '" + path + "'");
@@ -119,7 +133,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromFile(const std::string& path) 
     }
     std::stringstream buffer;
     buffer << file.rdbuf();
-    return FromText(buffer.str(), path);
+    return FromText(buffer.str(), path, y);
 }
 
 void ScriptedInput::Poll(int frame, InputState& state) {
@@ -129,6 +143,7 @@ void ScriptedInput::Poll(int frame, InputState& state) {
         const auto& c = lines_[next_++].command;
         if (c.action == "down" || c.action == "move" || c.action == "up") {
             Vector2 p{std::stof(c.args[0]), std::stof(c.args[1])};
+            if (pointerY_ == PointerY::FromTop) p.y = static_cast<float>(Screen::height()) - p.y;
             if (c.action == "down") state.PointerDown(p);
             else if (c.action == "move") state.PointerMove(p);
             else state.PointerUp(p);

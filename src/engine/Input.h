@@ -68,7 +68,8 @@ public:
 };
 
 // Input read from text, one action a line: "<frame> <action> [args]"; "#" starts a comment.
-// Pointer actions: "down x y", "move x y", "up x y" (screen pixels, origin bottom-left);
+// Pointer actions: "down x y", "move x y", "up x y" (screen pixels, origin bottom-left unless
+// read with PointerY::FromTop; a coordinate that is not a finite number skips the line);
 // "key NAME" presses a key in that frame and releases it in the next; "keydown NAME" and
 // "keyup NAME" hold and release it; "scroll D" turns the wheel (positive away from the
 // user); "text WORDS" types text. Any other action is passed on as a command.
@@ -78,9 +79,15 @@ public:
         int frame = 0;
         InputCommand command;
     };
+    // Where a pointer line's y counts from: the engine's bottom, or the top as screen pixels of
+    // a window or a screenshot do (the form people write by hand).
+    enum class PointerY { FromBottom, FromTop };
     // Lines that cannot be read are logged with their number and skipped.
-    static std::unique_ptr<ScriptedInput> FromText(const std::string& text, const std::string& origin = "input");
-    static std::unique_ptr<ScriptedInput> FromFile(const std::string& path);
+    static std::unique_ptr<ScriptedInput> FromText(const std::string& text,
+                                                   const std::string& origin = "input",
+                                                   PointerY y = PointerY::FromBottom);
+    static std::unique_ptr<ScriptedInput> FromFile(const std::string& path,
+                                                   PointerY y = PointerY::FromBottom);
 
     void Poll(int frame, InputState& state) override;
     const std::vector<Line>& lines() const { return lines_; }
@@ -89,6 +96,7 @@ private:
     std::vector<Line> lines_;
     size_t next_ = 0;
     std::vector<std::string> releaseNext_;
+    PointerY pointerY_ = PointerY::FromBottom;
 };
 
 // A touch as touch devices report it; on the desktop the pointer is the one touch.

@@ -111,15 +111,19 @@ bool KeyValueStore::CheckFile(std::string& why, bool& damaged) {
         why = sqlite3_errmsg(db_);
         return false;
     }
-    if (*appId == 0 && *tables == 0) {
-        // A new (or empty) file: make it ours.
-        bool made = Exec(db_, "PRAGMA journal_mode=WAL") &&
+    if ((*appId == 0 || *appId == kApplicationId) && *tables == 0) {
+        // A new (or empty) file: make it ours, in one transaction, so that a process killed part
+        // way leaves a file that still reads as new rather than a half-made store. One of ours
+        // with no table yet (an older build killed while making it) holds nothing to lose.
+        bool made = Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "BEGIN IMMEDIATE") &&
                     Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
                     Exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) &&
                     Exec(db_,
                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
-                         "WITHOUT ROWID");
+                         "WITHOUT ROWID") &&
+                    Exec(db_, "COMMIT");
         if (!made) {
+            Exec(db_, "ROLLBACK");
             damaged = IsDamage(sqlite3_errcode(db_));
             why = sqlite3_errmsg(db_);
             return false;
@@ -130,6 +134,14 @@ bool KeyValueStore::CheckFile(std::string& why, bool& damaged) {
         return false;
     } else {
         auto version = QueryInt(db_, "PRAGMA user_version", code);
+        if (version && *version > kSchemaVersion) {
+            // Not ours to change: a later game made it, and the player may go back to that game.
+            writtenByNewerVersion_ = true;
+            damaged = false;
+            why = "written by a newer version of the game (store version " + std::to_string(*version) +
+                  ", this one reads " + std::to_string(kSchemaVersion) + "); it is left untouched";
+            return false;
+        }
         if (!version || *version != kSchemaVersion) {
             damaged = !version ? IsDamage(code) : true;
             why = !version ? sqlite3_errmsg(db_) : "unknown store version " + std::to_string(*version);

@@ -19,7 +19,7 @@ class App;
 // last flush are written in one transaction by Save(), when the application pauses and when it
 // quits. A process that dies between a write and the next flush loses only the unflushed
 // writes. A damaged or foreign file is moved aside (with a log line) and the store starts empty;
-// a good file is never overwritten or truncated.
+// a good file is never overwritten or truncated, nor is one a newer version of the game made.
 class KeyValueStore {
 public:
     static constexpr const char* DefaultFileName = "prefs.sqlite";
@@ -55,6 +55,9 @@ public:
 
     const std::string& path() const { return path_; }
     bool persistent() const { return db_ != nullptr; }
+    // The file was made by a newer version of the game: it is left as it is and nothing of this
+    // run is saved.
+    bool writtenByNewerVersion() const { return writtenByNewerVersion_; }
     size_t PendingCount() const;
 
 private:
@@ -76,6 +79,7 @@ private:
     // Keys changed since the last flush: a value to write, or none for a delete.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;
+    bool writtenByNewerVersion_ = false;
     App* app_ = nullptr;
     uint64_t pauseToken_ = 0;
     uint64_t quitToken_ = 0;

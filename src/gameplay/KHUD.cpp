@@ -295,7 +295,7 @@ void KHUD::IncreseScoreTask(int32_t ballCount, engine::Vector3 position) {
             text = KLocalization::Get("fantastic");
             break;
         default:
-            points = 0;
+            // Past the fifth combo there is no bonus left to give, but the marbles still count.
             break;
     }
     if (combo >= 1 && combo <= 5) Notifier::Instance().Notify(CustomEventSystem::ComboMadeMessage(combo));
@@ -596,8 +596,13 @@ void KHUD::UpdateTimeInOfLevelInHud() {
 std::string KHUD::FloatSecondsToTimeFormat(float seconds) {
     if (seconds < 0) return "0";
     const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds);
-    char text[16];
-    std::snprintf(text, sizeof text, seconds > 600 ? "%02d:%02d" : "%d:%02d", span.Minutes(), span.Seconds());
+    char text[32];
+    const int hours = static_cast<int>(span.TotalHours());
+    if (hours > 0)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, span.Minutes(), span.Seconds());
+    else
+        std::snprintf(text, sizeof text, seconds > 600 ? "%02d:%02d" : "%d:%02d", span.Minutes(),
+                      span.Seconds());
     return text;
 }
 

@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <set>
 
+#include "analytics/EvLevelStarted.h"
+#include "analytics/EvUserState.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Prefs.h"
@@ -517,12 +521,34 @@ int32_t KMetaData::CurrentLevel() {
         int32_t stored = engine::Prefs::GetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, 0);
         if (stored < 1) {
             // A fresh install has no stored level: a new player starts at the first one.
-            stored = KPlayer::GetLevelScoresCount() == 0 ? 1 : kFallbackCurrentLevel;
+            stored = NextPlayableLevel();
             engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
         }
         _currentLevel = stored;
     }
     return *_currentLevel;
+}
+
+int32_t KMetaData::NextPlayableLevel() {
+    const int32_t next = KPlayer::GetLevelScoresCount() + 1;
+    const int32_t all = GetNumberOfAllLevels();
+    return all > 0 ? std::clamp(next, 1, all) : std::max(next, 1);
+}
+
+engine::Result<void> KMetaData::CheckLevelPlayable(int32_t level) {
+    using Failure = engine::Result<void>;
+    const int32_t all = GetNumberOfAllLevels();
+    // Without a readable level count the level's own files decide.
+    if (level < 1 || (all > 0 && level > all))
+        return Failure::Fail("Level " + std::to_string(level) + " is not one of the game's levels (1 to " +
+                             std::to_string(all) + ")");
+    auto record = KLevel::LoadLevel(level);
+    if (!record)
+        return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + record.error());
+    bool isSpline = false;
+    if (auto paths = LoadPathFile(record.value().pathIndex, isSpline); !paths)
+        return Failure::Fail("Level " + std::to_string(level) + " cannot be played: " + paths.error());
+    return {};
 }
 
 void KMetaData::CurrentLevel(int32_t level) {
@@ -613,8 +639,31 @@ void KMetaData::Awake() {
     }
     if (auto loaded = LoadAllDataForCurrentLevel(); !loaded) KDebug::LogError(loaded.error());
     PlayMusicForGame();
+    ReportLevelStart();
     levelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
         [](const CustomEventSystem::LevelPassedMessage&) { IsLevelPassed = true; });
+}
+
+// The level's group id is made here, before the level takes its life, so that every event of the
+// level (that life among them) carries it.
+void KMetaData::ReportLevelStart() {
+    const int32_t level = CurrentLevel();
+    const int32_t gold = KPlayer::GetPlayerGold(false);
+    if (auto* analytics = KAnalyticsController::Instance()) {
+        if (KArenaData::arenaPlaying)
+            analytics->EvArenaLevelStart(level, gold, isLevelEasier);
+        else
+            analytics->EvLevelStart(level, gold, isLevelEasier);
+    }
+    using FHAnalytics::SnowPlowAnalyticsManager;
+    auto* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    // A level left without its result popup keeps no group of its own beyond its end.
+    pipeline->ClearGuid(SnowPlowAnalyticsManager::GuidPriority::level);
+    const std::string groupId = SnowPlowAnalyticsManager::SetGroupId("");
+    pipeline->GuidQueue(SnowPlowAnalyticsManager::GuidPriority::level, groupId, std::nullopt);
+    pipeline->LogEvent(FHAnalytics::EvLevelStarted(level, groupId));
+    pipeline->LogEvent(FHAnalytics::EvUserState(groupId, "LevelStart"));
 }
 
 void KMetaData::OnDestroy() {

@@ -36,13 +36,18 @@ public:
     // --- The current level -------------------------------------------------------------------
     // Kept in the store itself under META_DATA_CURRENT_LEVEL (no user prefix). Read once; a
     // missing or unusable value becomes level 1 for a player who has passed no level yet and
-    // kFallbackCurrentLevel otherwise, and is written back. Setting writes only a change.
+    // the player's next playable level otherwise, and is written back. Setting writes only a
+    // change.
     static int32_t CurrentLevel();
     static void CurrentLevel(int32_t level);
     static void SetCurrentLevel(int32_t level) { CurrentLevel(level); }
     // The cached current level; none until first read or set.
     static inline std::optional<int32_t> _currentLevel;
-    static constexpr int32_t kFallbackCurrentLevel = 681;
+    // The level after the player's last completed one, within the shipped levels.
+    static int32_t NextPlayableLevel();
+    // Fails, naming the level and the file, when `level` is not shipped or its level or path
+    // file cannot be read: such a level is never started.
+    static engine::Result<void> CheckLevelPlayable(int32_t level);
     // Forgets the cached current level and the level tables (tests).
     static void ResetForTests();
 
@@ -90,6 +95,8 @@ public:
     static void SetSpeed(const KLevel& level);
     // Normal or hard music, one of two tracks at random.
     static std::string PlayMusicForGame(engine::Random& random = engine::Random::Global());
+    // Tells analytics the level started and opens the level's pipeline group.
+    static void ReportLevelStart();
 
     // How many levels the game has.
     static int32_t GetNumberOfAllLevels();

@@ -246,8 +246,18 @@ KBall* KShooter::ReleaseCurrentBall() {
     else if (type == KBallType::firechakra_ball || type == KBallType::bounce_chakra)
         KPlayer::PerformAction(KPlayer::PlayerAction::ChakraBall);
     if (KLevelTrace::enabled()) {
-        // The aim in degrees from +x, in (-180, 180].
+        // The aim in degrees on the screen from +x, in (-180, 180]: the angle an "aim" line
+        // takes, so a log replays. The board's angle differs where the camera turns the board.
         double aim = std::fmod(static_cast<double>(ball->transform().rotation()) - 90.0, 360.0);
+        if (const engine::Camera* camera = engine::Camera::main()) {
+            const Vector3 from = transform().position();
+            const double radians = aim * 3.14159265358979 / 180.0;
+            const Vector3 ahead{from.x + static_cast<float>(std::cos(radians)),
+                                from.y + static_cast<float>(std::sin(radians)), from.z};
+            const Vector3 a = camera->WorldToScreenPoint(from), b = camera->WorldToScreenPoint(ahead);
+            aim = std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x)) * 180.0 /
+                  3.14159265358979;
+        }
         if (aim <= -180) aim += 360;
         if (aim > 180) aim -= 360;
         KLevelTrace::Emit("shot " + ToString(type) + " angle " + KLevelTrace::Number(aim, 1));

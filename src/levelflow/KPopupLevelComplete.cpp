@@ -136,16 +136,22 @@ void KPopupLevelComplete::SaveScore() {
 
 void KPopupLevelComplete::RetryLevel() {
     const bool lives = KPlayer::GetPlayerLives() >= 1;
-    const char* scene = lives ? kLevelScene : kHomeScene;
-    if (!engine::SceneManager::LoadScene(scene)) engine::Log::Error(std::string("Cannot load ") + scene);
+    if (lives && startLevel) {
+        startLevel(KMetaData::CurrentLevel());
+    } else {
+        const char* scene = lives ? kLevelScene : kHomeScene;
+        if (!engine::SceneManager::LoadScene(scene)) engine::Log::Error(std::string("Cannot load ") + scene);
+    }
     ClosePopup();
 }
 
 void KPopupLevelComplete::Continue() {
     if (engine::SceneManager::IsRegistered(kHomeScene)) {
         engine::SceneManager::LoadScene(kHomeScene);
-    } else {
+    } else if (startLevel) {
         // No home screen in this build: straight on to the next level.
+        startLevel(KPlayer::GetNextPlayableLevelMainMap());
+    } else {
         KMetaData::CurrentLevel(KPlayer::GetNextPlayableLevelMainMap());
         engine::SceneManager::LoadScene(kLevelScene);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,9 @@ public:
 
     // The popup's template, made in code.
     static void RegisterTemplate();
+    // How Retry and Continue start a level when the game gives one (it checks that the level can
+    // be played first); else the level scene is loaded for it directly.
+    static inline std::function<void(int32_t)> startLevel;
 
     void OnShow(const Parameters& params) override;
     void Hide() override {}

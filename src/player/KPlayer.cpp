@@ -559,7 +559,10 @@ std::optional<std::map<int32_t, LevelStats>> KPlayer::MergePlayerLevels(
     if (!primary) return secondary;
     if (!secondary) return primary;
     std::map<int32_t, LevelStats> merged;
-    const auto last = static_cast<int32_t>(std::max(primary->size(), secondary->size()));
+    // The highest level either copy holds: a copy with a gap in its numbers keeps its last levels.
+    int32_t last = 0;
+    if (!primary->empty()) last = std::max(last, primary->rbegin()->first);
+    if (!secondary->empty()) last = std::max(last, secondary->rbegin()->first);
     for (int32_t level = 1; level <= last; ++level) {
         auto p = primary->find(level);
         auto s = secondary->find(level);

@@ -90,6 +90,9 @@ void KSaveLoad::SaveDataAfterLevel(const std::string& description, bool saveOnDe
 engine::Routine KSaveLoad::SaveRoutine(std::string description, Parts parts) {
     // Built now: the backend gets the parts as they are when the save was made.
     Player::UpdateDictionary dictionary = Player::GetUpdateDataDictionary(*parts);
+    // The device first, at once: a quit or a crash while the backend is waited for loses nothing
+    // of what the player did. Written again once the call ends, with the state as it is then.
+    SaveUserDataOnDevice(Player::GetCurrentLoadedUser());
     if (KDBWebService* service = KDBWebService::Instance()) {
         co_await service->KSavePlayerData(std::move(dictionary), description);
     }
@@ -184,7 +187,10 @@ engine::Routine KSaveLoad::LoadPlayerDataMobile() {
         }
     }
     KPlayer::quests = device.quests;
-    InstallLoaded(device, *backend);
+    // The device's side is the live state now, not the copy read before the wait: what the player
+    // did meanwhile (a life a level start took, a won level) was saved there and must not be
+    // undone by installing the older copy again.
+    InstallLoaded(Player::GetCurrentLoadedUser(), *backend);
     Homescreen::userDataLoaded = true;
 }
 

@@ -34,8 +34,9 @@ public:
     // A load has installed a record into KPlayer.
     static inline bool recordInstalled = false;
 
-    // Stamps the save time and, online and with parts, sends them to the backend; then writes the
-    // whole record to the device. Without parts (or offline) it all happens before this returns.
+    // Stamps the save time and writes the whole record to the device before this returns; online
+    // and with parts, sends them to the backend and writes the device copy again once the call
+    // has ended.
     static void SaveData(const std::string& description, const Parts& parts);
     // The save after a won level, with the after-level parts (none with saveOnDeviceOnly).
     static void SaveDataAfterLevel(const std::string& description, bool saveOnDeviceOnly = false);

@@ -136,3 +136,16 @@ TEST_F(HttpClientTest, OversizedReplyIsRefused) {
     EXPECT_EQ(response.outcome, HttpOutcome::DataProcessingError);
     EXPECT_NE(response.error.find("larger than 1000"), std::string::npos);
 }
+
+TEST_F(HttpClientTest, AQuitGivesUpOnASilentServerWithinItsBound) {
+    auto slow = HttpClient::Get(http.Url("/slow"), {}, 30);
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient::GiveUpAfter(0.2);
+    const HttpResponse given = Await(slow);
+    HttpClient::ResetGiveUp();
+    http.Release();
+    EXPECT_EQ(given.outcome, HttpOutcome::Timeout) << given.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Await(HttpClient::Get(http.Url("/echo"))).outcome, HttpOutcome::Success)
+        << "later requests run again";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Screen.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -7,6 +8,30 @@ using namespace engine;
 namespace {
 
 class Scripted : public testsupport::EngineTest {};
+
+TEST_F(Scripted, PointerLinesCountFromTheTopAsScreenPixelsDoWhenAsked) {
+    Screen::SetSize(540, 960);
+    app->AddInputSource(
+        ScriptedInput::FromText("0 down 100 50\n1 up 100 900\n", "top", ScriptedInput::PointerY::FromTop));
+    app->Step(0.01);
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 910));
+    app->Step(0.01);
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 60));
+}
+
+TEST_F(Scripted, APointerLineWithoutFiniteCoordinatesIsSkipped) {
+    auto script =
+        ScriptedInput::FromText("1 down nan 20\n1 move 10 inf\n1 up -inf 5\n1 scroll nan\n2 down 10 20\n");
+    ASSERT_EQ(script->lines().size(), 1u);
+    EXPECT_EQ(script->lines()[0].frame, 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+}
+
+TEST_F(Scripted, AFolderIsNoInputFile) {
+    testsupport::TempDir folder;
+    EXPECT_EQ(ScriptedInput::FromFile(folder.str()), nullptr);
+    EXPECT_EQ(log.CountContaining("is a folder", LogLevel::Error), 1);
+}
 
 TEST_F(Scripted, ScriptDrivesPointerKeysAndCommands) {
     auto script = ScriptedInput::FromText(

@@ -171,6 +171,53 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideAndTheStoreWorks) {
     }
 }
 
+// What a process killed while making its store can leave: our header and no table yet.
+TEST_F(KeyValueStoreTest, AStoreKilledWhileItWasMadeIsMadeAgainWithoutComplaint) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA application_id=1297238870; PRAGMA user_version=1;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    {
+        KeyValueStore store(dir.str());
+        EXPECT_TRUE(store.persistent());
+        store.SetInt("lives", 4);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(KeyValueStore(dir.str()).GetInt("lives"), 4);
+    EXPECT_TRUE(MovedAside(dir).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(KeyValueStoreTest, AStoreOfANewerVersionIsLeftUntouchedAndNothingIsSaved) {
+    {
+        KeyValueStore older(dir.str());
+        older.SetString("userData", "from the newer game");
+        ASSERT_TRUE(older.Save());
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA user_version=7; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db);
+    }
+    const std::string before = ReadFile(File());
+    {
+        KeyValueStore store(dir.str());
+        EXPECT_TRUE(store.writtenByNewerVersion());
+        EXPECT_FALSE(store.persistent());
+        store.SetInt("lives", 3);
+        EXPECT_EQ(store.GetInt("lives"), 3);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_TRUE(MovedAside(dir).empty());
+    EXPECT_EQ(log.CountContaining("newer version", engine::LogLevel::Error), 1);
+}
+
 TEST_F(KeyValueStoreTest, UnopenableFileIsLeftAloneAndTheStoreRunsInMemory) {
     fs::create_directories(File());  // a folder where the file should be
     KeyValueStore store(dir.str());

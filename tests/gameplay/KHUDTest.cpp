@@ -52,7 +52,9 @@ TEST(KHUDTimeText, FormatsTheLevelClock) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{-1, "0"}, {0, "0:00"}, {65, "1:05"}, {600, "10:00"}, {601, "10:01"}, {3700, "01:40"}};
+    } cases[] = {{-1, "0"},         {0, "0:00"},        {65, "1:05"},      {600, "10:00"},
+                 {601, "10:01"},    {3599, "59:59"},    {3600, "1:00:00"}, {3605, "1:00:05"},
+                 {3700, "1:01:40"}, {90061, "25:01:01"}};
     for (const auto& c : cases) EXPECT_EQ(KHUD::FloatSecondsToTimeFormat(c.seconds), c.text) << c.seconds;
 }
 
@@ -145,15 +147,15 @@ TEST_F(KHUDTest, FillReachesItsTopAtTheThirdStar) {
     EXPECT_FLOAT_EQ(hud->StarFill(), 0.85f);
 }
 
-TEST_F(KHUDTest, ComboAboveFiveAwardsNothingButStillFeedsTheChakra) {
+TEST_F(KHUDTest, ComboAboveFiveKeepsTheBurstsOwnPointsWithoutABonus) {
     OpenLevel({});
     main->comboCounter = 6;
     hud->IncreseScoreTask(4, {0, 0, 0});
-    EXPECT_EQ(main->scoreInCurrentLevel, 0);
+    EXPECT_EQ(main->scoreInCurrentLevel, 200);
     EXPECT_TRUE(combos.empty());
     EXPECT_EQ(chakraFills, std::vector<int32_t>{4});
     Frames(20, 0.02);
-    EXPECT_EQ(ShownLabels(), std::vector<std::string>{""});
+    EXPECT_EQ(ShownLabels(), std::vector<std::string>{"\n+200"});
 }
 
 TEST_F(KHUDTest, SpecialAndBoosterBurstPoints) {

@@ -36,13 +36,13 @@ TEST_F(KMetaDataLevelTest, ANewPlayerWithoutAStoredLevelStartsAtLevelOne) {
     EXPECT_EQ(Stored(), 1);
 }
 
-TEST_F(KMetaDataLevelTest, AnUnusableStoredLevelOfAPlayerWithScoresBecomesTheFallback) {
+TEST_F(KMetaDataLevelTest, AnUnusableStoredLevelOfAPlayerWithScoresBecomesTheirNextLevel) {
     KPlayer::SetLevelScores({{1, {1200, 2}}, {2, {1500, 1}}});
     for (int32_t stored : {0, -4}) {
         KMetaData::ResetForTests();
         engine::Prefs::SetInt(KPlayerPrefs::META_DATA_CURRENT_LEVEL, stored);
-        EXPECT_EQ(KMetaData::CurrentLevel(), KMetaData::kFallbackCurrentLevel) << stored;
-        EXPECT_EQ(Stored(), KMetaData::kFallbackCurrentLevel) << stored;
+        EXPECT_EQ(KMetaData::CurrentLevel(), 3) << stored;
+        EXPECT_EQ(Stored(), 3) << stored;
     }
 }
 

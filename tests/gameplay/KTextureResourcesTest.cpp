@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -156,14 +157,15 @@ TEST_F(TextureResourcesTest, EverySpecialKindHasItsOwnPicture) {
                                   KBallType::ball_gem,
                                   KBallType::ball_lava,
                                   KBallType::ball_firework};
-    std::set<std::vector<uint8_t>> looks;
+    // Pixels as bytes of a string: GCC's -O3 reads a set of byte vectors as an overread.
+    std::set<std::string> looks;
     for (KBallType code : specials) {
         const auto& t = resources->GetMarbleSprite(code)->texture();
-        std::vector<uint8_t> pixels;
+        std::string pixels;
         for (int y = 0; y < t->height(); y += 4)
             for (int x = 0; x < t->width(); x += 4) {
                 const Color32 p = t->GetPixel(x, y);
-                pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+                for (uint8_t channel : {p.r, p.g, p.b, p.a}) pixels.push_back(static_cast<char>(channel));
             }
         looks.insert(pixels);
     }

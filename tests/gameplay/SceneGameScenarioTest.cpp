@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -106,6 +107,19 @@ protected:
 private:
     uint64_t burstToken_ = 0;
 };
+
+TEST_F(SceneGameScenarioTest, TheLevelsGroupIdIsMadeBeforeItsLifeIsTaken) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(KSceneGame::kSceneName));
+    Frames(1);
+    EXPECT_EQ(KPlayer::lives, 4);
+    EXPECT_EQ(log.CountContaining("Guid error"), 0);
+    // Every event of the level carries one group id, until the level's result clears it.
+    auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
+    ASSERT_NE(pipeline, nullptr);
+    const std::string group = pipeline->GetGroupId("gold", 5);
+    EXPECT_EQ(pipeline->GetGroupId("lives", -1), group);
+    EXPECT_EQ(log.CountContaining("Guid error"), 0);
+}
 
 TEST_F(SceneGameScenarioTest, ShotsAtTheShippedFirstLevelBurstMarblesAndScore) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(KSceneGame::kSceneName));

@@ -90,7 +90,7 @@ protected:
     testsupport::RecordingBackendTransport transport;
 };
 
-TEST_F(KSaveLoadSaveTest, OnlineThePartsGoOutFirstAndTheDeviceCopyFollowsTheReply) {
+TEST_F(KSaveLoadSaveTest, OnlineTheDeviceCopyIsWrittenAtOnceAndAgainWhenTheReplyComes) {
     transport.Hold();
     KPlayer::lives = 4;
     KSaveLoad::SaveData("SomePoint",
@@ -106,13 +106,26 @@ TEST_F(KSaveLoadSaveTest, OnlineThePartsGoOutFirstAndTheDeviceCopyFollowsTheRepl
     EXPECT_EQ(request.dataToSend["dataToUpdate"][2]["Value"], KPlayer::lastSaveTime);
     EXPECT_EQ(request.dataToSend["dataToUpdate"][4]["Value"], "SomePoint");
     EXPECT_EQ(request.dataToSend["allKeys"][0]["Value"], kDevice);
-    EXPECT_FALSE(Stored()) << "the device copy waits for the backend";
+    ASSERT_TRUE(Stored()) << "the device copy does not wait for the backend";
+    EXPECT_EQ(Stored()->lives, 4);
+    EXPECT_EQ(Stored()->lastSaveTime, KPlayer::lastSaveTime);
 
     KPlayer::lives = 2;  // changed while the request is out
     transport.CompleteOldest(true, "lost");
     Frames(2);
     ASSERT_TRUE(Stored());
     EXPECT_EQ(Stored()->lives, 2) << "the device gets the state as it is when the call has ended";
+}
+
+TEST_F(KSaveLoadSaveTest, ABackendThatNeverAnswersLosesNothingOnTheDevice) {
+    transport.Hold();
+    KPlayer::SetLevelScores({{1, LevelStats(127250, 3)}});
+    KSaveLoad::SaveDataAfterLevel("LevelComplete1;0");
+    Frames(30);
+    ASSERT_EQ(transport.requests.size(), 1u);
+    ASSERT_TRUE(Stored());
+    ASSERT_TRUE(Stored()->levelScores);
+    EXPECT_EQ(Stored()->levelScores->at(1), LevelStats(127250, 3));
 }
 
 TEST_F(KSaveLoadSaveTest, WithoutPartsOrOfflineTheDeviceCopyIsWrittenAtOnce) {
@@ -303,6 +316,22 @@ TEST_F(KSaveLoadLoadTest, IgnoreLocalTakesAnOlderBackendCopyOnceAndIsCleared) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(KPlayer::gold, 300);
     EXPECT_FALSE(KSaveLoad::ignoreLocal);
+}
+
+TEST_F(KSaveLoadLoadTest, WhatThePlayerDidWhileTheBackendWasAskedIsNotUndoneByTheLoad) {
+    DeviceHas(DeviceRecord(UtcStamp(10, 0, 1)));
+    BackendHas({{"LastSaveTime", UtcStamp(10, 0, 0)}, {"Lives", "3"}});
+    KSaveLoad* saveLoad = KSaveLoad::Instance();
+    saveLoad->StartCoroutine(saveLoad->LoadPlayerDataMobile());
+    ASSERT_FALSE(Homescreen::userDataLoaded) << "the load waits for the backend";
+    KPlayer::RemovePlayerLife("LevelStarted1;0");  // a level starts meanwhile
+    ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
+    ASSERT_TRUE(RunUntilReal([this] { return backend.Requests().size() >= 2; }));
+    Frames(5);
+    EXPECT_EQ(KPlayer::lives, 2);
+    auto device = engine::JsonRecord::Parse<Player>(KPlayerPrefs::GetUserData());
+    ASSERT_TRUE(device.ok());
+    EXPECT_EQ(device.value().lives, 2);
 }
 
 TEST_F(KSaveLoadLoadTest, AFailedFetchKeepsTheDeviceCopy) {

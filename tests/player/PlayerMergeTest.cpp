@@ -185,9 +185,13 @@ TEST_F(PlayerMergeTest, LevelScoresMergeByPointsAndFillGapsBelowTheFurthestLevel
         {"a tie takes the secondary, stars or not", levels({{1, {5000, 3}}}), levels({{1, {5000, 1}}}),
          levels({{1, {5000, 1}}})},
         {"further progress in the primary", range(1, 20, 9), range(1, 15, 9), range(1, 20, 9)},
-        {"a gap below the furthest is filled, beyond it dropped",
+        {"a gap below the furthest is filled and the furthest kept",
          levels({{1, {10, 1}}, {2, {20, 1}}, {4, {40, 1}}}), S{},
-         levels({{1, {10, 1}}, {2, {20, 1}}, {3, {150000, 3}}})},
+         levels({{1, {10, 1}}, {2, {20, 1}}, {3, {150000, 3}}, {4, {40, 1}}})},
+        {"the furthest level of the secondary counts too", levels({{1, {10, 1}}}), levels({{3, {30, 2}}}),
+         levels({{1, {10, 1}}, {2, {150000, 3}}, {3, {30, 2}}})},
+        {"numbers below 1 are dropped", levels({{0, {5, 1}}, {-2, {5, 1}}, {1, {10, 1}}}), S{},
+         levels({{1, {10, 1}}})},
         {"an absent primary passes the secondary on", std::nullopt, levels({{3, {1, 1}}}),
          levels({{3, {1, 1}}})},
         {"an absent secondary passes the primary on", levels({{3, {1, 1}}}), std::nullopt,
@@ -199,16 +203,16 @@ TEST_F(PlayerMergeTest, LevelScoresMergeByPointsAndFillGapsBelowTheFurthestLevel
     }
 }
 
-TEST_F(PlayerMergeTest, AnAbsentPrimaryScoreMapKeepsTheSecondarysLevelsOneToN) {
+TEST_F(PlayerMergeTest, AnAbsentPrimaryScoreMapKeepsEveryLevelOfTheSecondary) {
     Player primary = Tagged(1);
     Player secondary = Tagged(2);
     primary.levelScores.reset();
     secondary.levelScores =
         Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {9, LevelStats(7, 1)}};
     Player::SetKPlayerClass(primary, secondary, false);
-    EXPECT_EQ(
-        KPlayer::GetLevelScores(),
-        (Player::LevelScores{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {3, LevelStats(150000, 3)}}));
+    Player::LevelScores expected{{1, LevelStats(5, 1)}, {2, LevelStats(6, 1)}, {9, LevelStats(7, 1)}};
+    for (int32_t level = 3; level <= 8; ++level) expected[level] = LevelStats(150000, 3);
+    EXPECT_EQ(KPlayer::GetLevelScores(), expected);
 }
 
 Garden GardenWith(int32_t upgrades, int32_t level, KGarden::State state, std::vector<std::string> choices,

@@ -130,7 +130,9 @@ bool PresentationBackend::SaveScreenshot(const std::string& path) {
     if (!renderer_->CapturesBeforePresent()) {
         if (renderer_->stats().frames == 0) SceneRenderer::Render(*renderer_);
         bool ok = renderer_->SavePng(path);
-        if (!ok) Log::Warning(std::string("No screenshot: the ") + renderer_->kind() + " renderer keeps no pixels");
+        if (!ok && !renderer_->DrawsPixels())
+            Log::Warning(std::string("No screenshot: the ") + renderer_->kind() +
+                         " renderer keeps no pixels");
         return ok;
     }
     // The window's back buffer is gone after presenting: draw the frame again and read it first.

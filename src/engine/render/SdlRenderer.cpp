@@ -1,15 +1,67 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
+
+namespace {
+
+// An SDL stream that only appends to a byte vector: the PNG is made in memory first, so a
+// failed write of the file is seen, which SDL's own file stream does not report.
+SDL_RWops* AppendTo(std::vector<char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<char>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        auto* out = static_cast<std::vector<char>*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(out->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<char>*>(self->hidden.unknown.data1);
+        const char* from = static_cast<const char*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool SdlRenderer::WritePng(SDL_Surface* surface, const std::string& path) {
+    std::vector<char> bytes;
+    SDL_RWops* rw = AppendTo(bytes);
+    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        Log::Error("Cannot write the screenshot '" + path + "': " + IMG_GetError());
+        return false;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        Log::Error("Cannot write the screenshot '" + path + "': " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
 
 SdlRenderer::~SdlRenderer() { ReleaseRenderer(); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,9 @@ protected:
     void ReleaseRenderer();
     // Copies the current target into a new RGBA surface (caller frees); nullptr on failure.
     SDL_Surface* ReadTarget() const;
+    // Writes `surface` as a PNG file; false, with the reason logged, when any byte of it is not
+    // written (a full disk, a missing folder).
+    static bool WritePng(SDL_Surface* surface, const std::string& path);
     virtual void Present() = 0;
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/render/SurfaceRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 
@@ -37,11 +36,7 @@ bool SurfaceRenderer::SavePng(const std::string& path) {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("Cannot write the screenshot '" + path + "': " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return WritePng(surface_, path);
 }
 
 std::optional<Color32> SurfaceRenderer::ReadPixel(int x, int y) const {

@@ -1,7 +1,6 @@
 #include "engine/render/WindowRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Log.h"
 
@@ -59,8 +58,7 @@ void WindowRenderer::Present() { SDL_RenderPresent(sdl()); }
 bool WindowRenderer::SavePng(const std::string& path) {
     SDL_Surface* s = ReadTarget();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Cannot write the screenshot '" + path + "': " + IMG_GetError());
+    const bool ok = WritePng(s, path);
     SDL_FreeSurface(s);
     return ok;
 }

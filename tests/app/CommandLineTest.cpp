@@ -1,0 +1,101 @@
+// The `marble` executable as a user runs it: what it prints and the exit code it ends with.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "Options.h"
+#include "SimCommand.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// `environment`: "NAME=value " assignments put before the command.
+Outcome Marble(const std::string& arguments, const std::string& environment = "") {
+    Outcome run;
+    const std::string command = environment + MARBLE_EXECUTABLE + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    std::string Headless(const std::string& more) const {
+        return "--headless --frames 3 --data " + data.str() + " " + more;
+    }
+    testsupport::TempDir data;
+};
+
+TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"a screenshot that cannot be written", Headless("--screenshot /dev/full"), 1,
+         "cannot write the screenshot"},
+        {"a screenshot in a missing folder", Headless("--screenshot " + data.str() + "/none/shot.png"), 2,
+         "does not exist"},
+        {"input naming a folder", Headless("--input " + data.str()), 2, "is a folder"},
+        {"input naming nothing", Headless("--input " + data.str() + "/none.txt"), 2, "does not exist"},
+        {"a level past the last", Headless("--level 9999"), 2, "past the last level"},
+        {"sim past the last level", "sim --level 81", 2, "past the last level"},
+        {"sim screenshot that cannot be written", "sim --level 1 --frames 3 --screenshot /dev/full", 1,
+         "cannot write the screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Marble(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "none")) << "a missing folder is not made";
+}
+
+TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {
+    const auto assets = data.path() / "assets";
+    std::filesystem::copy(MARBLE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Resources/Game/LevelsJSON/level2.json", std::ios::trunc) << "{\"pathIn";
+    const Outcome healthy = Marble("sim --level 2 --frames 3");
+    const Outcome damaged = Marble("sim --level 2 --frames 3", "MARBLE_ASSETS=" + assets.string() + " ");
+    EXPECT_EQ(healthy.status, 0) << healthy.output;
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(
+        damaged.output.find("cannot start: Level 2 cannot be played: Level file Game/LevelsJSON/level2"),
+        std::string::npos)
+        << damaged.output;
+}
+
+TEST(SimFramesTest, TenMinutesOfPlayAtAnyFrameLengthWithoutOverflow) {
+    struct Case {
+        double frameDt;
+        int frames;
+    } cases[] = {{1.0 / 60.0, 36000}, {0.5, 1200}, {1e-7, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        Options options;
+        options.frameDt = c.frameDt;
+        EXPECT_EQ(SimFrames(options), c.frames) << c.frameDt;
+    }
+    Options counted;
+    counted.frames = 12;
+    EXPECT_EQ(SimFrames(counted), 12);
+}
+
+}  // namespace

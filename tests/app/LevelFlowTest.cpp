@@ -1,0 +1,213 @@
+// The way into and out of a level as the game runs it: panels over the level, levels whose files
+// are damaged, and a whole won level played from a script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LevelSimulation.h"
+#include "LevelStart.h"
+#include "engine/Engine.h"
+#include "gameplay/KMain.h"
+#include "gameplay/KMetaData.h"
+#include "levelflow/KPopupLevelComplete.h"
+#include "player/KPlayer.h"
+#include "shell/popups/KPopupPlaceholder.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "support/EngineFixture.h"
+#include "support/ScopedAssetsFolder.h"
+
+namespace {
+
+using PopupType = KSingletonePopupController::PopupType;
+
+PopupType TopPopup() {
+    auto* popups = KSingletonePopupController::Instance();
+    auto top = popups ? popups->popupStack.Top() : nullptr;
+    return top ? top->type : PopupType::None;
+}
+
+// Closes the placeholder on top as its OK button does.
+void PressOk() {
+    auto* popups = KSingletonePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    auto top = popups->popupStack.Top();
+    ASSERT_NE(top, nullptr);
+    auto* object = top->popupObject.get();
+    ASSERT_NE(object, nullptr);
+    auto* placeholder = object->GetComponent<KPopupPlaceholder>();
+    ASSERT_NE(placeholder, nullptr);
+    placeholder->Hide();
+}
+
+int Count(const std::vector<std::string>& log, const std::string& text) {
+    int n = 0;
+    for (const auto& line : log) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+// A copy of the shipped assets, for damaging.
+struct AssetsCopy {
+    AssetsCopy() {
+        std::filesystem::copy(engine::Paths::AssetsFolder(), root(),
+                              std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path root() const { return dir.path() / "assets"; }
+    std::filesystem::path File(const std::string& relative) const {
+        return root() / "Resources" / "Game" / relative;
+    }
+    testsupport::TempDir dir;
+};
+
+// Level 1 won from the fixture script, which also closes the panel of the win's bonus; true when
+// that panel was shown.
+bool WinLevelOne(LevelSimulation& sim) {
+    auto script = engine::ScriptedInput::FromFile(testsupport::FixturePath("win-level-1.txt"),
+                                                  engine::ScriptedInput::PointerY::FromTop);
+    if (!script) return false;
+    sim.AddInput(std::move(script));
+    if (!sim.Start()) return false;
+    bool blockerShown = false;
+    for (int frame = 0; frame < 2300; ++frame) {
+        sim.Step();
+        blockerShown |= TopPopup() == PopupType::PopupBlocker;
+    }
+    return blockerShown;
+}
+
+LevelSimulation::Settings LevelOneSeedFive() {
+    return {.level = 1, .seed = 5, .frameDt = 1.0 / 60.0, .width = 540, .height = 960};
+}
+
+TEST(LevelFlowTest, AWonLevelKeepsItsWinWhenThePanelOfItsBonusIsClosed) {
+    engine::LogCapture quiet;
+    LevelSimulation sim(LevelOneSeedFive());
+    ASSERT_TRUE(WinLevelOne(sim));
+    EXPECT_EQ(sim.Result(), "win");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "SceneGame");
+    EXPECT_EQ(TopPopup(), PopupType::PopupLevelComplete);
+    EXPECT_EQ(Count(sim.Log(), "popup PopupLevelComplete"), 1);
+    EXPECT_EQ(Count(sim.Log(), " level 1 seed"), 1) << "the level was not started again";
+    const auto& scores = KPlayer::GetLevelScores();
+    ASSERT_EQ(scores.count(1), 1u);
+    EXPECT_EQ(scores.at(1).pointsCollected, sim.Score());
+    EXPECT_GT(sim.Score(), 30000);
+    EXPECT_EQ(scores.at(1).starsCollected, 3);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives) << "the win gave back its life and took no other";
+}
+
+TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
+    engine::LogCapture quiet;
+    AssetsCopy copy;
+    std::ofstream(copy.File("LevelsJSON/level2.json"), std::ios::trunc) << "{\"pathIndex\": 2, \"ty";
+    testsupport::ScopedAssetsFolder assets(copy.root().string());
+    LevelSimulation sim(LevelOneSeedFive());
+    ASSERT_TRUE(WinLevelOne(sim));
+    ASSERT_EQ(TopPopup(), PopupType::PopupLevelComplete);
+    auto* popup = KSingletonePopupController::Instance()
+                      ->popupStack.Top()
+                      ->popupObject->GetComponent<KPopupLevelComplete>();
+    ASSERT_NE(popup, nullptr);
+    popup->Continue();
+    sim.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelUnavailable");
+    EXPECT_NE(LevelUnavailableReason().find("level2"), std::string::npos);
+    EXPECT_EQ(KMetaData::CurrentLevel(), 1);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
+}
+
+TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
+    engine::LogCapture quiet;
+    for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters, PopupType::PopupBlocker}) {
+        SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
+        LevelSimulation sim({.level = 1, .seed = 2});
+        ASSERT_TRUE(sim.Start());
+        sim.Run(200);
+        KMain* main = KMain::Instance();
+        ASSERT_NE(main, nullptr);
+        main->scoreInCurrentLevel = 1234;
+        const int lives = KPlayer::lives;
+        KSingletonePopupController::Instance()->ShowPopupNow(type, {}, true);
+        sim.Step();
+        ASSERT_EQ(TopPopup(), type);
+        EXPECT_TRUE(KMain::isGamePaused);
+        PressOk();
+        sim.Step();
+        sim.Step();
+        EXPECT_EQ(TopPopup(), PopupType::None);
+        EXPECT_EQ(KMain::Instance(), main) << "the level scene was not loaded again";
+        EXPECT_EQ(main->scoreInCurrentLevel, 1234);
+        EXPECT_EQ(KPlayer::lives, lives);
+        EXPECT_FALSE(KMain::isGamePaused);
+    }
+}
+
+TEST(LevelFlowTest, ALostLevelsPanelStartsTheLevelAgainForALife) {
+    engine::LogCapture quiet;
+    LevelSimulation sim({.level = 1, .seed = 2});
+    ASSERT_TRUE(sim.Start());
+    sim.Run(100);
+    const KMain* before = KMain::Instance();
+    const int lives = KPlayer::lives;
+    KSingletonePopupController::Instance()->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
+    sim.Step();
+    PressOk();
+    sim.Step();
+    sim.Step();
+    EXPECT_NE(KMain::Instance(), before);
+    EXPECT_EQ(KPlayer::lives, lives - 1);
+}
+
+TEST(DamagedLevelTest, ALevelThatCannotBePlayedIsNeitherStartedNorMadeCurrentAndTakesNoLife) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* damage;  // nullptr: the file is removed
+    } cases[] = {
+        {"truncated level", "LevelsJSON/level3.json", "{\"pathIndex\": 3, \"typeOf"},
+        {"garbled level", "LevelsJSON/level3.json", "\x01\x02garbage\xff"},
+        {"missing level", "LevelsJSON/level3.json", nullptr},
+        {"truncated path", "PathsJSON/extractedpath3.json", "{\"paths\": [{\"poi"},
+        {"missing path", "PathsJSON/extractedpath3.json", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetsCopy copy;
+        if (c.damage)
+            std::ofstream(copy.File(c.file), std::ios::trunc) << c.damage;
+        else
+            std::filesystem::remove(copy.File(c.file));
+        testsupport::ScopedAssetsFolder assets(copy.root().string());
+        engine::LogCapture log;
+
+        LevelSimulation refused({.level = 3});
+        EXPECT_FALSE(refused.Start());
+        EXPECT_NE(refused.StartError().find("Level 3"), std::string::npos) << refused.StartError();
+        const std::string stem = std::filesystem::path(c.file).stem().string();
+        EXPECT_NE(refused.StartError().find(stem), std::string::npos) << refused.StartError();
+        EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
+        EXPECT_NE(KMetaData::CurrentLevel(), 3);
+        EXPECT_EQ(log.CountContaining("Level 3", engine::LogLevel::Error), 1);
+
+        // The game's own start: a screen naming the level, and the way on to a playable one.
+        const int32_t current = KMetaData::CurrentLevel();
+        StartLevelScene(3);
+        refused.Step();
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelUnavailable");
+        EXPECT_NE(LevelUnavailableReason().find(stem), std::string::npos);
+        EXPECT_EQ(KMetaData::CurrentLevel(), current);
+        EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
+    }
+}
+
+TEST(DamagedLevelTest, ALevelPastTheLastShippedOneIsRefused) {
+    for (int32_t level : {KMetaData::GetNumberOfAllLevels() + 1, 9999}) {
+        auto playable = KMetaData::CheckLevelPlayable(level);
+        ASSERT_FALSE(playable) << level;
+        EXPECT_NE(playable.error().find(std::to_string(level)), std::string::npos);
+    }
+    EXPECT_TRUE(KMetaData::CheckLevelPlayable(KMetaData::GetNumberOfAllLevels()));
+}
+
+}  // namespace
