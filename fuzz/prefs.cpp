@@ -1,6 +1,6 @@
 // Values of the key-value store as the facade reads them back: a value a device stored (text of
-// any bytes, read as text, number, date or flag), and the web build's blob from the backend.
-// The first byte chooses which.
+// any bytes, read as text, number, date or flag), the web build's blob from the backend, and the
+// lists and records stored as JSON text. The first byte chooses which.
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Prefs.h"
 #include "foundation/TimeConverter.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "player/KPlayerPrefs.h"
 
 namespace {
@@ -61,15 +62,56 @@ void WebBlob(const std::string& text) {
     KPlayerPrefs::ResetForTests();
 }
 
+// A stored list read back, written again and read once more: the second read gives what the
+// first did, so a value is never changed by being passed through the store.
+template <class Get, class Set>
+void ExpectStable(Get get, Set set, const char* what) {
+    auto first = get();
+    set(first);
+    auto second = get();
+    FUZZ_EXPECT(engine::JsonRecord::ToText(second) == engine::JsonRecord::ToText(first),
+                std::string(what) + " changes when stored again");
+}
+
+void StoredRecords(const std::string& text) {
+    OpenStoreOnce();
+    KPlayerPrefs::SetString(KPlayerPrefs::PRE_LEVEL_BOOSTERS_PER_LEVEL, text, true);
+    ExpectStable(KPlayerPrefs::GetPreLevelBoostersActivated, KPlayerPrefs::SetPreLevelBoostersActivated,
+                 "the pre-level boosters' list");
+    for (const char* key : {KPlayerPrefs::OFFLINE_ECONOMY, KPlayerPrefs::CONSUMED_GIFTS}) {
+        KPlayerPrefs::SetString(key, text);
+        auto get = [key] {
+            return std::string(key) == KPlayerPrefs::OFFLINE_ECONOMY ? KPlayerPrefs::GetOfflineBalances()
+                                                                     : KPlayerPrefs::GetConsumedGifts();
+        };
+        auto set = [key](const std::optional<KPlayerPrefs::IntListMap>& lists) {
+            if (!lists) return;
+            if (std::string(key) == KPlayerPrefs::OFFLINE_ECONOMY)
+                KPlayerPrefs::SetOfflineBalances(*lists);
+            else
+                KPlayerPrefs::SetConsumedGifts(*lists);
+        };
+        ExpectStable(get, set, key);
+    }
+    KPlayerPrefs::SetString(KPlayerPrefs::PLAYERGIFT, text);
+    (void)KPlayerPrefs::GetPlayerGiftData();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Initialize();
     if (size == 0) return 0;
     const std::string text(fuzz::Text(data + 1, size - 1));
-    if (data[0] % 2 == 0)
-        DeviceValue(text);
-    else
-        WebBlob(text);
+    switch (data[0] % 3) {
+        case 0:
+            DeviceValue(text);
+            break;
+        case 1:
+            WebBlob(text);
+            break;
+        default:
+            StoredRecords(text);
+    }
     return 0;
 }
