@@ -23,7 +23,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: marble [levelinfo|sim] [options]\n"
+    return "usage: marble [levelinfo|sim|colorsort] [options]\n"
            "  --headless          no window and no audio device\n"
            "  --frames N          run N frames, then quit cleanly\n"
            "  --frame-dt S        length of every frame in seconds (default 1/60)\n"

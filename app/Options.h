@@ -7,7 +7,7 @@
 
 // The command line of the `marble` executable.
 struct Options {
-    std::string command;  // empty: play; or a subcommand such as "levelinfo", "sim"
+    std::string command;  // empty: play; or a subcommand such as "levelinfo", "sim", "colorsort"
     bool headless = false;
     std::optional<int> frames;
     double frameDt = 1.0 / 60.0;

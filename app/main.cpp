@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ColorSortStart.h"
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "Options.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage(), stdout);
         return 0;
     }
-    if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim") {
+    if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
+        options.command != "colorsort") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -128,8 +130,12 @@ int main(int argc, char** argv) {
     RegisterScenes();
     // Until the start-up and home screens exist the game opens on a level: the one asked for, or
     // the stored player's current one.
-    if (options.level) KMetaData::CurrentLevel(*options.level);
-    StartLevelScene();
+    if (options.command == "colorsort") {
+        if (!StartColorSort(options.level)) return 1;
+    } else {
+        if (options.level) KMetaData::CurrentLevel(*options.level);
+        StartLevelScene();
+    }
 
     int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
     int status = 0;

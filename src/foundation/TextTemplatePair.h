@@ -6,4 +6,10 @@
 struct TextTemplatePair {
     std::string Key;
     std::string Template;  // a name for engine::Templates::Instantiate
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("Key", Key);
+        f.field("Template", Template);
+    }
 };

@@ -37,3 +37,18 @@ TEST_F(KDebugTest, WritesAtItsLevelWhileTheSwitchIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KDebugSwitchesTest, StartOffWithTheRankingEventGroup) {
+    EXPECT_FALSE(KDebug::isLevelEditorActive);
+    EXPECT_FALSE(KDebug::isAdsMediationDebugActive);
+    EXPECT_FALSE(KDebug::isTestModeActive);
+    EXPECT_FALSE(KDebug::isLocalServerTestingActive);
+    EXPECT_EQ(KDebug::ActiveDebugGroup, KDebugGroup::RankingEvent);
+    EXPECT_EQ(static_cast<int>(KDebugGroup::None), 0);
+    EXPECT_EQ(static_cast<int>(KDebugGroup::All), 1);
+    EXPECT_EQ(static_cast<int>(KDebugGroup::RankingEvent), 2);
+}
+
+}  // namespace

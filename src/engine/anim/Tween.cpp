@@ -101,13 +101,15 @@ Tween Tween::LocalRotate(Transform& t, float degrees, float d) {
                 t.gameObject(), p);
 }
 
-Tween Tween::PunchScale(Transform& t, Vector3 punch, float d, int vibrato) {
+Tween Tween::PunchScale(Transform& t, Vector3 punch, float d, int vibrato, float elasticity) {
     Transform* p = &t;
     auto base = std::make_shared<Vector3>();
+    const float back = Mathf::Clamp01(elasticity);
     Tween tw = To<float>([] { return 0.f; },
-                         [p, base, punch, vibrato](float k) {
+                         [p, base, punch, vibrato, back](float k) {
                              // A swing that dies out: sin over `vibrato` half-turns, fading to nothing.
                              float swing = std::sin(k * Mathf::PI * static_cast<float>(std::max(1, vibrato))) * (1 - k);
+                             if (swing < 0) swing *= back;
                              p->SetLocalScale(*base + punch * swing);
                          },
                          1.f, d);

@@ -49,8 +49,9 @@ public:
     static Tween Scale(Transform& t, float to, float duration);
     static Tween Rotate(Transform& t, float degrees, float duration);
     static Tween LocalRotate(Transform& t, float degrees, float duration);
-    // Shakes the scale by `punch` and settles back, `vibrato` swings a second.
-    static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10);
+    // Shakes the scale by `punch` and settles back, `vibrato` swings a second. `elasticity`
+    // (0 to 1) is how far each swing goes past the start the other way: 0 never below it.
+    static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween AnchorPos(RectTransform& r, Vector2 to, float duration);
     static Tween SizeDelta(RectTransform& r, Vector2 to, float duration);
     static Tween ColorTo(Graphic& g, Color to, float duration);

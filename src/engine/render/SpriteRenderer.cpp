@@ -21,6 +21,11 @@ bool SpriteRenderer::LocalCorners(Vector2 out[4]) const {
     return true;
 }
 
+Material& SpriteRenderer::material() {
+    if (!ownMaterial_) ownMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
+    return *ownMaterial_;
+}
+
 Rect SpriteRenderer::bounds() const {
     Vector2 c[4];
     if (!LocalCorners(c)) return {};

@@ -7,6 +7,8 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace engine {
 
@@ -53,6 +55,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
             hits.push_back({e->graphic, &e->graphic->gameObject(), canvas});
         }
     }
+    // World objects come after every UI graphic: what the canvases show is in front.
+    for (auto* raycaster : World::Current().FindObjectsOfType<Physics2DRaycaster>())
+        if (raycaster->enabled())
+            for (BoxCollider2D* collider : raycaster->RaycastAll(screen))
+                hits.push_back({nullptr, &collider->gameObject(), nullptr});
     return hits;
 }
 

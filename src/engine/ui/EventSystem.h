@@ -12,7 +12,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 
-// One hit of the pointer on a UI graphic.
+// One hit of the pointer: a UI graphic, or a world object's collider (no graphic, no canvas).
 struct RaycastResult {
     Graphic* graphic = nullptr;
     GameObject* gameObject = nullptr;
@@ -39,7 +39,8 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object);
 
-    // Graphics under a screen point, top-most first (layout is brought up to date first).
+    // Graphics under a screen point, top-most first, then the colliders of world objects seen
+    // by a camera with a Physics2DRaycaster (layout is brought up to date first).
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
     GameObject* RaycastTop(Vector2 screen) const;
     // Whether the pointer is over a UI graphic that takes it (game input checks this so a

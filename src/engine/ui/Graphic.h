@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Rect.h"
@@ -17,6 +19,9 @@ public:
     void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
     void SetAlpha(float a) { color_.a = a; }
+    // The material's name; empty is the default material.
+    const std::string& material() const { return material_; }
+    void SetMaterial(std::string name) { material_ = std::move(name); }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool r) { raycastTarget_ = r; }
 
@@ -39,6 +44,7 @@ public:
 private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
+    std::string material_;
     bool raycastTarget_ = true;
 };
 

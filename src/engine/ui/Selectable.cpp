@@ -36,11 +36,15 @@ Selectable::State Selectable::currentState() const {
 }
 
 void Selectable::ApplyLook() {
-    Graphic* g = target_.get();
-    if (!g) return;
     State s = currentState();
+    Graphic* g = target_.get();
+    if (!g) {
+        DoStateTransition(s);
+        return;
+    }
     if (transition == Transition::ColorTint) {
         Color c = colors.normalColor;
+        if (s == State::Highlighted) c = colors.highlightedColor;
         if (s == State::Pressed) c = colors.pressedColor;
         if (s == State::Selected) c = colors.selectedColor;
         if (s == State::Disabled) c = colors.disabledColor;
@@ -51,11 +55,13 @@ void Selectable::ApplyLook() {
     }
     if (auto* image = dynamic_cast<Image*>(g); image && transition == Transition::SpriteSwap) {
         SpritePtr sprite;
+        if (s == State::Highlighted) sprite = spriteState.highlightedSprite;
         if (s == State::Pressed) sprite = spriteState.pressedSprite;
         if (s == State::Selected) sprite = spriteState.selectedSprite;
         if (s == State::Disabled) sprite = spriteState.disabledSprite;
         image->SetOverrideSprite(sprite);
     }
+    DoStateTransition(s);
 }
 
 void Selectable::OnDisable() {

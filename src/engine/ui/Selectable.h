@@ -21,16 +21,19 @@ class Selectable : public Component,
                    public IDeselectHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
-    enum class State { Normal, Pressed, Selected, Disabled };
+    // Numbered as the look states are authored; the desktop pointer never hovers, so nothing
+    // enters Highlighted yet.
+    enum class State { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
     struct ColorBlock {
         Color normalColor{1, 1, 1, 1};
+        Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
         Color pressedColor{0.78f, 0.78f, 0.78f, 1};
         Color selectedColor{0.96f, 0.96f, 0.96f, 1};
         Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
         float colorMultiplier = 1;
     };
     struct SpriteState {
-        SpritePtr pressedSprite, selectedSprite, disabledSprite;
+        SpritePtr highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
     };
 
     bool interactable() const { return interactable_; }
@@ -48,6 +51,12 @@ public:
 
     // Brings the target graphic's look up to date with the state.
     void ApplyLook();
+
+protected:
+    // After the ordinary look of a state is applied; controls add to it.
+    virtual void DoStateTransition(State /*state*/) {}
+
+public:
 
     void Awake() override;
     void OnEnable() override { ApplyLook(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextTextureCache.h"
@@ -124,6 +125,9 @@ void Text::Populate(UIDrawContext& ctx) {
     float scale = std::max(1e-4f, ctx.pixelScale());
     bool pixels = ctx.drawsPixels();
     Color base = drawColor();
+    std::vector<IMeshModifier*> modifiers = ActiveMeshModifiers();
+    std::vector<UIVertex> mesh;
+    std::vector<std::shared_ptr<Texture2D>> textures;
     for (const auto& run : layout.runs) {
         if (vwrap_ == VerticalWrapMode::Truncate && top - run.y < r.yMin() - 0.5f) continue;  // starts below the box
         Color c = base;
@@ -137,8 +141,32 @@ void Text::Populate(UIDrawContext& ctx) {
         float h = texture ? static_cast<float>(texture->height()) / scale : run.height;
         Rect quad{r.xMin() + run.x, top - run.y - h, w, h};
         if (pixels && !texture) continue;
-        ctx.Quad(texture.get(), quad, Rect(0, 0, 1, 1), c);
+        if (modifiers.empty()) {
+            ctx.Quad(texture.get(), quad, Rect(0, 0, 1, 1), c);
+            continue;
+        }
+        Color32 c32 = Color32::From(c);
+        mesh.push_back({quad.min(), c32, {0, 1}});
+        mesh.push_back({{quad.xMax(), quad.yMin()}, c32, {1, 1}});
+        mesh.push_back({quad.max(), c32, {1, 0}});
+        mesh.push_back({{quad.xMin(), quad.yMax()}, c32, {0, 0}});
+        textures.push_back(texture);
     }
+    if (modifiers.empty() || mesh.empty()) return;
+    for (IMeshModifier* modifier : modifiers) modifier->ModifyMesh(mesh);
+    // A modifier may recolour the corners; it keeps their number, one quad per run.
+    for (size_t q = 0; q < textures.size() && q * 4 + 3 < mesh.size(); ++q) {
+        std::vector<UIVertex> quadVertices(mesh.begin() + static_cast<std::ptrdiff_t>(q * 4),
+                                           mesh.begin() + static_cast<std::ptrdiff_t>(q * 4 + 4));
+        ctx.Mesh(textures[q].get(), quadVertices, {0, 1, 2, 0, 2, 3});
+    }
+}
+
+std::vector<IMeshModifier*> Text::ActiveMeshModifiers() const {
+    std::vector<IMeshModifier*> modifiers;
+    for (IMeshModifier* m : gameObject().GetComponents<IMeshModifier>())
+        if (auto* c = dynamic_cast<Component*>(m); c && c->isActiveAndEnabled()) modifiers.push_back(m);
+    return modifiers;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
@@ -47,17 +48,23 @@ public:
     // The text as shown, without markup.
     std::string plainText() const;
 
+    // The atlas of sprites that rich text may embed inline, by name (empty: none).
+    const std::string& spriteAsset() const { return spriteAsset_; }
+    void SetSpriteAsset(std::string name) { spriteAsset_ = std::move(name); }
     float preferredWidth() const override;
     float preferredHeight() const override;
 
     void Populate(UIDrawContext& context) override;
 
 private:
+    // The enabled mesh modifiers on the object; the text's quads go through them when any.
+    std::vector<IMeshModifier*> ActiveMeshModifiers() const;
     TextSettings Settings(float size, float width) const;
     std::vector<TextSpan> Spans() const;
     void Invalidate() { cacheValid_ = false; }
 
     std::string text_;
+    std::string spriteAsset_;
     std::string family_ = Font::kDefaultFamily;
     float fontSize_ = 14;
     FontStyle style_ = FontStyle::Normal;

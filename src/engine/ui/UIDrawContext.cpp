@@ -1,5 +1,6 @@
 #include "engine/ui/UIDrawContext.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/Color32.h"
@@ -29,6 +30,18 @@ void UIDrawContext::Polygon(const Texture2D* texture, const std::vector<Vector2>
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < local.size(); ++i)
         indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    context_.DrawMesh(texture, vertices, indices);
+}
+
+void UIDrawContext::Mesh(const Texture2D* texture, const std::vector<UIVertex>& local, const std::vector<int>& indices) {
+    if (local.empty() || indices.empty()) return;
+    std::vector<Vertex2D> vertices;
+    vertices.reserve(local.size());
+    for (const UIVertex& v : local) {
+        Color32 c = v.color;
+        c.a = static_cast<uint8_t>(std::lround(Mathf::Clamp01(alpha_) * c.a));
+        vertices.push_back({map_.Apply(v.position), c, v.uv});
+    }
     context_.DrawMesh(texture, vertices, indices);
 }
 

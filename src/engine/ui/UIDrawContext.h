@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     void Quad(const Texture2D* texture, const Rect& local, const Rect& uv, Color color);
     // A convex polygon as a fan from its first point; uvs per point.
     void Polygon(const Texture2D* texture, const std::vector<Vector2>& local, const std::vector<Vector2>& uvs, Color color);
+
+    // Triangles of local vertices with their own colours (the group's alpha applied).
+    void Mesh(const Texture2D* texture, const std::vector<UIVertex>& local, const std::vector<int>& indices);
 
 private:
     RenderContext& context_;

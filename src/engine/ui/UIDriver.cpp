@@ -138,6 +138,13 @@ bool UIDriver::Click(const std::string& path) {
     return true;
 }
 
+void UIDriver::TapAt(Vector2 screen) {
+    queue_->next.push_back([screen](InputState& s) { s.PointerDown(screen); });
+    Frames(1);
+    queue_->next.push_back([screen](InputState& s) { s.PointerUp(screen); });
+    Frames(1);
+}
+
 bool UIDriver::Drag(const std::string& path, Vector2 delta, int steps) {
     Vector2 c;
     if (!Reachable(path, c)) return false;

@@ -34,6 +34,9 @@ public:
 
     // Press and release at the element's centre (two frames).
     bool Click(const std::string& path);
+    // Press and release at a screen point (two frames), whatever is there: a world object's
+    // collider, UI, or nothing.
+    void TapAt(Vector2 screen);
     // Press at the centre, move by `delta` pixels in `steps` frames, release.
     bool Drag(const std::string& path, Vector2 delta, int steps = 5);
     bool Scroll(const std::string& path, float amount);

@@ -1,11 +1,20 @@
 #include "map/scene/KSceneMap.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/KGameSettings.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 int32_t KSceneMap::GetMapPart(int32_t levelIndex) {
     if (levelIndex == 0) return currentMapPart;
     const std::vector<int32_t>& firsts = KGameSettings::mapLevelParts();
     return static_cast<int32_t>(std::upper_bound(firsts.begin(), firsts.end(), levelIndex) - firsts.begin());
+}
+
+void KSceneMap::First15StarsAnimationEnd() {
+    if (!firstTime15Stars) return;
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupVaduNotification,
+                             {std::string("garden_upgrade_info_text2"), false});
 }

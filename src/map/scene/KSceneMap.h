@@ -14,6 +14,8 @@ public:
 
     // The map shows infinite lives.
     bool infinityLivesActive = false;
+    // The player has just reached 15 stars: the garden-opening potion plays on this map.
+    bool firstTime15Stars = false;
     // The 1-based map part the map shows.
     static inline int32_t currentMapPart = 1;
     // The map shows the previous map part next time; set when a boss level ends.
@@ -22,6 +24,10 @@ public:
     // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
     // (KGameSettings::mapLevelParts); index 0 gives the current map part.
     static int32_t GetMapPart(int32_t levelIndex);
+
+    // The end of the garden-opening potion animation: the owl tells of the garden, when the
+    // 15 stars were just reached.
+    void First15StarsAnimationEnd();
 
     void Awake() override { instance = handle<KSceneMap>(); }
     void OnDestroy() override {

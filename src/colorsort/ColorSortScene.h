@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace ColorSort {
+
+// The content of the scene "ColorSortGame" and of the bottle template, made in code.
+class ColorSortScene {
+public:
+    static constexpr const char* kBottleTemplate = "ColorSortBottle";
+    // Registers the scene and the bottle template (again is harmless).
+    static void Register();
+    static void Build(engine::Scene& scene);
+    static void BuildBottle(engine::GameObject& root);
+};
+
+}  // namespace ColorSort
