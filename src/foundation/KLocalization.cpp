@@ -97,13 +97,18 @@ std::string Upper(std::string_view text, size_t count = std::string::npos) {
     return out;
 }
 
-// All the text below an element, as the element's inner text.
+// All the text below an element, as the element's inner text. Walked without recursion, so a
+// table nested a hundred thousand deep cannot exhaust the stack.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendInnerText(child, out);
+    pugi::xml_node at = node.first_child();
+    while (at && at != node) {
+        if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) out += at.value();
+        if (at.type() == pugi::node_element && at.first_child()) {
+            at = at.first_child();
+            continue;
+        }
+        while (at != node && !at.next_sibling()) at = at.parent();
+        if (at != node) at = at.next_sibling();
     }
 }
 

@@ -1055,7 +1055,7 @@ void KPlayer::UpdateGoldVaultState() {
 
 void KPlayer::AddSpecialArenaItem(int32_t oldstars, int32_t newstars) {
     const auto& values = KGameSettings::specialArenaStarValues;
-    auto at = [&values](int32_t stars) {
+    auto at = [&](int32_t stars) {
         return stars >= 0 && static_cast<size_t>(stars) < values.size() ? values[static_cast<size_t>(stars)]
                                                                         : 0;
     };

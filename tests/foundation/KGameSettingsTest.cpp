@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "foundation/KGameSettings.h"
 #include "map/chapters/ChapterLevelData.h"
@@ -37,6 +38,19 @@ TEST_F(KGameSettingsTest, MapPartsFollowTheNumberOfLevels) {
     testsupport::ChapterDataFixture thousand(1000);
     EXPECT_EQ(KGameSettings::NumberOfChapters(), 51);
     EXPECT_EQ(KGameSettings::mapLevelParts().back(), 1000);
+}
+
+// A damaged count is refused whole: the game keeps its first map parts and says why.
+TEST_F(KGameSettingsTest, ALevelCountOutsideItsRangeLeavesTheFirstMapParts) {
+    for (const char* text : {R"({"levelCount": -5})", R"({"levelCount": 2147483647})", R"({"levelCount": 100001})"}) {
+        engine::LogCapture log;
+        testsupport::ChapterDataFixture chapters(text);
+        EXPECT_EQ(KGameSettings::mapLevelParts(), (std::vector<int32_t>{0, 10, 25})) << text;
+        EXPECT_EQ(ChapterLevelData::Instance().levelCount, 0) << text;
+        EXPECT_EQ(log.CountContaining("levelCount", engine::LogLevel::Error), 1) << text;
+    }
+    testsupport::ChapterDataFixture most(R"({"levelCount": 100000})");
+    EXPECT_EQ(KGameSettings::mapLevelParts().back(), 100000);
 }
 
 TEST_F(KGameSettingsTest, MapPartsAreCachedUntilCleared) {

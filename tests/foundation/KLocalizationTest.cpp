@@ -64,6 +64,22 @@ TEST_F(KLocalizationTest, FirstEntryOfAKeyWinsAndEntriesMayStandAnywhere) {
     EXPECT_EQ(KLocalization::Get("absent"), "absent");
 }
 
+// Inner text in document order at any depth, and a table nested far deeper than a stack frame a
+// level allows still loads.
+TEST_F(KLocalizationTest, InnerTextAtAnyDepth) {
+    const int depth = 200000;
+    std::string deep;
+    for (int i = 0; i < depth; ++i) deep += "<b>";
+    deep += "x";
+    for (int i = 0; i < depth; ++i) deep += "</b>";
+    Table("DE", R"(<resources><string name="mixed">a<i>b<u>c</u>d</i><![CDATA[e]]><i/>f</string>)"
+                R"(<string name="deep">)" + deep + R"(</string><string name="after">g</string></resources>)");
+    KLocalization::LoadLanguage("DE");
+    EXPECT_EQ(KLocalization::Get("mixed"), "abcdef");
+    EXPECT_EQ(KLocalization::Get("deep"), "x");
+    EXPECT_EQ(KLocalization::Get("after"), "g");
+}
+
 TEST_F(KLocalizationTest, RemoteTextOfTheActiveLanguageWins) {
     Table("FR", "<resources/>");
     Table("DE", "<resources/>");

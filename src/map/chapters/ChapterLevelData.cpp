@@ -1,6 +1,7 @@
 #include "map/chapters/ChapterLevelData.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -25,6 +26,14 @@ ChapterLevelData Load() {
     auto data = engine::JsonRecord::FromJson<ChapterLevelData>(*json);
     if (!data) {
         engine::Log::Error(std::string("Chapter data ") + kAsset + ": " + data.error());
+        return {};
+    }
+    // The map parts are built level by level from this count: a negative or absurd one is a
+    // damaged asset, not a game of two billion levels.
+    if (data->levelCount < 0 || data->levelCount > ChapterLevelData::kMaxLevelCount) {
+        engine::Log::Error(std::string("Chapter data ") + kAsset + ": levelCount " +
+                           std::to_string(data->levelCount) + " is outside 0 to " +
+                           std::to_string(ChapterLevelData::kMaxLevelCount));
         return {};
     }
     return std::move(*data);

@@ -11,6 +11,8 @@ public:
     static void AssetEdited();
 
     int32_t levelCount = 0;  // the number of all levels of the game
+    // Far above any game this will ship; a count beyond it is refused as damaged.
+    static constexpr int32_t kMaxLevelCount = 100000;
 
     template <class F>
     void JsonFields(F& f) {
