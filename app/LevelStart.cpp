@@ -12,6 +12,7 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SystemPopups.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
     KPopupPlaceholder::Install();
+    SystemPopups::RegisterTemplates();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     // A result popup that is only a placeholder leads back to the level's start.
     KPopupPlaceholder::onClosed = [](KPopupPlaceholder::PopupType) {

@@ -1,0 +1,15 @@
+#include "shell/popups/SystemPopups.h"
+
+#include "shell/popups/KPopupBlocker.h"
+#include "shell/popups/KPopupExitGame.h"
+#include "shell/popups/KPopupInfo.h"
+#include "shell/popups/KPopupLoading.h"
+#include "shell/popups/PopupDefaultDialogue.h"
+
+void SystemPopups::RegisterTemplates() {
+    KPopupLoading::RegisterTemplate();
+    KPopupInfo::RegisterTemplate();
+    KPopupBlocker::RegisterTemplate();
+    KPopupExitGame::RegisterTemplate();
+    Popups::PopupDefaultDialogue::RegisterTemplate();
+}
