@@ -536,8 +536,8 @@ void KSingletonePopupController::ShowElement(const PopupStack::Element& element,
                     element->popupObject = popup->gameObject().handle();
                     popup->Hide();
                 }
-                if (element->popupObject || std::find(popupStack.elements().begin(), popupStack.elements().end(),
-                                                      element) != popupStack.elements().end()) {
+                const auto& elements = popupStack.elements();
+                if (std::find(elements.begin(), elements.end(), element) != elements.end()) {
                     const bool wasTop = popupStack.Top() == element;
                     popupStack.Remove(element);
                     DestroyElementObject(element);
