@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Templates.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/PopupBase.h"
+#include "support/AnalyticsFixture.h"
+
+using Manager = KSingletonePopupController;
+using PopupType = Manager::PopupType;
+
+namespace {
+
+class ShowProbe : public PopupBase {
+public:
+    PopupType popupType() const override { return PopupType::PopupQuests; }
+    void OnShow(const Parameters& params) override {
+        PopupBase::OnShow(params);
+        if (fail) throw std::runtime_error("no art");
+    }
+    static inline bool fail = false;
+};
+
+class PopupShowEventTest : public testsupport::AnalyticsTest {
+protected:
+    PopupShowEventTest() {
+        for (const char* name : {"PopupQuests", "PopupChapters"})
+            engine::Templates::Register(name, [](engine::GameObject& root) { root.AddComponent<ShowProbe>(); });
+        engine::SceneManager::Register("SceneMap", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("SceneMap");
+        Frames(1);
+        auto* object = engine::GameObject::Create("PopupController");
+        engine::GameObject::DontDestroyOnLoad(object);
+        manager = object->AddComponent<Manager>();
+    }
+    ~PopupShowEventTest() override {
+        ShowProbe::fail = false;
+        engine::Templates::Unregister("PopupQuests");
+        engine::Templates::Unregister("PopupChapters");
+    }
+    std::vector<std::string> Shows() const {
+        std::vector<std::string> out;
+        for (const auto& r : SentRecords("show_popup"))
+            out.push_back(r.data.value("screen", "") + " " + r.data.value("popup", "") + " " + r.data.value("action", ""));
+        return out;
+    }
+    Manager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PopupShowEventTest, EveryPopupShownIsReportedWithTheWayItCameUp) {
+    manager->ShowPopupLater(PopupType::PopupQuests);   // empty stack: shown now
+    manager->ShowPopupLater(PopupType::PopupChapters);  // waits: nothing yet
+    manager->ShowPopupNow(PopupType::PopupQuests);     // already shown: nothing
+    manager->HidePopup();                              // the waiting one comes up
+    manager->ShowPopupOver(PopupType::PopupQuests);
+    manager->ShowPopupNow(PopupType::PopupBlocker);    // no template: nothing shown
+    EXPECT_EQ(Shows(), (std::vector<std::string>{
+                           "SceneMap PopupQuests Shown Now, usually after button click or some transaction",
+                           "SceneMap PopupChapters Shown After previous popup is closed",
+                           "SceneMap PopupQuests Shown over other popups, usually by click or tutorial"}));
+}
+
+TEST_F(PopupShowEventTest, AFailedPopupIsReportedToCrashReportingOnlyAndTheOneBelowComesBack) {
+    manager->ShowPopupNow(PopupType::PopupChapters);
+    ShowProbe::fail = true;
+    manager->ShowPopupNow(PopupType::PopupQuests);
+    ShowProbe::fail = false;
+    // The failed one is not reported; the one below is, as it comes back.
+    EXPECT_EQ(Shows(), (std::vector<std::string>{
+                           "SceneMap PopupChapters Shown Now, usually after button click or some transaction",
+                           "SceneMap PopupChapters Shown After previous popup is closed"}));
+    EXPECT_EQ(log.CountContaining("Failed to instantiate popup ShowProbe: no art"), 1);
+    ASSERT_EQ(manager->popupStack.Count(), 1);
+    EXPECT_EQ(manager->popupStack.Top()->type, PopupType::PopupChapters);
+    EXPECT_EQ(manager->popupStack.Top()->state, Manager::PopupState::ACTIVE);
+    EXPECT_TRUE(manager->popupStack.Top()->popupObject->activeSelf());
+}
