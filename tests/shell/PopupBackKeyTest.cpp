@@ -12,6 +12,7 @@
 #include "foundation/messages/GoToHomescreenMessage.h"
 #include "garden/KSceneGarden.h"
 #include "map/quests/KQuestsSidebar.h"
+#include "player/KPlayer.h"
 #include "shell/dialogues/KDialogueManager.h"
 #include "shell/messages/CurrentScreenOpenMessenger.h"
 #include "shell/popups/KPopup.h"
@@ -140,6 +141,9 @@ TEST_F(PopupBackKeyTest, TheColourSortQuestionResumesOrQuits) {
     EXPECT_EQ(dialogue->okButtonTxt->text(), "Resume");
     EXPECT_EQ(dialogue->cancelButtonTxt->text(), "Quit");
     EXPECT_FALSE(dialogue->adButton->gameObject().activeSelf());
+    // The colour-sort event's own picture of a lost level.
+    ASSERT_NE(dialogue->img->sprite(), nullptr);
+    EXPECT_EQ(dialogue->img->sprite(), KPlayer::GetSkin(KSkinEvent::Alchemist)->GetImage("level_fail"));
 
     dialogue->okButton->onClick.Invoke();
     EXPECT_FALSE(manager->IsAnyPopupOpened());
