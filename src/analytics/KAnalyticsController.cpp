@@ -221,6 +221,12 @@ void KAnalyticsController::EvRewind(const std::string& type, int32_t countInLeve
     Dispatch(&KIAnalytics::EvRewind, map);
 }
 
+void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("buttonClicked", buttonClicked);
+    Dispatch(&KIAnalytics::EvRatePopupClicked, map);
+}
+
 void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
 }

@@ -5,6 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Templates.h"
+#include "foundation/UrlOpener.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupRate.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupBase.h"
 #include "support/AnalyticsFixture.h"
@@ -58,7 +61,7 @@ TEST_F(PopupShowEventTest, EveryPopupShownIsReportedWithTheWayItCameUp) {
     manager->ShowPopupNow(PopupType::PopupQuests);     // already shown: nothing
     manager->HidePopup();                              // the waiting one comes up
     manager->ShowPopupOver(PopupType::PopupQuests);
-    manager->ShowPopupNow(PopupType::PopupBlocker);    // no template: nothing shown
+    manager->ShowPopupNow(PopupType::PopupTribeComingSoon);  // no template: nothing shown
     EXPECT_EQ(Shows(), (std::vector<std::string>{
                            "SceneMap PopupQuests Shown Now, usually after button click or some transaction",
                            "SceneMap PopupChapters Shown After previous popup is closed",
@@ -79,4 +82,41 @@ TEST_F(PopupShowEventTest, AFailedPopupIsReportedToCrashReportingOnlyAndTheOneBe
     EXPECT_EQ(manager->popupStack.Top()->type, PopupType::PopupChapters);
     EXPECT_EQ(manager->popupStack.Top()->state, Manager::PopupState::ACTIVE);
     EXPECT_TRUE(manager->popupStack.Top()->popupObject->activeSelf());
+}
+
+TEST_F(PopupShowEventTest, RatingReportsItsButtonsInOrderOpensTheStoreAndRemembersIt) {
+    std::vector<std::string> opened;
+    UrlOpener::SetSystemOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    KPopupRate::RegisterTemplate();
+    manager->ShowPopupNow(PopupType::PopupRate);
+    auto* rate = manager->popupStack.Top()->popupObject->GetComponent<KPopupRate>();
+    ASSERT_NE(rate, nullptr);
+    rate->noThanksButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+    EXPECT_FALSE(KPlayerPrefs::GetGameRated());
+
+    calls.clear();
+    manager->ShowPopupNow(PopupType::PopupRate);
+    rate = manager->popupStack.Top()->popupObject->GetComponent<KPopupRate>();
+    rate->rateButton->onClick.Invoke();
+    const auto clicks = CallsOf("EvRatePopupClicked");
+    ASSERT_EQ(clicks.size(), 1u);
+    ASSERT_NE(clicks[0].dictionary.Find("buttonClicked"), nullptr);
+    EXPECT_EQ(AnalyticsParameters::ValueText(*clicks[0].dictionary.Find("buttonClicked")), "\"rate\"");
+    const auto userState = SentRecords("user_state");
+    const auto rated = SentRecords("rateit_clicked");
+    ASSERT_EQ(userState.size(), 1u);
+    ASSERT_EQ(rated.size(), 1u);
+    EXPECT_EQ(userState[0].data["trigger"], "RateIt");
+    EXPECT_EQ(userState[0].data["group_id"], rated[0].data["group_id"]);
+    EXPECT_EQ(rated[0].data["group_id"].get<std::string>().size(), 36u);
+    EXPECT_EQ(opened, std::vector<std::string>{KPopupRate::kStorePage});
+    EXPECT_TRUE(KPlayerPrefs::GetGameRated());
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+    UrlOpener::SetSystemOpener(nullptr);
+    engine::Templates::Unregister("PopupRate");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,8 +10,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/InfoPopupUtil.h"
 #include "foundation/KLocalization.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/VibrationManager.h"
+#include "shell/popups/KGoldBar.h"
+#include "shell/popups/KInGameResourceGO.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupExitGame.h"
 #include "shell/popups/KPopupInfo.h"
@@ -18,6 +25,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/EngineFixture.h"
 #include "support/TempStore.h"
@@ -359,4 +367,95 @@ TEST_F(SystemPopupsTest, TheQuestionDialogueShowsTheButtonsItWasGiven) {
     for (auto* shown : {dialogue->okButton.get(), dialogue->cancelButton.get(), dialogue->adButton.get(),
                         dialogue->buyButton.get()})
         EXPECT_TRUE(shown->gameObject().activeSelf());
+}
+
+// ---- Sound settings, the gold bar and the chest reward -------------------------------------------
+
+TEST_F(SystemPopupsTest, SoundSettingsShowTheStoredSwitchesAndStoreTheirChanges) {
+    auto* audio = KSingletoneAudioController::Create();
+    KSingletoneAudioController::SetIsSoundOff(true);
+    KSingletoneAudioController::SetIsMusicOff(false);
+    VibrationManager::SetIsVibrationDisabled(true);
+    manager->ShowPopupNow(PopupType::PopupSoundSettings);
+    auto* settings = Top<PopupSoundSettings>();
+    ASSERT_NE(settings, nullptr);
+    // Shown as stored, and showing them stored nothing anew.
+    EXPECT_FALSE(settings->soundPopupButton->isOn());
+    EXPECT_TRUE(settings->musicPopupButton->isOn());
+    EXPECT_FALSE(settings->vibrationButton->isOn());
+    EXPECT_TRUE(audio->IsSoundMuted());
+    EXPECT_FALSE(audio->IsMusicMuted());
+    EXPECT_TRUE(settings->soundOff->activeSelf());
+    EXPECT_FALSE(settings->soundOn->activeSelf());
+    EXPECT_TRUE(settings->vibrationOff->activeSelf());
+    EXPECT_TRUE(KSingletoneAudioController::IsSoundOff());
+    EXPECT_TRUE(settings->vibrationButton->gameObject().activeSelf()) << "hidden only on the web";
+
+    settings->soundPopupButton->SetIsOn(true);
+    settings->musicPopupButton->SetIsOn(false);
+    settings->vibrationButton->SetIsOn(true);
+    EXPECT_FALSE(KSingletoneAudioController::IsSoundOff());
+    EXPECT_FALSE(audio->IsSoundMuted());
+    EXPECT_TRUE(settings->soundOn->activeSelf());
+    EXPECT_TRUE(KSingletoneAudioController::IsMusicOff());
+    EXPECT_TRUE(audio->IsMusicMuted());
+    EXPECT_FALSE(VibrationManager::IsVibrationDisabled());
+    EXPECT_TRUE(settings->vibrationOn->activeSelf());
+
+    settings->okButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+}
+
+TEST_F(SystemPopupsTest, TheGoldBarShinesAtRandomIntervals) {
+    float shortest = 10, longest = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float wait = KGoldBar::NextInterval();
+        shortest = std::min(shortest, wait);
+        longest = std::max(longest, wait);
+    }
+    EXPECT_GE(shortest, 1.5f);
+    EXPECT_LE(longest, 3.5f);
+    EXPECT_LT(shortest, 1.7f);
+    EXPECT_GT(longest, 3.3f);
+}
+
+TEST_F(SystemPopupsTest, AChestRewardShowsItsPictureNameAndAmount) {
+    KLocalization::SetTexts("EN", {{"superstorm", "Superstorm"}, {"superstorm_info", "Storm!"}, {"minutes", " minutes"}});
+    auto* object = engine::GameObject::Create("Reward");
+    auto* reward = object->AddComponent<KInGameResourceGO>();
+    engine::GameObject* picture = engine::DefaultControls::CreateImage(object, "Image", {100, 100}, engine::Color::White());
+    reward->image = picture->GetComponent<engine::Image>()->handle<engine::Image>();
+    auto text = [&](const char* name) {
+        return engine::DefaultControls::CreateText(object, name, "as made", 20)->GetComponent<engine::Text>()->handle<engine::Text>();
+    };
+    reward->amountText = text("Amount");
+    reward->titleText = text("Title");
+    reward->descriptionText = text("Description");
+    reward->superstormSprite = engine::Sprite::Disc();
+    reward->goldSprite = engine::Sprite::Square();
+    reward->infinityLivesSprite = engine::Sprite::Ring();
+
+    struct Case {
+        InGameResources kind;
+        int32_t amount;
+        engine::SpritePtr picture;
+        const char* amountText;
+        const char* title;
+        const char* description;
+    };
+    const Case cases[] = {
+        {InGameResources::BOOSTER1, 2, reward->superstormSprite, "x2", "Superstorm", "Storm!"},
+        {InGameResources::INFINITY_LIVES, 30, reward->infinityLivesSprite, "x30 minutes", "Superstorm", "Storm!"},
+        {InGameResources::GOLD, 0, reward->goldSprite, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        reward->SetRewardItemData({c.kind, c.amount});
+        EXPECT_EQ(reward->image->sprite(), c.picture);
+        EXPECT_EQ(reward->amountText->text(), c.amountText);
+        EXPECT_EQ(reward->titleText->text(), c.title);
+        EXPECT_EQ(reward->descriptionText->text(), c.description);
+    }
+    EXPECT_EQ(picture->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{430, 430}));
 }

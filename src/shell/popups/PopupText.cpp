@@ -27,6 +27,9 @@ engine::GameObject* PopupText::CloseButton(engine::GameObject& panel) {
 
 engine::Handle<engine::Animator> PopupText::DefaultAnimator(engine::GameObject& root, const std::string& controller) {
     auto* animator = root.AddComponent<engine::Animator>();
-    if (!animator->LoadController(controller)) engine::Log::Error("Popup timelines " + controller + " are missing");
-    return animator->handle<engine::Animator>();
+    if (animator->LoadController(controller)) return animator->handle<engine::Animator>();
+    // Without its timelines the popup opens and closes at once rather than never closing.
+    engine::Log::Error("Popup timelines " + controller + " are missing");
+    engine::GameObject::Destroy(animator);
+    return {};
 }

@@ -15,6 +15,7 @@ public:
     static std::string AsText(const std::any& value);
     // The round close button at the panel's top right corner ("ButtonClose").
     static engine::GameObject* CloseButton(engine::GameObject& panel);
-    // The popup's animator, playing the timelines of assets/Animations/<controller>.json.
+    // The popup's animator, playing the timelines of assets/Animations/<controller>.json; none when
+    // they cannot be read.
     static engine::Handle<engine::Animator> DefaultAnimator(engine::GameObject& root, const std::string& controller);
 };

@@ -4,7 +4,9 @@
 #include "shell/popups/KPopupExitGame.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KPopupLoading.h"
+#include "shell/popups/KPopupRate.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PopupSoundSettings.h"
 
 void SystemPopups::RegisterTemplates() {
     KPopupLoading::RegisterTemplate();
@@ -12,4 +14,6 @@ void SystemPopups::RegisterTemplates() {
     KPopupBlocker::RegisterTemplate();
     KPopupExitGame::RegisterTemplate();
     Popups::PopupDefaultDialogue::RegisterTemplate();
+    KPopupRate::RegisterTemplate();
+    PopupSoundSettings::RegisterTemplate();
 }
