@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/InfoPopupUtil.h"
@@ -26,6 +27,7 @@
 #include "shell/popups/PopupBase.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupSoundSettings.h"
+#include "shell/popups/PopupTutorialSpotlight.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/EngineFixture.h"
 #include "support/TempStore.h"
@@ -458,4 +460,45 @@ TEST_F(SystemPopupsTest, AChestRewardShowsItsPictureNameAndAmount) {
         EXPECT_EQ(reward->descriptionText->text(), c.description);
     }
     EXPECT_EQ(picture->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{430, 430}));
+}
+
+// ---- The tutorial spotlight -------------------------------------------------------------------------
+
+TEST_F(SystemPopupsTest, TheSpotlightTakesItsParametersByPosition) {
+    auto* target = engine::GameObject::Create("Target");
+    target->transform().SetPosition({120, 300, 0});
+    int clicks = 0;
+    std::function<void()> action = [&] { ++clicks; };
+
+    manager->ShowPopupNow(PopupType::PopupTutorialSpotlight, {target, action, 2.0f, int32_t{0}, false, 0.0f});
+    auto* spot = Top<PopupTutorialSpotlight>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->hand->transform().localScale(), (engine::Vector3{-2, 2, 2}));
+    EXPECT_EQ(spot->gameObject().GetComponent<engine::Canvas>(), nullptr) << "order 0 keeps the template's";
+    EXPECT_EQ(spot->spotlight->currentSpotSize, 160) << "size 0 keeps the template's";
+    EXPECT_EQ(spot->spotlight->spotPoint.get(), target);
+    EXPECT_FALSE(spot->canBeClosed);
+    Frames(1);
+    EXPECT_EQ(spot->hand->transform().position(), (engine::Vector3{120, 300, 0}));
+    EXPECT_EQ(spot->actionButton->transform().position(), (engine::Vector3{120, 300, 0}));
+    spot->actionButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    manager->HideAllPopups();
+    Frames(1);
+
+    manager->ShowPopupNow(PopupType::PopupTutorialSpotlight,
+                          {target, action, 1.5f, int32_t{7}, true, 90.0f, engine::Vector3{1, -1, 1}});
+    spot = Top<PopupTutorialSpotlight>();
+    ASSERT_NE(spot->gameObject().GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_TRUE(spot->gameObject().GetComponent<engine::Canvas>()->overrideSorting());
+    EXPECT_EQ(spot->gameObject().GetComponent<engine::Canvas>()->sortingOrder(), 7);
+    EXPECT_EQ(spot->spotlight->currentSpotSize, 90);
+    EXPECT_EQ(spot->hand->transform().localScale(), (engine::Vector3{1.5f, -1.5f, 1.5f}));
+    manager->HideAllPopups();
+    Frames(1);
+
+    // A focus that is not a scene object fails the show, which the manager reports.
+    manager->ShowPopupNow(PopupType::PopupTutorialSpotlight, {std::string("Target"), action});
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+    EXPECT_EQ(log.CountContaining("Failed to instantiate popup PopupTutorialSpotlight"), 1);
 }

@@ -7,6 +7,7 @@
 #include "shell/popups/KPopupRate.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupSoundSettings.h"
+#include "shell/popups/PopupTutorialSpotlight.h"
 
 void SystemPopups::RegisterTemplates() {
     KPopupLoading::RegisterTemplate();
@@ -16,4 +17,5 @@ void SystemPopups::RegisterTemplates() {
     Popups::PopupDefaultDialogue::RegisterTemplate();
     KPopupRate::RegisterTemplate();
     PopupSoundSettings::RegisterTemplate();
+    PopupTutorialSpotlight::RegisterTemplate();
 }
