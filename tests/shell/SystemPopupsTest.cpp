@@ -11,6 +11,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/InfoPopupUtil.h"
@@ -26,6 +27,8 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PlayAnimationAfter.h"
+#include "shell/popups/PopupInitialFade.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
 #include "shell/popups/SystemPopups.h"
@@ -501,4 +504,22 @@ TEST_F(SystemPopupsTest, TheSpotlightTakesItsParametersByPosition) {
     manager->ShowPopupNow(PopupType::PopupTutorialSpotlight, {std::string("Target"), action});
     EXPECT_FALSE(manager->IsAnyPopupOpened());
     EXPECT_EQ(log.CountContaining("Failed to instantiate popup PopupTutorialSpotlight"), 1);
+}
+
+TEST_F(SystemPopupsTest, TemplateHelpersFadeInAndPlayLater) {
+    auto* object = engine::GameObject::Create("Popup");
+    object->SetActive(false);
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    object->AddComponent<PopupInitialFade>();
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->LoadController("PopupDefault");
+    auto* later = object->AddComponent<PlayAnimationAfter>();
+    later->delay = 0.5f;
+    later->animationToPlay = "PopupDefault_out";
+    object->SetActive(true);
+    EXPECT_EQ(group->alpha(), 0);
+    Frames(20);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "PopupDefault_in");
+    Frames(20);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "PopupDefault_out");
 }
