@@ -227,6 +227,18 @@ void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) 
     Dispatch(&KIAnalytics::EvRatePopupClicked, map);
 }
 
+void KAnalyticsController::EvGardenScreenshot(bool automatic) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    Dispatch(&KIAnalytics::EvGardenScreenshot, map);
+}
+
+void KAnalyticsController::EvGardenShare(bool automatic) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    Dispatch(&KIAnalytics::EvGardenShare, map);
+}
+
 void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
 }

@@ -53,6 +53,9 @@ public:
     void EvRewindFirstUse(const std::string& type);
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
+    // The garden's screenshot popup opened, and its picture shared.
+    void EvGardenScreenshot(bool automatic);
+    void EvGardenShare(bool automatic);
     void EvFirstGoldSpend(int32_t goldAmount, const std::string& product);
     void EvGoldSpend(int32_t goldAmount, const std::string& product, bool isFirst);
     void EvPotionsGet(int32_t amount, const std::string& openedFrom);

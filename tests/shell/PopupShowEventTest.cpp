@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Templates.h"
+#include "foundation/GoogleAdsEventController.h"
+#include "foundation/KLocalization.h"
 #include "foundation/UrlOpener.h"
+#include "garden/KScreenshot.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupRate.h"
+#include "shell/popups/KPopupScreenshotShare.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupBase.h"
 #include "support/AnalyticsFixture.h"
@@ -32,6 +37,7 @@ protected:
     PopupShowEventTest() {
         for (const char* name : {"PopupQuests", "PopupChapters"})
             engine::Templates::Register(name, [](engine::GameObject& root) { root.AddComponent<ShowProbe>(); });
+        KLocalization::SetTexts("EN", {{"share", "Share"}, {"rate_button", "Rate"}});
         engine::SceneManager::Register("SceneMap", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("SceneMap");
         Frames(1);
@@ -41,6 +47,7 @@ protected:
     }
     ~PopupShowEventTest() override {
         ShowProbe::fail = false;
+        KLocalization::SetTexts("EN", {});
         engine::Templates::Unregister("PopupQuests");
         engine::Templates::Unregister("PopupChapters");
     }
@@ -119,4 +126,31 @@ TEST_F(PopupShowEventTest, RatingReportsItsButtonsInOrderOpensTheStoreAndRemembe
     EXPECT_FALSE(manager->IsAnyPopupOpened());
     UrlOpener::SetSystemOpener(nullptr);
     engine::Templates::Unregister("PopupRate");
+}
+
+TEST_F(PopupShowEventTest, TheScreenshotShareCutsItsPictureReportsAndWritesTheFile) {
+    KScreenshot::finalScreenshot = engine::Texture2D::Create(600, 700, "garden");
+    KPopupScreenshotShare::RegisterTemplate();
+    calls.clear();
+    manager->ShowPopupNow(PopupType::PopupScreenshotShare, {true});
+    ASSERT_EQ(manager->popupStack.Count(), 1) << (log.Entries().empty() ? "" : log.Entries().back().message);
+    auto* share = manager->popupStack.Top()->popupObject->GetComponent<KPopupScreenshotShare>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->isAutomatic);
+    EXPECT_EQ(share->gameObject().transform().localPosition().z, -100);
+    const auto& sprite = share->screenshot->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect().width, 512);
+    EXPECT_EQ(sprite->rect().height, 512);
+    EXPECT_EQ(sprite->rect().x, 0);
+    EXPECT_EQ(sprite->rect().y, 0);
+
+    share->shareButton->onClick.Invoke();
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEventController::UAShareGarden), 1);
+    EXPECT_TRUE(std::filesystem::exists(KScreenshot::SharePath()));
+    EXPECT_EQ(Operations(), (std::vector<std::string>{"EvGardenScreenshot", "EvGardenShare"}));
+    Frames(30);
+    EXPECT_FALSE(manager->IsAnyPopupOpened());
+    KScreenshot::finalScreenshot = nullptr;
+    engine::Templates::Unregister("PopupScreenshotShare");
 }

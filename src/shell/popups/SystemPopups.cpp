@@ -5,6 +5,7 @@
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KPopupLoading.h"
 #include "shell/popups/KPopupRate.h"
+#include "shell/popups/KPopupScreenshotShare.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
@@ -16,6 +17,7 @@ void SystemPopups::RegisterTemplates() {
     KPopupExitGame::RegisterTemplate();
     Popups::PopupDefaultDialogue::RegisterTemplate();
     KPopupRate::RegisterTemplate();
+    KPopupScreenshotShare::RegisterTemplate();
     PopupSoundSettings::RegisterTemplate();
     PopupTutorialSpotlight::RegisterTemplate();
 }
