@@ -117,3 +117,15 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
         Frames(1);
     }
 }
+
+TEST_F(PopupRenderTest, APopupsFaderDimsWhatIsBelowIt) {
+    RegisterFlat("PopupArena", {1, 1, 1, 1});
+    manager->ShowPopupNow(PopupType::PopupArena);
+    manager->ShowPopupOver(PopupType::PopupInfo, {std::string("t"), std::string("m")}, true);
+    Frames(30);
+    Draw();
+    const auto corner = PixelAt(5, 5);
+    ASSERT_TRUE(corner.has_value());
+    EXPECT_TRUE(Near(corner, Color32(102, 102, 102), 12)) << int(corner->r) << " " << int(corner->g) << " " << int(corner->b);
+    engine::Templates::Unregister("PopupArena");
+}
