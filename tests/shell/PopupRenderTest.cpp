@@ -10,7 +10,9 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/KLocalization.h"
+#include "garden/KScreenshot.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupDefaultDialogue.h"
@@ -83,6 +85,13 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
                                    {"pop_exit_title", "Leaving?"},
                                    {"pop_exit_description", "Do you want to quit the game?"}});
     SystemPopups::RegisterTemplates();  // again, with the texts
+    auto garden = engine::Texture2D::Create(600, 600, "garden");
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) garden->SetPixel(x, y, Color32(60, 150 + x / 10, 70, 255));
+    garden->Apply();
+    KScreenshot::finalScreenshot = garden;
+    auto* target = engine::GameObject::Create("Target");
+    target->transform().SetPosition({135, 240, 0});
     Popups::PopupDefaultDialogueParams question;
     question.Title = "Leave the puzzle?";
     question.Description = "Your progress will be lost.";
@@ -102,6 +111,11 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
           std::function<void()>([] {}), std::function<void()>([] {})}},
         {"exit-game", PopupType::PopupExitGame, {}},
         {"default-dialogue", PopupType::PopupDefaultDialogue, {question}},
+        {"rate", PopupType::PopupRate, {}},
+        {"sound-settings", PopupType::PopupSoundSettings, {}},
+        {"screenshot-share", PopupType::PopupScreenshotShare, {false}},
+        {"tutorial-spotlight", PopupType::PopupTutorialSpotlight,
+         {target, std::function<void()>([] {}), 1.0f, int32_t{0}, true, 120.0f}},
     };
     std::filesystem::create_directories("popup-render");
     for (const auto& shot : shots) {
@@ -116,6 +130,7 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
         manager->ClosePopupByType(PopupType::PopupLoading);
         Frames(1);
     }
+    KScreenshot::finalScreenshot = nullptr;
 }
 
 TEST_F(PopupRenderTest, APopupsFaderDimsWhatIsBelowIt) {
