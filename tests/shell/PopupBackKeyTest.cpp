@@ -45,7 +45,8 @@ public:
         ++hides;
         if (auto* m = Manager::Instance()) m->HidePopup();
     }
-    int hides = 0;
+    // Kept outside the popup, which its hide destroys.
+    static inline int hides = 0;
 };
 
 const char* const kScenes[] = {"ScenePlay",   "SceneGame",  "SceneMap",      "HomescreenScene", "SceneGarden",
@@ -184,13 +185,14 @@ TEST_F(PopupBackKeyTest, BlockingConditionsAndTheTopPopupComeFirst) {
     manager->ShowPopupNow(PopupType::PopupQuests);
     auto* stubborn = manager->popupStack.Top()->popupObject->GetComponent<StubbornPopup>();
     stubborn->canBeClosed = false;
+    StubbornPopup::hides = 0;
     PressBack();
-    EXPECT_EQ(stubborn->hides, 0);
+    EXPECT_EQ(StubbornPopup::hides, 0);
     EXPECT_EQ(manager->OpenedPopupName(), "PopupQuests");
     // One that can is closed by it.
     stubborn->canBeClosed = true;
     PressBack();
-    EXPECT_EQ(stubborn->hides, 1);
+    EXPECT_EQ(StubbornPopup::hides, 1);
     EXPECT_FALSE(manager->IsAnyPopupOpened());
 
     // A waiting popup on top leaves the key to the scene.
