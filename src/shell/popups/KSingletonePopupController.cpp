@@ -491,7 +491,9 @@ void KSingletonePopupController::HideAllPopups() {
 }
 
 void KSingletonePopupController::DeactivateAllPopups() {
-    for (const auto& element : popupStack.elements()) {
+    // A copy: a popup going inactive may change the stack.
+    const std::list<PopupStack::Element> elements = popupStack.elements();
+    for (const auto& element : elements) {
         if (element->state != PopupState::ACTIVE) continue;
         if (auto* object = element->popupObject.get()) object->SetActive(false);
         element->state = PopupState::HIDDEN;
