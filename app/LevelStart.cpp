@@ -18,6 +18,7 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SystemPopups.h"
 
 using namespace engine;
 
@@ -120,6 +121,7 @@ void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
     KPopupPlaceholder::Install();
+    SystemPopups::RegisterTemplates();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;

@@ -221,6 +221,24 @@ void KAnalyticsController::EvRewind(const std::string& type, int32_t countInLeve
     Dispatch(&KIAnalytics::EvRewind, map);
 }
 
+void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("buttonClicked", buttonClicked);
+    Dispatch(&KIAnalytics::EvRatePopupClicked, map);
+}
+
+void KAnalyticsController::EvGardenScreenshot(bool automatic) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    Dispatch(&KIAnalytics::EvGardenScreenshot, map);
+}
+
+void KAnalyticsController::EvGardenShare(bool automatic) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    Dispatch(&KIAnalytics::EvGardenShare, map);
+}
+
 void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
 }

@@ -51,6 +51,11 @@ public:
     void BoosterGet(int32_t boosterIndex, int32_t amount, const std::string& where);
     void EvRewind(const std::string& type, int32_t countInLevel, int32_t coinsUsed);
     void EvRewindFirstUse(const std::string& type);
+    // The rate popup's "close" or "rate".
+    void EvRatePopupClicked(const std::string& buttonClicked);
+    // The garden's screenshot popup opened, and its picture shared.
+    void EvGardenScreenshot(bool automatic);
+    void EvGardenShare(bool automatic);
     void EvFirstGoldSpend(int32_t goldAmount, const std::string& product);
     void EvGoldSpend(int32_t goldAmount, const std::string& product, bool isFirst);
     void EvPotionsGet(int32_t amount, const std::string& openedFrom);

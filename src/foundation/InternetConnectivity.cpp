@@ -4,7 +4,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
 #include "platform/ConnectivityProbe.h"
-#include "shell/popups/InternetConnectivityChangedMessage.h"
+#include "shell/messages/InternetConnectivityChangedMessage.h"
 
 namespace {
 

@@ -279,18 +279,8 @@ bool KSceneGame::IsAnyPopupOpened() {
 }
 
 void KSceneGame::HideAllPopups() {
-    auto* popups = KSingletonePopupController::Instance();
-    if (!popups) return;
-    // Copied first: a popup takes itself out of the stack as it hides.
-    const auto elements = popups->popupStack.elements();
-    for (const auto& element : std::vector(elements.rbegin(), elements.rend())) {
-        GameObject* object = element->popupObject.get();
-        KPopup* popup = object ? object->GetComponent<KPopup>() : nullptr;
-        if (popup)
-            popup->Hide();
-        else
-            popups->popupStack.Remove(element);
-    }
+    // Only the loading popup lives on into the level; the others go without being told.
+    if (auto* popups = KSingletonePopupController::Instance()) popups->HideAllPopups();
 }
 
 void KSceneGame::ClosePopupByType(PopupType type) {

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kSceneName = "SceneGarden";
 
     static inline engine::Handle<KSceneGarden> instance;
+    // While set, the back key does nothing (the garden runs a step that must not be left).
+    static inline bool backDisabled = false;
 
     // The garden scene is the active scene: its elements take their states from the new potion
     // count. Otherwise nothing happens.

@@ -19,6 +19,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -109,4 +110,19 @@ TEST(LevelSimulationTest, AScreenshotOfARunningLevelShowsTheMarblesInTheirColour
     // Marbles overlap a little where the path bends; nearly all show their own colour.
     ASSERT_GE(onScreen, 10u);
     EXPECT_GE(matching * 10, onScreen * 9) << matching << " of " << onScreen;
+}
+
+TEST(LevelSimulationTest, TheBackKeyOpensTheLevelsQuitPopupOverThePausedLevel) {
+    engine::LogCapture quiet;
+    LevelSimulation sim({.level = 1, .seed = 1, .frameDt = 1.0 / 60.0});
+    sim.AddInput(engine::ScriptedInput::FromText("120 key Escape\n", "back"));
+    ASSERT_TRUE(sim.Start());
+    sim.Run(110);
+    auto* popups = KSingletonePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_FALSE(popups->IsAnyPopupOpened());
+    EXPECT_FALSE(KMain::isGamePaused);
+    sim.Run(30);
+    EXPECT_EQ(popups->OpenedPopupName(), "PopupExitLevel");
+    EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::PopupsOpen));
 }

@@ -122,7 +122,7 @@ TEST_F(PopupManagerTest, ConnectionProblemShowsTheInfoPopupWithItsThreeParameter
     EXPECT_EQ(message, "No connection.");
     EXPECT_EQ(kind, KPopupInfo::InfoType::BAD);
     EXPECT_EQ(popup->gameObject().parent(), Manager().rootEl.get());
-    EXPECT_EQ(popup->gameObject().Path(), "PopupController/rootEl/PopupInfo");
+    EXPECT_EQ(popup->gameObject().Path(), "PopupController/OldCanvas/rootEl/PopupInfo");
     EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Sounds/PopupOpen"});
 }
 

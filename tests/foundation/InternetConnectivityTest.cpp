@@ -5,7 +5,7 @@
 #include "foundation/InternetConnectivity.h"
 #include "foundation/Notifier.h"
 #include "platform/FakeConnectivityProbe.h"
-#include "shell/popups/InternetConnectivityChangedMessage.h"
+#include "shell/messages/InternetConnectivityChangedMessage.h"
 #include "support/EngineFixture.h"
 
 namespace {

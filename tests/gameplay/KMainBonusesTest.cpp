@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/FireballComboMessage.h"
 #include "gameplay/KBallPool.h"
@@ -13,6 +14,7 @@
 #include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
 #include "ranking/KArenaData.h"
+#include "shell/popups/KPopupBlocker.h"
 #include "support/BonusLevelFixture.h"
 
 using PopupType = KSingletonePopupController::PopupType;
@@ -264,6 +266,20 @@ TEST_F(KMainBonusesTest, TheCurveClearBonusPaysEvery1200PointsThenOpensTheResult
         popups->HidePopup();
         main->levelPaths.clear();
     }
+}
+
+TEST_F(KMainBonusesTest, TheCurveClearBonusHoldsInputWithTheRealBlockerUntilTheResult) {
+    KPopupBlocker::RegisterTemplate();
+    AddStraightPath(6000)->indexOfLastDestroyedBall = 0;
+    main->StartCurveClearBonusCoroutine();
+    Frames(1);
+    auto top = popups->popupStack.Top();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->popupObject);
+    EXPECT_NE(top->popupObject->GetComponent<KPopupBlocker>(), nullptr);
+    RunUntil([&] { return PopupTypes() == std::vector<PopupType>{PopupType::PopupLevelComplete}; });
+    EXPECT_EQ(PopupTypes(), std::vector<PopupType>{PopupType::PopupLevelComplete});
+    engine::Templates::Unregister("PopupBlocker");
 }
 
 TEST_F(KMainBonusesTest, EveryPathPaysInTurn) {

@@ -12,7 +12,9 @@
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
+#include "shell/popups/KPopupLoading.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SystemPopups.h"
 #include "support/AnalyticsFixture.h"
 #include "support/RecordingBackendTransport.h"
 
@@ -194,6 +196,32 @@ TEST_F(KPlayerGoldPopupsTest, OnlineTheLoadingPopupShowsOnceWhileTheBackendAnswe
     Frames(2);
     EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLoading});
     EXPECT_GE(backend.HeldCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KPlayerGoldPopupsTest, TheRealLoadingPopupStaysWhileTheBackendAnswersAndThenGoes) {
+    SystemPopups::RegisterTemplates();
+    testsupport::RecordingBackendTransport backend;
+    backend.Hold();
+    // The caller takes the loading popup away once the answer is in, as the game's callers do.
+    bool answered = false;
+    KPlayer::AddPlayerGold(30, "quests", [&](bool, bool) {
+        answered = true;
+        Popups::Instance()->ClosePopupByType(PopupType::PopupLoading);
+    });
+    Frames(2);
+    ASSERT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLoading});
+    EXPECT_NE(popups->popupStack.Top()->popupObject->GetComponent<KPopupLoading>(), nullptr);
+    Frames(400);  // no timer of its own: it waits for the answer
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLoading});
+    while (backend.CompleteOldest(false, "{\"Request\":true}")) {
+    }
+    RunUntil([&] { return answered; });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLoading));
 }
 
 }  // namespace

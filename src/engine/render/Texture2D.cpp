@@ -108,3 +108,15 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Texture2D::SavePng(const std::string& path) const {
+    if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+        Log::Error("Texture " + name_ + ": cannot write " + path + (surface_ ? std::string(": ") + IMG_GetError() : ""));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

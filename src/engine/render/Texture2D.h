@@ -39,6 +39,8 @@ public:
     void SetPixel(int x, int y, Color32 c);
     // Marks the pixels changed so renderers upload them again.
     void Apply() { ++version_; }
+    // Writes the pixels as a PNG file; false (with the reason logged) when it cannot.
+    bool SavePng(const std::string& path) const;
 
 private:
     Texture2D(SDL_Surface* surface, std::string name);

@@ -20,4 +20,10 @@ public:
     virtual void OnShow(const Parameters& params) = 0;
     // Closes the popup (takes it out of the popup stack).
     virtual void Hide() = 0;
+    // The end of one of the popup's animations (an animation event of its template).
+    virtual void OnEndAnimation() {}
+    // The popup, hidden under another one, is shown again.
+    virtual void AfterHidden() {}
+    // A tap anywhere on the popup fires its close button, not only a tap on its fader.
+    virtual bool FaderClickOnRoot() const { return false; }
 };

@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Extensions.h"
 #include "foundation/PersistentMonoSingleton.h"
 
@@ -261,6 +264,11 @@ public:
         void PushTop(Element element) { elements_.push_back(std::move(element)); }
         // Unlinks the bottom-most element of the type; none when there is none.
         Element TakeBottomMost(PopupType type);
+        Element TakeTopMost(PopupType type);
+        void PushBottom(Element element) { elements_.push_front(std::move(element)); }
+        // Directly above the highest waiting element; at the bottom when none waits.
+        void InsertAboveHighestWaiting(Element element);
+        void Clear() { elements_.clear(); }
         void Remove(const Element& element) { elements_.remove(element); }
         const std::list<Element>& elements() const { return elements_; }
 
@@ -272,43 +280,102 @@ public:
     // value is not a type.
     static std::string_view PopupTypeName(PopupType type);
 
+    // The action texts of the show event, one per way a popup comes up.
+    static constexpr const char* kShownNow = "Shown Now, usually after button click or some transaction";
+    static constexpr const char* kShownOver = "Shown over other popups, usually by click or tutorial";
+    static constexpr const char* kShownAfter = "Shown After previous popup is closed";
+
     // Shows the popup at once on top of the stack; a shown popup of another type on top is
     // hidden. A popup of the type already in the stack is moved to the top with its own
     // parameters: shown when it waited, made visible again when hidden, left alone when shown.
     // `newPopupType` puts it on the new canvas, drawn above the old one.
     void ShowPopupNow(PopupType type, Parameters params = {}, bool newPopupType = false);
+    // The same, but the popup beneath stays visible.
+    void ShowPopupOver(PopupType type, Parameters params = {}, bool newPopupType = false);
+    // At once on an empty stack outside a story dialogue; else it waits behind every popup.
+    void ShowPopupLater(PopupType type, Parameters params = {}, bool newPopupType = false);
+    // At once on an empty stack outside a story dialogue; else it waits ahead of the other
+    // waiting popups.
+    void ShowPopupNext(PopupType type, Parameters params = {}, bool newPopupType = false);
 
     // Shows the top element if it is not shown: a waiting one is instantiated, a hidden one made
-    // visible again.
+    // visible again and told so.
     void ShowPopupFromTop();
     // Pops the top element, destroys its object and shows the new top.
     void HidePopup();
     // Removes the bottom-most element of the type (when there is one), destroys its object, then
     // shows the top.
     void ClosePopupByType(PopupType type);
+    // The same with the top-most element of the type.
+    void ClosePopupByTypeReverse(PopupType type);
+    // Remove the bottom-most element of the type and destroy its object; nothing else is shown.
+    void RemovePopupFromStack(PopupType type);
+    void DestroyPopup(PopupType type);
+    // Destroys every popup but the loading popup, which stays as it was. Nothing is shown.
+    void HideAllPopups();
+    // Hides every shown popup; all stay in the stack.
+    void DeactivateAllPopups();
+    // Destroys every popup of another type than `keep`.
+    void DeactivateAllOtherPopups(PopupType keep);
+
     // An element of the type is in the stack, in any state.
     bool IsPopupOpened(PopupType type) const { return popupStack.Contains(type); }
     bool IsAnyPopupOpened() const { return popupStack.Count() > 0; }
+    bool IsOnlyPopupInStack(PopupType type) const { return popupStack.Contains(type) && popupStack.Count() < 2; }
+    // The name of the top element's type; empty on an empty stack.
+    std::string OpenedPopupName() const;
+    // Waits (tested once a frame) for an empty stack, or for no element of the type.
+    engine::detail::SimpleAwaiter WaitUntilAllPopupsAreClosed() const;
+    engine::detail::SimpleAwaiter WaitUntilPopupIsClosed(PopupType type) const;
 
     // The template's name, looked up once per type; empty when the type has none. Once a
     // template named `PlaceholderTemplate` exists, a type without its own gets that one.
     const std::string& GetPopupTemplate(PopupType type);
+    void LoadPopup(PopupType type) { GetPopupTemplate(type); }
     static constexpr const char* PlaceholderTemplate = "PopupPlaceholder";
+    // Where templates are preloaded: the scene that offers a level, and the level's scene.
+    static constexpr const char* kSceneStartingALevel = "SceneMap";
+    static constexpr const char* kLevelScene = "SceneGame";
+    // Which templates were looked up, in order (the cache's keys as they came).
+    const std::vector<PopupType>& loadOrder() const { return loadOrder_; }
 
-    // Parents of the popups on the old and the new canvas.
+    // The back key's action: the top popup when it has one, else the current scene's.
+    void BackButtonClicked();
+
+    // Ignore the back key (the intro and the map set it while they run their own).
+    bool introAnimActive = false;
+
+    // Parents of the popups on the old and the new canvas, and those canvases.
     engine::Handle<engine::GameObject> rootEl;
+    engine::Handle<engine::Canvas> oldCanvas;
     engine::Handle<engine::GameObject> rootElNew;
+    engine::Handle<engine::Canvas> newCanvas;
     PopupStack popupStack;
+
+    void Update() override;
+    void OnDestroy() override;
 
 protected:
     void OnAwake() override;
 
 private:
-    void InstantiateElement(const PopupStack::Element& element, bool newPopupType);
+    // Brings an element up: a hidden one back (told AfterHidden), a waiting one instantiated.
+    // Reports the show; a failing OnShow is handed to crash reporting and the popup's Hide.
+    void ShowElement(const PopupStack::Element& element, bool newPopupType, const char* action);
+    void ShowAt(PopupType type, Parameters params, bool newPopupType, bool hideTop, const char* action);
+    void Queue(PopupType type, Parameters params, bool newPopupType, bool next);
     static void DestroyElementObject(const PopupStack::Element& element);
     engine::GameObject* InstantiatePopup(PopupType type, const Parameters& params, bool newPopupType);
-    // A tap on the popup's "BlackFader" child fires its close button.
+    // A tap on the popup's "BlackFader" child (or on the popup itself, for a few) fires its
+    // close button.
     static void AddFaderClick(engine::GameObject& object, KPopup& popup);
+    engine::Canvas* MakeCanvas(const char* name, int order, engine::Handle<engine::GameObject>& root);
+    void OnSceneWasLoaded(const std::string& scene);
+    void SceneBackAction(const std::string& scene);
+    bool BackKeyBlocked() const;
 
     std::map<PopupType, std::string> allPopups;  // template cache, never emptied
+    std::vector<PopupType> loadOrder_;
+    uint64_t sceneLoadedToken_ = 0;
+    bool subscribed_ = false;
 };

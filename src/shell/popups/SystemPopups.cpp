@@ -1,0 +1,23 @@
+#include "shell/popups/SystemPopups.h"
+
+#include "shell/popups/KPopupBlocker.h"
+#include "shell/popups/KPopupExitGame.h"
+#include "shell/popups/KPopupInfo.h"
+#include "shell/popups/KPopupLoading.h"
+#include "shell/popups/KPopupRate.h"
+#include "shell/popups/KPopupScreenshotShare.h"
+#include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PopupSoundSettings.h"
+#include "shell/popups/PopupTutorialSpotlight.h"
+
+void SystemPopups::RegisterTemplates() {
+    KPopupLoading::RegisterTemplate();
+    KPopupInfo::RegisterTemplate();
+    KPopupBlocker::RegisterTemplate();
+    KPopupExitGame::RegisterTemplate();
+    Popups::PopupDefaultDialogue::RegisterTemplate();
+    KPopupRate::RegisterTemplate();
+    KPopupScreenshotShare::RegisterTemplate();
+    PopupSoundSettings::RegisterTemplate();
+    PopupTutorialSpotlight::RegisterTemplate();
+}
