@@ -12,6 +12,8 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/ui/CustomToggleButton.h"
+#include "shell/ui/FlipCounterDigit.h"
 
 using namespace engine;
 
@@ -50,6 +52,8 @@ void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
     KPopupPlaceholder::Install();
+    FlipCounterDigit::RegisterTemplate();
+    CustomToggleButton::RegisterTemplate();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     // A result popup that is only a placeholder leads back to the level's start.
     KPopupPlaceholder::onClosed = [](KPopupPlaceholder::PopupType) {
