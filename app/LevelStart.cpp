@@ -14,6 +14,8 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/ui/CustomToggleButton.h"
 #include "shell/ui/FlipCounterDigit.h"
+#include "shell/ui/Tooltip.h"
+#include "shell/ui/TutorialBubble.h"
 
 using namespace engine;
 
@@ -54,6 +56,8 @@ void RegisterLevelScenes() {
     KPopupPlaceholder::Install();
     FlipCounterDigit::RegisterTemplate();
     CustomToggleButton::RegisterTemplate();
+    Tooltip::RegisterTemplate();
+    TutorialBubble::RegisterTemplate();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     // A result popup that is only a placeholder leads back to the level's start.
     KPopupPlaceholder::onClosed = [](KPopupPlaceholder::PopupType) {
