@@ -12,10 +12,13 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/ChestBase.h"
+#include "shell/popups/ItemPreviewer.h"
 #include "shell/ui/CustomToggleButton.h"
 #include "shell/ui/FlipCounterDigit.h"
 #include "shell/ui/Tooltip.h"
 #include "shell/ui/TutorialBubble.h"
+#include "shop/RewardItem.h"
 
 using namespace engine;
 
@@ -58,6 +61,9 @@ void RegisterLevelScenes() {
     CustomToggleButton::RegisterTemplate();
     Tooltip::RegisterTemplate();
     TutorialBubble::RegisterTemplate();
+    RewardItem::RegisterTemplate();
+    ItemPreviewer::RegisterTemplate();
+    ChestBase::RegisterTemplate();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     // A result popup that is only a placeholder leads back to the level's start.
     KPopupPlaceholder::onClosed = [](KPopupPlaceholder::PopupType) {
