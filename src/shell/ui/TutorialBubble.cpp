@@ -78,7 +78,7 @@ void TutorialBubble::RegisterTemplate() {
         GameObject* label = engine::DefaultControls::CreateText(&root, "Text", "", 20, Color{0.25f, 0.18f, 0.1f, 1});
         auto* labelRect = label->GetComponent<engine::RectTransform>();
         labelRect->SetAnchors({0, 0}, {1, 1});
-        labelRect->SetSizeDelta({-24, -16});
+        labelRect->SetSizeDelta({-64, -16});
         label->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
         GameObject* close = engine::DefaultControls::CreateButton(&root, "Button", "x");
         auto* closeRect = close->GetComponent<engine::RectTransform>();
