@@ -12,7 +12,10 @@ void IconSelection::Init(int32_t i, engine::SpritePtr sprite, std::function<void
     SetAlpha(animationCurve.Evaluate(0));
     if (auto* b = selectionButton.get()) {
         b->onClick.RemoveAllListeners();
-        if (callback) b->onClick.AddListener([this, callback] { callback(this); });
+        if (callback)
+            b->onClick.AddListener([self = handle<IconSelection>(), callback] {
+                if (auto* s = self.get()) callback(s);
+            });
     }
 }
 

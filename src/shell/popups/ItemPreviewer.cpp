@@ -32,7 +32,9 @@ void ItemPreviewer::Show(IRewardPreviewable* previewable, engine::Transform* ove
     StartRoutine(Previewing(showCount));
     if (auto* b = selectionButton.get()) {
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { StartRoutine(Closing()); });
+        b->onClick.AddListener([self = handle<ItemPreviewer>()] {
+            if (auto* p = self.get()) p->StartRoutine(p->Closing());
+        });
     }
 }
 

@@ -37,9 +37,11 @@ void TutorialBubble::ShowNormal(const std::string& message, float animationSpeed
     if (auto* b = button.get(); b && !isClosing_) {
         b->gameObject().SetActive(true);
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] {
-            if (auto* own = button.get()) own->gameObject().SetActive(false);
-            ScaleOut();
+        b->onClick.AddListener([self = handle<TutorialBubble>()] {
+            TutorialBubble* bubble = self.get();
+            if (!bubble) return;
+            if (auto* own = bubble->button.get()) own->gameObject().SetActive(false);
+            bubble->ScaleOut();
         });
     }
 }

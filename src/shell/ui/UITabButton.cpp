@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 
 void UITabButton::Start() {
-    if (auto* b = buttonObject.get()) b->onClick.AddListener([this] { TabClicked(); });
+    if (auto* b = buttonObject.get())
+        b->onClick.AddListener([self = handle<UITabButton>()] {
+            if (auto* t = self.get()) t->TabClicked();
+        });
 }
 
 void UITabButton::TabClicked() {

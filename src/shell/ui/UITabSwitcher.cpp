@@ -6,7 +6,9 @@ void UITabSwitcher::Init(std::function<void(UITabSwitcher*)> callback) {
     if (callback)
         if (auto* b = toggleButton.get()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([this, callback] { callback(this); });
+            b->onClick.AddListener([self = handle<UITabSwitcher>(), callback] {
+                if (auto* s = self.get()) callback(s);
+            });
         }
     Activate(false);
 }
