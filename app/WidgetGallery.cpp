@@ -72,7 +72,8 @@ void Build(Scene&) {
     counterObject->SetActive(true);
     counter->SetValue(2048);
 
-    for (auto [name, on, x] : {std::tuple{"SoundToggle", true, -80.f}, std::tuple{"MusicToggle", false, 80.f}}) {
+    for (auto [name, on, x] :
+         {std::tuple{"SoundToggle", true, -80.f}, std::tuple{"MusicToggle", false, 80.f}}) {
         GameObject* toggle = Templates::Instantiate(CustomToggleButton::TemplateName, canvas);
         if (!toggle) continue;
         toggle->SetName(name);
@@ -83,7 +84,8 @@ void Build(Scene&) {
     GameObject* barObject = GameObject::Create("ProgressBar", canvas);
     barObject->SetActive(false);
     barObject->AddComponent<RectTransform>()->SetAnchoredPosition({0, 140});
-    GameObject* track = DefaultControls::CreateImage(barObject, "Track", {400, 30}, Color{0.25f, 0.22f, 0.35f, 1});
+    GameObject* track =
+        DefaultControls::CreateImage(barObject, "Track", {400, 30}, Color{0.25f, 0.22f, 0.35f, 1});
     (void)track;
     GameObject* fill = DefaultControls::CreateImage(barObject, "Fill", {400, 30}, Color{1, 0.7f, 0.1f, 1});
     fill->GetComponent<RectTransform>()->SetPivot({0, 0.5f});  // grows from the left
@@ -100,11 +102,13 @@ void Build(Scene&) {
     std::vector<UITabButton*> tabs;
     const char* names[] = {"Tab1", "Tab2", "Tab3"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* page = DefaultControls::CreateText(canvas, std::string("Page") + names[i],
-                                                       std::string("Page ") + std::to_string(i + 1), 28, Color::White());
+        GameObject* page =
+            DefaultControls::CreateText(canvas, std::string("Page") + names[i],
+                                        std::string("Page ") + std::to_string(i + 1), 28, Color::White());
         Place(page, {0, -10});
         page->SetActive(i == 0);
-        GameObject* button = DefaultControls::CreateButton(canvas, names[i], std::to_string(i + 1), {100, 44});
+        GameObject* button =
+            DefaultControls::CreateButton(canvas, names[i], std::to_string(i + 1), {100, 44});
         Place(button, {-120.f + 120.f * static_cast<float>(i), 50});
         button->SetActive(false);
         auto* tab = button->AddComponent<UITabButton>();
@@ -141,8 +145,8 @@ void Build(Scene&) {
         bubbleObject->GetComponent<TutorialBubble>()->ShowNormal("Names are at most 12 letters", 1);
     }
     if (GameObject* music = GameObject::Find("Tab1"))
-        Tooltip::CreateNew(music->transform(), "A tab of its own", static_cast<int32_t>(Tooltip::TooltipConfig::Button), 0,
-                           nullptr, 1);
+        Tooltip::CreateNew(music->transform(), "A tab of its own",
+                           static_cast<int32_t>(Tooltip::TooltipConfig::Button), 0, nullptr, 1);
 }
 
 }  // namespace

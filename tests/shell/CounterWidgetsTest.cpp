@@ -42,7 +42,8 @@ protected:
         return c;
     }
     engine::Text* Label(const std::string& name, GameObject* parent) {
-        return engine::DefaultControls::CreateText(parent, name, "", 20, Color::White())->GetComponent<engine::Text>();
+        return engine::DefaultControls::CreateText(parent, name, "", 20, Color::White())
+            ->GetComponent<engine::Text>();
     }
     static std::string Shown(FlipCounter& c) {
         std::string s;
@@ -142,7 +143,8 @@ TEST_F(CounterWidgetsTest, SplitCounterColoursTheRemainingCountAtZero) {
     });
     c->SetTotal(5);
     EXPECT_EQ(c->totalOffers->text(), "5");
-    for (auto [value, colour] : {std::pair{3, more}, std::pair{0, zero}, std::pair{1, more}, std::pair{-1, zero}}) {
+    for (auto [value, colour] :
+         {std::pair{3, more}, std::pair{0, zero}, std::pair{1, more}, std::pair{-1, zero}}) {
         c->SetValue(value);
         EXPECT_EQ(c->remainingOffers->text(), std::to_string(value));
         EXPECT_EQ(c->remainingOffers->color(), colour) << value;

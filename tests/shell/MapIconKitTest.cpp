@@ -93,7 +93,8 @@ TEST_F(MapIconKitTest, PreviewShowsItsItemsThenClosesOnTime) {
     EXPECT_EQ(preview->items[0]->countText->text(), "x50");
     EXPECT_EQ(preview->items[1]->countText->text(), "x2");
     EXPECT_EQ(preview->items[0]->rewardType(), RewardType::gold);
-    EXPECT_EQ(preview->gameObject().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name, "ItemPreviewIn");
+    EXPECT_EQ(preview->gameObject().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name,
+              "ItemPreviewIn");
     Frames(145);  // 2.4 s of showing
     EXPECT_TRUE(preview->items[0]->gameObject().activeSelf());
     Frames(10);
@@ -202,7 +203,8 @@ TEST_F(MapIconKitTest, IconSelectionStartsAtTheCurvesStartAndFades) {
     IconSelection* picked = nullptr;
     engine::SpritePtr sprite = RewardTypeIconResources::Shipped().GetRewardSprite(RewardType::gold);
     ASSERT_TRUE(sprite);
-    icon->Init(3, sprite, [&](IconSelection* s) { picked = s; }, true);
+    icon->Init(
+        3, sprite, [&](IconSelection* s) { picked = s; }, true);
     EXPECT_TRUE(icon->IsSelected());
     EXPECT_EQ(icon->index, 3);
     EXPECT_EQ(icon->iconImage->sprite(), sprite);
@@ -228,7 +230,8 @@ TEST_F(MapIconKitTest, TimedIconHidesWhenItsEndHasPassedAndCountsDown) {
         const engine::DateTime now = local ? engine::DateTime::Now() : engine::DateTime::UtcNow();
         auto* gone = Icon<MapTimedIconHandler>("Gone");
         int clicked = 0, timedOut = 0;
-        gone->Initialize(canvas, now - engine::TimeSpan::FromSeconds(1), [&] { ++clicked; }, local);
+        gone->Initialize(
+            canvas, now - engine::TimeSpan::FromSeconds(1), [&] { ++clicked; }, local);
         gone->SetRemainingTime(now - engine::TimeSpan::FromSeconds(1), [&] { ++timedOut; });
         Frames(1);
         EXPECT_FALSE(gone->gameObject().activeSelf());
@@ -238,9 +241,11 @@ TEST_F(MapIconKitTest, TimedIconHidesWhenItsEndHasPassedAndCountsDown) {
         EXPECT_EQ(timedOut, 1);
 
         auto* timed = Icon<MapTimedIconHandler>("Timed");
-        GameObject* label = engine::DefaultControls::CreateText(&timed->gameObject(), "Timer", "", 16, Color::White());
+        GameObject* label =
+            engine::DefaultControls::CreateText(&timed->gameObject(), "Timer", "", 16, Color::White());
         timed->timerText = label->GetComponent<engine::Text>()->handle<engine::Text>();
-        timed->Initialize(canvas, now + engine::TimeSpan::FromSeconds(3725), [&] { ++clicked; }, local);
+        timed->Initialize(
+            canvas, now + engine::TimeSpan::FromSeconds(3725), [&] { ++clicked; }, local);
         EXPECT_EQ(&timed->gameObject(), canvas->children().front().get());  // first child of its root
         Frames(1);
         const std::string first = timed->timerText->text();
@@ -297,7 +302,8 @@ TEST_F(MapIconKitTest, SidebarIconReportsEveryClickButActsOnlyWhenActive) {
 
 TEST_F(MapIconKitTest, MapIconsReplaceTheirClickAndShowTheirText) {
     auto* offer = Icon<MapOfferHandler>("Offer");
-    GameObject* label = engine::DefaultControls::CreateText(&offer->gameObject(), "Title", "", 16, Color::White());
+    GameObject* label =
+        engine::DefaultControls::CreateText(&offer->gameObject(), "Title", "", 16, Color::White());
     offer->handlerText = label->GetComponent<engine::Text>()->handle<engine::Text>();
     int old = 0, now = 0;
     offer->selectionButton->onClick.AddListener([&] { ++old; });

@@ -82,7 +82,9 @@ TEST_F(PointerWidgetsTest, ALoneTabButtonTogglesAndAGroupedOneStaysActive) {
     UITabButton* a = TabButton("A", pageA);
     UITabButton* b = TabButton("B", pageB);
     UITabButton* b2 = TabButton("B", pageB2);  // shares its name with b
-    for (UITabButton* t : {a, b, b2}) t->allTabGroupButtons = {a->handle<UITabButton>(), b->handle<UITabButton>(), b2->handle<UITabButton>()};
+    for (UITabButton* t : {a, b, b2})
+        t->allTabGroupButtons = {a->handle<UITabButton>(), b->handle<UITabButton>(),
+                                 b2->handle<UITabButton>()};
     a->AddOnClickListener([&](std::string name) { clicked.push_back(name); });
     b->AddOnClickListener([&](std::string name) { clicked.push_back(name); });
     clicked.clear();
@@ -130,7 +132,8 @@ TEST_F(PointerWidgetsTest, PanelAndSwitcherKitFollowsItsHost) {
     TwoTabHost host;
     for (const char* name : {"First", "Second"}) {
         GameObject* button = engine::DefaultControls::CreateButton(canvas, name, name);
-        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({name[0] == 'F' ? -100.f : 100.f, 0});
+        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {name[0] == 'F' ? -100.f : 100.f, 0});
         auto* switcher = button->AddComponent<UITabSwitcher>();
         switcher->toggleButton = button->GetComponent<engine::Button>()->handle<engine::Button>();
         switcher->activeIndicator = GameObject::Create(std::string(name) + "Indicator", button)->handle();
@@ -168,11 +171,12 @@ TEST_F(PointerWidgetsTest, TooltipPlacementFollowsItsFlags) {
         bool next, fader, faderEnabled, animated, mirrored;
         float buttonX, offsetX;
     };
-    for (const Case& c : {Case{0, false, false, false, false, true, 10, 0},
-                          Case{Config::Button | Config::ToLeft, true, false, false, false, false, 244, -137.9f},
-                          Case{Config::Button | Config::ToRight, true, false, false, false, true, 10, 0},
-                          Case{Config::BlackFader | Config::Animate, false, true, false, true, true, 10, 0},
-                          Case{Config::BlackFader | Config::BlackFaderCloses, false, true, true, false, true, 10, 0}}) {
+    for (const Case& c :
+         {Case{0, false, false, false, false, true, 10, 0},
+          Case{Config::Button | Config::ToLeft, true, false, false, false, false, 244, -137.9f},
+          Case{Config::Button | Config::ToRight, true, false, false, false, true, 10, 0},
+          Case{Config::BlackFader | Config::Animate, false, true, false, true, true, 10, 0},
+          Case{Config::BlackFader | Config::BlackFaderCloses, false, true, true, false, true, 10, 0}}) {
         SCOPED_TRACE(c.config);
         Tooltip* tip = Tooltip::CreateNew(target->transform(), "Hello", c.config, 0, nullptr, 1);
         ASSERT_TRUE(tip);
@@ -207,8 +211,8 @@ TEST_F(PointerWidgetsTest, TooltipPlacementFollowsItsFlags) {
 TEST_F(PointerWidgetsTest, ClickTurnOffClosesAtTheFirstPressAfterItIsAttached) {
     GameObject* target = Element("Target", {0, 0});
     int followed = 0;
-    Tooltip* tip = Tooltip::CreateNew(target->transform(), "Tap", Config::ClickTurnOff | Config::Animate, 0.5f,
-                                      [&] { ++followed; }, 1);
+    Tooltip* tip = Tooltip::CreateNew(
+        target->transform(), "Tap", Config::ClickTurnOff | Config::Animate, 0.5f, [&] { ++followed; }, 1);
     Frames(10);
     driver->TapAt({10, 10});  // before the condition: ignored
     EXPECT_FALSE(tip->IsInterrupted());
@@ -226,7 +230,8 @@ TEST_F(PointerWidgetsTest, ATooltipGoesAwayWithItsElementAndFollowsThroughOnce) 
     for (bool destroy : {false, true}) {
         GameObject* target = Element("Target", {0, 0});
         int followed = 0;
-        Tooltip* tip = Tooltip::CreateNew(target->transform(), "Hi", static_cast<int32_t>(Config::Animate), 0, [&] { ++followed; }, 1);
+        Tooltip* tip = Tooltip::CreateNew(
+            target->transform(), "Hi", static_cast<int32_t>(Config::Animate), 0, [&] { ++followed; }, 1);
         Frames(2);
         target->transform().SetPosition(target->transform().position() + engine::Vector3{30, 0, 0});
         Frames(1);
@@ -359,7 +364,8 @@ TEST_F(PointerWidgetsTest, BubbleAndTooltipRenderHeadless) {
     bubble->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 80});
     bubble->ShowNormal("Names are at most 12 letters", 1);
     GameObject* target = Element("Target", {-120, -60});
-    Tooltip::CreateNew(target->transform(), "A present every day!", Config::Button | Config::ToLeft, 0, nullptr, 1);
+    Tooltip::CreateNew(target->transform(), "A present every day!", Config::Button | Config::ToLeft, 0,
+                       nullptr, 1);
     Frames(60);
     std::filesystem::create_directories("widget-render");
     EXPECT_TRUE(backend->SaveScreenshot("widget-render/bubble-tooltip.png"));

@@ -9,4 +9,6 @@ void KQuestsSidebar::CloseSidebar() {
     if (isSidebarOpen()) sidebarToggle->SetIsOn(false);
 }
 
-void KQuestsSidebar::OnSidebarHandlerClicked(MapIconHandler*) { CloseSidebar(); }
+void KQuestsSidebar::OnSidebarHandlerClicked(MapIconHandler*) {
+    CloseSidebar();
+}

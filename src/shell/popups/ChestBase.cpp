@@ -35,7 +35,9 @@ void ChestBase::Open() {
     PlaySound("TreasureChestOpen", 0, 0, 0);
 }
 
-void ChestBase::Show(float showDelay) { PlayAnimation("TreasureChestIn", showDelay); }
+void ChestBase::Show(float showDelay) {
+    PlayAnimation("TreasureChestIn", showDelay);
+}
 
 void ChestBase::Close() {
     PlayAnimation("TreasureChestClose", 0);
@@ -53,16 +55,20 @@ engine::Routine ChestBase::DestroyLater(float delay) {
     Deactivate();
 }
 
-void ChestBase::Deactivate() { engine::GameObject::Destroy(&gameObject()); }
+void ChestBase::Deactivate() {
+    engine::GameObject::Destroy(&gameObject());
+}
 
 void ChestBase::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
         using engine::Color;
         root.SetActive(false);
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({120, 90});
-        engine::GameObject* box = engine::DefaultControls::CreateImage(&root, "Box", {120, 60}, Color{0.55f, 0.33f, 0.15f, 1});
+        engine::GameObject* box =
+            engine::DefaultControls::CreateImage(&root, "Box", {120, 60}, Color{0.55f, 0.33f, 0.15f, 1});
         box->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -15});
-        engine::GameObject* lid = engine::DefaultControls::CreateImage(&root, "Lid", {128, 26}, Color{0.85f, 0.62f, 0.2f, 1});
+        engine::GameObject* lid =
+            engine::DefaultControls::CreateImage(&root, "Lid", {128, 26}, Color{0.85f, 0.62f, 0.2f, 1});
         lid->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 26});
         auto* animator = root.AddComponent<engine::Animator>();
         animator->LoadController("TreasureChest");

@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 
-void DestroySelf::OnEnable() { StartCoroutine(Later(timer)); }
+void DestroySelf::OnEnable() {
+    StartCoroutine(Later(timer));
+}
 
 engine::Routine DestroySelf::Later(float seconds) {
     co_await engine::WaitForSeconds(seconds);

@@ -20,4 +20,6 @@ void MapIconHandler::SetStatus(bool active, const std::string& text) {
         if (auto* t = handlerText.get()) t->SetText(text);
 }
 
-void MapIconHandler::SetParent(engine::GameObject* parent) { gameObject().SetParent(parent, false); }
+void MapIconHandler::SetParent(engine::GameObject* parent) {
+    gameObject().SetParent(parent, false);
+}

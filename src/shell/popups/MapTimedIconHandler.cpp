@@ -11,7 +11,9 @@ void MapTimedIconHandler::Initialize(engine::GameObject* root, engine::DateTime 
     _useLocalTime = useLocalTime;
 }
 
-void MapTimedIconHandler::SetRemainingTime(engine::DateTime endTime) { _endTime = endTime; }
+void MapTimedIconHandler::SetRemainingTime(engine::DateTime endTime) {
+    _endTime = endTime;
+}
 
 void MapTimedIconHandler::SetRemainingTime(engine::DateTime endTime, std::function<void()> timeOutCallback) {
     _endTime = endTime;

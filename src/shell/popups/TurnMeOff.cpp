@@ -2,4 +2,6 @@
 
 #include "engine/anim/AnimationEvents.h"
 
-void TurnMeOff::Awake() { engine::AnimationEvents::Register(*this, "Off", std::function<void()>([this] { Off(); })); }
+void TurnMeOff::Awake() {
+    engine::AnimationEvents::Register(*this, "Off", std::function<void()>([this] { Off(); }));
+}

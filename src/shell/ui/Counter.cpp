@@ -20,4 +20,6 @@ std::vector<int32_t> Counter::SeparateDigits(int32_t value) {
     return digits;
 }
 
-void Counter::OnEnable() { SetValue(currentValue); }
+void Counter::OnEnable() {
+    SetValue(currentValue);
+}

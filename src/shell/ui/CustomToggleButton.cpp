@@ -12,9 +12,11 @@ void CustomToggleButton::Init(std::function<void()> onToggleOnAction, std::funct
     _isToggleTurnedOn = startsEnabled;
     _onToggleOnDelegate = std::move(onToggleOnAction);
     _onToggleOffDelegate = std::move(onToggleOffAction);
-    if (auto* a = animator.get()) a->Play(startsEnabled ? animToggleButtonOnState : animToggleButtonOffState, 0, 1);
+    if (auto* a = animator.get())
+        a->Play(startsEnabled ? animToggleButtonOnState : animToggleButtonOffState, 0, 1);
     if (auto* b = button.get())
-        Extensions::SetListenerWithSound(b->onClick, std::function<void()>([self = handle<CustomToggleButton>()] {
+        Extensions::SetListenerWithSound(b->onClick,
+                                         std::function<void()>([self = handle<CustomToggleButton>()] {
                                              if (auto* t = self.get()) t->ButtonPress();
                                          }));
 }

@@ -20,7 +20,8 @@ public:
     engine::Handle<engine::Button> button;
     engine::Handle<engine::Animator> animator;
 
-    void Init(std::function<void()> onToggleOnAction, std::function<void()> onToggleOffAction, bool startsEnabled);
+    void Init(std::function<void()> onToggleOnAction, std::function<void()> onToggleOffAction,
+              bool startsEnabled);
     bool IsToggleTurnedOn() const { return _isToggleTurnedOn; }
 
     virtual void OnToggleOn();

@@ -17,14 +17,17 @@ void ProgressBar::Init(int32_t requiredCount, int32_t completedCount, int32_t ad
     auto* bar = progressBarParentRekt.get();
     if (!bar) return;
     const float required = static_cast<float>(std::max(requiredCount, 1));
-    auto share = [required](int32_t count) { return std::clamp(static_cast<float>(count) / required, 0.f, 1.f); };
+    auto share = [required](int32_t count) {
+        return std::clamp(static_cast<float>(count) / required, 0.f, 1.f);
+    };
     const float height = bar->sizeDelta().y;
     engine::Tween::Kill(bar);
     bar->SetSizeDelta({startWidth * share(completedCount), height});
     engine::Handle<engine::RectTransform> target = progressBarParentRekt;
     engine::Tween::Value(startWidth * share(completedCount), startWidth * share(total), growSeconds,
                          [target](float width) {
-                             if (auto* r = target.get()) r->SetSizeDelta({std::round(width), r->sizeDelta().y});
+                             if (auto* r = target.get())
+                                 r->SetSizeDelta({std::round(width), r->sizeDelta().y});
                          })
         .SetTarget(bar);
 }

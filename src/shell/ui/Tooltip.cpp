@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Has(int32_t config, Tooltip::TooltipConfig flag) { return (config & static_cast<int32_t>(flag)) != 0; }
+bool Has(int32_t config, Tooltip::TooltipConfig flag) {
+    return (config & static_cast<int32_t>(flag)) != 0;
+}
 
 bool PrimaryPointerWentDown() {
     if (engine::Input::GetMouseButtonDown(0)) return true;
@@ -21,8 +23,8 @@ bool PrimaryPointerWentDown() {
 
 }  // namespace
 
-Tooltip* Tooltip::CreateNew(engine::Transform& root, const std::string& text, int32_t config, float selfDestroyTime,
-                            std::function<void()> followthrough, float scale) {
+Tooltip* Tooltip::CreateNew(engine::Transform& root, const std::string& text, int32_t config,
+                            float selfDestroyTime, std::function<void()> followthrough, float scale) {
     OverlayPlacement* overlay = OverlayPlacement::Instance();
     engine::GameObject* o = engine::Templates::Instantiate(TemplateName, &overlay->GetRoot().gameObject());
     Tooltip* tip = o ? o->GetComponent<Tooltip>() : nullptr;
@@ -74,7 +76,9 @@ engine::Routine Tooltip::AttachClickTurnOff(float delay) {
     });
 }
 
-void Tooltip::CloseMeCorStarter(float delay) { StartCoroutine(CloseAfter(delay)); }
+void Tooltip::CloseMeCorStarter(float delay) {
+    StartCoroutine(CloseAfter(delay));
+}
 
 engine::Routine Tooltip::CloseAfter(float delay) {
     co_await engine::WaitForSeconds(delay);
@@ -112,7 +116,8 @@ void Tooltip::Update() {
     }
     if (auto* bubble = bubleLocation.get()) {
         bubble->transform().SetPosition(target->transform().position());
-        bubble->transform().SetLocalPosition(bubble->transform().localPosition() + _movementReverseOrientation);
+        bubble->transform().SetLocalPosition(bubble->transform().localPosition() +
+                                             _movementReverseOrientation);
     }
 }
 

@@ -67,4 +67,6 @@ private:
 constexpr int32_t operator|(Tooltip::TooltipConfig a, Tooltip::TooltipConfig b) {
     return static_cast<int32_t>(a) | static_cast<int32_t>(b);
 }
-constexpr int32_t operator|(int32_t a, Tooltip::TooltipConfig b) { return a | static_cast<int32_t>(b); }
+constexpr int32_t operator|(int32_t a, Tooltip::TooltipConfig b) {
+    return a | static_cast<int32_t>(b);
+}

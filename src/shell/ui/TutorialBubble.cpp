@@ -26,7 +26,9 @@ engine::Routine TutorialBubble::Disable(float wait) {
     gameObject().SetActive(false);
 }
 
-void TutorialBubble::OnDisable() { isClosing_ = false; }
+void TutorialBubble::OnDisable() {
+    isClosing_ = false;
+}
 
 void TutorialBubble::ShowNormal(const std::string& message, float animationSpeed) {
     if (auto* t = text.get()) t->SetText(message);
@@ -77,7 +79,8 @@ void TutorialBubble::RegisterTemplate() {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({260, 90});
         auto* panel = root.AddComponent<engine::Image>();
         panel->SetColor(Color{1, 0.97f, 0.88f, 1});
-        GameObject* label = engine::DefaultControls::CreateText(&root, "Text", "", 20, Color{0.25f, 0.18f, 0.1f, 1});
+        GameObject* label =
+            engine::DefaultControls::CreateText(&root, "Text", "", 20, Color{0.25f, 0.18f, 0.1f, 1});
         auto* labelRect = label->GetComponent<engine::RectTransform>();
         labelRect->SetAnchors({0, 0}, {1, 1});
         labelRect->SetSizeDelta({-64, -16});
@@ -94,7 +97,8 @@ void TutorialBubble::RegisterTemplate() {
         bubble->button = close->GetComponent<engine::Button>()->handle<engine::Button>();
         bubble->animator = animator->handle<engine::Animator>();
         if (const auto& controller = animator->runtimeAnimatorController())
-            if (auto it = controller->clips.find("Out"); it != controller->clips.end()) bubble->clip = it->second;
+            if (auto it = controller->clips.find("Out"); it != controller->clips.end())
+                bubble->clip = it->second;
         // Placed hidden: its owner shows it.
     });
 }
