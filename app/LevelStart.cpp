@@ -16,9 +16,16 @@
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "player/KPlayer.h"
+#include "shell/popups/ChestBase.h"
+#include "shell/popups/ItemPreviewer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/ui/CustomToggleButton.h"
+#include "shell/ui/FlipCounterDigit.h"
+#include "shell/ui/Tooltip.h"
+#include "shell/ui/TutorialBubble.h"
+#include "shop/RewardItem.h"
 
 using namespace engine;
 
@@ -122,6 +129,13 @@ void RegisterLevelScenes() {
     KPopupLevelComplete::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
+    FlipCounterDigit::RegisterTemplate();
+    CustomToggleButton::RegisterTemplate();
+    Tooltip::RegisterTemplate();
+    TutorialBubble::RegisterTemplate();
+    RewardItem::RegisterTemplate();
+    ItemPreviewer::RegisterTemplate();
+    ChestBase::RegisterTemplate();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;

@@ -9,6 +9,7 @@
 #include "ColorSortStart.h"
 #include "LevelInfo.h"
 #include "LevelStart.h"
+#include "WidgetGallery.h"
 #include "Options.h"
 #include "SimCommand.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
-        options.command != "colorsort") {
+        options.command != "colorsort" && options.command != "widgets") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
     // the stored player's current one.
     if (options.command == "colorsort") {
         if (!StartColorSort(options.level)) return 1;
+    } else if (options.command == "widgets") {
+        StartWidgetGallery();
     } else {
         if (options.seedGiven) SeedLevelRun(options.seed);
         StartLevelScene(options.level);

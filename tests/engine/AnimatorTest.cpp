@@ -202,3 +202,13 @@ TEST_F(AnimatorTest, AnEventAtTheExitTimeFiresBeforeTheTransitionWhateverTheFram
         EXPECT_EQ(recorder->calls, std::vector<std::string>{"OnEndAnimation"}) << "frames of " << frame << " s";
     }
 }
+
+TEST(AnimatorControllerOrder, ClipsKeepTheOrderOfTheirFileAndAReplacedClipKeepsItsPlace) {
+    std::string error;
+    auto c = AnimatorController::FromJson(
+        R"({"clips": [{"name": "Out", "length": 0.5}, {"name": "In", "length": 0.3}, {"name": "Out", "length": 0.7}]})",
+        "order", error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->clipOrder, (std::vector<std::string>{"Out", "In"}));
+    EXPECT_FLOAT_EQ(c->ClipLength(c->clipOrder.front()), 0.7f);
+}

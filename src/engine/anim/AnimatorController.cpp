@@ -193,6 +193,7 @@ float AnimatorController::ClipLength(const std::string& clipName) const {
 void AnimatorController::AddClip(AnimationClip clip) {
     clip.SortEvents();
     auto name = clip.name;
+    if (!clips.count(name)) clipOrder.push_back(name);
     clips[name] = std::make_shared<AnimationClip>(std::move(clip));
 }
 

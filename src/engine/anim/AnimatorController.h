@@ -58,6 +58,7 @@ public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
     std::map<std::string, AnimationClipPtr> clips;
+    std::vector<std::string> clipOrder;  // clip names in the order they were added
 
     // Cached by name; nullptr (logged) when the file is missing or broken.
     static std::shared_ptr<AnimatorController> Load(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "map/scene/KQuestsSidebar.h"
 
 // The root component of the world map scene. For now what the player state reads of it: the live
 // map and whether it shows infinite lives.
@@ -12,6 +13,8 @@ public:
     // The map scene's root while the scene exists; empty otherwise.
     static inline engine::Handle<KSceneMap> instance;
 
+    // The map's events sidebar, when the map has one.
+    engine::Handle<KQuestsSidebar> sideBar;
     // The map shows infinite lives.
     bool infinityLivesActive = false;
     // The player has just reached 15 stars: the garden-opening potion plays on this map.
