@@ -119,7 +119,8 @@ TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
 
 TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
     engine::LogCapture quiet;
-    for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters, PopupType::PopupBlocker}) {
+    // The blocker is a real popup now; these two are still placeholders.
+    for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
         ASSERT_TRUE(sim.Start());

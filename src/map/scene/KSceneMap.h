@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "map/scene/KQuestsSidebar.h"
+#include "map/quests/KQuestsSidebar.h"
 
 // The root component of the world map scene. For now what the player state reads of it: the live
 // map and whether it shows infinite lives.
