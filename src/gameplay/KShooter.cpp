@@ -39,6 +39,9 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "gameplay/specials/boosters/KBallExplosionCommon.h"
+#include "gameplay/specials/boosters/KBooster1Ball.h"
+#include "gameplay/specials/boosters/KThunderBallBooster.h"
 #include "player/KPlayer.h"
 
 using CustomEventSystem::Notifier;
@@ -297,7 +300,7 @@ bool KShooter::CheckSpecialBehaviours() {
         boosterBlocking = true;
         GameObject::Destroy(thunder);
         RestoreNormalLook(*ball);
-        if (GameObject* root = GameObject::Find("ThunderBallRoot(Clone)"))
+        if (GameObject* root = GameObject::Find(KThunderBallBooster::RootName))
             PlayOn(root->GetComponent<engine::Animator>(), "ThunderAnimGo");
         main->comboCounter = 0;
         StopAllFor(1.0f);
@@ -305,7 +308,8 @@ bool KShooter::CheckSpecialBehaviours() {
         Notifier::Instance().Notify(ThunderboltShotMessage{});
         return false;
     }
-    if (Child(*ball, "LightningBall")) {
+    if (GameObject* storm = Child(*ball, "LightningBall")) {
+        if (auto* booster = storm->GetComponent<KBooster1Ball>()) booster->ZapBalls();
         StopAllFor(1.5f);
         RestoreNormalLook(*ball);
         main->comboCounter = 0;
@@ -362,6 +366,7 @@ KBall* KShooter::TakeColouredBall() {
 }
 
 void KShooter::CreateNextBallForShooter() {
+    KBallExplosionCommon::SpecialOn = false;
     InnerShooter* inner = innerShooter.get();
     if (!inner) return;
     KBall* ball = TakeColouredBall();

@@ -9,6 +9,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/boosters/KBallExplosionCommon.h"
 
 using engine::Color;
 using engine::Color32;
@@ -211,7 +212,7 @@ engine::Routine KTextureResources::ExplosionRoutine(Vector3 position, KBallType 
         co_await engine::WaitForSeconds(engine::Random::Global().Range(0.f, 0.17f));
         emitter = handle.get();
         if (!emitter) co_return;
-        if (!pops.empty())
+        if (!pops.empty() && !KBallExplosionCommon::SpecialOn)
             if (auto* audio = KSingletoneAudioController::Instance())
                 audio->PlaySound(pops[static_cast<size_t>(
                     engine::Random::Global().Range(0, static_cast<int>(pops.size())))]);
