@@ -256,6 +256,7 @@ void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* hit) {
     KMain* main = KMain::Instance();
     switch (flying->Type()) {
         case KBallType::colorBomb_ball:
+            KLevelTrace::Emit("colour bomb hits " + ToString(hit->Type()));
             if (auto* bomb = flying->gameObject().GetComponentInChildren<KColorBomb>(true))
                 bomb->DetachAndExplode(hit->Type());
             SetGameFlowForwardIfFirstBallCollided();
@@ -269,6 +270,7 @@ void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* hit) {
             main->shooterFlyingBall = nullptr;
             break;
         case KBallType::megakumbafire_ball:
+            KLevelTrace::Emit("fire bomb hits " + ToString(hit->Type()));
             KMain::isGamePaused.Set(KMain::PauseReason::Blast, true);
             if (auto* fire = flying->gameObject().GetComponentInChildren<KMegaKumbaFireBall>(true)) {
                 fire->DestroyBalls();

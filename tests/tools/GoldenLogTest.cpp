@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A timed level played until its clock runs out.
         GoldenCase{"timed_level_runs_out", 11, 2, "", true, 60 * 60 * 4},
         // Two paths, both fed, shots fanned across both.
-        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2}),
+        GoldenCase{"two_path_level", 64, 3, Fan(60, 25, 20, 140), false, 60 * 60 * 2},
+        // Each in-level booster on the level that gives it free: armed, fired, its area, its end.
+        GoldenCase{"superstorm_booster", 37, 1, "150 aim 80\n300 booster 1\n320 fire\n", false, 600},
+        GoldenCase{"thunderbolt_booster", 19, 1, "150 aim 80\n300 booster 2\n320 fire\n", false, 600},
+        GoldenCase{"shockwave_booster", 28, 1, "150 aim 30\n300 booster 3\n320 fire\n", false, 600},
+        // A shockwave shot away from every chain leaves the view, counts its use and ends.
+        GoldenCase{"shockwave_leaves_the_view", 28, 1, "150 aim -90\n300 booster 3\n320 fire\n", false, 600}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

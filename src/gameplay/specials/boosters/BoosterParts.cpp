@@ -14,6 +14,7 @@
 #include "gameplay/specials/KMegaKumbaFireBall.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/boosters/KBooster4Color.h"
+#include "gameplay/KLevelTrace.h"
 
 namespace BoosterParts {
 
@@ -46,7 +47,12 @@ void SetCancelIndicator(int index, bool on) {
 }
 
 void CountUse(int index) {
+    KLevelTrace::Emit("booster " + std::to_string(index) + " used");
     if (KHUD* hud = KHUD::Instance()) hud->BoosterCountersFix(index);
+}
+
+void Trace(const std::string& booster, const std::string& what) {
+    KLevelTrace::Emit("booster " + booster + " " + what);
 }
 
 void SetCurrentEmitter(Emitter emitter) {

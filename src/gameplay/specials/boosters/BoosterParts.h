@@ -18,6 +18,8 @@ void SetButtonsInteractable(bool on);
 // Shows (or hides) the cancel mark of the blue (1), green (2) or red (3) button.
 void SetCancelIndicator(int index, bool on);
 void CountUse(int index);
+// "booster <name> <what>" in the level's trace.
+void Trace(const std::string& booster, const std::string& what);
 void SetCurrentEmitter(Emitter emitter);
 void ShakeCamera(int level);
 void StandChains();

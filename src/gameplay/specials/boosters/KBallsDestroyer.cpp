@@ -17,6 +17,7 @@
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/KLevelTrace.h"
 
 namespace {
 
@@ -64,7 +65,13 @@ void KBallsDestroyer::DestroyAllBallsIfCondition(const ConditionDelegate& condit
     sum = 0;
     position = {};
     ForEachPath([&](KLevelPath& path) { DestroyAllBallsInPathIfCondition(condition, path, destroyAll); });
-    if (sum > 0) KRechainer::SomethingDestroyed(0, 0, sum, position);
+    if (sum <= 0) return;
+    KRechainer::SomethingDestroyed(0, 0, sum, position);
+    if (KLevelTrace::enabled()) {
+        const engine::Vector3 centre = position / static_cast<float>(sum);
+        KLevelTrace::Emit(std::string("area ") + areaName + " destroyed " + std::to_string(sum) + " around " +
+                          KLevelTrace::Number(centre.x, 2) + " " + KLevelTrace::Number(centre.y, 2));
+    }
 }
 
 void KBallsDestroyer::DestroyAllBallsInPathIfCondition(const ConditionDelegate& condition,
@@ -110,6 +117,7 @@ void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& co
 }
 
 void KBallsDestroyer::DestroyInRadius(engine::Vector3 center, double radius) {
+    areaName = "circle";
     areaPosition = center;
     areaRadius = radius;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInArea(ball); }, false);
@@ -157,6 +165,7 @@ void KBallsDestroyer::RemoveGummyInRadius(float x, float y, double radius) {
 }
 
 void KBallsDestroyer::DestroyInAngle(engine::Vector3 touchPosition, float angle) {
+    areaName = "wedge";
     const engine::Vector3 shooter = ShooterPosition();
     leftPoint = RotatePoint(shooter, -angle, touchPosition);
     rightPoint = RotatePoint(shooter, angle, touchPosition);
@@ -166,6 +175,7 @@ void KBallsDestroyer::DestroyInAngle(engine::Vector3 touchPosition, float angle)
 
 void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::Vector3 positionOfShooterBall,
                                      float width) {
+    areaName = "strip";
     const engine::Vector3 s = positionOfShooter;
     const engine::Vector3 d = positionOfShooterBall - s;
     // Turned by 90 radians, not a right angle: the strip's near side is slanted.
@@ -180,15 +190,18 @@ void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::
 }
 
 void KBallsDestroyer::DestroyEverySecond() {
+    areaName = "every-second";
     counter = 0;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsEverySecond(ball); }, false);
 }
 
 void KBallsDestroyer::DestroyAllSameColor(KBallType /*type*/) {
+    areaName = "colour";
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsSameColor(ball); }, false);
 }
 
 void KBallsDestroyer::DestroyAllBalls() {
+    areaName = "all";
     DestroyAllBallsIfCondition([](KBall&) { return true; }, false);
 }
 

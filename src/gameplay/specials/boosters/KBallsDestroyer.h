@@ -39,6 +39,8 @@ public:
     static constexpr engine::Color green{0.2f, 0.85f, 0.2f, 1.0f};
     static constexpr engine::Color purple{0.6f, 0.2f, 0.85f, 1.0f};
     static constexpr engine::Color orange{1.0f, 0.5f, 0.05f, 1.0f};
+    // What the running destroy sweep covers, for the level's trace ("circle", "wedge" ...).
+    static inline const char* areaName = "area";
     // The effect copies the rules spawn; empty or unregistered names spawn nothing.
     static inline std::string lightningBoltTemplate = "LightningBolt";
     static inline std::string colorChangerBoltTemplate = "ColorChangerBolt";

@@ -14,6 +14,7 @@ constexpr float kStormSeconds = 1.5f;
 void KBooster1Ball::OnEnable() {
     BoosterParts::SetButtonsInteractable(false);
     BoosterParts::SetCancelIndicator(1, true);
+    BoosterParts::Trace("superstorm", "armed");
     BoosterParts::StandChains();
     PlayLightningStormSoundIdle();
 }
@@ -25,6 +26,7 @@ void KBooster1Ball::OnDisable() {
 void KBooster1Ball::ZapBalls() {
     if (alreadyFired) return;
     alreadyFired = true;
+    BoosterParts::Trace("superstorm", "zap");
     engine::GameObject* flash =
         engine::Templates::Has(lightningFlash) ? engine::Templates::Instantiate(lightningFlash) : nullptr;
     if (!flash) flash = engine::GameObject::Create(lightningFlash);
@@ -40,6 +42,7 @@ engine::Routine KBooster1Ball::EndRoutine() {
     KBallExplosionCommon::SpecialOn = false;
     BoosterParts::SetButtonsInteractable(true);
     BoosterParts::RestoreFlow();
+    BoosterParts::Trace("superstorm", "ended");
     engine::GameObject::Destroy(&gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/KBall.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/specials/boosters/BoosterParts.h"
 
@@ -22,6 +23,7 @@ void KBooster3Bomb::OnEnable() {
     if (ended_) return;
     BoosterParts::StandChains();
     BoosterParts::SetButtonsInteractable(false);
+    BoosterParts::Trace("shockwave", "armed");
     BoosterParts::SetCancelIndicator(3, true);
     PlayShockWaveSoundIdle();
 }
@@ -36,6 +38,7 @@ void KBooster3Bomb::Update() {
 void KBooster3Bomb::CheckView() {
     // Only a shot leaves the view; the marble in the shooter is always on it.
     if (ended_ || exploding || !isFlying || BoosterParts::InView(gameObject())) return;
+    BoosterParts::Trace("shockwave", "left the view");
     BoosterParts::CountUse(3);
     DestroyMe();
 }
@@ -47,12 +50,15 @@ void KBooster3Bomb::OnDisable() {
 bool KBooster3Bomb::Explode() {
     if (exploding || ended_) return false;
     exploding = true;
+    BoosterParts::Trace("shockwave", "hit");
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play("BombExplosion_2", -1, 0);
     return true;
 }
 
 void KBooster3Bomb::DestroyBalls() {
     BoosterParts::SetCurrentEmitter(BoosterParts::Emitter::Booster3);
+    // The blast counts the use.
+    KLevelTrace::Emit("booster 3 used");
     if (KMain* main = KMain::Instance()) main->Booster3anim(&gameObject());
     myBall = nullptr;
     StopShockWaveSoundIdle();
@@ -74,6 +80,7 @@ void KBooster3Bomb::DestroyMe() {
     BoosterParts::SetCancelIndicator(3, false);
     BoosterParts::SetCurrentEmitter(BoosterParts::Emitter::Common);
     BoosterParts::RestoreFlow();
+    BoosterParts::Trace("shockwave", "ended");
     engine::GameObject::Destroy(&gameObject());
 }
 

@@ -35,6 +35,7 @@ void KBooster4Color::OnEnable() {
     if (ended_) return;
     BoosterParts::StandChains();
     BoosterParts::SetButtonsInteractable(false);
+    BoosterParts::Trace("colour-changer", "armed");
     if (KHUD* hud = KHUD::Instance())
         if (engine::Button* cancel = hud->CancelPreLevelBooster.get()) cancel->gameObject().SetActive(true);
 }
@@ -45,18 +46,22 @@ void KBooster4Color::Update() {
 
 void KBooster4Color::CheckView() {
     if (ended_ || exploding || !FlyingBall() || gameObject().parent() != &FlyingBall()->gameObject()) return;
-    if (!BoosterParts::InView(gameObject())) DestroyMe();
+    if (BoosterParts::InView(gameObject())) return;
+    BoosterParts::Trace("colour-changer", "left the view");
+    DestroyMe();
 }
 
 bool KBooster4Color::Explode(KBall* hit) {
     if (exploding || ended_) return false;
     exploding = true;
+    BoosterParts::Trace("colour-changer", "hit");
     colorTochange = KBallType::any;
     if (hit) {
         KLevelPath* path = hit->GetLevelPath();
         KBall* coloured = path && path->chainOfAllBalls ? path->chainOfAllBalls->GetLastColoredBall(hit) : nullptr;
         colorTochange = (coloured ? coloured : hit)->Type();
     }
+    BoosterParts::Trace("colour-changer", "takes " + ToString(colorTochange));
     if (auto* animator = gameObject().GetComponent<engine::Animator>())
         animator->Play("ColorBombExplosion", -1, 0);
     return true;
@@ -87,5 +92,6 @@ void KBooster4Color::DestroyMe() {
     }
     BoosterParts::SetCurrentEmitter(BoosterParts::Emitter::Common);
     BoosterParts::RestoreFlow();
+    BoosterParts::Trace("colour-changer", "ended");
     engine::GameObject::Destroy(&gameObject());
 }

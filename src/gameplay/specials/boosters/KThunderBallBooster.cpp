@@ -29,6 +29,7 @@ void KThunderBallBooster::OnEnable() {
     BoosterParts::StandChains();
     BoosterParts::SetButtonsInteractable(false);
     BoosterParts::SetCancelIndicator(2, true);
+    BoosterParts::Trace("thunderbolt", "armed");
     BoosterParts::SetCurrentEmitter(BoosterParts::Emitter::Booster2);
     PlayThunderSoundIdle();
 }
@@ -41,6 +42,7 @@ void KThunderBallBooster::OnDisable() {
 void KThunderBallBooster::DestroyAngle() {
     KShooter* shooter = KShooter::Instance();
     KBall* ball = shooter ? shooter->currentBall() : nullptr;
+    BoosterParts::Trace("thunderbolt", "strike");
     if (ball) KBallsDestroyer::DestroyInAngle(ball->transform().position(), WedgeAngle);
     BoosterParts::CountUse(2);
 }
@@ -72,6 +74,7 @@ void KThunderBallBooster::DestroyME() {
     BoosterParts::SetCurrentEmitter(BoosterParts::Emitter::Common);
     if (KShooter* shooter = KShooter::Instance()) shooter->boosterBlocking = false;
     BoosterParts::RestoreFlow();
+    BoosterParts::Trace("thunderbolt", "ended");
     engine::GameObject::Destroy(&gameObject());
 }
 
