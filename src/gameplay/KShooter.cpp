@@ -22,6 +22,7 @@
 #include "foundation/messages/ShockwaveShotMessage.h"
 #include "foundation/messages/SuperstormShotMessage.h"
 #include "foundation/messages/ThunderboltShotMessage.h"
+#include "gameplay/Booster.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
@@ -304,6 +305,8 @@ bool KShooter::CheckSpecialBehaviours() {
             PlayOn(root->GetComponent<engine::Animator>(), "ThunderAnimGo");
         main->comboCounter = 0;
         StopAllFor(1.0f);
+        if (KHUD* hud = KHUD::Instance())
+            if (Booster* green = hud->BoosterGreen()) green->SetBoosterCancelIndicator(false);
         DisableShooterForASecond();
         Notifier::Instance().Notify(ThunderboltShotMessage{});
         return false;
