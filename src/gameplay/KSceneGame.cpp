@@ -35,6 +35,7 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
+#include "gameplay/specials/boosters/KLightningBolt.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -142,6 +143,7 @@ void KSceneGame::RegisterTemplates() {
     engine::Templates::Register("StartLevelAnimation", BuildStartAnimation);
     engine::Templates::Register(KStartLevelAnim::kTemplateName, KStartLevelAnim::BuildTemplate);
     RegisterOverlays();
+    BoosterEffects::RegisterTemplates();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -166,6 +168,8 @@ void KSceneGame::BuildScene(engine::Scene&) {
     auto* shaker = cameraObject->AddComponent<KCameraShaker>();
     shaker->mainCamera = camera->handle<engine::Camera>();
     shaker->animator = cameraAnimator->handle<engine::Animator>();
+    // Where the storm's bolts come from: above the board's top edge.
+    GameObject::Create("LightningBoltTarget")->transform().SetPosition({0, kBoardHeight * 0.5f, 0});
 
     auto* sceneRoot = GameObject::Create(kSceneName);
     sceneRoot->AddComponent<KSceneGame>();

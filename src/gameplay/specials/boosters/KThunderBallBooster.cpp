@@ -5,15 +5,46 @@
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationEvents.h"
 #include "foundation/VibrationManager.h"
+#include "engine/Templates.h"
 #include "gameplay/KBall.h"
+#include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/boosters/BoosterParts.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
+#include "gameplay/specials/boosters/KLightningBolt.h"
 
 namespace {
+
 constexpr float kVibrationStep = 0.05f;
+
+// A bolt from the thunder ball to every marble its wedge took.
+void StrikeMarbles(engine::GameObject& thunder) {
+    KMain* main = KMain::Instance();
+    if (!main || !engine::Templates::Has(KBallsDestroyer::lightningBoltTemplate)) return;
+    for (const auto& handle : main->levelPaths) {
+        KLevelPath* path = handle.get();
+        if (!path || !path->chainOfAllBalls) continue;
+        for (auto* chainNode = path->chainOfAllBalls->First(); chainNode; chainNode = chainNode->Next()) {
+            if (!chainNode->Value()) continue;
+            for (auto* node = chainNode->Value()->First(); node; node = node->Next()) {
+                KBall* ball = node->Value();
+                if (!ball || !ball->IsForDestroying || !KBallsDestroyer::ConditionIsInAngle(*ball)) continue;
+                engine::GameObject* bolt = engine::Templates::Instantiate(KBallsDestroyer::lightningBoltTemplate);
+                if (!bolt) continue;
+                bolt->transform().SetPosition(ball->transform().position());
+                if (auto* lightning = bolt->GetComponent<KLightningBolt>()) {
+                    lightning->target = thunder.handle();
+                    lightning->scale = 0.3f;
+                }
+            }
+        }
+    }
 }
+
+}  // namespace
 
 void KThunderBallBooster::Awake() {
     using engine::AnimationEvents;
@@ -43,7 +74,10 @@ void KThunderBallBooster::DestroyAngle() {
     KShooter* shooter = KShooter::Instance();
     KBall* ball = shooter ? shooter->currentBall() : nullptr;
     BoosterParts::Trace("thunderbolt", "strike");
-    if (ball) KBallsDestroyer::DestroyInAngle(ball->transform().position(), WedgeAngle);
+    if (ball) {
+        KBallsDestroyer::DestroyInAngle(ball->transform().position(), WedgeAngle);
+        StrikeMarbles(gameObject());
+    }
     BoosterParts::CountUse(2);
 }
 
