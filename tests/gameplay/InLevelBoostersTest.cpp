@@ -24,9 +24,11 @@
 #include "gameplay/specials/boosters/KBooster1Ball.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/boosters/KBooster4Color.h"
+#include "gameplay/specials/boosters/KLightningBolt.h"
 #include "gameplay/specials/boosters/KThunderBallBooster.h"
 #include "player/KPlayer.h"
 #include "support/BonusLevelFixture.h"
+#include "support/EngineFixture.h"
 #include "support/HUDFixture.h"
 
 namespace {
@@ -291,6 +293,57 @@ TEST_F(BoosterImpactTest, TheFireBombBurnsAtEachCollisionUntilThePoolTakesIt) {
     if (resources) {
         EXPECT_EQ(resources->mainBallBlowEmitterSystem.get(), resources->ballBlowEmitterSystem.get());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The bolts --------------------------------------------------------------------------------
+
+class BoltEffectsTest : public testsupport::EngineTest {};
+
+TEST_F(BoltEffectsTest, ALightningBoltStartsOnItsTargetAndJittersMostAtItsEnd) {
+    auto* origin = engine::GameObject::Create("LightningBoltTarget");
+    origin->transform().SetPosition({0, 4, 0});
+    auto* object = engine::GameObject::Create("Bolt");
+    object->transform().SetPosition({3, -2, 0});
+    auto* bolt = object->AddComponent<KLightningBolt>();
+    std::vector<engine::ParticleSystem::Particle> points;
+    float largestEnd = 0;
+    for (float t : {0.1f, 0.37f, 1.9f, 5.25f}) {
+        bolt->RenderBoltAt(t);
+        ASSERT_EQ(bolt->mainParticleSystem->GetParticles(points), bolt->zigs);
+        EXPECT_FLOAT_EQ(points.front().position.x, 0) << t;
+        EXPECT_FLOAT_EQ(points.front().position.y, 4) << t;
+        // The last point lies 99% of the way and jitters by up to 0.99 of the scale.
+        const engine::Vector3 base = engine::Vector3::Lerp({0, 4, 0}, {3, -2, 0}, 0.99f);
+        const float dx = points.back().position.x - base.x, dy = points.back().position.y - base.y;
+        EXPECT_LE(std::fabs(dx), bolt->scale * 0.99f * 1.05f);
+        largestEnd = std::max({largestEnd, std::fabs(dx), std::fabs(dy)});
+        EXPECT_EQ(points[5].color.a, points[50].color.a) << "one flicker for the whole bolt";
+    }
+    EXPECT_GT(largestEnd, 0.01f);
+}
+
+TEST_F(BoltEffectsTest, AColourChangeLineRestsAtItsFirstAndNinthPointsAndSwingsMostAtItsFifth) {
+    EXPECT_EQ(KColorChangerBolt::Envelope(10), (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0, 1}));
+    auto* origin = engine::GameObject::Create("LightningBoltTarget");
+    origin->transform().SetPosition({0, 4, 0});
+    auto* object = engine::GameObject::Create("ColorChangerBolt");
+    auto* line = engine::GameObject::Create("Line", object)->AddComponent<engine::LineRenderer>();
+    object->transform().SetPosition({-2, -1, 0});
+    auto* bolt = object->AddComponent<KColorChangerBolt>();
+    bolt->RenderLineAt(0, 0.61f);
+    ASSERT_EQ(line->positionCount(), 10);
+    auto straight = [&](int i) { return engine::Vector3::Lerp({0, 4, 0}, {-2, -1, 0}, i * 0.1f); };
+    auto off = [&](int i) { return engine::Vector3::Distance(line->GetPosition(i), straight(i)); };
+    EXPECT_NEAR(off(0), 0, 1e-5f);
+    EXPECT_NEAR(off(8), 0, 1e-5f);
+    for (int i : {1, 2, 3, 6, 7}) EXPECT_LE(off(i) * 4, off(4) * static_cast<float>(bolt->sineArray[i]) * 1.5f + 1e-4f);
+    EXPECT_EQ(line->startWidth(), 0.1f);
+    EXPECT_GE(line->endWidth(), 0.3f);
+    EXPECT_LE(line->endWidth(), 0.5f);
 }
 
 }  // namespace
