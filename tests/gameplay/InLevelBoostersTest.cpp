@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -340,7 +341,11 @@ TEST_F(BoltEffectsTest, AColourChangeLineRestsAtItsFirstAndNinthPointsAndSwingsM
     auto off = [&](int i) { return engine::Vector3::Distance(line->GetPosition(i), straight(i)); };
     EXPECT_NEAR(off(0), 0, 1e-5f);
     EXPECT_NEAR(off(8), 0, 1e-5f);
-    for (int i : {1, 2, 3, 6, 7}) EXPECT_LE(off(i) * 4, off(4) * static_cast<float>(bolt->sineArray[i]) * 1.5f + 1e-4f);
+    // Each point swings at most by its envelope share of the scale (noise within about 1 on
+    // each axis); the fifth has the widest allowance.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_LE(off(i), bolt->Scale * 0.1f * static_cast<float>(bolt->sineArray[i]) * 1.5f + 1e-5f) << i;
+    EXPECT_EQ(*std::max_element(bolt->sineArray.begin(), bolt->sineArray.end()), bolt->sineArray[4]);
     EXPECT_EQ(line->startWidth(), 0.1f);
     EXPECT_GE(line->endWidth(), 0.3f);
     EXPECT_LE(line->endWidth(), 0.5f);
