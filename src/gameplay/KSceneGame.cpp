@@ -168,8 +168,10 @@ void KSceneGame::BuildScene(engine::Scene&) {
     auto* shaker = cameraObject->AddComponent<KCameraShaker>();
     shaker->mainCamera = camera->handle<engine::Camera>();
     shaker->animator = cameraAnimator->handle<engine::Animator>();
-    // Where the storm's bolts come from: above the board's top edge.
-    GameObject::Create("LightningBoltTarget")->transform().SetPosition({0, kBoardHeight * 0.5f, 0});
+    // Where the storm's bolts come from: the top of the view.
+    auto* boltOrigin = GameObject::Create("LightningBoltTarget");
+    boltOrigin->transform().SetPosition({0, kBoardHeight * 0.5f, 0});
+    boltOrigin->AddComponent<KBoltOrigin>()->view = camera->handle<engine::Camera>();
 
     auto* sceneRoot = GameObject::Create(kSceneName);
     sceneRoot->AddComponent<KSceneGame>();

@@ -188,6 +188,13 @@ engine::Routine KColorChangerBolt::DestroyMe() {
     engine::GameObject::Destroy(&gameObject());
 }
 
+void KBoltOrigin::LateUpdate() {
+    if (const engine::Camera* camera = view.get()) {
+        const engine::Vector3 top = camera->ViewportToWorldPoint({0.5f, 0.97f, 0});
+        transform().SetPosition({top.x, top.y, 0});
+    }
+}
+
 // ---- Templates -----------------------------------------------------------------------------------
 
 namespace BoosterEffects {

@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/PerlinNoise.h"
 #include "engine/Routine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -66,6 +67,13 @@ public:
     engine::Routine DestroyMe();
 
     void OnEnable() override;
+    void LateUpdate() override;
+};
+
+// Keeps the storm's origin at the top centre of the view, whichever way the camera is turned.
+class KBoltOrigin : public engine::Component {
+public:
+    engine::Handle<engine::Camera> view;
     void LateUpdate() override;
 };
 
