@@ -34,6 +34,7 @@
 #include "support/BonusLevelFixture.h"
 #include "support/EngineFixture.h"
 #include "support/HUDFixture.h"
+#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -361,6 +362,8 @@ namespace {
 class BurstSoundTest : public testsupport::BonusLevelTest {};
 
 TEST_F(BurstSoundTest, ABurstIsSilentWhileASpecialEffectRuns) {
+    // The sound table is read from the shipped assets.
+    testsupport::ScopedAssetsFolder assets(MARBLE_ASSETS_DIR);
     engine::AudioRecorder& recorder = engine::Audio::InstallRecorder();
     for (const char* clip : {"FX/Sounds/BallPop1", "FX/Sounds/BallPop2"}) recorder.AddClip(clip, 0.2f);
     // The level's controller opened its voices before the recorder: a fresh one plays into it.
