@@ -369,8 +369,10 @@ TEST_F(BurstSoundTest, ABurstIsSilentWhileASpecialEffectRuns) {
     // The level's controller opened its voices before the recorder: a fresh one plays into it.
     if (auto* before = KSingletoneAudioController::Instance()) engine::GameObject::Destroy(&before->gameObject());
     Frames(1);
-    auto* resources = engine::GameObject::Create("TextureResources")->AddComponent<KTextureResources>();
+    KTextureResources* resources = KTextureResources::Instance();
+    if (!resources) resources = engine::GameObject::Create("TextureResources")->AddComponent<KTextureResources>();
     if (!resources->ballBlowEmitterSystem) resources->FillWithGeneratedArt();
+    resources->mainBallBlowEmitterSystem = resources->ballBlowEmitterSystem;
     ASSERT_NE(KSingletoneAudioController::Instance(), nullptr);
     auto pops = [&] {
         int n = 0;
