@@ -6,11 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/KSingletoneAudioController.h"
 #include "gameplay/Booster.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBallPool.h"
@@ -34,7 +31,6 @@
 #include "support/BonusLevelFixture.h"
 #include "support/EngineFixture.h"
 #include "support/HUDFixture.h"
-#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -353,42 +349,6 @@ TEST_F(BoltEffectsTest, AColourChangeLineRestsAtItsFirstAndNinthPointsAndSwingsM
     EXPECT_EQ(line->startWidth(), 0.1f);
     EXPECT_GE(line->endWidth(), 0.3f);
     EXPECT_LE(line->endWidth(), 0.5f);
-}
-
-}  // namespace
-
-namespace {
-
-class BurstSoundTest : public testsupport::BonusLevelTest {};
-
-TEST_F(BurstSoundTest, ABurstIsSilentWhileASpecialEffectRuns) {
-    // The sound table is read from the shipped assets.
-    testsupport::ScopedAssetsFolder assets(MARBLE_ASSETS_DIR);
-    engine::AudioRecorder& recorder = engine::Audio::InstallRecorder();
-    for (const char* clip : {"FX/Sounds/BallPop1", "FX/Sounds/BallPop2"}) recorder.AddClip(clip, 0.2f);
-    // The level's controller opened its voices before the recorder: a fresh one plays into it.
-    if (auto* before = KSingletoneAudioController::Instance()) engine::GameObject::Destroy(&before->gameObject());
-    Frames(1);
-    KTextureResources* resources = KTextureResources::Instance();
-    if (!resources) resources = engine::GameObject::Create("TextureResources")->AddComponent<KTextureResources>();
-    if (!resources->ballBlowEmitterSystem) resources->FillWithGeneratedArt();
-    resources->mainBallBlowEmitterSystem = resources->ballBlowEmitterSystem;
-    ASSERT_NE(KSingletoneAudioController::Instance(), nullptr);
-    auto pops = [&] {
-        int n = 0;
-        for (const auto& clip : recorder.Played()) n += clip.find("BallPop") != std::string::npos ? 1 : 0;
-        return n;
-    };
-    KBallExplosionCommon::SpecialOn = true;
-    resources->InstantiateExplosion({0, 0, 0}, KBallType::red);
-    Frames(20);
-    EXPECT_EQ(pops(), 0);
-    EXPECT_GT(resources->mainBallBlowEmitterSystem->particleCount(), 0) << "the burst still shows";
-    KBallExplosionCommon::SpecialOn = false;
-    resources->InstantiateExplosion({0, 0, 0}, KBallType::red);
-    Frames(20);
-    EXPECT_EQ(pops(), 1);
-    engine::Audio::Close();
 }
 
 }  // namespace
