@@ -8,6 +8,7 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
+#include "gameplay/specials/boosters/BoosterParts.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ KBall* KBallPool::TakeFromBallPool() {
 
 void KBallPool::ReturnToBallPool(KBall* ball) {
     if (!ball) return;
+    BoosterParts::OnMarbleReturned(*ball);
     DestroyMarker(ball->ballTrail);
     DestroyMarker(ball->attachedGummyEffect);
     if (ball->Type() == KBallType::mine_ball) KMine::DestroyMineObject(*ball);

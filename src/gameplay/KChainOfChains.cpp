@@ -17,6 +17,12 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KSkull.h"
+#include "gameplay/specials/KColorBomb.h"
+#include "gameplay/specials/KMegaKumbaFireBall.h"
+#include "gameplay/specials/boosters/KBallsDestroyer.h"
+#include "gameplay/specials/boosters/KBooster3Bomb.h"
+#include "gameplay/specials/boosters/KBooster4Color.h"
+#include "gameplay/specials/boosters/KThunderBallBooster.h"
 #include "shell/KDebug.h"
 
 using engine::Vector3;
@@ -225,6 +231,8 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
         case KBallType::thunder_ball:
         case KBallType::megakumbafire_ball:
         case KBallType::ball_colorChanger:
+            // A booster blast already playing is the same hit, paid once.
+            if (BoosterIsExploding(*flying)) return;
             main->IncrementStrikeBonus(hitAt);
             HitWithSpecialShot(flying, hit);
             break;
@@ -238,22 +246,77 @@ void KChainOfChains::CheckIfFlyingBallStartedColiding(bool firstPass) {
     }
 }
 
-void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* /*hit*/) {
-    // What each special shot does to the marbles it hits is the work of its booster or power;
-    // here only the shot's own course is settled.
+bool KChainOfChains::BoosterIsExploding(const KBall& flying) {
+    if (auto* bomb = flying.gameObject().GetComponentInChildren<KBooster3Bomb>(true)) return bomb->exploding;
+    if (auto* changer = flying.gameObject().GetComponentInChildren<KBooster4Color>(true)) return changer->exploding;
+    return false;
+}
+
+void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* hit) {
     KMain* main = KMain::Instance();
     switch (flying->Type()) {
         case KBallType::colorBomb_ball:
+            KLevelTrace::Emit("colour bomb hits " + ToString(hit->Type()));
+            if (auto* bomb = flying->gameObject().GetComponentInChildren<KColorBomb>(true))
+                bomb->DetachAndExplode(hit->Type());
+            SetGameFlowForwardIfFirstBallCollided();
+            HitWithColorBomb(flying, hit);
+            KBallPool::InstanceShooter()->ReturnToBallPool(flying);
+            main->shooterFlyingBall = nullptr;
+            break;
         case KBallType::thunder_ball:
-            if (flying->Type() == KBallType::colorBomb_ball) SetGameFlowForwardIfFirstBallCollided();
+            KBallsDestroyer::DestroyInAngle(flying->transform().position(), KThunderBallBooster::WedgeAngle);
             KBallPool::InstanceShooter()->ReturnToBallPool(flying);
             main->shooterFlyingBall = nullptr;
             break;
         case KBallType::megakumbafire_ball:
+            KLevelTrace::Emit("fire bomb hits " + ToString(hit->Type()));
+            KMain::isGamePaused.Set(KMain::PauseReason::Blast, true);
+            if (auto* fire = flying->gameObject().GetComponentInChildren<KMegaKumbaFireBall>(true)) {
+                fire->DestroyBalls();
+            } else {
+                // Without its object the bomb still burns its way.
+                KBallsDestroyer::DestroyInRadius(flying->transform().position(), KMegaKumbaFireBall::BlastRadius);
+                KMain::isGamePaused.Set(KMain::PauseReason::Blast, false);
+            }
             flying->Fly();
             SetGameFlowForwardIfFirstBallCollided();
             break;
+        case KBallType::fire_ball:
+            KMain::isGamePaused.Set(KMain::PauseReason::Blast, true);
+            if (auto* bomb = flying->gameObject().GetComponentInChildren<KBooster3Bomb>(true)) {
+                bomb->Explode();
+            } else {
+                main->Booster3anim(nullptr);
+            }
+            break;
+        case KBallType::ball_colorChanger:
+            KMain::isGamePaused.Set(KMain::PauseReason::Blast, true);
+            if (auto* changer = flying->gameObject().GetComponentInChildren<KBooster4Color>(true)) {
+                changer->Explode(hit);
+            } else {
+                KBall* coloured = GetLastColoredBall(hit);
+                main->Booster4anim(nullptr, (coloured ? coloured : hit)->Type());
+            }
+            break;
         default:
+            break;
+    }
+}
+
+void KChainOfChains::HitWithColorBomb(KBall* bomb, KBall* hit) {
+    KMain* main = KMain::Instance();
+    switch (hit->Type()) {
+        case KBallType::skull_ball:
+        case KBallType::pearl_ball:
+            hit->IsForDestroying = true;
+            KRechainer::SomethingDestroyed(0, 1, 0, hit->transform().position());
+            break;
+        case KBallType::mine_ball:
+            KMine::Explode(bomb, main->collidedBallsNode);
+            break;
+        default:
+            KBallsDestroyer::DestroyAllSameColor(KBall::UnspecialType(hit->Type()));
             break;
     }
 }

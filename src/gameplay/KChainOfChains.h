@@ -67,6 +67,9 @@ public:
     KBall* GetRandomNonspecialBall();
     KBall* GetLastColoredBall(KBall* ball) const;
     bool CanPlayNonDestroyableSound() const;
+    // The colour bomb's reaction to the marble it hit.
+    void HitWithColorBomb(KBall* bomb, KBall* hit);
+    static bool BoosterIsExploding(const KBall& flying);
     void SetGameFlowForwardIfFirstBallCollided();
     int32_t GetMiddlePositionForInsert();
 

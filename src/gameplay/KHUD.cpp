@@ -33,6 +33,7 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/KVizozud.h"
+#include "gameplay/specials/boosters/KThunderBallBooster.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/KDebug.h"
@@ -709,8 +710,12 @@ void KHUD::ActivateBooster(int32_t index) {
             InnerShooter* inner = shooter ? shooter->innerShooter.get() : nullptr;
             if (inner && inner->currentBallToShootRoot) {
                 if (engine::GameObject* thunder =
-                        engine::Templates::Instantiate(thunderBallTemplate, inner->currentBallToShootRoot))
+                        engine::Templates::Instantiate(thunderBallTemplate, inner->currentBallToShootRoot)) {
+                    // The shooter and the bursts find the armed copy by this name.
+                    thunder->SetName(KThunderBallBooster::RootName);
+                    if (!thunder->GetComponent<KThunderBallBooster>()) thunder->AddComponent<KThunderBallBooster>();
                     main->listOfCreatedBoosters.push_back(thunder->handle());
+                }
             }
             break;
         }

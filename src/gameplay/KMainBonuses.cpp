@@ -21,8 +21,12 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KColorBomb.h"
+#include "gameplay/specials/KMegaKumbaFireBall.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
+#include "gameplay/specials/boosters/KBooster1Ball.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
+#include "gameplay/specials/boosters/KBooster4Color.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
 #include "map/chapters/UserJourneyConfig.h"
@@ -147,7 +151,8 @@ void KMain::CreateColorBomb() {
     if (KChakraNew::IsChakraWaitingForShot()) return;
     KBall* ball = ShooterCurrentBall();
     if (!ball) return;
-    Dress(*ball, TemplateOf(&KTextureResources::colorBomb), "ColorBomb", {0, 0, -1});
+    auto* bomb = Dress(*ball, TemplateOf(&KTextureResources::colorBomb), "ColorBomb", {0, 0, -1});
+    if (!bomb->GetComponent<KColorBomb>()) bomb->AddComponent<KColorBomb>();
     if (auto* audio = Audio()) audio->PlaySoundLoop("ColorBombFuse");
     if (stats) stats->AddDestroyedBall(KBallType::colorBomb_ball);
     ball->Type(KBallType::colorBomb_ball);
@@ -174,6 +179,7 @@ void KMain::CreateFireBall() {
     if (!ball) return;
     auto* fire =
         Dress(*ball, TemplateOf(&KTextureResources::fireBallAnimation), "MegaKumbaFireBomb", {0, 0, -4});
+    if (!fire->GetComponent<KMegaKumbaFireBall>()) fire->AddComponent<KMegaKumbaFireBall>();
     if (auto* animator = fire->GetComponent<engine::Animator>()) animator->Play("FireballCreate");
     listOfCreatedBoosters.push_back(fire->handle());
     if (stats) stats->AddDestroyedBall(KBallType::megakumbafire_ball);
@@ -201,10 +207,11 @@ void KMain::DestroyMegaKumbas(const std::string& newMegaKumbaName) {
 // ---- In-level boosters on the shooter's marble -------------------------------------------------
 
 void KMain::CreateLightningBall() {
-    if (KBall* ball = ShooterCurrentBall())
-        listOfCreatedBoosters.push_back(
-            Dress(*ball, TemplateOf(&KTextureResources::LightningBall), "LightningBall", {0, 0, -1})
-                ->handle());
+    KBall* ball = ShooterCurrentBall();
+    if (!ball) return;
+    auto* storm = Dress(*ball, TemplateOf(&KTextureResources::LightningBall), "LightningBall", {0, 0, -1});
+    if (!storm->GetComponent<KBooster1Ball>()) storm->AddComponent<KBooster1Ball>();
+    listOfCreatedBoosters.push_back(storm->handle());
 }
 
 void KMain::CreateTuhnder() {
@@ -231,6 +238,7 @@ void KMain::CreateColorChanger() {
     if (!ball) return;
     auto* changer =
         Dress(*ball, TemplateOf(&KTextureResources::booster4BallTemplate), "ColorChanger", {0, 0, 0});
+    if (!changer->GetComponent<KBooster4Color>()) changer->AddComponent<KBooster4Color>();
     listOfCreatedBoosters.push_back(changer->handle());
     if (ball->rotationRoot) ball->rotationRoot->SetActive(false);
     ball->Type(KBallType::ball_colorChanger);

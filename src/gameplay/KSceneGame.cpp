@@ -40,6 +40,7 @@
 #include "gameplay/specials/KVizozud.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 #include "gameplay/specials/SpecialLooks.h"
+#include "gameplay/specials/boosters/KLightningBolt.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -151,6 +152,7 @@ void KSceneGame::RegisterTemplates() {
     KDragonfly::RegisterTemplates();
     KDetachableBall::RegisterTemplates();
     SpecialLooks::Register();
+    BoosterEffects::RegisterTemplates();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -177,6 +179,10 @@ void KSceneGame::BuildScene(engine::Scene&) {
     auto* shaker = cameraObject->AddComponent<KCameraShaker>();
     shaker->mainCamera = camera->handle<engine::Camera>();
     shaker->animator = cameraAnimator->handle<engine::Animator>();
+    // Where the storm's bolts come from: the top of the view.
+    auto* boltOrigin = GameObject::Create("LightningBoltTarget");
+    boltOrigin->transform().SetPosition({0, kBoardHeight * 0.5f, 0});
+    boltOrigin->AddComponent<KBoltOrigin>()->view = camera->handle<engine::Camera>();
 
     auto* sceneRoot = GameObject::Create(kSceneName);
     sceneRoot->AddComponent<KSceneGame>();

@@ -22,6 +22,7 @@
 #include "foundation/messages/ShockwaveShotMessage.h"
 #include "foundation/messages/SuperstormShotMessage.h"
 #include "foundation/messages/ThunderboltShotMessage.h"
+#include "gameplay/Booster.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
@@ -39,6 +40,9 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "gameplay/specials/boosters/KBallExplosionCommon.h"
+#include "gameplay/specials/boosters/KBooster1Ball.h"
+#include "gameplay/specials/boosters/KThunderBallBooster.h"
 #include "player/KPlayer.h"
 
 using CustomEventSystem::Notifier;
@@ -307,15 +311,18 @@ bool KShooter::CheckSpecialBehaviours() {
         boosterBlocking = true;
         GameObject::Destroy(thunder);
         RestoreNormalLook(*ball);
-        if (GameObject* root = GameObject::Find("ThunderBallRoot(Clone)"))
+        if (GameObject* root = GameObject::Find(KThunderBallBooster::RootName))
             PlayOn(root->GetComponent<engine::Animator>(), "ThunderAnimGo");
         main->comboCounter = 0;
         StopAllFor(1.0f);
+        if (KHUD* hud = KHUD::Instance())
+            if (Booster* green = hud->BoosterGreen()) green->SetBoosterCancelIndicator(false);
         DisableShooterForASecond();
         Notifier::Instance().Notify(ThunderboltShotMessage{});
         return false;
     }
-    if (Child(*ball, "LightningBall")) {
+    if (GameObject* storm = Child(*ball, "LightningBall")) {
+        if (auto* booster = storm->GetComponent<KBooster1Ball>()) booster->ZapBalls();
         StopAllFor(1.5f);
         RestoreNormalLook(*ball);
         main->comboCounter = 0;
@@ -372,6 +379,7 @@ KBall* KShooter::TakeColouredBall() {
 }
 
 void KShooter::CreateNextBallForShooter() {
+    KBallExplosionCommon::SpecialOn = false;
     InnerShooter* inner = innerShooter.get();
     if (!inner) return;
     KBall* ball = TakeColouredBall();

@@ -6,7 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "gameplay/Booster.h"
 #include "gameplay/KBall.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KShooterInput.h"
@@ -44,7 +47,31 @@ std::optional<KShooterScript::Action> KShooterScript::Parse(const engine::InputC
         }
         return Action{command.action == "fire" ? Kind::Fire : Kind::Swap, 0, 0};
     }
+    if (command.action == "booster") {
+        std::optional<float> index = command.args.size() == 1 ? ReadDegrees(command.args[0]) : std::nullopt;
+        if (!index || *index != std::floor(*index) || *index < 1 || *index > 4) {
+            engine::Log::Warning("Shooter script: 'booster' takes one button number, 1 to 4");
+            return std::nullopt;
+        }
+        Action action{Kind::Booster, 0, 0};
+        action.booster = static_cast<int>(*index);
+        return action;
+    }
     return std::nullopt;
+}
+
+bool KShooterScript::PressBooster(int index) {
+    KHUD* hud = KHUD::Instance();
+    if (!hud) return false;
+    engine::Button* button = nullptr;
+    if (index == 4) {
+        engine::GameObject* preLevel = hud->PreLevelBooster.get();
+        button = preLevel ? preLevel->GetComponent<engine::Button>() : nullptr;
+    } else if (Booster* view = hud->GetBoosterFromIndex(index)) {
+        button = view->boosterButton.get();
+    }
+    if (!button || !button->gameObject().activeInHierarchy()) return false;
+    return button->Press();
 }
 
 std::vector<KShooterScript::Action> KShooterScript::ReadActions(const std::string& text,
@@ -61,6 +88,10 @@ std::vector<KShooterScript::Action> KShooterScript::ReadActions(const std::strin
 }
 
 void KShooterScript::Apply(const Action& action) {
+    if (action.kind == Action::Kind::Booster) {
+        PressBooster(action.booster);
+        return;
+    }
     KShooter* shooter = KShooter::Instance();
     if (!shooter) return;
     KShooterInput* input = InputOf(*shooter);
@@ -88,6 +119,8 @@ void KShooterScript::Apply(const Action& action) {
                 shooter->TrySwapBalls();
             break;
         }
+        case Action::Kind::Booster:
+            break;
     }
 }
 

@@ -7,8 +7,9 @@
 #include "engine/Component.h"
 #include "engine/Input.h"
 
-// The shooter's game actions from a script: "<frame> aim <degrees>", "<frame> fire" and
-// "<frame> swap", in the scripted-input format (the frame loop's scripted input delivers them as
+// The shooter's game actions from a script: "<frame> aim <degrees>", "<frame> fire",
+// "<frame> swap" and "<frame> booster <index>" (the HUD's buttons 1 to 3, 4 the pre-level
+// button while it is shown, pressed as a player would), in the scripted-input format (the frame loop's scripted input delivers them as
 // commands on their frames). Aiming moves the pointer, so the shooter, its aiming line and the
 // mouse path all follow; firing and swapping take the same conditions as a click.
 //
@@ -16,10 +17,11 @@
 class KShooterScript : public engine::Component {
 public:
     struct Action {
-        enum class Kind { Aim, Fire, Swap };
+        enum class Kind { Aim, Fire, Swap, Booster };
         Kind kind = Kind::Fire;
         float degrees = 0;
         int frame = 0;
+        int booster = 0;  // the button, for Kind::Booster
         bool operator==(const Action&) const = default;
     };
 
@@ -35,6 +37,9 @@ public:
 
     // Applies one action to the level's shooter now.
     static void Apply(const Action& action);
+
+    // Presses a booster button of the level HUD; false when it is not there, hidden or locked.
+    static bool PressBooster(int index);
 
     void Update() override;
 };

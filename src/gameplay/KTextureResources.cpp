@@ -9,6 +9,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/boosters/KBallExplosionCommon.h"
 
 using engine::Color;
 using engine::Color32;
@@ -211,10 +212,11 @@ engine::Routine KTextureResources::ExplosionRoutine(Vector3 position, KBallType 
         co_await engine::WaitForSeconds(engine::Random::Global().Range(0.f, 0.17f));
         emitter = handle.get();
         if (!emitter) co_return;
-        if (!pops.empty())
-            if (auto* audio = KSingletoneAudioController::Instance())
-                audio->PlaySound(pops[static_cast<size_t>(
-                    engine::Random::Global().Range(0, static_cast<int>(pops.size())))]);
+        if (auto* audio = KSingletoneAudioController::Instance(); audio && !pops.empty()) {
+            // Drawn even when muted, so a muted burst leaves the game's random sequence as it was.
+            const auto pop = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pops.size())));
+            if (!KBallExplosionCommon::SpecialOn) audio->PlaySound(pops[pop]);
+        }
     }
     emitter->transform().SetPosition({position.x, position.y, emitter->transform().position().z});
     emitter->startColor = start;

@@ -10,6 +10,7 @@
 #include "foundation/messages/ChakraShootHappenedMessage.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelTimer.h"
+#include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "support/HUDFixture.h"
@@ -125,6 +126,8 @@ TEST_F(BoosterButtonsTest, UsingTheLastOwnedBoosterSpendsItAndShowsTheAddMark) {
     EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(3), 0);
     EXPECT_EQ(main->boosterUsedCounter, 1);
     EXPECT_EQ(saves.last().description, "BoosterUse3_40");
+    EXPECT_EQ(Mark(3), "") << "the armed shockwave shows its cancel mark in place of the count";
+    main->listOfCreatedBoosters[0]->GetComponent<KBooster3Bomb>()->DestroyMe();
     EXPECT_EQ(Mark(3), "add");
     hud->BoosterCountersFix(3);  // none left: nothing more is spent
     EXPECT_EQ(main->boosterUsedCounter, 1);

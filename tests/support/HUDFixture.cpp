@@ -40,7 +40,8 @@ void CopyTimelines() {
     if (to == fs::path(MARBLE_ASSETS_DIR) / "Animations") return;
     fs::create_directories(to);
     for (const char* name :
-         {"ScoreLabel.json", "Booster.json", "LevelProgressBar.json", "StartLevelBanner.json"})
+         {"ScoreLabel.json", "Booster.json", "LevelProgressBar.json", "StartLevelBanner.json", "ThunderBall.json",
+          "LightningFlash.json", "ShockwaveBooster.json", "ColorChangerBooster.json", "ColorBomb.json"})
         fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name, to / name,
                       fs::copy_options::overwrite_existing);
 }

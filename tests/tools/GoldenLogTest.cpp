@@ -146,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
                    {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}},
         // The bot on a level with every special kind made at insertion, a snow hole throwing.
-        GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"}),
+        GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"},
+        // Each in-level booster on the level that gives it free: armed, fired, its area, its end.
+        GoldenCase{"superstorm_booster", 37, 1, "150 aim 80\n300 booster 1\n320 fire\n", false, 600},
+        GoldenCase{"thunderbolt_booster", 19, 1, "150 aim 80\n300 booster 2\n320 fire\n", false, 600},
+        GoldenCase{"shockwave_booster", 28, 1, "150 aim 30\n300 booster 3\n320 fire\n", false, 600},
+        // A shockwave shot away from every chain leaves the view, counts its use and ends.
+        GoldenCase{"shockwave_leaves_the_view", 28, 1, "150 aim -90\n300 booster 3\n320 fire\n", false, 600}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -63,6 +64,11 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
+    const size_t keep = std::min(particles.size(), static_cast<size_t>(std::max(0, maxParticles)));
+    particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(keep));
+}
+
 void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
@@ -105,7 +111,7 @@ void ParticleSystem::Draw(RenderContext& context, const Affine2& worldToDevice) 
     for (const auto& p : particles_) {
         float t = Mathf::Clamp01(p.age / p.lifetime);
         float size = p.size * Mathf::LerpUnclamped(1, sizeOverLifetimeEnd, t) * 0.5f;
-        Color c = startColor * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
+        Color c = p.color * startColor * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
         Vector2 corners[4] = {m.Apply(p.position + Vector2{-size, -size}), m.Apply(p.position + Vector2{size, -size}),
                               m.Apply(p.position + Vector2{size, size}), m.Apply(p.position + Vector2{-size, size})};
         context.DrawQuad(s->texture().get(), corners, uvs, Color32::From(c));

@@ -74,12 +74,23 @@ public:
     void Update() override;
     void Draw(RenderContext& context, const Affine2& worldToDevice) override;
 
-private:
+    // One living particle, to read and write one by one (a bolt places each of its points).
     struct Particle {
         Vector2 position;
         Vector2 velocity;
         float age = 0, lifetime = 1, size = 0.1f;
+        // Multiplies the system's colours for this particle alone.
+        Color color = Color::White();
     };
+    // Copies the living particles into `out`; returns their count.
+    int GetParticles(std::vector<Particle>& out) const {
+        out = particles_;
+        return particleCount();
+    }
+    // Replaces the living particles (at most maxParticles of them).
+    void SetParticles(const std::vector<Particle>& particles);
+
+private:
     float Random01();
     float Pick(Range r) { return Mathf::LerpUnclamped(r.min, r.max, Random01()); }
     void Spawn();

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/MarbleDestroyedMessage.h"
@@ -10,7 +15,9 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
+#include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/KLevelTrace.h"
 
 namespace {
 
@@ -33,13 +40,38 @@ void ForEachPath(Visit visit) {
         if (KLevelPath* path = handle.get()) visit(*path);
 }
 
+float Cross(engine::Vector3 u, engine::Vector3 v) {
+    return u.x * v.y - u.y * v.x;
+}
+
+engine::Vector3 ShooterPosition() {
+    KShooter* shooter = KShooter::Instance();
+    return shooter ? shooter->transform().position() : engine::Vector3{};
+}
+
+// A copy of an effect at the marble's overlay point, without rotation; none when unregistered.
+engine::GameObject* SpawnAtMarble(const std::string& templateName, KBall& ball) {
+    if (templateName.empty() || !engine::Templates::Has(templateName)) return nullptr;
+    engine::GameObject* copy = engine::Templates::Instantiate(templateName);
+    if (!copy) return nullptr;
+    const engine::GameObject* at = ball.specialBallSprite ? ball.specialBallSprite : &ball.gameObject();
+    copy->transform().SetPosition(at->transform().position());
+    return copy;
+}
+
 }  // namespace
 
 void KBallsDestroyer::DestroyAllBallsIfCondition(const ConditionDelegate& condition, bool destroyAll) {
     sum = 0;
     position = {};
     ForEachPath([&](KLevelPath& path) { DestroyAllBallsInPathIfCondition(condition, path, destroyAll); });
-    if (sum > 0) KRechainer::SomethingDestroyed(0, 0, sum, position);
+    if (sum <= 0) return;
+    KRechainer::SomethingDestroyed(0, 0, sum, position);
+    if (KLevelTrace::enabled()) {
+        const engine::Vector3 centre = position / static_cast<float>(sum);
+        KLevelTrace::Emit(std::string("area ") + areaName + " destroyed " + std::to_string(sum) + " around " +
+                          KLevelTrace::Number(centre.x, 2) + " " + KLevelTrace::Number(centre.y, 2));
+    }
 }
 
 void KBallsDestroyer::DestroyAllBallsInPathIfCondition(const ConditionDelegate& condition,
@@ -85,6 +117,7 @@ void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& co
 }
 
 void KBallsDestroyer::DestroyInRadius(engine::Vector3 center, double radius) {
+    areaName = "circle";
     areaPosition = center;
     areaRadius = radius;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInArea(ball); }, false);
@@ -94,7 +127,158 @@ void KBallsDestroyer::ColorInRadius(engine::Vector3 center, double radius, KBall
     areaPosition = center;
     areaRadius = radius;
     ballTypeToMatch = ballType;
-    ColorAllBallsIfCondition([](KBall& ball) { return ConditionIsInArea(ball); });
+    ColorAllBallsIfCondition([](KBall& ball) { return ConditionIsInAreaPusExtraEffects(ball); });
+}
+
+void KBallsDestroyer::RemoveFrozenInRadius(const ConditionDelegate& condition) {
+    ForEachPath([&](KLevelPath& path) { RemoveFrozenInPathIfCondition(condition, path); });
+}
+
+void KBallsDestroyer::RemoveFrozenInPathIfCondition(const ConditionDelegate& condition, KLevelPath& levelPath) {
+    ForEachBallOfPath(levelPath, [&](KBall& ball) {
+        if (!condition(ball) || ball.frozen <= 0) return;
+        if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound("frozenBall");
+        ball.RemoveFrozenIfNeeded();
+    });
+}
+
+void KBallsDestroyer::RemoveGummyInRadius(const ConditionDelegate& condition) {
+    ForEachPath([&](KLevelPath& path) { RemoveGummyInPathIfCondition(condition, path); });
+}
+
+void KBallsDestroyer::RemoveGummyInPathIfCondition(const ConditionDelegate& condition, KLevelPath& levelPath) {
+    ForEachBallOfPath(levelPath, [&](KBall& ball) {
+        if (condition(ball)) ball.RemoveGummyIfNeeded();
+    });
+}
+
+void KBallsDestroyer::RemoveFrozenInRadius(float x, float y, double radius) {
+    areaPosition = {x, y, 0};
+    areaRadius = radius;
+    RemoveFrozenInRadius([](KBall& ball) { return ConditionIsInArea(ball); });
+}
+
+void KBallsDestroyer::RemoveGummyInRadius(float x, float y, double radius) {
+    areaPosition = {x, y, 0};
+    areaRadius = radius;
+    RemoveGummyInRadius([](KBall& ball) { return ConditionIsInArea(ball); });
+}
+
+void KBallsDestroyer::DestroyInAngle(engine::Vector3 touchPosition, float angle) {
+    areaName = "wedge";
+    const engine::Vector3 shooter = ShooterPosition();
+    leftPoint = RotatePoint(shooter, -angle, touchPosition);
+    rightPoint = RotatePoint(shooter, angle, touchPosition);
+    leftPoint.z = rightPoint.z = touchPosition.z;
+    DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInAngle(ball); }, false);
+}
+
+void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::Vector3 positionOfShooterBall,
+                                     float width) {
+    areaName = "strip";
+    const engine::Vector3 s = positionOfShooter;
+    const engine::Vector3 d = positionOfShooterBall - s;
+    // Turned by 90 radians, not a right angle: the strip's near side is slanted.
+    leftPoint = RotatePoint({}, 90.0f, d) + s;
+    rightPoint = RotatePoint({}, -90.0f, d) + s;
+    leftPoint.z = rightPoint.z = positionOfShooterBall.z;
+    downLeftPoint = s + (leftPoint - s) * width;
+    downRightPoint = s - (leftPoint - s) * width;
+    upLeftPoint = downLeftPoint + d * DestroyInWidthRange;
+    upRightPoint = downRightPoint + d * DestroyInWidthRange;
+    DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInRectangle(ball); }, false);
+}
+
+void KBallsDestroyer::DestroyEverySecond() {
+    areaName = "every-second";
+    counter = 0;
+    DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsEverySecond(ball); }, false);
+}
+
+void KBallsDestroyer::DestroyAllSameColor(KBallType /*type*/) {
+    areaName = "colour";
+    DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsSameColor(ball); }, false);
+}
+
+void KBallsDestroyer::DestroyAllBalls() {
+    areaName = "all";
+    DestroyAllBallsIfCondition([](KBall&) { return true; }, false);
+}
+
+bool KBallsDestroyer::ConditionIsInAreaPusExtraEffects(KBall& ball) {
+    if (!ConditionIsInArea(ball)) return false;
+    if (engine::GameObject* bolt = SpawnAtMarble(colorChangerBoltTemplate, ball)) {
+        if (auto* appear = bolt->GetComponentInChildren<engine::Animator>()) appear->Play("ColorBombAppear");
+        if (const auto tint = TintOf(ballTypeToMatch))
+            if (auto* explosion = bolt->GetComponentInChildren<engine::ParticleSystem>(true))
+                explosion->startColor = *tint;
+    }
+    return true;
+}
+
+bool KBallsDestroyer::ConditionIsInAngle(const KBall& ball) {
+    return ConditionIsInAngle(ball.transform().position());
+}
+
+bool KBallsDestroyer::ConditionIsInAngle(engine::Vector3 point) {
+    const engine::Vector3 s = ShooterPosition();
+    const engine::Vector3 b = point - s;
+    return Cross(leftPoint - s, b) < 0 && Cross(rightPoint - s, b) > 0;
+}
+
+bool KBallsDestroyer::ConditionIsInRectangle(const KBall& ball) {
+    return ConditionIsInRectangle(ball.transform().position());
+}
+
+bool KBallsDestroyer::ConditionIsInRectangle(engine::Vector3 b) {
+    return Cross(upLeftPoint - downLeftPoint, b - downLeftPoint) < 0 &&
+           Cross(upRightPoint - downRightPoint, b - downRightPoint) > 0 &&
+           Cross(downRightPoint - downLeftPoint, b - downLeftPoint) > 0 &&
+           Cross(upRightPoint - upLeftPoint, b - upLeftPoint) < 0;
+}
+
+bool KBallsDestroyer::ConditionIsEverySecond(KBall& ball) {
+    const int32_t visit = counter++;
+    if (visit % 2 != 1) return false;
+    SpawnAtMarble(lightningBoltTemplate, ball);
+    return true;
+}
+
+bool KBallsDestroyer::ConditionIsSameColor(const KBall& ball) {
+    KMain* main = KMain::Instance();
+    const KBall* hit = main ? main->collidedBallWithTheOneFromShooter : nullptr;
+    if (!hit) return false;
+    return ConditionIsColor(ball, KBall::UnspecialType(hit->Type()));
+}
+
+bool KBallsDestroyer::ConditionIsColor(const KBall& ball, KBallType type) {
+    return KBall::AreCompatibleTypes(ball.Type(), type) && ToCode(type) <= 20;
+}
+
+engine::Vector3 KBallsDestroyer::RotatePoint(engine::Vector3 pivot, float angle, engine::Vector3 p) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float dx = p.x - pivot.x;
+    const float dy = p.y - pivot.y;
+    return {pivot.x + c * dx - s * dy, pivot.y + s * dx + c * dy, p.z};
+}
+
+bool KBallsDestroyer::isLeft(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+}
+
+bool KBallsDestroyer::isRight(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
+}
+
+std::optional<engine::Color> KBallsDestroyer::TintOf(KBallType type) {
+    const int32_t code = ToCode(type);
+    const bool coloured = (code >= 1 && code <= 6) || (code >= 11 && code <= 16) || (code >= 101 && code <= 106) ||
+                          (code >= 121 && code <= 126) || (code >= 141 && code <= 146) ||
+                          (code >= 181 && code <= 186);
+    if (!coloured) return std::nullopt;
+    static constexpr engine::Color tints[] = {red, blue, green, yellow, purple, orange};
+    return tints[code % 10 - 1];
 }
 
 bool KBallsDestroyer::ConditionIsInArea(const KBall& ball) {
