@@ -209,8 +209,11 @@ TEST_F(ClientTrackerTest, ACollectorThatAnswersTooLateCountsAsAFailure) {
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(2);
     EXPECT_EQ(events[0].Context("event_context")["is_online"], false);
+    // The late answer may come before or after the retry's.
     EXPECT_TRUE(collector.WaitForRequests(2, std::chrono::seconds(5)));
-    EXPECT_EQ(collector.Requests()[1].status, 504);
+    std::multiset<int> statuses;
+    for (const auto& request : collector.Requests()) statuses.insert(request.status);
+    EXPECT_EQ(statuses, (std::multiset<int>{200, 504}));
 }
 
 TEST_F(ClientTrackerTest, NothingIsStoredWhileTheApplicationHasNoFocus) {
