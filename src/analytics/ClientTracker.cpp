@@ -471,6 +471,11 @@ bool ClientTracker::Flush(std::chrono::milliseconds timeout) {
     return state && state->emitter->Flush(timeout);
 }
 
+bool ClientTracker::WaitUntilSenderIdle(std::chrono::milliseconds timeout) {
+    auto state = Current();
+    return state && state->emitter->WaitUntilSenderIdle(timeout);
+}
+
 std::shared_ptr<ExtendedEventStore> ClientTracker::eventStore() {
     auto state = Current();
     return state ? state->store : nullptr;

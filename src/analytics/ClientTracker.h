@@ -81,6 +81,8 @@ public:
     // Waits until every event logged so far is in the store (the quit waits so too). False on
     // time-out or before Init.
     static bool Flush(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Flush, and then until the sender waits for a new event or a user id (tests).
+    static bool WaitUntilSenderIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     // The store and the session of the running tracker; null before Init.
     static std::shared_ptr<ExtendedEventStore> eventStore();

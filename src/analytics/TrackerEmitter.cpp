@@ -100,6 +100,19 @@ bool TrackerEmitter::Flush(std::chrono::milliseconds timeout) {
     return pulse_.wait_for(lock, timeout, [this] { return preparing_ == 0 && incoming_.empty() && !storing_; });
 }
 
+bool TrackerEmitter::WaitUntilSenderIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return pulse_.wait_for(lock, timeout, [this] {
+        if (preparing_ != 0 || !incoming_.empty() || storing_) return false;
+        switch (senderWait_) {
+            case SenderWait::ForWork: return !(sending_ && work_);
+            case SenderWait::ForUserId: return !userIdChanged_;
+            case SenderWait::None: return false;
+        }
+        return false;
+    });
+}
+
 void TrackerEmitter::StoreLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -120,14 +133,20 @@ void TrackerEmitter::StoreLoop() {
 
 void TrackerEmitter::Pause(std::chrono::milliseconds wait, bool untilUserId) {
     std::unique_lock lock(mutex_);
+    senderWait_ = untilUserId ? SenderWait::ForUserId : SenderWait::None;
+    pulse_.notify_all();
     pulse_.wait_for(lock, wait, [&] { return stopping_ || !sending_ || (untilUserId && userIdChanged_); });
+    senderWait_ = SenderWait::None;
 }
 
 void TrackerEmitter::SendLoop() {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
+            senderWait_ = SenderWait::ForWork;
+            pulse_.notify_all();
             pulse_.wait(lock, [this] { return stopping_ || (sending_ && work_); });
+            senderWait_ = SenderWait::None;
             if (stopping_) return;
             work_ = false;
         }

@@ -59,6 +59,9 @@ public:
     void UserIdChanged();
     // Waits until every payload in preparation or handed in is in the store. False on time-out.
     bool Flush(std::chrono::milliseconds timeout);
+    // Flush, and then until the sender has done what it can and waits for a new event or a user
+    // id, so that what is stored leaves in one round once the user id comes. False on time-out.
+    bool WaitUntilSenderIdle(std::chrono::milliseconds timeout);
 
     const Settings& settings() const { return settings_; }
 
@@ -70,6 +73,7 @@ public:
 
 private:
     enum class Round { Empty, Sent, NoUserId, AllFailed };
+    enum class SenderWait { None, ForWork, ForUserId };
 
     void StoreLoop();
     void SendLoop();
@@ -97,6 +101,7 @@ private:
     bool work_ = true;  // there may be stored events to send
     bool userIdChanged_ = false;
     bool stopping_ = false;
+    SenderWait senderWait_ = SenderWait::None;
     std::thread storeThread_;
     std::thread sendThread_;
 };

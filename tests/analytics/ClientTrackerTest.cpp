@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ClientTrackerTest, TheFirstStartRegistersAndLogsInAndALaterStartOnlyLogsIn) {
     InitTracker();
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("user-1");
     auto events = WaitForEvents(2);
     // The login has the higher priority; both were stored before the user id came.
@@ -75,7 +75,7 @@ TEST_F(ClientTrackerTest, TheFirstStartRegistersAndLogsInAndALaterStartOnlyLogsI
 
 TEST_F(ClientTrackerTest, EachBatchIsAPayloadDataEnvelopeOfSelfDescribingEvents) {
     InitTracker(true);
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("u");
     WaitForEvents(2);
     ClientTracker::LogEvent("level_played", "1-0-3",
@@ -125,7 +125,7 @@ TEST_F(ClientTrackerTest, AHighPriorityEventOvertakesManyLowOnesInTheNextBatch) 
     InitTracker();
     for (int i = 0; i < 250; ++i) Log("tick", {{"i", i}});
     Log("purchase", {{"amount", 1}}, 1000);
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("u");
     WaitForEvents(253);
     for (const auto& request : collector.Requests()) {
@@ -170,7 +170,7 @@ TEST(TrackerEmitterSplit, RequestsKeepToTheByteLimit) {
 TEST_F(ClientTrackerTest, AFailedRequestKeepsItsEventsForTheNextRoundAfterTheWait) {
     InitTracker();
     Log("funnel");
-    Flush();
+    SettleSender();
     collector.InjectFault(collector::Fault::HttpError, 1);
     const auto started = std::chrono::steady_clock::now();
     ClientTracker::SetUserId("u");
@@ -205,12 +205,15 @@ TEST_F(ClientTrackerTest, ACollectorThatAnswersTooLateCountsAsAFailure) {
     InitTracker();
     collector.SetHoldTime(std::chrono::milliseconds(3000));  // the tracker waits 2 s
     collector.InjectFault(collector::Fault::Timeout, 1);
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(2);
     EXPECT_EQ(events[0].Context("event_context")["is_online"], false);
+    // The late answer may come before or after the retry's.
     EXPECT_TRUE(collector.WaitForRequests(2, std::chrono::seconds(5)));
-    EXPECT_EQ(collector.Requests()[1].status, 504);
+    std::multiset<int> statuses;
+    for (const auto& request : collector.Requests()) statuses.insert(request.status);
+    EXPECT_EQ(statuses, (std::multiset<int>{200, 504}));
 }
 
 TEST_F(ClientTrackerTest, NothingIsStoredWhileTheApplicationHasNoFocus) {
@@ -258,7 +261,7 @@ TEST_F(ClientTrackerTest, TheLifecycleEventsCarryTheirVersionsPrioritiesAndData)
     app->Shutdown();  // the quit
     // A later run takes the stored events.
     Restart();
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(5);
     EXPECT_EQ(Names(events), (Strings{"login", "login", "registration", "logout", "funnel"}));
@@ -287,7 +290,7 @@ TEST_F(ClientTrackerTest, AStayInTheBackgroundEndsTheSessionOnlyAfterFiveMinutes
     app->SetFocused(false);
     clock->Advance(301);
     app->SetFocused(true);
-    Flush();
+    SettleSender();
     EXPECT_EQ(StoredNames(), (Strings{"login", "login", "registration", "logout"}));
     EXPECT_EQ(ClientTracker::session()->sessionIndex, 2);
     EXPECT_EQ(ClientTracker::session()->previousSessionId, first.sessionId);
@@ -410,7 +413,7 @@ TEST_F(ClientTrackerTest, ThePipelineStartsTheTrackerAfterConsentAtTheCollectorT
     Frames(70);
     ASSERT_TRUE(ClientTracker::isInitialized());
     pipeline->LogEvent(FHAnalytics::EvUserState("g", "Login"));
-    Flush();
+    SettleSender();
     ClientTracker::SetUserId("u");
     auto events = WaitForEvents(4);
     EXPECT_EQ(Names(events), (Strings{"login", "registration", "funnel", "user_state"}));

@@ -47,6 +47,10 @@ void CollectorTest::Flush() {
     ASSERT_TRUE(ClientTracker::Flush(std::chrono::seconds(10)));
 }
 
+void CollectorTest::SettleSender() {
+    ASSERT_TRUE(ClientTracker::WaitUntilSenderIdle(std::chrono::seconds(10)));
+}
+
 std::vector<collector::ReceivedEvent> CollectorTest::WaitForEvents(size_t count) {
     EXPECT_TRUE(collector.WaitForEvents(count, std::chrono::seconds(10)))
         << "only " << collector.Events().size() << " of " << count << " events arrived";

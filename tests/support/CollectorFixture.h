@@ -30,6 +30,9 @@ protected:
     void Restart();
     // Waits until everything logged is stored; fails the test on a time-out.
     void Flush();
+    // Flush, and then until the sender waits for a new event or a user id: what is stored by
+    // then goes out in one round once a user id is set. Fails the test on a time-out.
+    void SettleSender();
     // Waits for `count` events at the stand-in; fails the test on a time-out.
     std::vector<collector::ReceivedEvent> WaitForEvents(size_t count);
     static std::vector<std::string> Names(const std::vector<collector::ReceivedEvent>& events);

@@ -193,6 +193,7 @@ struct CollectorStandIn::Impl {
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<int> port{-1};
+    std::atomic<bool> listening{false};
 
     std::optional<Fault> TakeFault() {
         std::lock_guard lock(mutex);
@@ -271,7 +272,16 @@ int CollectorStandIn::Start(int port) {
         return -1;
     }
     impl_->port = bound;
-    impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+    impl_->listening = true;
+    impl_->thread = std::thread([impl = impl_.get()] {
+        impl->server->listen_after_bind();
+        impl->listening = false;
+    });
+    // A stop() before the server's loop runs is lost and the loop then never ends, so Start
+    // returns only once the loop runs (or has given up).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (impl_->listening && !impl_->server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 
