@@ -100,7 +100,9 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         obj->parent_ = parent;
         obj->scene_ = parent->scene_;
+        obj->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(obj);
+        MarkLayoutDirty();
     } else {
         obj->scene_ = active_.get();
         active_->roots_.push_back(obj);
@@ -158,12 +160,14 @@ GameObject* World::FindPath(std::string_view path) const {
 void World::RequestDestroy(GameObject* object) {
     if (!object || object->destroyRequested_ || object->destroyed_) return;
     object->destroyRequested_ = true;
+    MarkLayoutDirty();
     destroyObjects_.push_back(object->shared_from_this());
 }
 
 void World::RequestDestroy(Component* component) {
     if (!component || component->destroyRequested_ || component->destroyed_) return;
     component->destroyRequested_ = true;
+    MarkLayoutDirty();
     destroyComponents_.push_back(component->shared_from_this());
 }
 
@@ -249,10 +253,22 @@ void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
+    MarkLayoutDirty();
+    if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
+        // Ids only grow, so the list stays in creation order.
+        kinds_[static_cast<size_t>(k)].push_back(c);
+        if (k == ComponentKind::RectTransform) c->owner_->transform_.layoutNode_ = true;
+    }
     pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
 }
 
 void World::Unregister(Component* c) {
+    MarkLayoutDirty();
+    if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
+        auto& list = kinds_[static_cast<size_t>(k)];
+        auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
+        if (it != list.end() && *it == c) list.erase(it);
+    }
     if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
         registry_[c->registryIndex_] = nullptr;
         c->registryIndex_ = static_cast<size_t>(-1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -68,6 +69,20 @@ public:
         return nullptr;
     }
 
+    // Live components of one kind (see Component::registryKind), in creation order; those whose
+    // destruction is pending and those on inactive objects are in it too.
+    const std::vector<Component*>& OfKind(ComponentKind kind) const { return kinds_[static_cast<size_t>(kind)]; }
+
+    // Layout changes: anything a canvas's layout reads bumps the version, and the canvases are
+    // laid out again only when it moved (see Canvas::ForceUpdateCanvases).
+    void MarkLayoutDirty() { ++layoutVersion_; }
+    uint64_t layoutVersion() const { return layoutVersion_; }
+    struct LayoutState {
+        uint64_t laidOutVersion = 0;
+        uint64_t settingsHash = 0;
+    };
+    LayoutState& layoutState() { return layoutState_; }
+
     // Frame phases, called by App.
     void RunPendingStarts();
     void RunFixedUpdate();
@@ -107,6 +122,9 @@ private:
     uint64_t nextToken_ = 1;
 
     std::vector<Component*> registry_;
+    std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
+    uint64_t layoutVersion_ = 1;
+    LayoutState layoutState_;
     size_t registryHoles_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<std::shared_ptr<GameObject>> destroyObjects_;

@@ -55,8 +55,11 @@ public:
     void ApplyLayout();
 
     void Awake() override;
+    ComponentKind registryKind() const override { return ComponentKind::RectTransform; }
 
 private:
+    template <class T>
+    void Assign(T& field, const T& value) const;
     Vector2 AnchorReference(const Rect& parent) const;
     void SyncFromTransform() const;
 
