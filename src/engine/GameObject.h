@@ -91,6 +91,12 @@ public:
 
     bool IsDestroyed() const { return destroyed_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // This object's or an ancestor's destruction is pending.
+    bool IsDestroyRequestedInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (o->destroyRequested_) return true;
+        return false;
+    }
     bool IsPersistent() const;
 
     Transform& transform() { return transform_; }

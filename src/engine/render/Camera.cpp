@@ -24,6 +24,8 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     ForEachLiveCamera([&](Camera* c) {
+        // One whose object is going at the end of the frame is not answered any more.
+        if (c->gameObject().IsDestroyRequestedInHierarchy()) return false;
         if (c->gameObject().tag() == "MainCamera") return (tagged = c) != nullptr;
         if (!first) first = c;
         return false;

@@ -13,7 +13,8 @@ namespace engine {
 EventSystem* EventSystem::current() {
     if (!World::HasCurrent()) return nullptr;
     for (Component* e : World::Current().OfKind(ComponentKind::EventSystem))
-        if (e->enabled() && !e->IsDestroyRequested() && e->gameObject().activeInHierarchy())
+        if (e->enabled() && !e->IsDestroyRequested() && e->gameObject().activeInHierarchy() &&
+            !e->gameObject().IsDestroyRequestedInHierarchy())
             return static_cast<EventSystem*>(e);
     return nullptr;
 }
@@ -21,7 +22,7 @@ EventSystem* EventSystem::current() {
 EventSystem* EventSystem::EnsureExists() {
     if (!World::HasCurrent()) return nullptr;
     for (Component* e : World::Current().OfKind(ComponentKind::EventSystem))
-        if (!e->IsDestroyRequested()) return static_cast<EventSystem*>(e);
+        if (!e->IsDestroyRequested() && !e->gameObject().IsDestroyRequestedInHierarchy()) return static_cast<EventSystem*>(e);
     GameObject* o = GameObject::Create("EventSystem");
     GameObject::DontDestroyOnLoad(o);
     return o->AddComponent<EventSystem>();
