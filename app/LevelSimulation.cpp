@@ -51,6 +51,8 @@ LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_
     auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
                                   : engine::PresentationBackend::Null(settings_.width, settings_.height);
     view_ = backend.get();
+    // Only a screenshot of the end is taken: the frames before it are laid out, not drawn.
+    view_->SetDrawEveryFrame(false);
     app_->SetBackend(std::move(backend));
     engine::Audio::Open(false);
     KLevelTrace::SetListener([this](const std::string& line) { Note(line); });
