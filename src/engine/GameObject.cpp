@@ -90,6 +90,12 @@ GameObject* GameObject::Find(std::string_view name) { return World::Current().Fi
 
 GameObject* GameObject::FindPath(std::string_view path) { return World::Current().FindPath(path); }
 
+bool GameObject::InLayoutTree() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->transform_.layoutNode_) return true;
+    return false;
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     // A subtree whose flag already matches is up to date below as well.
@@ -105,12 +111,14 @@ void GameObject::SetActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
-    world_->MarkLayoutDirty();
+    if (InLayoutTree()) world_->MarkLayoutDirty();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
+    // A canvas coming back may have missed passes while it was off.
+    if (transform_.layoutNode_) world_->MarkLayoutDirty();
     auto comps = components_;
     for (auto& c : comps) {
         if (c->destroyed_) continue;
@@ -146,6 +154,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             return;
         }
     bool was = activeInHierarchy();
+    const bool layoutBefore = InLayoutTree();
     Vector3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
     auto self = shared_from_this();
@@ -167,7 +176,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     };
     setScene(this);
     RefreshActiveInHierarchy();
-    world_->MarkLayoutDirty();
+    if (layoutBefore || InLayoutTree()) world_->MarkLayoutDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
@@ -189,7 +198,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    world_->MarkLayoutDirty();
+    if (InLayoutTree()) world_->MarkLayoutDirty();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int cur = GetSiblingIndex();
     if (cur < 0) return;
@@ -243,7 +252,7 @@ void Component::MarkLayoutDirty() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    MarkLayoutDirty();
+    if (owner_) owner_->world().MarkLayoutDirtyFor(*this);
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         owner_->world().CallAwake(this);

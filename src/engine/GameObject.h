@@ -51,6 +51,7 @@ public:
 
 private:
     friend class World;
+    friend class GameObject;
     void NotifyLayout();
 
     GameObject& owner_;
@@ -189,6 +190,9 @@ private:
     void PropagateActivation(bool nowActive);
     // Recomputes the cached flag of this object and its descendants from their parents.
     void RefreshActiveInHierarchy();
+    // Whether this object or an ancestor has a rect transform: only then can a change of it
+    // move a canvas's layout.
+    bool InLayoutTree() const;
 
     World* world_;
     Scene* scene_ = nullptr;

@@ -102,7 +102,6 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
         obj->scene_ = parent->scene_;
         obj->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(obj);
-        MarkLayoutDirty();
     } else {
         obj->scene_ = active_.get();
         active_->roots_.push_back(obj);
@@ -160,14 +159,14 @@ GameObject* World::FindPath(std::string_view path) const {
 void World::RequestDestroy(GameObject* object) {
     if (!object || object->destroyRequested_ || object->destroyed_) return;
     object->destroyRequested_ = true;
-    MarkLayoutDirty();
+    if (object->InLayoutTree()) MarkLayoutDirty();
     destroyObjects_.push_back(object->shared_from_this());
 }
 
 void World::RequestDestroy(Component* component) {
     if (!component || component->destroyRequested_ || component->destroyed_) return;
     component->destroyRequested_ = true;
-    MarkLayoutDirty();
+    MarkLayoutDirtyFor(*component);
     destroyComponents_.push_back(component->shared_from_this());
 }
 
@@ -253,17 +252,28 @@ void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
-    MarkLayoutDirty();
     if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
         // Ids only grow, so the list stays in creation order.
         kinds_[static_cast<size_t>(k)].push_back(c);
         if (k == ComponentKind::RectTransform) c->owner_->transform_.layoutNode_ = true;
     }
+    MarkLayoutDirtyFor(*c);
     pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
+    ++startChecks_;
+}
+
+void World::MarkLayoutDirtyFor(const Component& c) {
+    switch (c.registryKind()) {
+        case ComponentKind::Canvas:
+        case ComponentKind::RectTransform:
+        case ComponentKind::LayoutSettings: MarkLayoutDirty(); return;
+        default:
+            if (c.owner_ && c.owner_->InLayoutTree()) MarkLayoutDirty();
+    }
 }
 
 void World::Unregister(Component* c) {
-    MarkLayoutDirty();
+    MarkLayoutDirtyFor(*c);
     if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
         auto& list = kinds_[static_cast<size_t>(k)];
         auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
@@ -278,7 +288,10 @@ void World::Unregister(Component* c) {
 
 size_t World::componentCount() const { return registry_.size() - registryHoles_; }
 
-void World::Guarded(Component* c, const char* callback, const std::function<void()>& fn) {
+void World::Guarded(Component* c, const char* callback, const std::function<void()>& fn) { GuardedCall(c, callback, fn); }
+
+template <class F>
+void World::GuardedCall(Component* c, const char* callback, F&& fn) {
     try {
         fn();
     } catch (const std::exception& ex) {
@@ -299,6 +312,8 @@ void World::CallAwake(Component* c) {
 }
 
 void World::CallOnEnable(Component* c) {
+    // Something may have become startable.
+    ++startChecks_;
     if (c->enabledCalled_ || !c->enabled_ || c->destroyed_) return;
     c->enabledCalled_ = true;
     Guarded(c, "OnEnable", [&] { c->OnEnable(); });
@@ -311,6 +326,10 @@ void World::CallOnDisable(Component* c) {
 }
 
 void World::RunPendingStarts() {
+    // What waits is inactive or disabled, and stays so until a component is added or enabled:
+    // without one of those since the last pass, this pass would start nothing.
+    if (startChecks_ == startChecksSeen_) return;
+    startChecksSeen_ = startChecks_;
     // Start may create components; those wait for the next pass.
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
@@ -333,8 +352,8 @@ void World::ForEachActive(const char* callback, F&& f) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = registry_[i];
-        if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-        Guarded(c, callback, [&] { f(c); });
+        if (!c || !c->started_ || c->destroyed_ || !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+        GuardedCall(c, callback, [&] { f(c); });
     }
 }
 

@@ -76,6 +76,8 @@ public:
     // Layout changes: anything a canvas's layout reads bumps the version, and the canvases are
     // laid out again only when it moved (see Canvas::ForceUpdateCanvases).
     void MarkLayoutDirty() { ++layoutVersion_; }
+    // Marks it when a change of this component can reach a layout.
+    void MarkLayoutDirtyFor(const Component& component);
     uint64_t layoutVersion() const { return layoutVersion_; }
     struct LayoutState {
         uint64_t laidOutVersion = 0;
@@ -107,6 +109,8 @@ public:
 private:
     template <class F>
     void ForEachActive(const char* callback, F&& f);
+    template <class F>
+    void GuardedCall(Component* c, const char* callback, F&& fn);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DisableSubtree(GameObject* object);
@@ -124,6 +128,7 @@ private:
     std::vector<Component*> registry_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
     uint64_t layoutVersion_ = 1;
+    uint64_t startChecks_ = 0, startChecksSeen_ = 0;
     LayoutState layoutState_;
     size_t registryHoles_ = 0;
     std::vector<Handle<Component>> pendingStart_;
