@@ -5,10 +5,46 @@
 
 #include "engine/Log.h"
 
+// g++ can read the function a virtual call would reach from a bound member pointer; that tells
+// which components override a frame callback, so the loops skip the ones that do not.
+#if defined(__GNUC__) && !defined(__clang__)
+#define MARBLE_BOUND_PMF 1
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#endif
+
 namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
+template <void (Component::*Callback)()>
+bool Overrides(Component* c) {
+#ifdef MARBLE_BOUND_PMF
+    using Fn = void (*)(Component*);
+    static Component base;
+    static const Fn inherited = reinterpret_cast<Fn>(base.*Callback);
+    return reinterpret_cast<Fn>(c->*Callback) != inherited;
+#else
+    (void)c;
+    return true;
+#endif
+}
+}  // namespace
+
+void World::PhaseList::Add(Component* c) { items.emplace_back(c->id(), c); }
+
+void World::PhaseList::Remove(Component* c) {
+    auto it = std::lower_bound(items.begin(), items.end(), c->id(), [](const auto& a, uint64_t id) { return a.first < id; });
+    if (it != items.end() && it->second == c) {
+        it->second = nullptr;
+        ++holes;
+    }
+}
+
+void World::PhaseList::Compact() {
+    if (holes == 0) return;
+    std::erase_if(items, [](const auto& a) { return a.second == nullptr; });
+    holes = 0;
 }
 
 World::World() : active_(std::make_unique<Scene>("")) {
@@ -180,6 +216,8 @@ void World::ProcessDestroys() {
         destroyObjects_.clear();
         for (auto& o : objs) DestroyNow(o.get());
     }
+    for (PhaseList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        if (list->holes > 64 && list->holes * 2 > list->items.size()) list->Compact();
     if (registryHoles_ > 64 && registryHoles_ * 2 > registry_.size()) {
         std::erase(registry_, nullptr);
         for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
@@ -252,6 +290,9 @@ void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
+    if (Overrides<&Component::FixedUpdate>(c)) fixedUpdaters_.Add(c);
+    if (Overrides<&Component::Update>(c)) updaters_.Add(c);
+    if (Overrides<&Component::LateUpdate>(c)) lateUpdaters_.Add(c);
     if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
         // Ids only grow, so the list stays in creation order.
         kinds_[static_cast<size_t>(k)].push_back(c);
@@ -279,6 +320,9 @@ void World::Unregister(Component* c) {
         auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
         if (it != list.end() && *it == c) list.erase(it);
     }
+    fixedUpdaters_.Remove(c);
+    updaters_.Remove(c);
+    lateUpdaters_.Remove(c);
     if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
         registry_[c->registryIndex_] = nullptr;
         c->registryIndex_ = static_cast<size_t>(-1);
@@ -348,23 +392,24 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachActive(const char* callback, F&& f) {
-    const size_t n = registry_.size();
+void World::ForEachActive(PhaseList& list, const char* callback, F&& f) {
+    // Components added during the loop wait for the next one.
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
+        Component* c = list.items[i].second;
         if (!c || !c->started_ || c->destroyed_ || !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
         GuardedCall(c, callback, [&] { f(c); });
     }
 }
 
 void World::RunFixedUpdate() {
-    ForEachActive("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachActive(fixedUpdaters_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachActive("Update", [](Component* c) { c->Update(); });
+    ForEachActive(updaters_, "Update", [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachActive("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForEachActive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {

@@ -107,8 +107,17 @@ public:
     void Guarded(Component* c, const char* callback, const std::function<void()>& fn);
 
 private:
+    // Components of one frame phase that override its callback, in creation order; a
+    // destroyed one leaves a hole until the next clean-up, so a loop over it never shifts.
+    struct PhaseList {
+        std::vector<std::pair<uint64_t, Component*>> items;
+        size_t holes = 0;
+        void Add(Component* c);
+        void Remove(Component* c);
+        void Compact();
+    };
     template <class F>
-    void ForEachActive(const char* callback, F&& f);
+    void ForEachActive(PhaseList& list, const char* callback, F&& f);
     template <class F>
     void GuardedCall(Component* c, const char* callback, F&& fn);
     void DestroyNow(GameObject* object);
@@ -126,6 +135,7 @@ private:
     uint64_t nextToken_ = 1;
 
     std::vector<Component*> registry_;
+    PhaseList fixedUpdaters_, updaters_, lateUpdaters_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
     uint64_t layoutVersion_ = 1;
     uint64_t startChecks_ = 0, startChecksSeen_ = 0;
