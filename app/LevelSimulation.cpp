@@ -45,7 +45,10 @@ void ResetRunState() {
 
 LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_(FreshFolder()) {
     engine::Paths::SetDataFolder(data_.string());
-    engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data_.string()));
+    auto store = std::make_unique<engine::KeyValueStore>(data_.string());
+    // The folder goes with the run: waiting for the disk at each flush would only slow it.
+    store->SetSyncToDisk(false);
+    engine::Prefs::UseStore(std::move(store));
     ResetRunState();
     app_ = std::make_unique<engine::App>();
     auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)

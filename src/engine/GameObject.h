@@ -173,6 +173,16 @@ public:
         return AddComponent<T>();
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // The first live component of this registry kind, or nullptr: what GetComponent finds for
+    // it, without a scan. Only for RectTransform (kept by the world as it is added and goes).
+    Component* ComponentOfKind(ComponentKind kind) const {
+        if (kind != ComponentKind::RectTransform) return nullptr;
+        if (rectTransform_ && !rectTransform_->IsDestroyRequested()) return rectTransform_;
+        if (!rectTransform_) return nullptr;
+        for (auto& c : components_)
+            if (!c->IsDestroyRequested() && c->registryKind() == kind) return c.get();
+        return nullptr;
+    }
 
 private:
     friend class World;
@@ -205,6 +215,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    Component* rectTransform_ = nullptr;
     Transform transform_;
 };
 

@@ -296,7 +296,10 @@ void World::Register(Component* c) {
     if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
         // Ids only grow, so the list stays in creation order.
         kinds_[static_cast<size_t>(k)].push_back(c);
-        if (k == ComponentKind::RectTransform) c->owner_->transform_.layoutNode_ = true;
+        if (k == ComponentKind::RectTransform) {
+            c->owner_->transform_.layoutNode_ = true;
+            if (!c->owner_->rectTransform_) c->owner_->rectTransform_ = c;
+        }
     }
     MarkLayoutDirtyFor(*c);
     pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
@@ -319,6 +322,14 @@ void World::Unregister(Component* c) {
         auto& list = kinds_[static_cast<size_t>(k)];
         auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
         if (it != list.end() && *it == c) list.erase(it);
+        if (GameObject* o = c->owner_; o && o->rectTransform_ == c) {
+            o->rectTransform_ = nullptr;
+            for (auto& other : o->components_)
+                if (other.get() != c && !other->destroyed_ && other->registryKind() == k) {
+                    o->rectTransform_ = other.get();
+                    break;
+                }
+        }
     }
     fixedUpdaters_.Remove(c);
     updaters_.Remove(c);

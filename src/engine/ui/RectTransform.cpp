@@ -15,7 +15,7 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::parentRectTransform() const {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? RectTransformOf(*p) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
