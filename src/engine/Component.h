@@ -15,7 +15,7 @@ class World;
 
 // Kinds of component the world keeps a list of, so that finding them never scans every
 // component. RectTransform and LayoutSettings are also what the canvases' layout reads.
-enum class ComponentKind : uint8_t { None, Camera, EventSystem, Canvas, Renderer2D, RectTransform, LayoutSettings, Graphic, Count };
+enum class ComponentKind : uint8_t { None, Camera, EventSystem, Canvas, Renderer2D, RectTransform, LayoutSettings, Graphic, CanvasGroup, Count };
 
 // Behaviour attached to a GameObject. The world calls the lifecycle callbacks; an exception
 // thrown from one is logged and the frame goes on.
