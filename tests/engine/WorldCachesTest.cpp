@@ -154,10 +154,11 @@ TEST_F(WorldCachesTest, ADeactivatedParentHidesItsChildrenFromTheLoopsAtOnce) {
     EXPECT_FALSE(lateChild->activeInHierarchy());
     late->SetActive(true);
     EXPECT_TRUE(lateChild->activeInHierarchy());
+    Handle<GameObject> kept = lateChild->handle();
     GameObject::Destroy(late);
     EXPECT_TRUE(lateChild->activeInHierarchy()) << "until the end of the frame";
     app->Step(1.0 / 60);
-    EXPECT_FALSE(lateChild->activeInHierarchy());
+    EXPECT_EQ(kept.get(), nullptr);
 }
 
 // A layout controller that counts the passes that reach it.
