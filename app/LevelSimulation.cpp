@@ -45,12 +45,17 @@ void ResetRunState() {
 
 LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_(FreshFolder()) {
     engine::Paths::SetDataFolder(data_.string());
-    engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data_.string()));
+    auto store = std::make_unique<engine::KeyValueStore>(data_.string());
+    // The folder goes with the run: waiting for the disk at each flush would only slow it.
+    store->SetSyncToDisk(false);
+    engine::Prefs::UseStore(std::move(store));
     ResetRunState();
     app_ = std::make_unique<engine::App>();
     auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
                                   : engine::PresentationBackend::Null(settings_.width, settings_.height);
     view_ = backend.get();
+    // Only a screenshot of the end is taken: the frames before it are laid out, not drawn.
+    view_->SetDrawEveryFrame(false);
     app_->SetBackend(std::move(backend));
     engine::Audio::Open(false);
     KLevelTrace::SetListener([this](const std::string& line) { Note(line); });

@@ -181,7 +181,16 @@ int main(int argc, char** argv) {
         StartLevelScene(options.level);
     }
 
-    int frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
+    int frames = 0;
+    if (!options.screenshot.empty() && options.headless && options.frames && *options.frames > 0) {
+        // Only the last frame is kept: the others are laid out, not drawn.
+        view->SetDrawEveryFrame(false);
+        frames = app.Run(*options.frames - 1, options.frameDt);
+        view->DrawNextFrame();
+        frames += app.Run(1, options.frameDt);
+    } else {
+        frames = app.Run(options.frames ? *options.frames : -1, options.frameDt);
+    }
     int status = 0;
     if (!options.screenshot.empty() && !view->SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "marble: cannot write the screenshot '%s'\n", options.screenshot.c_str());

@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include <chrono>
 #include <thread>
 
 #include "engine/Log.h"
@@ -63,17 +64,21 @@ void App::FixedSteps(double scaledDelta) {
     constexpr double eps = 1e-7;
     while (accumulator_ + eps >= t.fixedDelta) {
         accumulator_ -= t.fixedDelta;
+        const auto begin = std::chrono::steady_clock::now();
         t.inFixed = true;
         t.fixedTime += t.fixedDelta;
         world_.RunFixedUpdate();
         ++t.fixedSteps;
         world_.scheduler().Resume(Scheduler::Phase::FixedStep);
         t.inFixed = false;
+        costs_.fixedStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        ++costs_.fixedSteps;
     }
     if (accumulator_ < 0) accumulator_ = 0;
 }
 
 void App::RunFrame() {
+    const auto frameBegin = std::chrono::steady_clock::now();
     auto& t = Time::state();
     double now = clock_->Seconds();
     double raw = now - lastClock_;
@@ -104,11 +109,16 @@ void App::RunFrame() {
     world_.scheduler().Resume(Scheduler::Phase::Frame);
     world_.RunLateUpdate();
     world_.ProcessDestroys();
+    const auto renderBegin = std::chrono::steady_clock::now();
     backend_->Render();
+    const auto renderEnd = std::chrono::steady_clock::now();
+    costs_.renderSeconds += std::chrono::duration<double>(renderEnd - renderBegin).count();
     world_.scheduler().Resume(Scheduler::Phase::EndOfFrame);
     world_.ProcessDestroys();
     t.inFrame = false;
     ++t.frame;
+    costs_.frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegin).count();
+    ++costs_.frames;
 }
 
 int App::Run(int maxFrames, double frameDt) {

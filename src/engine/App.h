@@ -75,8 +75,19 @@ public:
     uint64_t AddFocusHandler(std::function<void(bool focused)> handler);
     void RemoveHandler(uint64_t token);
 
+    // Wall-clock seconds spent so far, for benchmarks and the level checker's report.
+    struct Costs {
+        double fixedStepSeconds = 0;  // fixed updates and fixed-step routines
+        double renderSeconds = 0;     // the backend's Render (layout, and drawing if it draws)
+        double frameSeconds = 0;      // whole frames
+        uint64_t fixedSteps = 0;
+        uint64_t frames = 0;
+    };
+    const Costs& costs() const { return costs_; }
+
 private:
     void FixedSteps(double scaledDelta);
+    Costs costs_;
 
     World world_;
     std::unique_ptr<Clock> clock_;

@@ -13,6 +13,10 @@ class GameObject;
 class Transform;
 class World;
 
+// Kinds of component the world keeps a list of, so that finding them never scans every
+// component. RectTransform and LayoutSettings are also what the canvases' layout reads.
+enum class ComponentKind : uint8_t { None, Camera, EventSystem, Canvas, Renderer2D, RectTransform, LayoutSettings, Graphic, CanvasGroup, Count };
+
 // Behaviour attached to a GameObject. The world calls the lifecycle callbacks; an exception
 // thrown from one is logged and the frame goes on.
 class Component : public std::enable_shared_from_this<Component> {
@@ -57,6 +61,13 @@ public:
     }
 
     uint64_t id() const { return id_; }
+
+    // The list the world keeps this component in; fixed for the component's life.
+    virtual ComponentKind registryKind() const { return ComponentKind::None; }
+
+protected:
+    // Tells the canvases that something their layout reads has changed.
+    void MarkLayoutDirty() const;
 
 private:
     friend class GameObject;

@@ -44,8 +44,10 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     auto* parentT = parent();
-    localPosition_ = parentT ? parentT->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentT ? parentT->InverseTransformPoint(world) : world);
 }
+
+void Transform::NotifyLayout() { owner_.world().MarkLayoutDirty(); }
 
 float Transform::rotation() const {
     auto* parentT = parent();
@@ -54,7 +56,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
     auto* parentT = parent();
-    localRotation_ = parentT ? worldDegrees - parentT->rotation() : worldDegrees;
+    SetLocalRotation(parentT ? worldDegrees - parentT->rotation() : worldDegrees);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -88,10 +90,18 @@ GameObject* GameObject::Find(std::string_view name) { return World::Current().Fi
 
 GameObject* GameObject::FindPath(std::string_view path) { return World::Current().FindPath(path); }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::InLayoutTree() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+        if (o->transform_.layoutNode_) return true;
+    return false;
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    // A subtree whose flag already matches is up to date below as well.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsPersistent() const { return scene_ == &world_->persistentScene(); }
@@ -100,11 +110,15 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
+    if (InLayoutTree()) world_->MarkLayoutDirty();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
+    // A canvas coming back may have missed passes while it was off.
+    if (transform_.layoutNode_) world_->MarkLayoutDirty();
     auto comps = components_;
     for (auto& c : comps) {
         if (c->destroyed_) continue;
@@ -140,6 +154,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             return;
         }
     bool was = activeInHierarchy();
+    const bool layoutBefore = InLayoutTree();
     Vector3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
     auto self = shared_from_this();
@@ -160,6 +175,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         for (auto& c : o->children_) setScene(c.get());
     };
     setScene(this);
+    RefreshActiveInHierarchy();
+    if (layoutBefore || InLayoutTree()) world_->MarkLayoutDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
@@ -181,6 +198,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    if (InLayoutTree()) world_->MarkLayoutDirty();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int cur = GetSiblingIndex();
     if (cur < 0) return;
@@ -227,9 +245,14 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 World& Component::world() const { return owner_->world(); }
 
+void Component::MarkLayoutDirty() const {
+    if (owner_) owner_->world().MarkLayoutDirty();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
+    if (owner_) owner_->world().MarkLayoutDirtyFor(*this);
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         owner_->world().CallAwake(this);

@@ -22,11 +22,20 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        if (layoutNode_ && !(p == localPosition_)) NotifyLayout();
+        localPosition_ = p;
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (layoutNode_ && degrees != localRotation_) NotifyLayout();
+        localRotation_ = degrees;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (layoutNode_ && !(s == localScale_)) NotifyLayout();
+        localScale_ = s;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -41,7 +50,13 @@ public:
     Transform* parent() const;
 
 private:
+    friend class World;
+    friend class GameObject;
+    void NotifyLayout();
+
     GameObject& owner_;
+    // Set when the object has a rect transform: its moves then count as layout changes.
+    bool layoutNode_ = false;
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
@@ -71,11 +86,18 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent on this object and its ancestors.
+    bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
     void SetActive(bool active);
 
     bool IsDestroyed() const { return destroyed_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // This object's or an ancestor's destruction is pending.
+    bool IsDestroyRequestedInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (o->destroyRequested_) return true;
+        return false;
+    }
     bool IsPersistent() const;
 
     Transform& transform() { return transform_; }
@@ -151,6 +173,16 @@ public:
         return AddComponent<T>();
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // The first live component of this registry kind, or nullptr: what GetComponent finds for
+    // it, without a scan. Only for RectTransform (kept by the world as it is added and goes).
+    Component* ComponentOfKind(ComponentKind kind) const {
+        if (kind != ComponentKind::RectTransform) return nullptr;
+        if (rectTransform_ && !rectTransform_->IsDestroyRequested()) return rectTransform_;
+        if (!rectTransform_) return nullptr;
+        for (auto& c : components_)
+            if (!c->IsDestroyRequested() && c->registryKind() == kind) return c.get();
+        return nullptr;
+    }
 
 private:
     friend class World;
@@ -166,17 +198,24 @@ private:
     }
     // Walks the subtree after the hierarchy became active or inactive.
     void PropagateActivation(bool nowActive);
+    // Recomputes the cached flag of this object and its descendants from their parents.
+    void RefreshActiveInHierarchy();
+    // Whether this object or an ancestor has a rect transform: only then can a change of it
+    // move a canvas's layout.
+    bool InLayoutTree() const;
 
     World* world_;
     Scene* scene_ = nullptr;
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    Component* rectTransform_ = nullptr;
     Transform transform_;
 };
 

@@ -153,6 +153,10 @@ bool KeyValueStore::CheckFile(std::string& why, bool& damaged) {
     return true;
 }
 
+void KeyValueStore::SetSyncToDisk(bool on) {
+    if (db_) Exec(db_, on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+}
+
 bool KeyValueStore::LoadAll(std::string& why, bool& damaged) {
     int code = SQLITE_OK;
     auto check = Prepare(db_, "PRAGMA quick_check");

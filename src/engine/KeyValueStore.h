@@ -53,6 +53,10 @@ public:
     void DetachFromApp();
     bool attached() const { return app_ != nullptr; }
 
+    // Whether a flush waits for the disk (the default). Off only for stores thrown away with
+    // their folder, such as a simulated run's: a crash may then lose or tear the last writes.
+    void SetSyncToDisk(bool on);
+
     const std::string& path() const { return path_; }
     bool persistent() const { return db_ != nullptr; }
     // The file was made by a newer version of the game: it is left as it is and nothing of this

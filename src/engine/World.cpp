@@ -5,10 +5,46 @@
 
 #include "engine/Log.h"
 
+// g++ can read the function a virtual call would reach from a bound member pointer; that tells
+// which components override a frame callback, so the loops skip the ones that do not.
+#if defined(__GNUC__) && !defined(__clang__)
+#define MARBLE_BOUND_PMF 1
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#endif
+
 namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
+template <void (Component::*Callback)()>
+bool Overrides(Component* c) {
+#ifdef MARBLE_BOUND_PMF
+    using Fn = void (*)(Component*);
+    static Component base;
+    static const Fn inherited = reinterpret_cast<Fn>(base.*Callback);
+    return reinterpret_cast<Fn>(c->*Callback) != inherited;
+#else
+    (void)c;
+    return true;
+#endif
+}
+}  // namespace
+
+void World::PhaseList::Add(Component* c) { items.emplace_back(c->id(), c); }
+
+void World::PhaseList::Remove(Component* c) {
+    auto it = std::lower_bound(items.begin(), items.end(), c->id(), [](const auto& a, uint64_t id) { return a.first < id; });
+    if (it != items.end() && it->second == c) {
+        it->second = nullptr;
+        ++holes;
+    }
+}
+
+void World::PhaseList::Compact() {
+    if (holes == 0) return;
+    std::erase_if(items, [](const auto& a) { return a.second == nullptr; });
+    holes = 0;
 }
 
 World::World() : active_(std::make_unique<Scene>("")) {
@@ -100,6 +136,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         obj->parent_ = parent;
         obj->scene_ = parent->scene_;
+        obj->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(obj);
     } else {
         obj->scene_ = active_.get();
@@ -158,12 +195,14 @@ GameObject* World::FindPath(std::string_view path) const {
 void World::RequestDestroy(GameObject* object) {
     if (!object || object->destroyRequested_ || object->destroyed_) return;
     object->destroyRequested_ = true;
+    if (object->InLayoutTree()) MarkLayoutDirty();
     destroyObjects_.push_back(object->shared_from_this());
 }
 
 void World::RequestDestroy(Component* component) {
     if (!component || component->destroyRequested_ || component->destroyed_) return;
     component->destroyRequested_ = true;
+    MarkLayoutDirtyFor(*component);
     destroyComponents_.push_back(component->shared_from_this());
 }
 
@@ -177,6 +216,8 @@ void World::ProcessDestroys() {
         destroyObjects_.clear();
         for (auto& o : objs) DestroyNow(o.get());
     }
+    for (PhaseList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        if (list->holes > 64 && list->holes * 2 > list->items.size()) list->Compact();
     if (registryHoles_ > 64 && registryHoles_ * 2 > registry_.size()) {
         std::erase(registry_, nullptr);
         for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
@@ -249,10 +290,50 @@ void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
+    if (Overrides<&Component::FixedUpdate>(c)) fixedUpdaters_.Add(c);
+    if (Overrides<&Component::Update>(c)) updaters_.Add(c);
+    if (Overrides<&Component::LateUpdate>(c)) lateUpdaters_.Add(c);
+    if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
+        // Ids only grow, so the list stays in creation order.
+        kinds_[static_cast<size_t>(k)].push_back(c);
+        if (k == ComponentKind::RectTransform) {
+            c->owner_->transform_.layoutNode_ = true;
+            if (!c->owner_->rectTransform_) c->owner_->rectTransform_ = c;
+        }
+    }
+    MarkLayoutDirtyFor(*c);
     pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
+    ++startChecks_;
+}
+
+void World::MarkLayoutDirtyFor(const Component& c) {
+    switch (c.registryKind()) {
+        case ComponentKind::Canvas:
+        case ComponentKind::RectTransform:
+        case ComponentKind::LayoutSettings: MarkLayoutDirty(); return;
+        default:
+            if (c.owner_ && c.owner_->InLayoutTree()) MarkLayoutDirty();
+    }
 }
 
 void World::Unregister(Component* c) {
+    MarkLayoutDirtyFor(*c);
+    if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
+        auto& list = kinds_[static_cast<size_t>(k)];
+        auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
+        if (it != list.end() && *it == c) list.erase(it);
+        if (GameObject* o = c->owner_; o && o->rectTransform_ == c) {
+            o->rectTransform_ = nullptr;
+            for (auto& other : o->components_)
+                if (other.get() != c && !other->destroyed_ && other->registryKind() == k) {
+                    o->rectTransform_ = other.get();
+                    break;
+                }
+        }
+    }
+    fixedUpdaters_.Remove(c);
+    updaters_.Remove(c);
+    lateUpdaters_.Remove(c);
     if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
         registry_[c->registryIndex_] = nullptr;
         c->registryIndex_ = static_cast<size_t>(-1);
@@ -262,7 +343,10 @@ void World::Unregister(Component* c) {
 
 size_t World::componentCount() const { return registry_.size() - registryHoles_; }
 
-void World::Guarded(Component* c, const char* callback, const std::function<void()>& fn) {
+void World::Guarded(Component* c, const char* callback, const std::function<void()>& fn) { GuardedCall(c, callback, fn); }
+
+template <class F>
+void World::GuardedCall(Component* c, const char* callback, F&& fn) {
     try {
         fn();
     } catch (const std::exception& ex) {
@@ -283,6 +367,8 @@ void World::CallAwake(Component* c) {
 }
 
 void World::CallOnEnable(Component* c) {
+    // Something may have become startable.
+    ++startChecks_;
     if (c->enabledCalled_ || !c->enabled_ || c->destroyed_) return;
     c->enabledCalled_ = true;
     Guarded(c, "OnEnable", [&] { c->OnEnable(); });
@@ -295,6 +381,10 @@ void World::CallOnDisable(Component* c) {
 }
 
 void World::RunPendingStarts() {
+    // What waits is inactive or disabled, and stays so until a component is added or enabled:
+    // without one of those since the last pass, this pass would start nothing.
+    if (startChecks_ == startChecksSeen_) return;
+    startChecksSeen_ = startChecks_;
     // Start may create components; those wait for the next pass.
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
@@ -313,23 +403,24 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachActive(const char* callback, F&& f) {
-    const size_t n = registry_.size();
+void World::ForEachActive(PhaseList& list, const char* callback, F&& f) {
+    // Components added during the loop wait for the next one.
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-        Guarded(c, callback, [&] { f(c); });
+        Component* c = list.items[i].second;
+        if (!c || !c->started_ || c->destroyed_ || !c->enabled_ || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+        GuardedCall(c, callback, [&] { f(c); });
     }
 }
 
 void World::RunFixedUpdate() {
-    ForEachActive("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachActive(fixedUpdaters_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachActive("Update", [](Component* c) { c->Update(); });
+    ForEachActive(updaters_, "Update", [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachActive("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForEachActive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {

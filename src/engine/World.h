@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -68,6 +69,22 @@ public:
         return nullptr;
     }
 
+    // Live components of one kind (see Component::registryKind), in creation order; those whose
+    // destruction is pending and those on inactive objects are in it too.
+    const std::vector<Component*>& OfKind(ComponentKind kind) const { return kinds_[static_cast<size_t>(kind)]; }
+
+    // Layout changes: anything a canvas's layout reads bumps the version, and the canvases are
+    // laid out again only when it moved (see Canvas::ForceUpdateCanvases).
+    void MarkLayoutDirty() { ++layoutVersion_; }
+    // Marks it when a change of this component can reach a layout.
+    void MarkLayoutDirtyFor(const Component& component);
+    uint64_t layoutVersion() const { return layoutVersion_; }
+    struct LayoutState {
+        uint64_t laidOutVersion = 0;
+        uint64_t settingsHash = 0;
+    };
+    LayoutState& layoutState() { return layoutState_; }
+
     // Frame phases, called by App.
     void RunPendingStarts();
     void RunFixedUpdate();
@@ -90,8 +107,19 @@ public:
     void Guarded(Component* c, const char* callback, const std::function<void()>& fn);
 
 private:
+    // Components of one frame phase that override its callback, in creation order; a
+    // destroyed one leaves a hole until the next clean-up, so a loop over it never shifts.
+    struct PhaseList {
+        std::vector<std::pair<uint64_t, Component*>> items;
+        size_t holes = 0;
+        void Add(Component* c);
+        void Remove(Component* c);
+        void Compact();
+    };
     template <class F>
-    void ForEachActive(const char* callback, F&& f);
+    void ForEachActive(PhaseList& list, const char* callback, F&& f);
+    template <class F>
+    void GuardedCall(Component* c, const char* callback, F&& fn);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DisableSubtree(GameObject* object);
@@ -107,6 +135,11 @@ private:
     uint64_t nextToken_ = 1;
 
     std::vector<Component*> registry_;
+    PhaseList fixedUpdaters_, updaters_, lateUpdaters_;
+    std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
+    uint64_t layoutVersion_ = 1;
+    uint64_t startChecks_ = 0, startChecksSeen_ = 0;
+    LayoutState layoutState_;
     size_t registryHoles_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<std::shared_ptr<GameObject>> destroyObjects_;

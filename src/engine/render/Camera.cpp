@@ -9,23 +9,37 @@
 
 namespace engine {
 
+namespace {
+// The world's cameras that can draw: enabled, on an active object, not being destroyed.
+template <class F>
+void ForEachLiveCamera(F&& f) {
+    for (Component* c : World::Current().OfKind(ComponentKind::Camera))
+        if (c->enabled() && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy())
+            if (f(static_cast<Camera*>(c))) return;
+}
+}  // namespace
+
 Camera* Camera::main() {
     if (!World::HasCurrent()) return nullptr;
-    auto cams = World::Current().FindObjectsOfType<Camera>();
     Camera* first = nullptr;
-    for (auto* c : cams) {
-        if (!c->enabled()) continue;
-        if (c->gameObject().tag() == "MainCamera") return c;
+    Camera* tagged = nullptr;
+    ForEachLiveCamera([&](Camera* c) {
+        // One whose object is going at the end of the frame is not answered any more.
+        if (c->gameObject().IsDestroyRequestedInHierarchy()) return false;
+        if (c->gameObject().tag() == "MainCamera") return (tagged = c) != nullptr;
         if (!first) first = c;
-    }
-    return first;
+        return false;
+    });
+    return tagged ? tagged : first;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     if (!World::HasCurrent()) return out;
-    for (auto* c : World::Current().FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
+    ForEachLiveCamera([&](Camera* c) {
+        out.push_back(c);
+        return false;
+    });
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
     return out;
 }

@@ -40,6 +40,8 @@ public:
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
 
+    ComponentKind registryKind() const override { return ComponentKind::Camera; }
+
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;

@@ -119,7 +119,10 @@ void PresentationBackend::PollEvents(InputState& input, bool& quit) {
 void PresentationBackend::Render() {
     // Nothing to see: only the layout runs, since game code reads the rectangles it places.
     // Drawing on request (SceneRenderer::Render, a screenshot) still walks the whole scene.
-    if (!renderer_->DrawsPixels()) {
+    const bool draw = renderer_->DrawsPixels() && (window_ || drawEveryFrame_ || drawNext_);
+    drawNext_ = false;
+    lastFrameDrawn_ = draw;
+    if (!draw) {
         Canvas::ForceUpdateCanvases();
         return;
     }
@@ -128,7 +131,7 @@ void PresentationBackend::Render() {
 
 bool PresentationBackend::SaveScreenshot(const std::string& path) {
     if (!renderer_->CapturesBeforePresent()) {
-        if (renderer_->stats().frames == 0) SceneRenderer::Render(*renderer_);
+        if (!lastFrameDrawn_) SceneRenderer::Render(*renderer_);
         bool ok = renderer_->SavePng(path);
         if (!ok && !renderer_->DrawsPixels())
             Log::Warning(std::string("No screenshot: the ") + renderer_->kind() +

@@ -31,8 +31,15 @@ public:
     bool PacesFrames() const override;
 
     Renderer& renderer() { return *renderer_; }
-    // Writes the current frame as a PNG (drawing it again where the target keeps no pixels).
+    // Writes the current frame as a PNG: the last one drawn if the last frame was drawn, else
+    // the scene as it is now (and again where the target keeps no pixels).
     bool SaveScreenshot(const std::string& path);
+
+    // Off the screen, a run that only keeps its last picture need not draw the others: with
+    // this off, frames are laid out only, unless DrawNextFrame asked for one. A window always
+    // draws.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    void DrawNextFrame() { drawNext_ = true; }
 
     // Applies one SDL event to the input state. `scale` maps window to screen pixels and
     // `screenHeight` turns y round.
@@ -41,6 +48,9 @@ public:
 private:
     std::unique_ptr<Renderer> renderer_;
     bool window_ = false;
+    bool drawEveryFrame_ = true;
+    bool drawNext_ = false;
+    bool lastFrameDrawn_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    ComponentKind registryKind() const override { return ComponentKind::Renderer2D; }
+
     // Draws with `worldToDevice` mapping world x/y to device pixels.
     virtual void Draw(RenderContext& context, const Affine2& worldToDevice) = 0;
 

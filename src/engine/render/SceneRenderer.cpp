@@ -50,8 +50,9 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
 
     auto canvases = Canvas::InDrawingOrder();
     std::vector<Renderer2D*> drawables;
-    for (auto* r : World::Current().FindObjectsOfType<Renderer2D>())
-        if (r->enabled()) drawables.push_back(r);
+    for (Component* c : World::Current().OfKind(ComponentKind::Renderer2D))
+        if (c->enabled() && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy())
+            drawables.push_back(static_cast<Renderer2D*>(c));
 
     struct Item {
         std::tuple<int, int, float, size_t> key;

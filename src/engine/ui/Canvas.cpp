@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -115,10 +116,36 @@ void Canvas::UpdateLayout() {
     LayoutRebuilder::Rebuild(gameObject());
 }
 
+template <class F>
+void Canvas::ForEachLive(F&& f) {
+    for (Component* c : World::Current().OfKind(ComponentKind::Canvas))
+        if (c->enabled() && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) f(static_cast<Canvas*>(c));
+}
+
 void Canvas::ForceUpdateCanvases() {
     if (!World::HasCurrent()) return;
-    for (auto* c : World::Current().FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) c->UpdateLayout();
+    World& world = World::Current();
+    // Placing a root reads the screen, the scaler and the camera: cheap, so always done; what
+    // it changes marks the layout dirty.
+    ForEachLive([](Canvas* c) {
+        if (c->isRootCanvas()) c->PlaceRoot();
+    });
+    LayoutDigest digest;
+    for (Component* c : world.OfKind(ComponentKind::LayoutSettings))
+        if (auto* settings = dynamic_cast<ILayoutSettings*>(c)) settings->DigestLayoutSettings(digest);
+    auto& state = world.layoutState();
+    if (digest.value() != state.settingsHash) {
+        state.settingsHash = digest.value();
+        world.MarkLayoutDirty();
+    }
+    const uint64_t before = world.layoutVersion();
+    if (before == state.laidOutVersion) return;
+    ForEachLive([](Canvas* c) {
+        if (c->isRootCanvas()) LayoutRebuilder::Rebuild(c->gameObject());
+    });
+    // A pass that moved something may leave work for another (sizes that follow sizes placed
+    // later), so the canvases stay dirty until a pass changes nothing.
+    state.laidOutVersion = before;
 }
 
 namespace {
@@ -183,8 +210,9 @@ void Canvas::CollectEntries(std::vector<Entry>& out) const {
 std::vector<Canvas*> Canvas::InDrawingOrder() {
     std::vector<Canvas*> list;
     if (!World::HasCurrent()) return list;
-    for (auto* c : World::Current().FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->sortsByItself()) list.push_back(c);
+    ForEachLive([&](Canvas* c) {
+        if (c->sortsByItself()) list.push_back(c);
+    });
     auto key = [](Canvas* c) {
         Camera* cam = c->effectiveCamera();
         bool overlay = cam == nullptr;

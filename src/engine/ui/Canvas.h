@@ -54,7 +54,9 @@ public:
 
     // Places the root and lays out the tree; roots only, nested canvases do nothing.
     void UpdateLayout();
-    // Lays out every root canvas now (the renderer and the event system do it every frame).
+    // Brings every root canvas's layout up to date now (the renderer and the event system ask
+    // every frame). The roots are placed each time; the trees are laid out again only when
+    // something their layout reads changed since the last pass, or that pass moved something.
     static void ForceUpdateCanvases();
 
     // One graphic as it will be drawn.
@@ -74,8 +76,13 @@ public:
     static std::vector<Canvas*> InDrawingOrder();
 
     void Awake() override;
+    ComponentKind registryKind() const override { return ComponentKind::Canvas; }
 
 private:
+    // Enabled canvases on active objects, in creation order.
+    template <class F>
+    static void ForEachLive(F&& f);
+
     void PlaceRoot();
 
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;

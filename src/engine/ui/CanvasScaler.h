@@ -2,12 +2,13 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
 
 // Sets the scale of a root canvas: a constant factor, or one that keeps a reference
 // resolution's layout on any screen (matching width, height, or a blend of both).
-class CanvasScaler : public Component {
+class CanvasScaler : public Component, public ILayoutSettings {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
@@ -22,6 +23,16 @@ public:
 
     // Canvas pixels per canvas unit on a screen of this size.
     float ComputeScale(float screenWidth, float screenHeight) const;
+
+    ComponentKind registryKind() const override { return ComponentKind::LayoutSettings; }
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        d.Add(uiScaleMode);
+        d.Add(scaleFactor);
+        d.Add(referenceResolution);
+        d.Add(screenMatchMode);
+        d.Add(matchWidthOrHeight);
+        d.Add(referencePixelsPerUnit);
+    }
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // Sizes its own rectangle to what its content asks for (a text's length, a layout group's
 // children), on each axis that is not left unconstrained.
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public Component, public ILayoutController, public ILayoutSettings {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
@@ -16,6 +16,12 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool controlsSelf() const override { return true; }
+
+    ComponentKind registryKind() const override { return ComponentKind::LayoutSettings; }
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        d.Add(horizontalFit);
+        d.Add(verticalFit);
+    }
 
 private:
     void Fit(int axis);

@@ -14,14 +14,17 @@ namespace engine {
 
 EventSystem* EventSystem::current() {
     if (!World::HasCurrent()) return nullptr;
-    for (auto* e : World::Current().FindObjectsOfType<EventSystem>())
-        if (e->enabled()) return e;
+    for (Component* e : World::Current().OfKind(ComponentKind::EventSystem))
+        if (e->enabled() && !e->IsDestroyRequested() && e->gameObject().activeInHierarchy() &&
+            !e->gameObject().IsDestroyRequestedInHierarchy())
+            return static_cast<EventSystem*>(e);
     return nullptr;
 }
 
 EventSystem* EventSystem::EnsureExists() {
     if (!World::HasCurrent()) return nullptr;
-    if (auto* e = World::Current().FindObjectOfType<EventSystem>(true)) return e;
+    for (Component* e : World::Current().OfKind(ComponentKind::EventSystem))
+        if (!e->IsDestroyRequested() && !e->gameObject().IsDestroyRequestedInHierarchy()) return static_cast<EventSystem*>(e);
     GameObject* o = GameObject::Create("EventSystem");
     GameObject::DontDestroyOnLoad(o);
     return o->AddComponent<EventSystem>();

@@ -49,6 +49,7 @@ public:
     bool isDragging() const { return pressed_ && data_.dragging; }
 
     void Update() override;
+    ComponentKind registryKind() const override { return ComponentKind::EventSystem; }
 
 private:
     void Press(Vector2 pos);

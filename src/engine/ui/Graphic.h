@@ -36,6 +36,10 @@ public:
 
     // Fills the context with the graphic's shapes, in its rectangle's local space.
     virtual void Populate(UIDrawContext& context) = 0;
+
+    // A graphic is never a layout controller: the layout pass skips objects holding only
+    // graphics and a rect transform.
+    ComponentKind registryKind() const override { return ComponentKind::Graphic; }
     // Whether a point in local space hits the graphic (its rectangle by default).
     virtual bool HitLocal(Vector2 local) const;
 

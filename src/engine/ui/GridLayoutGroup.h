@@ -18,6 +18,16 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        LayoutGroup::DigestLayoutSettings(d);
+        d.Add(cellSize);
+        d.Add(spacing);
+        d.Add(startCorner);
+        d.Add(startAxis);
+        d.Add(constraint);
+        d.Add(constraintCount);
+    }
+
     float minWidth() const override { return PreferredWidth(true); }
     float preferredWidth() const override { return PreferredWidth(false); }
     float minHeight() const override { return PreferredHeight(); }

@@ -14,6 +14,13 @@ public:
     bool childForceExpandWidth = true, childForceExpandHeight = true;
     bool reverseArrangement = false;
 
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        LayoutGroup::DigestLayoutSettings(d);
+        d.Add(spacing);
+        for (bool b : {childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight, reverseArrangement})
+            d.Add(b);
+    }
+
     float minWidth() const override { return Totals(0).min; }
     float preferredWidth() const override { return Totals(0).preferred; }
     float flexibleWidth() const override { return Totals(0).flexible; }

@@ -17,10 +17,16 @@ public:
     // 1 top-left 2 top-right 3 bottom-right; Radial180 and Radial360 0 bottom 1 left 2 top 3 right.
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    void SetSprite(SpritePtr s) {
+        if (s != sprite_) MarkLayoutDirty();
+        sprite_ = std::move(s);
+    }
     // A sprite shown instead of `sprite` (a button's pressed look) until cleared.
     const SpritePtr& overrideSprite() const { return override_ ? override_ : sprite_; }
-    void SetOverrideSprite(SpritePtr s) { override_ = std::move(s); }
+    void SetOverrideSprite(SpritePtr s) {
+        if (s != override_) MarkLayoutDirty();
+        override_ = std::move(s);
+    }
 
     Type type() const { return type_; }
     void SetType(Type t) { type_ = t; }

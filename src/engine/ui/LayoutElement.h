@@ -6,7 +6,7 @@
 namespace engine {
 
 // Overrides the sizes an element reports to layout groups, or takes it out of their layout.
-class LayoutElement : public Component, public ILayoutElement {
+class LayoutElement : public Component, public ILayoutElement, public ILayoutSettings {
 public:
     bool ignoreLayout = false;
     float minWidthValue = -1, minHeightValue = -1;
@@ -21,6 +21,15 @@ public:
     float preferredHeight() const override { return preferredHeightValue; }
     float flexibleHeight() const override { return flexibleHeightValue; }
     int layoutPriority() const override { return priority; }
+
+    ComponentKind registryKind() const override { return ComponentKind::LayoutSettings; }
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        d.Add(ignoreLayout);
+        for (float v : {minWidthValue, minHeightValue, preferredWidthValue, preferredHeightValue, flexibleWidthValue,
+                        flexibleHeightValue})
+            d.Add(v);
+        d.Add(priority);
+    }
 };
 
 }  // namespace engine

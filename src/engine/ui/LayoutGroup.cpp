@@ -7,13 +7,13 @@ namespace engine {
 
 void LayoutGroup::Awake() { gameObject().GetOrAddComponent<RectTransform>(); }
 
-RectTransform* LayoutGroup::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransformOf(gameObject()); }
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf() || child->IsDestroyRequested()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
+        auto* rt = RectTransformOf(*child);
         if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
     }
     return out;

@@ -18,10 +18,16 @@ struct RectOffset {
 // Base of the components that place their children: the children are the active ones with a
 // rect transform that do not ignore layout, in sibling order. A placed child is anchored to
 // the top-left of the group.
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController, public ILayoutSettings {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    ComponentKind registryKind() const override { return ComponentKind::LayoutSettings; }
+    void DigestLayoutSettings(LayoutDigest& d) const override {
+        d.Add(padding);
+        d.Add(childAlignment);
+    }
 
     void Awake() override;
     RectTransform* rectTransform() const;

@@ -1,6 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 namespace engine {
+
+// A digest (FNV-1a) of settings that layout components keep in public members: the canvases
+// compare digests each time instead of tracking every write to them.
+class LayoutDigest {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+// A component whose public settings the layout reads (its registry kind is LayoutSettings).
+class ILayoutSettings {
+public:
+    virtual ~ILayoutSettings() = default;
+    virtual void DigestLayoutSettings(LayoutDigest& digest) const = 0;
+};
 
 // A component that tells layout groups how big its element wants to be. A negative value
 // means "no opinion".

@@ -17,11 +17,20 @@ void Run(GameObject& o, bool selfControllers) {
     }
 }
 
+// Whether any component of the object can be a layout controller: a rect transform and the
+// graphics never are, and most objects hold nothing else.
+bool MayHaveControllers(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (c->registryKind() != ComponentKind::RectTransform && c->registryKind() != ComponentKind::Graphic) return true;
+    return false;
+}
+
 void Visit(GameObject& o) {
-    if (auto* rt = o.GetComponent<RectTransform>()) {
-        Run(o, true);
+    if (auto* rt = RectTransformOf(o)) {
+        const bool controllers = MayHaveControllers(o);
+        if (controllers) Run(o, true);
         rt->ApplyLayout();
-        Run(o, false);
+        if (controllers) Run(o, false);
     }
     for (const auto& child : o.children())
         if (child->activeSelf() && !child->IsDestroyRequested()) Visit(*child);

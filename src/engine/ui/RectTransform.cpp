@@ -15,7 +15,7 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::parentRectTransform() const {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? RectTransformOf(*p) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
@@ -59,38 +59,47 @@ void RectTransform::ApplyLayout() {
     written_ = target;
 }
 
+template <class T>
+void RectTransform::Assign(T& field, const T& value) const {
+    // Only a real change counts, so that a layout pass writing what is already there leaves
+    // the canvases clean.
+    if (field == value) return;
+    field = value;
+    MarkLayoutDirty();
+}
+
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     SyncFromTransform();
-    anchoredPosition_ = p;
+    Assign(anchoredPosition_, p);
     ApplyLayout();
 }
 
 void RectTransform::SetAnchorMin(Vector2 a) {
     SyncFromTransform();
-    anchorMin_ = a;
+    Assign(anchorMin_, a);
     ApplyLayout();
 }
 
 void RectTransform::SetAnchorMax(Vector2 a) {
     SyncFromTransform();
-    anchorMax_ = a;
+    Assign(anchorMax_, a);
     ApplyLayout();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SyncFromTransform();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Assign(anchorMin_, min);
+    Assign(anchorMax_, max);
     ApplyLayout();
 }
 
 void RectTransform::SetPivot(Vector2 p) {
     SyncFromTransform();
-    pivot_ = p;
+    Assign(pivot_, p);
     ApplyLayout();
 }
 
-void RectTransform::SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+void RectTransform::SetSizeDelta(Vector2 s) { Assign(sizeDelta_, s); }
 
 Vector2 RectTransform::offsetMin() const {
     Vector2 a = anchoredPosition();
@@ -104,31 +113,31 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 max = offsetMax();
-    sizeDelta_ = max - v;
+    Assign(sizeDelta_, max - v);
     SetAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 min = offsetMin();
-    sizeDelta_ = v - min;
+    Assign(sizeDelta_, v - min);
     SetAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = parentRect();
     if (axis == Axis::Horizontal) {
-        sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+        Assign(sizeDelta_.x, size - parent.width * (anchorMax_.x - anchorMin_.x));
     } else {
-        sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+        Assign(sizeDelta_.y, size - parent.height * (anchorMax_.y - anchorMin_.y));
     }
 }
 
 void RectTransform::Stretch() {
     SyncFromTransform();
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    Assign(anchorMin_, Vector2{0, 0});
+    Assign(anchorMax_, Vector2{1, 1});
+    Assign(sizeDelta_, Vector2{0, 0});
+    Assign(anchoredPosition_, Vector2{0, 0});
     ApplyLayout();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Rect.h"
@@ -13,6 +14,10 @@ namespace engine {
 // than the anchors' span. The object's transform follows: the layout pass writes its local
 // position, and moving the transform directly (a tween, SetPosition) moves the anchored
 // position with it.
+class RectTransform;
+// An object's rect transform (what GetComponent<RectTransform> finds), without a scan.
+inline RectTransform* RectTransformOf(const GameObject& o);
+
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -55,8 +60,11 @@ public:
     void ApplyLayout();
 
     void Awake() override;
+    ComponentKind registryKind() const override { return ComponentKind::RectTransform; }
 
 private:
+    template <class T>
+    void Assign(T& field, const T& value) const;
     Vector2 AnchorReference(const Rect& parent) const;
     void SyncFromTransform() const;
 
@@ -68,5 +76,9 @@ private:
     mutable Vector2 written_{};
     mutable Vector2 reference_{};
 };
+
+inline RectTransform* RectTransformOf(const GameObject& o) {
+    return static_cast<RectTransform*>(o.ComponentOfKind(ComponentKind::RectTransform));
+}
 
 }  // namespace engine

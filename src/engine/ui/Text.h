@@ -31,7 +31,10 @@ public:
     HorizontalWrapMode horizontalOverflow() const { return hwrap_; }
     void SetHorizontalOverflow(HorizontalWrapMode m);
     VerticalWrapMode verticalOverflow() const { return vwrap_; }
-    void SetVerticalOverflow(VerticalWrapMode m) { vwrap_ = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) {
+        vwrap_ = m;
+        Invalidate();
+    }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s);
     bool supportRichText() const { return richText_; }
@@ -61,7 +64,10 @@ private:
     std::vector<IMeshModifier*> ActiveMeshModifiers() const;
     TextSettings Settings(float size, float width) const;
     std::vector<TextSpan> Spans() const;
-    void Invalidate() { cacheValid_ = false; }
+    void Invalidate() {
+        cacheValid_ = false;
+        MarkLayoutDirty();
+    }
 
     std::string text_;
     std::string spriteAsset_;

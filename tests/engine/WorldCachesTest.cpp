@@ -1,0 +1,225 @@
+// What the world keeps instead of scanning every component: its cameras and event systems,
+// the active-in-hierarchy flags, and the canvases' last layout.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class WorldCachesTest : public testsupport::EngineTest {};
+
+// What can happen to the component that was answered.
+struct Loss {
+    const char* name;
+    std::function<void(Component&)> apply;
+};
+
+std::vector<Loss> Losses() {
+    return {
+        {"destroyed", [](Component& c) { GameObject::Destroy(&c.gameObject()); }},
+        {"component destroyed", [](Component& c) { GameObject::Destroy(&c); }},
+        {"disabled", [](Component& c) { c.SetEnabled(false); }},
+        {"object deactivated", [](Component& c) { c.gameObject().SetActive(false); }},
+        {"parent deactivated", [](Component& c) { c.gameObject().parent()->SetActive(false); }},
+    };
+}
+
+TEST_F(WorldCachesTest, TheMainCameraLostIsNoLongerAnswered) {
+    for (const auto& loss : Losses()) {
+        SCOPED_TRACE(loss.name);
+        GameObject* holder = GameObject::Create("Holder");
+        GameObject* o = GameObject::Create("Main", holder);
+        o->SetTag("MainCamera");
+        auto* tagged = o->AddComponent<Camera>();
+        auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+        app->Step(1.0 / 60);
+        ASSERT_EQ(Camera::main(), tagged);
+        loss.apply(*tagged);
+        EXPECT_EQ(Camera::main(), other) << "at once";
+        app->Step(1.0 / 60);
+        EXPECT_EQ(Camera::main(), other) << "a frame later";
+        // A replacement tagged camera is answered as soon as it exists.
+        GameObject* next = GameObject::Create("Replacement");
+        next->SetTag("MainCamera");
+        auto* replacement = next->AddComponent<Camera>();
+        EXPECT_EQ(Camera::main(), replacement);
+        GameObject::Destroy(holder);
+        GameObject::Destroy(&other->gameObject());
+        GameObject::Destroy(next);
+        app->Step(1.0 / 60);
+        EXPECT_EQ(Camera::main(), nullptr);
+    }
+}
+
+TEST_F(WorldCachesTest, TheEventSystemLostIsNoLongerAnswered) {
+    for (const auto& loss : Losses()) {
+        SCOPED_TRACE(loss.name);
+        GameObject* holder = GameObject::Create("Holder");
+        auto* first = GameObject::Create("EventSystem", holder)->AddComponent<EventSystem>();
+        app->Step(1.0 / 60);
+        ASSERT_EQ(EventSystem::current(), first);
+        loss.apply(*first);
+        EXPECT_EQ(EventSystem::current(), nullptr);
+        auto* replacement = GameObject::Create("EventSystem2")->AddComponent<EventSystem>();
+        EXPECT_EQ(EventSystem::current(), replacement);
+        // A new root canvas finds the working one rather than making another.
+        DefaultControls::CreateCanvas("Canvas", {540, 960});
+        EXPECT_EQ(EventSystem::current(), replacement);
+        GameObject::Destroy(holder);
+        GameObject::Destroy(&replacement->gameObject());
+        GameObject::Destroy(GameObject::FindPath("Canvas"));
+        app->Step(1.0 / 60);
+        EXPECT_EQ(EventSystem::current(), nullptr);
+    }
+}
+
+class Counter : public Component {
+public:
+    explicit Counter(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void FixedUpdate() override { log_.push_back(name_ + ".FixedUpdate"); }
+    void Update() override {
+        log_.push_back(name_ + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { log_.push_back(name_ + ".LateUpdate"); }
+    std::function<void()> onUpdate;
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+TEST_F(WorldCachesTest, ADeactivatedParentHidesItsChildrenFromTheLoopsAtOnce) {
+    std::vector<std::string> log;
+    Time::SetFixedDeltaTime(1.0f / 60);
+    auto* switcher = GameObject::Create("Switcher")->AddComponent<Counter>(log, "switcher");
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    GameObject* grandchild = GameObject::Create("Grandchild", child);
+    grandchild->AddComponent<Counter>(log, "grandchild");
+    app->Step(1.0 / 60);
+    log.clear();
+
+    // Made inactive in an Update that runs before the grandchild's: it gets no Update and no
+    // LateUpdate that frame (its fixed step came before), and nothing the next.
+    switcher->onUpdate = [&] { parent->SetActive(false); };
+    app->Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"switcher.FixedUpdate", "grandchild.FixedUpdate", "switcher.Update",
+                                             "switcher.LateUpdate"}));
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(grandchild->activeSelf());
+    switcher->onUpdate = nullptr;
+    log.clear();
+    app->Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"switcher.FixedUpdate", "switcher.Update", "switcher.LateUpdate"}));
+
+    // Back on: at once, for the whole subtree.
+    parent->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+
+    // Moved under an inactive object and back out.
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    child->SetParent(off);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    log.clear();
+    app->Step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"switcher.FixedUpdate", "switcher.Update", "switcher.LateUpdate"}));
+    child->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+
+    // An object made under an inactive parent starts inactive; its own flag is kept while
+    // the parent is off, and counts when the parent comes back.
+    GameObject* late = GameObject::Create("Late", off);
+    EXPECT_FALSE(late->activeInHierarchy());
+    GameObject* lateChild = GameObject::Create("LateChild", late);
+    late->SetActive(false);
+    off->SetActive(true);
+    EXPECT_FALSE(lateChild->activeInHierarchy());
+    late->SetActive(true);
+    EXPECT_TRUE(lateChild->activeInHierarchy());
+    Handle<GameObject> kept = lateChild->handle();
+    GameObject::Destroy(late);
+    EXPECT_TRUE(lateChild->activeInHierarchy()) << "until the end of the frame";
+    app->Step(1.0 / 60);
+    EXPECT_EQ(kept.get(), nullptr);
+}
+
+// A layout controller that counts the passes that reach it.
+class PassCounter : public Component, public ILayoutController {
+public:
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+};
+
+TEST_F(WorldCachesTest, CanvasesAreLaidOutAgainOnlyWhenSomethingChanged) {
+    GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
+    auto* counter = canvas->AddComponent<PassCounter>();
+    GameObject* row = GameObject::Create("Row", canvas);
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    row->GetComponent<RectTransform>()->SetSizeDelta({400, 50});
+    GameObject* label = DefaultControls::CreateText(row, "Label", "Go", 20);
+    auto* fitter = label->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* second = DefaultControls::CreateImage(row, "Second", {30, 30}, Color::White())->GetComponent<RectTransform>();
+    // A fitted size reaches the group on the pass after, so a change takes two passes to settle;
+    // the canvases stay dirty until a pass changes nothing.
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) Canvas::ForceUpdateCanvases();
+    };
+    app->Step(1.0 / 60);
+    settle();
+
+    // Nothing changed: no pass, however often it is asked.
+    int settled = counter->passes;
+    for (int i = 0; i < 5; ++i) Canvas::ForceUpdateCanvases();
+    app->RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(counter->passes, settled);
+
+    auto secondX = [&] {
+        settle();
+        return second->transform().localPosition().x;
+    };
+    float before = secondX();
+    // Each kind of change is seen: a text that grows, a public setting of a group, a sibling
+    // made inactive, a setting of a layout element, the screen's size.
+    label->GetComponent<Text>()->SetText("Go further");
+    float longer = secondX();
+    EXPECT_GT(longer, before);
+    group->spacing = 25;
+    EXPECT_FLOAT_EQ(secondX(), longer + 25);
+    label->SetActive(false);
+    float alone = secondX();
+    EXPECT_LT(alone, before);
+    label->SetActive(true);
+    auto* element = label->AddComponent<LayoutElement>();
+    EXPECT_FLOAT_EQ(secondX(), longer + 25);
+    element->ignoreLayout = true;
+    EXPECT_FLOAT_EQ(secondX(), alone);
+    int passes = counter->passes;
+    Screen::SetSize(1080, 1920);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GT(counter->passes, passes);
+    EXPECT_FLOAT_EQ(canvas->GetComponent<RectTransform>()->rect().width, 540);  // scaled to its reference
+    Screen::SetSize(540, 960);
+}
+
+}  // namespace
