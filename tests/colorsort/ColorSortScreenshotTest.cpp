@@ -35,8 +35,10 @@ protected:
 };
 
 TEST_F(ColorSortScreenshotTest, TheScriptedPourShowsTheBoardAfterOnePour) {
-    auto script = engine::ScriptedInput::FromFile(std::string(MARBLE_ASSETS_DIR) +
-                                                  "/../script/inputs/colorsort-pour.txt");
+    // Read as `marble --input` reads it: y from the top.
+    auto script = engine::ScriptedInput::FromFile(
+        std::string(MARBLE_ASSETS_DIR) + "/../script/inputs/colorsort-pour.txt",
+        engine::ScriptedInput::PointerY::FromTop);
     ASSERT_NE(script, nullptr);
     app->AddInputSource(std::move(script));
     engine::SceneManager::LoadScene(ColorSort::ColorSortGame::kSceneName);
