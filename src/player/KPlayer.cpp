@@ -559,17 +559,22 @@ std::optional<std::map<int32_t, LevelStats>> KPlayer::MergePlayerLevels(
     if (!primary) return secondary;
     if (!secondary) return primary;
     std::map<int32_t, LevelStats> merged;
+    auto better = [](const LevelStats& p, const LevelStats& s) { return p.pointsCollected > s.pointsCollected ? p : s; };
     // The highest level either copy holds: a copy with a gap in its numbers keeps its last levels.
+    // Gaps are filled only below a level a game can have, so a damaged copy naming level two
+    // billion makes no two billion entries; a level past that bound is kept as it is.
     int32_t last = 0;
-    if (!primary->empty()) last = std::max(last, primary->rbegin()->first);
-    if (!secondary->empty()) last = std::max(last, secondary->rbegin()->first);
+    for (const auto* copy : {&*primary, &*secondary}) {
+        auto below = copy->upper_bound(kMostFilledLevels);
+        if (below != copy->begin()) last = std::max(last, std::prev(below)->first);
+    }
     for (int32_t level = 1; level <= last; ++level) {
         auto p = primary->find(level);
         auto s = secondary->find(level);
         const bool inPrimary = p != primary->end();
         const bool inSecondary = s != secondary->end();
         if (inPrimary && inSecondary) {
-            merged[level] = p->second.pointsCollected > s->second.pointsCollected ? p->second : s->second;
+            merged[level] = better(p->second, s->second);
         } else if (inPrimary) {
             merged[level] = p->second;
         } else if (inSecondary) {
@@ -578,6 +583,11 @@ std::optional<std::map<int32_t, LevelStats>> KPlayer::MergePlayerLevels(
             // Below the furthest progress of either copy: the level was completed.
             merged[level] = LevelStats(kFilledLevelPoints, 3);
         }
+    }
+    for (auto p = primary->upper_bound(kMostFilledLevels); p != primary->end(); ++p) merged[p->first] = p->second;
+    for (auto s = secondary->upper_bound(kMostFilledLevels); s != secondary->end(); ++s) {
+        auto [at, added] = merged.emplace(s->first, s->second);
+        if (!added) at->second = better(at->second, s->second);
     }
     return merged;
 }

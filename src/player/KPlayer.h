@@ -398,6 +398,8 @@ private:
     // Skins by event, also the ones that were not found.
     static inline std::map<KSkinEvent, std::optional<KSkin>> _loadedSkins;
     static constexpr int32_t kFilledLevelPoints = 150000;
+    // Merged level scores fill gaps only up to here (far past any game's last level).
+    static constexpr int32_t kMostFilledLevels = 100000;
     static constexpr int32_t kSpecialArenaStages = 3;
 
     static void ChangeGold(int32_t change, const std::string& product, GoldAction afterAction);
