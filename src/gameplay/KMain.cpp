@@ -32,6 +32,9 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KStartLevelAnimation.h"
+#include "gameplay/KStartLevelAnim.h"
+#include "gameplay/specials/KVizozud.h"
+#include "foundation/KLocalization.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/NearLossSlowDown.h"
 #include "gameplay/specials/KDetachableBall.h"
@@ -226,6 +229,45 @@ void KMain::ShowOnLevelStart() {
     }
     KPlayer::RemovePlayerLife("LevelStarted" + std::to_string(currentLevel.levelIndex) + ";" +
                               std::to_string(currentLevel.levelDifficulty));
+    ShowGoalBanner();
+}
+
+void KMain::ShowGoalBanner() {
+    KHUD* hud = KHUD::Instance();
+    engine::GameObject* root = hud ? hud->HUDInGame.get() : nullptr;
+    if (!root) return;
+    engine::GameObject* object = engine::Templates::Instantiate(KStartLevelAnim::kTemplateName, root);
+    KStartLevelAnim* banner = object ? object->GetComponent<KStartLevelAnim>() : nullptr;
+    if (!banner) return;
+    auto write = [](engine::Handle<engine::Text>& text, const std::string& value) {
+        if (auto* t = text.get()) t->SetText(value);
+    };
+    switch (KMetaData::GetCurrentLevelType()) {
+        case LevelType::DESTROY_ALL:
+            write(banner->description, KLocalization::Get("clear_all"));
+            write(banner->amount, KLocalization::Get("clear_all"));
+            banner->SetLevelSprite(0);
+            break;
+        case LevelType::TIMED:
+            write(banner->description, KLocalization::Get("surpass_the_time"));
+            write(banner->amount, KHUD::FloatSecondsToTimeFormat(currentLevel.timeToCompleteLevel));
+            banner->SetLevelSprite(3);
+            break;
+        case LevelType::DRAGONFLY:
+            write(banner->description, KLocalization::Get("tutorial_dragonfly"));
+            write(banner->amount, "x" + std::to_string(currentLevel.dragonflyToCollect));
+            banner->SetLevelSprite(1);
+            break;
+        case LevelType::VIZOZUD: {
+            write(banner->description, KLocalization::Get("beat_the_boss"));
+            const int32_t stands = KVizozud::GetNumerOfStandsLeft();
+            if (stands > 0) write(banner->amount, "x" + std::to_string(stands));
+            banner->SetLevelSprite(2);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void KMain::InitStartGame() {

@@ -285,6 +285,8 @@ public:
 
 private:
     void ShowOnLevelStart();
+    // The goal banner under the HUD: what the level asks and how much of it.
+    void ShowGoalBanner();
     void RunPaths();
     void StepPath(KLevelPath& path, bool firstPass);
     void CheckEndOfPowerUpAndRewind();

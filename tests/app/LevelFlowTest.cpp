@@ -9,8 +9,10 @@
 #include "LevelSimulation.h"
 #include "LevelStart.h"
 #include "engine/Engine.h"
+#include "foundation/KLocalization.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KStartLevelAnim.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -212,3 +214,30 @@ TEST(DamagedLevelTest, ALevelPastTheLastShippedOneIsRefused) {
 }
 
 }  // namespace
+
+// Each level opens on its goal banner: what to do and how much of it.
+TEST(LevelStartBannerTest, TheBannerNamesEachLevelsGoal) {
+    engine::LogCapture quiet;
+    struct Case {
+        int32_t level;
+        const char* description;
+        const char* amount;
+    };
+    // Level 1 clears the board, 5 collects its dragonflies, 10 beats a boss on three stands.
+    for (const Case& c : {Case{1, "clear_all", "clear_all"}, Case{5, "tutorial_dragonfly", "x"}, Case{10, "beat_the_boss", "x3"}}) {
+        SCOPED_TRACE(c.level);
+        LevelSimulation sim({.level = c.level, .seed = 1});
+        ASSERT_TRUE(sim.Start());
+        sim.Run(2);
+        auto* banner = engine::World::Current().FindObjectOfType<KStartLevelAnim>();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->description->text(), KLocalization::Get(c.description));
+        const std::string amount = banner->amount->text();
+        if (std::string(c.amount) == "x")
+            EXPECT_EQ(amount.rfind("x", 0), 0u) << amount;
+        else if (std::string(c.amount) == "x3")
+            EXPECT_EQ(amount, "x3");
+        else
+            EXPECT_EQ(amount, KLocalization::Get(c.amount));
+    }
+}
