@@ -124,11 +124,7 @@ void EnsurePopupManager() {
 
 }  // namespace
 
-void RegisterLevelScenes() {
-    KSceneGame::Register();
-    KPopupLevelComplete::RegisterTemplate();
-    KPopupPlaceholder::Install();
-    SystemPopups::RegisterTemplates();
+void RegisterWidgetTemplates() {
     FlipCounterDigit::RegisterTemplate();
     CustomToggleButton::RegisterTemplate();
     Tooltip::RegisterTemplate();
@@ -136,6 +132,14 @@ void RegisterLevelScenes() {
     RewardItem::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
     ChestBase::RegisterTemplate();
+}
+
+void RegisterLevelScenes() {
+    KSceneGame::Register();
+    KPopupLevelComplete::RegisterTemplate();
+    KPopupPlaceholder::Install();
+    SystemPopups::RegisterTemplates();
+    RegisterWidgetTemplates();
     SceneManager::Register(kNoLivesScene, BuildNoLives);
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;

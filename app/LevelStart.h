@@ -17,3 +17,5 @@ const std::string& LevelUnavailableReason();
 // Seeds every random draw of the level about to start: the same seed gives the same level in
 // `marble` and in `marble sim`, whatever ran before.
 void SeedLevelRun(uint64_t seed);
+// The templates of the shell's widgets (counters, toggles, tooltips, bubbles, rewards, chests).
+void RegisterWidgetTemplates();

@@ -1,5 +1,7 @@
 #include "WidgetGallery.h"
 
+#include "LevelStart.h"
+
 #include <memory>
 #include <vector>
 
@@ -152,13 +154,7 @@ void Build(Scene&) {
 }  // namespace
 
 void StartWidgetGallery() {
-    FlipCounterDigit::RegisterTemplate();
-    CustomToggleButton::RegisterTemplate();
-    Tooltip::RegisterTemplate();
-    TutorialBubble::RegisterTemplate();
-    RewardItem::RegisterTemplate();
-    ItemPreviewer::RegisterTemplate();
-    ChestBase::RegisterTemplate();
+    RegisterWidgetTemplates();
     SceneManager::Register(kSceneName, Build);
     SceneManager::LoadScene(kSceneName);
 }
