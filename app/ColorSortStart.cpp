@@ -1,5 +1,7 @@
 #include "ColorSortStart.h"
 
+#include "LevelStart.h"
+
 #include <cstdio>
 
 #include "colorsort/ColorSortGame.h"
@@ -8,6 +10,8 @@
 
 bool StartColorSort(std::optional<int> level) {
     ColorSort::ColorSortScene::Register();
+    // The back key's resume-or-quit dialogue comes through the popup manager.
+    EnsurePopupManager();
     if (!level) {
         engine::SceneManager::LoadScene(ColorSort::ColorSortGame::kSceneName);
         return true;

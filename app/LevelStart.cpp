@@ -114,15 +114,14 @@ void BuildNoLives(Scene&) {
     bodyRt->SetAnchoredPosition({0, -20});
 }
 
-// The popup manager lives for the whole run, above every scene.
+}  // namespace
+
 void EnsurePopupManager() {
     if (KSingletonePopupController::Instance()) return;
     GameObject* object = GameObject::Create("PopupController");
     GameObject::DontDestroyOnLoad(object);
     object->AddComponent<KSingletonePopupController>();
 }
-
-}  // namespace
 
 void RegisterWidgetTemplates() {
     FlipCounterDigit::RegisterTemplate();

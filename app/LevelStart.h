@@ -17,5 +17,7 @@ const std::string& LevelUnavailableReason();
 // Seeds every random draw of the level about to start: the same seed gives the same level in
 // `marble` and in `marble sim`, whatever ran before.
 void SeedLevelRun(uint64_t seed);
+// The popup manager lives for the whole run, above every scene; made once.
+void EnsurePopupManager();
 // The templates of the shell's widgets (counters, toggles, tooltips, bubbles, rewards, chests).
 void RegisterWidgetTemplates();
