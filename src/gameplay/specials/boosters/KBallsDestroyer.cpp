@@ -18,6 +18,7 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/KLevelTrace.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ void ForEachPath(Visit visit) {
 
 float Cross(engine::Vector3 u, engine::Vector3 v) {
     return u.x * v.y - u.y * v.x;
+}
+
+// The level's collectables, when it has them: the area sweeps collect in the same area.
+InGameCollectableSpawnSystem* Collectables() {
+    KMain* main = KMain::Instance();
+    return main ? main->inGameCollectableSpawnSystem.get() : nullptr;
 }
 
 engine::Vector3 ShooterPosition() {
@@ -121,6 +128,8 @@ void KBallsDestroyer::DestroyInRadius(engine::Vector3 center, double radius) {
     areaPosition = center;
     areaRadius = radius;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInArea(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableRadiusBooster(center, radius);
 }
 
 void KBallsDestroyer::ColorInRadius(engine::Vector3 center, double radius, KBallType ballType) {
@@ -171,6 +180,8 @@ void KBallsDestroyer::DestroyInAngle(engine::Vector3 touchPosition, float angle)
     rightPoint = RotatePoint(shooter, angle, touchPosition);
     leftPoint.z = rightPoint.z = touchPosition.z;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInAngle(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableThunderboltBooster(leftPoint, rightPoint);
 }
 
 void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::Vector3 positionOfShooterBall,
@@ -187,6 +198,7 @@ void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::
     upLeftPoint = downLeftPoint + d * DestroyInWidthRange;
     upRightPoint = downRightPoint + d * DestroyInWidthRange;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInRectangle(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables()) collectables->CollectCollectableInWidth();
 }
 
 void KBallsDestroyer::DestroyEverySecond() {
