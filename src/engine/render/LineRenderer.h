@@ -35,6 +35,8 @@ public:
     const std::vector<float>& pointWidths() const { return pointWidths_; }
     void SetPointColors(std::vector<Color> colors) { pointColors_ = std::move(colors); }
     const std::vector<Color>& pointColors() const { return pointColors_; }
+    // Fraction of the line's length at point i: where the start and end values meet it.
+    float FractionAt(int i) const;
     // The width and colour the line has at point i, as drawn.
     float WidthAt(int i) const;
     Color ColorAt(int i) const;
@@ -53,9 +55,6 @@ public:
     void Draw(RenderContext& context, const Affine2& worldToDevice) override;
 
 private:
-    // Fraction of the length at point i (the start and end values are spread by length).
-    float FractionAt(int i) const;
-
     std::vector<Vector3> positions_;
     std::vector<float> pointWidths_;
     std::vector<Color> pointColors_;
