@@ -10,7 +10,6 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/KAudioSound.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/boosters/KBallExplosionCommon.h"
@@ -168,7 +167,12 @@ TEST_F(BoosterBurstsTest, ABurstShowsItsFlareButKeepsItsPopSilentWhileASpecialEf
     for (const char* clip : {"FX/Sounds/BallPop1", "FX/Sounds/BallPop2"}) recorder.AddClip(clip, 0.2f);
     auto* audio = KSingletoneAudioController::Instance();
     ASSERT_NE(audio, nullptr);
-    for (const auto& pop : textures->pops) EXPECT_NE(audio->sound->Clip(pop), nullptr) << pop << " is shipped";
+    for (const auto& pop : textures->pops) {
+        recorder.Clear();
+        audio->PlaySound(pop);
+        EXPECT_EQ(recorder.Played().size(), 1u) << pop << " is shipped";
+    }
+    recorder.Clear();
     auto pops = [&] {
         int n = 0;
         for (const auto& clip : recorder.Played()) n += clip.find("BallPop") != std::string::npos ? 1 : 0;
