@@ -22,6 +22,9 @@
 
 namespace {
 
+// Marbles the running colour sweep recoloured, for the level's trace.
+int32_t recoloured = 0;
+
 template <class Visit>
 void ForEachBallOfPath(KLevelPath& levelPath, Visit visit) {
     if (!levelPath.chainOfAllBalls) return;
@@ -120,6 +123,7 @@ void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& co
         const int32_t code = ToCode(ball.Type());
         if (code < 1 || code > 199) return;
         ball.SetBallTexture(static_cast<KBallType>(ToCode(ballTypeToMatch) % 10 + code / 10 * 10));
+        ++recoloured;
     });
 }
 
@@ -136,7 +140,11 @@ void KBallsDestroyer::ColorInRadius(engine::Vector3 center, double radius, KBall
     areaPosition = center;
     areaRadius = radius;
     ballTypeToMatch = ballType;
+    recoloured = 0;
     ColorAllBallsIfCondition([](KBall& ball) { return ConditionIsInAreaPusExtraEffects(ball); });
+    if (recoloured > 0 && KLevelTrace::enabled())
+        KLevelTrace::Emit("area colour-change recoloured " + std::to_string(recoloured) + " to " + ToString(ballType) +
+                          " around " + KLevelTrace::Number(center.x, 2) + " " + KLevelTrace::Number(center.y, 2));
 }
 
 void KBallsDestroyer::RemoveFrozenInRadius(const ConditionDelegate& condition) {
