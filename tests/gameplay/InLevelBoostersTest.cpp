@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/Booster.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBallPool.h"
@@ -23,6 +26,7 @@
 #include "gameplay/specials/boosters/KBallExplosionCommon.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/boosters/KBooster1Ball.h"
+#include "gameplay/specials/boosters/BoosterParts.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/boosters/KBooster4Color.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
@@ -188,6 +192,44 @@ TEST_F(BoosterImpactTest, TheShockwaveHitPaysItsStrikeOnceAndBlastsOnItsAnimatio
     int32_t uses = 0;
     for (KBallType k : main->stats->allDestroyedBalls) uses += k == KBallType::fire_ball ? 1 : 0;
     EXPECT_EQ(uses, 1);
+}
+
+TEST_F(BoosterImpactTest, AShockwaveWhoseLookLeavesTheViewCountsOnceAndEndsOnlyWhenShot) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({0, 0, -10});
+    auto uses = [&] {
+        int32_t n = 0;
+        for (KBallType k : main->stats->allDestroyedBalls) n += k == KBallType::fire_ball ? 1 : 0;
+        return n;
+    };
+    // Armed in the shooter: a hidden or shrunk look is no leaving.
+    auto* armed = engine::GameObject::Create("MegaKumbaBombBall")->AddComponent<KBooster3Bomb>();
+    auto armedLook = armed->gameObject().handle();
+    armed->OnBecameInvisible();
+
+    KBall* flying = Shoot(KBallType::fire_ball, {0, 0, 0});
+    auto* object = engine::GameObject::Create("MegaKumbaBombBall", &flying->gameObject());
+    // A look a little smaller than the marble, so it leaves the view first.
+    object->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::Disc());
+    object->transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* bomb = object->AddComponent<KBooster3Bomb>();
+    bomb->myBall = flying;
+    Frames(2);
+    ASSERT_TRUE(bomb->isFlying);
+    EXPECT_TRUE(armedLook.get()) << "the armed one stays";
+    const int32_t before = uses();
+    const engine::Rect view = camera->ViewBounds();
+    // Past the top by more than the look's half size (0.25), less than the marble's (0.32): only
+    // the engine's notification sees it go.
+    flying->transform().SetPosition({0, view.y + view.height + 0.28f, 0});
+    ASSERT_TRUE(BoosterParts::InView(*object));
+    engine::World::Current().RunVisibilityChecks();
+    EXPECT_EQ(uses(), before + 1);
+    bomb->OnBecameInvisible();
+    EXPECT_EQ(uses(), before + 1) << "once";
+    auto look = object->handle();
+    Frames(1);
+    EXPECT_FALSE(look.get()) << "ended";
 }
 
 TEST_F(BoosterImpactTest, TheColourChangerTakesTheNearestColourBeforeASpecialMarble) {
