@@ -36,7 +36,7 @@ void Inactive(GameObject& root, F&& build) {
 }
 
 std::vector<engine::SpritePtr> PopFlares() {
-    return {engine::Sprite::Ring(0.35f), engine::Sprite::Ring(0.2f), engine::Sprite::Disc(), engine::Sprite::Ring(0.12f)};
+    return {engine::Sprite::Ring(0.35f), engine::Sprite::Ring(0.2f), engine::Sprite::Ring(0.5f), engine::Sprite::Ring(0.12f)};
 }
 
 engine::Animator* Animations(GameObject& root, const char* controller) {
@@ -100,7 +100,7 @@ void ShotTrail(GameObject& root) {
 // A marble dressed as a booster, with a glow a little wider than the marble.
 engine::Templates::Builder BoosterBall(const char* name, Color base, MarbleArt::Pattern pattern, Color glow) {
     return [=](GameObject& root) {
-        LookParts::ChildPicture(root, "Glow", engine::Sprite::Disc(), "Balls", 4, 1.3f, glow);
+        LookParts::ChildPicture(root, "Glow", engine::Sprite::Disc(), "Balls", 4, 0.9f, glow);
         LookParts::ChildPicture(root, "Ball", MarbleArt::Marble(name, base, pattern, Color::White()), "Balls", 5, 1);
     };
 }
@@ -138,7 +138,7 @@ void KBooster2BallExplosion::BuildTemplate(GameObject& root) {
 void KBooster3BallExplosion::BuildTemplate(GameObject& root) {
     Inactive(root, [&] {
         auto* ball = LookParts::ChildPicture(root, "FakeBall", nullptr, "Effects", 3, 0.9f);
-        auto* flare = LookParts::ChildPicture(root, "Flare", nullptr, "Effects", 4, 0.8f);
+        auto* flare = LookParts::ChildPicture(root, "Flare", nullptr, "Effects", 4, 0.6f);
         auto* pops = LookParts::ChildParticles(root, "Pops",
                                                {.count = 12, .duration = 0.4f, .lifetime = {0.25f, 0.5f},
                                                 .speed = {1.5f, 3}, .size = {0.05f, 0.12f}, .restart = true});
