@@ -9,6 +9,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "foundation/Notifier.h"
+#include "gameplay/LevelType.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
@@ -129,7 +131,7 @@ TEST_F(InGameCollectableTest, TheSuperstormMarksEverySecondAndCollectsOnlyThose)
     EXPECT_EQ(collected, (std::vector<std::string>{"4", "2"}));
 }
 
-TEST_F(InGameCollectableTest, ADebugCollectableGoesWhenSweptAndAsweepWithoutSystemSkipsIt) {
+TEST_F(InGameCollectableTest, ADebugCollectableGoesWhenSweptOrTheLevelIsWonAndASweepWithoutSystemSkipsIt) {
     auto* debug = Place<DebugCollectable>("debug", {0.5f, 0, 0});
     auto handle = debug->gameObject().handle();
     main->inGameCollectableSpawnSystem.reset();
@@ -144,6 +146,17 @@ TEST_F(InGameCollectableTest, ADebugCollectableGoesWhenSweptAndAsweepWithoutSyst
     Frames(1);
     EXPECT_FALSE(handle.get());
     EXPECT_TRUE(system().LiveObjects().empty());
+
+    // A won level removes a live one; a disabled one no longer hears it.
+    auto* live = Place<DebugCollectable>("live", {5, 5, 0});
+    auto* away = Place<DebugCollectable>("away", {5, 5, 0});
+    auto liveHandle = live->gameObject().handle(), awayHandle = away->gameObject().handle();
+    away->gameObject().SetActive(false);
+    CustomEventSystem::Notifier::Instance().Notify(
+        CustomEventSystem::LevelPassedMessage(nullptr, 1, LevelType::DESTROY_ALL, false, true, false));
+    Frames(1);
+    EXPECT_FALSE(liveHandle.get());
+    EXPECT_TRUE(awayHandle.get());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gameplay/specials/collectables/InGameCollectable.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "foundation/Notifier.h"
 #include "gameplay/KMain.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
@@ -28,6 +29,10 @@ void InGameCollectable::OnDisable() {
         CustomEventSystem::Notifier::Instance().Unsubscribe(this, &InGameCollectable::LevelPassed);
         subscribed_ = false;
     }
+}
+
+void DebugCollectable::Update() {
+    if (engine::Input::GetKeyUp("D")) engine::GameObject::Destroy(&gameObject());
 }
 
 void DebugCollectable::PlayerHitCollectable(KBall*) {

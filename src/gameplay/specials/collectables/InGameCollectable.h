@@ -31,9 +31,11 @@ private:
     bool subscribed_ = false;
 };
 
-// A development collectable: any hit, collection or won level removes it.
+// A development collectable: any hit, collection or won level removes it, and so does releasing
+// the D key.
 class DebugCollectable : public InGameCollectable {
 public:
+    void Update() override;
     void PlayerHitCollectable(KBall* shooterBall) override;
     void Collect(bool fromMagnet) override;
     void OnLevelPassed(const CustomEventSystem::LevelPassedMessage& msg) override;
