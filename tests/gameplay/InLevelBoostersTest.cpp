@@ -31,6 +31,8 @@
 #include "gameplay/specials/boosters/KBooster4Color.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
 #include "gameplay/specials/boosters/KThunderBallBooster.h"
+#include "gameplay/specials/collectables/InGameCollectable.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "player/KPlayer.h"
 #include "support/BonusLevelFixture.h"
 #include "support/EngineFixture.h"
@@ -118,7 +120,18 @@ TEST_F(InLevelBoostersTest, TheSuperstormZapsOnceAndUnlocksTwice) {
     KShooter* shooter = KShooter::Instance();
     engine::GameObject* storm = shooter->currentBall()->gameObject().FindChild("LightningBall");
     ASSERT_NE(storm, nullptr);
+    // Three collectables on the board: the flash marks the second and takes it at its end.
+    main->inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
+    std::vector<engine::Handle<engine::GameObject>> collectables;
+    for (int i = 0; i < 3; ++i) {
+        auto* object = engine::GameObject::Create("Collectable" + std::to_string(i));
+        object->transform().SetPosition({static_cast<float>(i), 4, 0});
+        object->AddComponent<DebugCollectable>();
+        collectables.push_back(object->handle());
+    }
     EXPECT_FALSE(shooter->CheckSpecialBehaviours());
+    EXPECT_TRUE(collectables[1]->GetComponent<DebugCollectable>()->isSuperStormed);
+    EXPECT_FALSE(collectables[0]->GetComponent<DebugCollectable>()->isSuperStormed);
     EXPECT_TRUE(KBallExplosionCommon::SpecialOn);
     EXPECT_EQ(Uses(KBallType::light_ball), 1) << "counted at the zap";
     EXPECT_FALSE(CancelShown(1)) << "the flash hides the cancel mark";
@@ -127,6 +140,8 @@ TEST_F(InLevelBoostersTest, TheSuperstormZapsOnceAndUnlocksTwice) {
 
     Frames(60);  // the flash has ended: the first unlock
     EXPECT_EQ(engine::GameObject::Find("LightningFlash"), nullptr);
+    EXPECT_TRUE(collectables[0].get() && collectables[2].get());
+    EXPECT_FALSE(collectables[1].get()) << "the marked one is collected";
     EXPECT_TRUE(Interactable(1));
     EXPECT_TRUE(KBallExplosionCommon::SpecialOn);
     hud->SetBoosterButtonsInteractable(false);
