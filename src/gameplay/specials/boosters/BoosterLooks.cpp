@@ -1,5 +1,6 @@
 // The boosters' looks drawn in code: the marble bursts, the superstorm's flash and after-flash,
-// the electric ball, the shot trail and the shockwave and colour-changer marbles.
+// the electric ball, the shot trail, the fire bomb's sparks and the shockwave and colour-changer
+// marbles.
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
@@ -97,6 +98,16 @@ void ShotTrail(GameObject& root) {
     });
 }
 
+// The fire bomb's sparks at each blast on its way.
+void FireBombSparks(GameObject& root) {
+    LookParts::Particles(root, {.count = 30, .duration = 0.5f, .lifetime = {0.3f, 0.7f}, .speed = {2, 5},
+                                .size = {0.05f, 0.14f}, .colour = {1, 0.55f, 0.1f, 1}, .endSize = 0.3f,
+                                .restart = true});
+    LookParts::ChildParticles(root, "Embers", {.count = 12, .duration = 0.5f, .lifetime = {0.5f, 0.9f},
+                                               .speed = {0.5f, 1.5f}, .size = {0.08f, 0.2f},
+                                               .colour = {1, 0.85f, 0.3f, 0.9f}, .restart = true});
+}
+
 // A marble dressed as a booster, with a glow a little wider than the marble.
 engine::Templates::Builder BoosterBall(const char* name, Color base, MarbleArt::Pattern pattern, Color glow) {
     return [=](GameObject& root) {
@@ -167,6 +178,7 @@ void RegisterLooks() {
     engine::Templates::Register("LightningAfterFlash", LightningAfterFlash);
     engine::Templates::Register("ElectricBall", ElectricBall);
     engine::Templates::Register(kShotTrail, ShotTrail);
+    engine::Templates::Register("FireBombSparks", FireBombSparks);
     engine::Templates::Register(kShockwaveBall, BoosterBall("shockwave_ball", {1, 0.45f, 0.1f, 1},
                                                             MarbleArt::Pattern::Star, {1, 0.6f, 0.2f, 0.45f}));
     engine::Templates::Register(kColorChangerBall, BoosterBall("colour_changer_ball", {0.9f, 0.9f, 0.9f, 1},
