@@ -223,23 +223,28 @@ void KTextureResources::InstantiateExplosion(Vector3 position, KBallType code) {
     const std::string& kind = emitter->gameObject().name();
     const float lifetime = emitter->startLifetime.max;
     if (kind == "BlowEmitterSystem") {
-        const std::string& look =
-            ballExplosionParticleCommon.empty() ? std::string(KBallExplosionCommon::TemplateName) : ballExplosionParticleCommon;
-        auto* burst = SpawnBurst<KBallExplosionCommon>(look, position, KBallExplosionCommon::MaxDelay + lifetime + 0.4f);
+        const std::string& look = ballExplosionParticleCommon.empty()
+                                      ? std::string(KBallExplosionCommon::TemplateName)
+                                      : ballExplosionParticleCommon;
+        auto* burst = SpawnBurst<KBallExplosionCommon>(look, position,
+                                                       KBallExplosionCommon::MaxDelay + lifetime + 0.4f);
         burst->pops = pops;
         // The emitter throws its particles when the burst starts, after its random delay.
-        burst->onPlay = [self = handle<KTextureResources>(), emitter = emitter->handle<engine::ParticleSystem>(),
-                         position, start] {
+        burst->onPlay = [self = handle<KTextureResources>(),
+                         emitter = emitter->handle<engine::ParticleSystem>(), position, start] {
             if (KTextureResources* resources = self.get())
-                if (engine::ParticleSystem* particles = emitter.get()) resources->EmitBurst(*particles, position, start);
+                if (engine::ParticleSystem* particles = emitter.get())
+                    resources->EmitBurst(*particles, position, start);
         };
         return;
     }
     if (kind == "Booster3EmitterSystem") {
-        SpawnBurst<KBooster3BallExplosion>(KBooster3BallExplosion::TemplateName, position, lifetime)->_ballType = code;
+        SpawnBurst<KBooster3BallExplosion>(KBooster3BallExplosion::TemplateName, position, lifetime)
+            ->_ballType = code;
     } else if (kind == "Booster2EmitterSystem") {
         start = Color::White();
-        SpawnBurst<KBooster2BallExplosion>(KBooster2BallExplosion::TemplateName, position, lifetime)->_ballType = code;
+        SpawnBurst<KBooster2BallExplosion>(KBooster2BallExplosion::TemplateName, position, lifetime)
+            ->_ballType = code;
     }
     EmitBurst(*emitter, position, start);
 }

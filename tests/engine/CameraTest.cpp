@@ -112,7 +112,7 @@ public:
 
 TEST_F(CameraTest, ARendererLeavingEveryViewIsToldOnceAndAgainWhenItComesBack) {
     Camera* camera = Make(5, {0, 0, -10}, 0, 540, 960);  // sees x within 2.8125, y within 5
-    Make(5, {20, 0, -10}, 0, 540, 960);                   // a second view far to the right
+    Make(5, {20, 0, -10}, 0, 540, 960);                  // a second view far to the right
     GameObject* o = GameObject::Create("Shot");
     o->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Disc());
     auto* watcher = o->AddComponent<ViewWatcher>();

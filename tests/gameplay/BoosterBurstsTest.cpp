@@ -29,7 +29,9 @@ protected:
         textures = engine::GameObject::Create("TextureResources")->AddComponent<KTextureResources>();
         textures->FillWithGeneratedArt();
     }
-    engine::SpritePtr Fake(int family) const { return textures->fakeBallSprites[static_cast<size_t>(family - 1)]; }
+    engine::SpritePtr Fake(int family) const {
+        return textures->fakeBallSprites[static_cast<size_t>(family - 1)];
+    }
     KTextureResources* textures = nullptr;
 };
 
@@ -39,17 +41,32 @@ TEST_F(BoosterBurstsTest, TheThunderboltBurstTakesItsColoursTextureAndTintByCode
         std::optional<int> family;  // none: the template's look stays
         std::optional<Color32> tint;
     };
-    const Color32 red{255, 0, 0, 128}, blue{15, 112, 185, 128}, green{58, 149, 0, 128}, yellow{247, 183, 24, 128},
-        purple{95, 7, 196, 128};
+    const Color32 red{255, 0, 0, 128}, blue{15, 112, 185, 128}, green{58, 149, 0, 128},
+        yellow{247, 183, 24, 128}, purple{95, 7, 196, 128};
     const Case cases[] = {
-        {1, 1, red},        {101, 1, red},      {121, 1, red},       {141, 1, red},       {181, 1, red},
-        {2, 2, blue},       {182, 2, blue},     {3, 3, green},       {143, 3, green},     {4, 4, yellow},
-        {124, 4, yellow},   {5, 5, purple},     {105, 5, purple},    {6, 6, KBooster2BallExplosion::OrangeTint},
+        {1, 1, red},
+        {101, 1, red},
+        {121, 1, red},
+        {141, 1, red},
+        {181, 1, red},
+        {2, 2, blue},
+        {182, 2, blue},
+        {3, 3, green},
+        {143, 3, green},
+        {4, 4, yellow},
+        {124, 4, yellow},
+        {5, 5, purple},
+        {105, 5, purple},
+        {6, 6, KBooster2BallExplosion::OrangeTint},
         {186, 6, KBooster2BallExplosion::OrangeTint},
         // Fireflies, skulls and the rest show a blue marble without a tint.
-        {11, 2, std::nullopt}, {604, 2, std::nullopt}, {1002, 2, std::nullopt},
-        {0, std::nullopt, std::nullopt},    {201, std::nullopt, std::nullopt},
-        {600, std::nullopt, std::nullopt},  {603, std::nullopt, std::nullopt},
+        {11, 2, std::nullopt},
+        {604, 2, std::nullopt},
+        {1002, 2, std::nullopt},
+        {0, std::nullopt, std::nullopt},
+        {201, std::nullopt, std::nullopt},
+        {600, std::nullopt, std::nullopt},
+        {603, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -92,10 +109,10 @@ TEST_F(BoosterBurstsTest, TheShockwaveBurstShowsTheMarblesColourOrKeepsItsPictur
         int code;
         int family;  // -1 keeps the picture, 0 shows none
     } cases[] = {
-        {1, 1},   {101, 1}, {121, 1}, {2, 2},   {102, 2},  {122, 2},  {3, 3},   {123, 3},   {4, 4},
-        {104, 4}, {5, 5},   {125, 5}, {6, 6},   {106, 6},  {126, 6},  {141, 1}, {142, 2},   {143, 3},
-        {144, 4}, {145, 5}, {146, 6}, {181, 1}, {186, 6},  {11, 0},   {604, 0}, {1002, 0},  {0, -1},
-        {201, -1}, {600, -1}, {602, -1}, {603, -1},
+        {1, 1},   {101, 1},  {121, 1}, {2, 2},    {102, 2},  {122, 2},  {3, 3},    {123, 3},
+        {4, 4},   {104, 4},  {5, 5},   {125, 5},  {6, 6},    {106, 6},  {126, 6},  {141, 1},
+        {142, 2}, {143, 3},  {144, 4}, {145, 5},  {146, 6},  {181, 1},  {186, 6},  {11, 0},
+        {604, 0}, {1002, 0}, {0, -1},  {201, -1}, {600, -1}, {602, -1}, {603, -1},
     };
     engine::SpritePtr before = Fake(4);
     for (const auto& c : cases) {

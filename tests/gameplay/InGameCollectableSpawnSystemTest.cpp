@@ -10,9 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "foundation/Notifier.h"
-#include "gameplay/LevelType.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/LevelType.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
 #include "gameplay/specials/collectables/InGameCollectable.h"
@@ -91,9 +91,11 @@ TEST_F(InGameCollectableTest, TheAreaSweepsCollectWhatTheyReachFromLastToFirst) 
     };
     const Case cases[] = {
         {"circle", {{"in", {1, 0, 0}}, {"edge", {2, 0, 0}}, {"near", {0, -1.9f, 0}}}, {"near", "in"}},
-        {"wedge", {{"30", offAim(30, 9)}, {"35", offAim(35, 2)}, {"behind", {0, -3, 0}}, {"-30", offAim(-30, 1)}},
+        {"wedge",
+         {{"30", offAim(30, 9)}, {"35", offAim(35, 2)}, {"behind", {0, -3, 0}}, {"-30", offAim(-30, 1)}},
          {"-30", "30"}},
-        {"strip", {{"in", {3.5f, 5, 0}}, {"wide", {3.6f, 5, 0}}, {"far", {0, 16, 0}}, {"behind", {0, -0.5f, 0}}},
+        {"strip",
+         {{"in", {3.5f, 5, 0}}, {"wide", {3.6f, 5, 0}}, {"far", {0, 16, 0}}, {"behind", {0, -0.5f, 0}}},
          {"in"}},
     };
     for (const auto& c : cases) {

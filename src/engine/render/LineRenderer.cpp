@@ -23,7 +23,8 @@ float LineRenderer::FractionAt(int i) const {
     if (i <= 0 || n < 2) return 0;
     float along = 0, total = 0;
     for (int k = 1; k < n; ++k) {
-        const float step = Vector2::Distance(positions_[static_cast<size_t>(k)].xy(), positions_[static_cast<size_t>(k - 1)].xy());
+        const float step = Vector2::Distance(positions_[static_cast<size_t>(k)].xy(),
+                                             positions_[static_cast<size_t>(k - 1)].xy());
         total += step;
         if (k <= i) along += step;
     }
@@ -122,9 +123,11 @@ void LineRenderer::Draw(RenderContext& context, const Affine2& worldToDevice) {
         float t = along[i] / total;
         // The closing point of a loop is the first point again.
         const size_t point = i % n;
-        const float width = perPointWidths ? pointWidths_[point] : Mathf::LerpUnclamped(startWidth_, endWidth_, t);
+        const float width =
+            perPointWidths ? pointWidths_[point] : Mathf::LerpUnclamped(startWidth_, endWidth_, t);
         float half = width * widthMultiplier_ * 0.5f * miter;
-        Color32 color = Color32::From(perPointColors ? pointColors_[point] : Color::Lerp(startColor_, endColor_, t));
+        Color32 color =
+            Color32::From(perPointColors ? pointColors_[point] : Color::Lerp(startColor_, endColor_, t));
         Vector2 left = worldToDevice.Apply(pts[i] + normal * half);
         Vector2 right = worldToDevice.Apply(pts[i] - normal * half);
         vertices_.push_back({left, color, {t, 0}});

@@ -23,10 +23,15 @@ engine::SpriteRenderer* Picture(GameObject& parent, const char* name, engine::Sp
 engine::ParticleSystem* Particles(GameObject& parent, const char* name, Color colour, bool loop, int count,
                                   float speed) {
     return LookParts::ChildParticles(parent, name,
-                                     {.loop = loop, .count = count, .duration = loop ? 1.0f : 0.6f,
-                                      .lifetime = {0.25f, 0.6f}, .speed = {speed * 0.4f, speed},
-                                      .size = {0.05f, 0.14f}, .colour = colour,
-                                      .endColour = {colour.r, colour.g, colour.b, 0}, .restart = true});
+                                     {.loop = loop,
+                                      .count = count,
+                                      .duration = loop ? 1.0f : 0.6f,
+                                      .lifetime = {0.25f, 0.6f},
+                                      .speed = {speed * 0.4f, speed},
+                                      .size = {0.05f, 0.14f},
+                                      .colour = colour,
+                                      .endColour = {colour.r, colour.g, colour.b, 0},
+                                      .restart = true});
 }
 
 engine::Templates::Builder Look(KBallType type, bool front) {

@@ -5,8 +5,8 @@
 
 namespace LookParts {
 
-engine::SpriteRenderer* Picture(engine::GameObject& object, engine::SpritePtr sprite, const std::string& layer,
-                                int order, engine::Color colour) {
+engine::SpriteRenderer* Picture(engine::GameObject& object, engine::SpritePtr sprite,
+                                const std::string& layer, int order, engine::Color colour) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetColor(colour);
@@ -15,8 +15,9 @@ engine::SpriteRenderer* Picture(engine::GameObject& object, engine::SpritePtr sp
     return renderer;
 }
 
-engine::SpriteRenderer* ChildPicture(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
-                                     const std::string& layer, int order, float scale, engine::Color colour) {
+engine::SpriteRenderer* ChildPicture(engine::GameObject& parent, const std::string& name,
+                                     engine::SpritePtr sprite, const std::string& layer, int order,
+                                     float scale, engine::Color colour) {
     auto* object = engine::GameObject::Create(name, &parent);
     object->transform().SetLocalScale({scale, scale, 1});
     return Picture(*object, std::move(sprite), layer, order, colour);
@@ -40,7 +41,8 @@ engine::ParticleSystem* Particles(engine::GameObject& object, const Spray& spray
     return system;
 }
 
-engine::ParticleSystem* ChildParticles(engine::GameObject& parent, const std::string& name, const Spray& spray) {
+engine::ParticleSystem* ChildParticles(engine::GameObject& parent, const std::string& name,
+                                       const Spray& spray) {
     return Particles(*engine::GameObject::Create(name, &parent), spray);
 }
 

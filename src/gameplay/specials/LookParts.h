@@ -15,12 +15,13 @@ class SpriteRenderer;
 namespace LookParts {
 
 // A picture on the object itself.
-engine::SpriteRenderer* Picture(engine::GameObject& object, engine::SpritePtr sprite, const std::string& layer,
-                                int order, engine::Color colour = engine::Color::White());
+engine::SpriteRenderer* Picture(engine::GameObject& object, engine::SpritePtr sprite,
+                                const std::string& layer, int order,
+                                engine::Color colour = engine::Color::White());
 // A child object carrying a picture, scaled evenly.
-engine::SpriteRenderer* ChildPicture(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
-                                     const std::string& layer, int order, float scale,
-                                     engine::Color colour = engine::Color::White());
+engine::SpriteRenderer* ChildPicture(engine::GameObject& parent, const std::string& name,
+                                     engine::SpritePtr sprite, const std::string& layer, int order,
+                                     float scale, engine::Color colour = engine::Color::White());
 
 // How a spray looks. `count` is the rate of a looping spray, else its one burst.
 struct Spray {
@@ -39,6 +40,7 @@ struct Spray {
 // The spray on the object itself, on the effects layer.
 engine::ParticleSystem* Particles(engine::GameObject& object, const Spray& spray);
 // The spray on a new child.
-engine::ParticleSystem* ChildParticles(engine::GameObject& parent, const std::string& name, const Spray& spray);
+engine::ParticleSystem* ChildParticles(engine::GameObject& parent, const std::string& name,
+                                       const Spray& spray);
 
 }  // namespace LookParts

@@ -21,15 +21,21 @@ using LookParts::Picture;
 // Sparks left behind a projectile, in the world, fading out.
 engine::ParticleSystem* Trail(GameObject& root, Color colour, float size) {
     return LookParts::ChildParticles(root, "Trail",
-                                     {.loop = true, .count = 40, .duration = 0.5f, .lifetime = {0.25f, 0.45f},
-                                      .speed = {0.1f, 0.4f}, .size = {size * 0.5f, size}, .colour = colour,
+                                     {.loop = true,
+                                      .count = 40,
+                                      .duration = 0.5f,
+                                      .lifetime = {0.25f, 0.45f},
+                                      .speed = {0.1f, 0.4f},
+                                      .size = {size * 0.5f, size},
+                                      .colour = colour,
                                       .endSize = 0.3f});
 }
 
 // A glowing bug: a white halo, a lime glow and a dark body, plain to see on every colour.
 void FireflyBody(GameObject& root, const char* layer, int order) {
     auto part = [&](const char* name, engine::SpritePtr sprite, float scale, Color colour, int above) {
-        return &LookParts::ChildPicture(root, name, std::move(sprite), layer, order + above, scale, colour)->gameObject();
+        return &LookParts::ChildPicture(root, name, std::move(sprite), layer, order + above, scale, colour)
+                    ->gameObject();
     };
     part("Halo", engine::Sprite::Ring(0.3f), 0.3f, {1, 1, 1, 0.9f}, 0);
     part("Glow", engine::Sprite::Disc(), 0.21f, {0.78f, 1, 0.3f, 1}, 1);
@@ -49,8 +55,12 @@ void FlyingFirefly(GameObject& root) {
     FireflyBody(*sprite, "Effects", 2);
     Trail(root, {0.85f, 1, 0.4f, 1}, 0.07f);
     auto* explosion = GameObject::Create("Explosion", &root);
-    LookParts::Particles(*explosion, {.count = 18, .duration = 0.3f, .lifetime = {0.3f, 0.5f}, .speed = {1.5f, 3},
-                                      .size = {0.08f, 0.16f}, .colour = {1, 0.95f, 0.45f, 1}});
+    LookParts::Particles(*explosion, {.count = 18,
+                                      .duration = 0.3f,
+                                      .lifetime = {0.3f, 0.5f},
+                                      .speed = {1.5f, 3},
+                                      .size = {0.08f, 0.16f},
+                                      .colour = {1, 0.95f, 0.45f, 1}});
     explosion->SetActive(false);
 }
 
@@ -86,9 +96,9 @@ void SpecialItem(GameObject& root) {
 
 // A one-off burst of sparks.
 engine::ParticleSystem* Burst(GameObject& root, Color colour, int count, float speed, float size) {
-    return LookParts::ChildParticles(root, "Sparks",
-                                     {.count = count, .speed = {speed * 0.5f, speed}, .size = {size * 0.5f, size},
-                                      .colour = colour});
+    return LookParts::ChildParticles(
+        root, "Sparks",
+        {.count = count, .speed = {speed * 0.5f, speed}, .size = {size * 0.5f, size}, .colour = colour});
 }
 
 // The mine going off: a fiery ring that swells (its animation shakes the camera and asks for

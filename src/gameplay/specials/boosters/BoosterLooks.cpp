@@ -37,7 +37,8 @@ void Inactive(GameObject& root, F&& build) {
 }
 
 std::vector<engine::SpritePtr> PopFlares() {
-    return {engine::Sprite::Ring(0.35f), engine::Sprite::Ring(0.2f), engine::Sprite::Ring(0.5f), engine::Sprite::Ring(0.12f)};
+    return {engine::Sprite::Ring(0.35f), engine::Sprite::Ring(0.2f), engine::Sprite::Ring(0.5f),
+            engine::Sprite::Ring(0.12f)};
 }
 
 engine::Animator* Animations(GameObject& root, const char* controller) {
@@ -57,9 +58,13 @@ void LightningFlash(GameObject& root) {
         auto* flash = LookParts::ChildPicture(root, "Flash", engine::Sprite::Disc(), "Effects", 30, 3.5f,
                                               {0.85f, 0.92f, 1, 0.55f});
         auto* sparks = LookParts::ChildParticles(root, "Sparks",
-                                                 {.count = 40, .duration = 0.6f, .lifetime = {0.3f, 0.8f},
-                                                  .speed = {2, 6}, .size = {0.04f, 0.12f},
-                                                  .colour = {0.75f, 0.9f, 1, 1}, .restart = true});
+                                                 {.count = 40,
+                                                  .duration = 0.6f,
+                                                  .lifetime = {0.3f, 0.8f},
+                                                  .speed = {2, 6},
+                                                  .size = {0.04f, 0.12f},
+                                                  .colour = {0.75f, 0.9f, 1, 1},
+                                                  .restart = true});
         auto* component = root.AddComponent<KBoosterLightningFlash>();
         component->flash = flash->gameObject().handle();
         component->sparks = sparks->gameObject().handle();
@@ -68,19 +73,25 @@ void LightningFlash(GameObject& root) {
 
 // What the flash leaves at the shooter's marble.
 void LightningAfterFlash(GameObject& root) {
-    LookParts::Particles(root, {.count = 24, .duration = 0.5f, .lifetime = {0.3f, 0.7f}, .speed = {0.5f, 2.5f},
-                                .size = {0.06f, 0.2f}, .colour = {0.8f, 0.92f, 1, 0.9f}, .endSize = 0.2f,
+    LookParts::Particles(root, {.count = 24,
+                                .duration = 0.5f,
+                                .lifetime = {0.3f, 0.7f},
+                                .speed = {0.5f, 2.5f},
+                                .size = {0.06f, 0.2f},
+                                .colour = {0.8f, 0.92f, 1, 0.9f},
+                                .endSize = 0.2f,
                                 .restart = true});
 }
 
 // A marble crackling with electricity: it shakes inside a ring.
 void ElectricBall(GameObject& root) {
     Inactive(root, [&] {
-        auto* ball = LookParts::ChildPicture(root, "ElectroBall",
-                                             MarbleArt::Marble("electro_ball", {0.55f, 0.8f, 1, 1},
-                                                               MarbleArt::Pattern::Bolt, Color::White()),
-                                             "Effects", 4, 1);
-        LookParts::ChildPicture(root, "Ring", engine::Sprite::Ring(0.1f), "Effects", 5, 0.9f, {0.7f, 0.9f, 1, 0.8f});
+        auto* ball = LookParts::ChildPicture(
+            root, "ElectroBall",
+            MarbleArt::Marble("electro_ball", {0.55f, 0.8f, 1, 1}, MarbleArt::Pattern::Bolt, Color::White()),
+            "Effects", 4, 1);
+        LookParts::ChildPicture(root, "Ring", engine::Sprite::Ring(0.1f), "Effects", 5, 0.9f,
+                                {0.7f, 0.9f, 1, 0.8f});
         root.AddComponent<KLineRendererBolt>()->electroBall = ball->gameObject().handle();
     });
 }
@@ -100,19 +111,30 @@ void ShotTrail(GameObject& root) {
 
 // The fire bomb's sparks at each blast on its way.
 void FireBombSparks(GameObject& root) {
-    LookParts::Particles(root, {.count = 30, .duration = 0.5f, .lifetime = {0.3f, 0.7f}, .speed = {2, 5},
-                                .size = {0.05f, 0.14f}, .colour = {1, 0.55f, 0.1f, 1}, .endSize = 0.3f,
+    LookParts::Particles(root, {.count = 30,
+                                .duration = 0.5f,
+                                .lifetime = {0.3f, 0.7f},
+                                .speed = {2, 5},
+                                .size = {0.05f, 0.14f},
+                                .colour = {1, 0.55f, 0.1f, 1},
+                                .endSize = 0.3f,
                                 .restart = true});
-    LookParts::ChildParticles(root, "Embers", {.count = 12, .duration = 0.5f, .lifetime = {0.5f, 0.9f},
-                                               .speed = {0.5f, 1.5f}, .size = {0.08f, 0.2f},
-                                               .colour = {1, 0.85f, 0.3f, 0.9f}, .restart = true});
+    LookParts::ChildParticles(root, "Embers",
+                              {.count = 12,
+                               .duration = 0.5f,
+                               .lifetime = {0.5f, 0.9f},
+                               .speed = {0.5f, 1.5f},
+                               .size = {0.08f, 0.2f},
+                               .colour = {1, 0.85f, 0.3f, 0.9f},
+                               .restart = true});
 }
 
 // A marble dressed as a booster, with a glow a little wider than the marble.
 engine::Templates::Builder BoosterBall(const char* name, Color base, MarbleArt::Pattern pattern, Color glow) {
     return [=](GameObject& root) {
         LookParts::ChildPicture(root, "Glow", engine::Sprite::Disc(), "Balls", 4, 0.9f, glow);
-        LookParts::ChildPicture(root, "Ball", MarbleArt::Marble(name, base, pattern, Color::White()), "Balls", 5, 1);
+        LookParts::ChildPicture(root, "Ball", MarbleArt::Marble(name, base, pattern, Color::White()), "Balls",
+                                5, 1);
     };
 }
 
@@ -133,8 +155,12 @@ void KBooster2BallExplosion::BuildTemplate(GameObject& root) {
         auto* shadow = LookParts::ChildPicture(root, "Shadow", nullptr, "Effects", 2, 1.15f);
         auto* ball = LookParts::ChildPicture(root, "Ball", nullptr, "Effects", 3, 1);
         auto* sparks = LookParts::ChildParticles(root, "Sparks",
-                                                 {.count = 10, .duration = 0.4f, .lifetime = {0.2f, 0.45f},
-                                                  .speed = {1.5f, 3.5f}, .size = {0.04f, 0.1f}, .restart = true});
+                                                 {.count = 10,
+                                                  .duration = 0.4f,
+                                                  .lifetime = {0.2f, 0.45f},
+                                                  .speed = {1.5f, 3.5f},
+                                                  .size = {0.04f, 0.1f},
+                                                  .restart = true});
         // The sparks fly ahead of the marble, away from the thunder ball.
         sparks->arcDegrees = 70;
         sparks->directionDegrees = 180;
@@ -151,8 +177,12 @@ void KBooster3BallExplosion::BuildTemplate(GameObject& root) {
         auto* ball = LookParts::ChildPicture(root, "FakeBall", nullptr, "Effects", 3, 0.9f);
         auto* flare = LookParts::ChildPicture(root, "Flare", nullptr, "Effects", 4, 0.6f);
         auto* pops = LookParts::ChildParticles(root, "Pops",
-                                               {.count = 12, .duration = 0.4f, .lifetime = {0.25f, 0.5f},
-                                                .speed = {1.5f, 3}, .size = {0.05f, 0.12f}, .restart = true});
+                                               {.count = 12,
+                                                .duration = 0.4f,
+                                                .lifetime = {0.25f, 0.5f},
+                                                .speed = {1.5f, 3},
+                                                .size = {0.05f, 0.12f},
+                                                .restart = true});
         auto* burst = root.AddComponent<KBooster3BallExplosion>();
         burst->fakeBall = ball->handle<engine::SpriteRenderer>();
         burst->flareImage = flare->handle<engine::SpriteRenderer>();
@@ -179,8 +209,9 @@ void RegisterLooks() {
     engine::Templates::Register("ElectricBall", ElectricBall);
     engine::Templates::Register(kShotTrail, ShotTrail);
     engine::Templates::Register("FireBombSparks", FireBombSparks);
-    engine::Templates::Register(kShockwaveBall, BoosterBall("shockwave_ball", {1, 0.45f, 0.1f, 1},
-                                                            MarbleArt::Pattern::Star, {1, 0.6f, 0.2f, 0.45f}));
+    engine::Templates::Register(
+        kShockwaveBall,
+        BoosterBall("shockwave_ball", {1, 0.45f, 0.1f, 1}, MarbleArt::Pattern::Star, {1, 0.6f, 0.2f, 0.45f}));
     engine::Templates::Register(kColorChangerBall, BoosterBall("colour_changer_ball", {0.9f, 0.9f, 0.9f, 1},
                                                                MarbleArt::Pattern::Rainbow, {1, 1, 1, 0.4f}));
 }

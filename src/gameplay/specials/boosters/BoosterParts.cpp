@@ -11,13 +11,13 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KCameraShaker.h"
 #include "gameplay/KHUD.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KColorBomb.h"
 #include "gameplay/specials/KMegaKumbaFireBall.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/boosters/KBooster4Color.h"
-#include "gameplay/KLevelTrace.h"
 
 namespace BoosterParts {
 

@@ -9,7 +9,8 @@
 #include "gameplay/specials/boosters/BoosterParts.h"
 
 void KBallExplosionCommon::Awake() {
-    engine::AnimationEvents::Register(*this, "PlaySoundPop", std::function<void()>([this] { PlaySoundPop(); }));
+    engine::AnimationEvents::Register(*this, "PlaySoundPop",
+                                      std::function<void()>([this] { PlaySoundPop(); }));
 }
 
 void KBallExplosionCommon::OnEnable() {
@@ -33,5 +34,6 @@ void KBallExplosionCommon::Playanim() {
 
 void KBallExplosionCommon::PlaySoundPop() {
     if (SpecialOn || pop_ < 0 || pop_ >= static_cast<int>(pops.size())) return;
-    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(pops[static_cast<size_t>(pop_)], 1, 1);
+    if (auto* audio = KSingletoneAudioController::Instance())
+        audio->PlaySound(pops[static_cast<size_t>(pop_)], 1, 1);
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 // The burst of one ordinary marble: a flare, then after a short random delay its animation,
 // whose pop is silent while SpecialOn is set (a storm of bursts sounds as the booster, not as a

@@ -13,11 +13,11 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
-#include "gameplay/KLevelTrace.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 namespace {
@@ -143,8 +143,9 @@ void KBallsDestroyer::ColorInRadius(engine::Vector3 center, double radius, KBall
     recoloured = 0;
     ColorAllBallsIfCondition([](KBall& ball) { return ConditionIsInAreaPusExtraEffects(ball); });
     if (recoloured > 0 && KLevelTrace::enabled())
-        KLevelTrace::Emit("area colour-change recoloured " + std::to_string(recoloured) + " to " + ToString(ballType) +
-                          " around " + KLevelTrace::Number(center.x, 2) + " " + KLevelTrace::Number(center.y, 2));
+        KLevelTrace::Emit("area colour-change recoloured " + std::to_string(recoloured) + " to " +
+                          ToString(ballType) + " around " + KLevelTrace::Number(center.x, 2) + " " +
+                          KLevelTrace::Number(center.y, 2));
 }
 
 void KBallsDestroyer::RemoveFrozenInRadius(const ConditionDelegate& condition) {
@@ -206,7 +207,8 @@ void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::
     upLeftPoint = downLeftPoint + d * DestroyInWidthRange;
     upRightPoint = downRightPoint + d * DestroyInWidthRange;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInRectangle(ball); }, false);
-    if (InGameCollectableSpawnSystem* collectables = Collectables()) collectables->CollectCollectableInWidth();
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableInWidth();
 }
 
 void KBallsDestroyer::DestroyEverySecond() {

@@ -31,7 +31,8 @@ std::optional<KBooster2BallExplosion::Look> KBooster2BallExplosion::LookOf(KBall
     const int32_t code = ToCode(type);
     if (KeepsLook(code)) return std::nullopt;
     static constexpr engine::Color32 tints[] = {
-        {255, 0, 0, 128}, {15, 112, 185, 128}, {58, 149, 0, 128}, {247, 183, 24, 128}, {95, 7, 196, 128}, OrangeTint,
+        {255, 0, 0, 128},    {15, 112, 185, 128}, {58, 149, 0, 128},
+        {247, 183, 24, 128}, {95, 7, 196, 128},   OrangeTint,
     };
     if (const int family = ColourFamily(code)) return Look{family, tints[family - 1]};
     return Look{};

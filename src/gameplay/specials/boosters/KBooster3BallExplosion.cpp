@@ -13,8 +13,8 @@ int KBooster3BallExplosion::SpriteFamilyOf(KBallType type) {
     if (code == 0 || code == 201 || (code >= 600 && code <= 603)) return -1;
     const int32_t digit = code % 10;
     if (digit < 1 || digit > 6) return 0;
-    if (code < 10 || (code >= 101 && code <= 106) || (code >= 121 && code <= 126) || (code >= 141 && code <= 146) ||
-        (code >= 181 && code <= 186))
+    if (code < 10 || (code >= 101 && code <= 106) || (code >= 121 && code <= 126) ||
+        (code >= 141 && code <= 146) || (code >= 181 && code <= 186))
         return digit;
     return 0;
 }
@@ -45,6 +45,7 @@ void KBooster3BallExplosion::SetFakeBallSprite(KBallType type) {
     engine::SpriteRenderer* picture = fakeBall.get();
     const int family = SpriteFamilyOf(type);
     if (!picture || family < 0) return;
-    const engine::SpritePtr byFamily[] = {nullptr, ballRed, ballBlue, ballGreen, ballYellow, ballPurple, ballOrange};
+    const engine::SpritePtr byFamily[] = {nullptr,    ballRed,    ballBlue,  ballGreen,
+                                          ballYellow, ballPurple, ballOrange};
     picture->SetSprite(byFamily[family]);
 }

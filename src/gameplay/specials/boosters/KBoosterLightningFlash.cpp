@@ -8,8 +8,8 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
-#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/boosters/BoosterParts.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 namespace {
 constexpr float kVibrationStep = 0.05f;
@@ -64,7 +64,8 @@ void KBoosterLightningFlash::DestroyFlash() {
             after->transform().SetPosition({at.x, at.y, kAfterFlashZ});
         }
     engine::GameObject::Destroy(&gameObject());
-    if (InGameCollectableSpawnSystem* collectables = Collectables()) collectables->CollectCollectableSuperstormBooster();
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableSuperstormBooster();
 }
 
 void KBoosterLightningFlash::PlayLightingStormSoundExplode() {

@@ -95,7 +95,8 @@ void InGameCollectableSpawnSystem::CollectCollectableInWidth() {
 
 void InGameCollectableSpawnSystem::CollectCollectableSuperstormBoosterStarted() {
     int visit = 0;
-    for (InGameCollectable* collectable : Eligible([](InGameCollectable&, engine::Vector3) { return true; })) {
+    for (InGameCollectable* collectable :
+         Eligible([](InGameCollectable&, engine::Vector3) { return true; })) {
         if (visit++ % 2 != 1) continue;
         const std::string& bolt = KBallsDestroyer::lightningBoltTemplate;
         if (!bolt.empty() && engine::Templates::Has(bolt))
@@ -106,5 +107,6 @@ void InGameCollectableSpawnSystem::CollectCollectableSuperstormBoosterStarted() 
 }
 
 void InGameCollectableSpawnSystem::CollectCollectableSuperstormBooster() {
-    CollectAll(Eligible([](InGameCollectable& collectable, engine::Vector3) { return collectable.isSuperStormed; }));
+    CollectAll(
+        Eligible([](InGameCollectable& collectable, engine::Vector3) { return collectable.isSuperStormed; }));
 }
