@@ -109,6 +109,7 @@ void App::RunFrame() {
     world_.scheduler().Resume(Scheduler::Phase::Frame);
     world_.RunLateUpdate();
     world_.ProcessDestroys();
+    world_.RunVisibilityChecks();
     const auto renderBegin = std::chrono::steady_clock::now();
     backend_->Render();
     const auto renderEnd = std::chrono::steady_clock::now();

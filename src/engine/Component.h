@@ -37,6 +37,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object's renderers came into, or all left, every camera's view (checked once a frame,
+    // before drawing).
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -80,6 +84,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool seenVisible_ = false;    // what the last visibility check told it
     bool destroyRequested_ = false;
     bool destroyed_ = false;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer2D.h"
 
 // g++ can read the function a virtual call would reach from a bound member pointer; that tells
 // which components override a frame callback, so the loops skip the ones that do not.
@@ -216,7 +219,7 @@ void World::ProcessDestroys() {
         destroyObjects_.clear();
         for (auto& o : objs) DestroyNow(o.get());
     }
-    for (PhaseList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    for (PhaseList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &visibilityWatchers_})
         if (list->holes > 64 && list->holes * 2 > list->items.size()) list->Compact();
     if (registryHoles_ > 64 && registryHoles_ * 2 > registry_.size()) {
         std::erase(registry_, nullptr);
@@ -293,6 +296,8 @@ void World::Register(Component* c) {
     if (Overrides<&Component::FixedUpdate>(c)) fixedUpdaters_.Add(c);
     if (Overrides<&Component::Update>(c)) updaters_.Add(c);
     if (Overrides<&Component::LateUpdate>(c)) lateUpdaters_.Add(c);
+    if (Overrides<&Component::OnBecameVisible>(c) || Overrides<&Component::OnBecameInvisible>(c))
+        visibilityWatchers_.Add(c);
     if (ComponentKind k = c->registryKind(); k != ComponentKind::None) {
         // Ids only grow, so the list stays in creation order.
         kinds_[static_cast<size_t>(k)].push_back(c);
@@ -334,6 +339,7 @@ void World::Unregister(Component* c) {
     fixedUpdaters_.Remove(c);
     updaters_.Remove(c);
     lateUpdaters_.Remove(c);
+    visibilityWatchers_.Remove(c);
     if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
         registry_[c->registryIndex_] = nullptr;
         c->registryIndex_ = static_cast<size_t>(-1);
@@ -421,6 +427,32 @@ void World::RunUpdate() {
 }
 void World::RunLateUpdate() {
     ForEachActive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
+
+void World::RunVisibilityChecks() {
+    if (visibilityWatchers_.items.empty()) return;
+    std::vector<Rect> views;
+    for (const Camera* camera : Camera::allCameras()) views.push_back(camera->ViewBounds());
+    auto seen = [&](const GameObject& object) {
+        for (const auto& component : object.components_) {
+            auto* renderer = dynamic_cast<const Renderer2D*>(component.get());
+            if (!renderer || renderer->IsDestroyRequested() || !renderer->enabled()) continue;
+            const std::optional<Rect> bounds = renderer->worldBounds();
+            if (!bounds) return !views.empty();
+            for (const Rect& view : views)
+                if (view.Overlaps(*bounds)) return true;
+        }
+        return false;
+    };
+    ForEachActive(visibilityWatchers_, "OnBecameVisible", [&](Component* c) {
+        const bool now = seen(*c->owner_);
+        if (now == c->seenVisible_) return;
+        c->seenVisible_ = now;
+        if (now)
+            c->OnBecameVisible();
+        else
+            GuardedCall(c, "OnBecameInvisible", [&] { c->OnBecameInvisible(); });
+    });
 }
 
 void World::BroadcastPause(bool paused) {

@@ -90,6 +90,9 @@ public:
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    // Tells the components that listen for it when their object's renderers came into or left
+    // the cameras' view.
+    void RunVisibilityChecks();
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
@@ -135,7 +138,7 @@ private:
     uint64_t nextToken_ = 1;
 
     std::vector<Component*> registry_;
-    PhaseList fixedUpdaters_, updaters_, lateUpdaters_;
+    PhaseList fixedUpdaters_, updaters_, lateUpdaters_, visibilityWatchers_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
     uint64_t layoutVersion_ = 1;
     uint64_t startChecks_ = 0, startChecksSeen_ = 0;

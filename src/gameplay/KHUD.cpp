@@ -675,6 +675,12 @@ void KHUD::SetUpBoosters() {
         if (IsBoosterLevel(index)) view->SetBoosterFreeIndicator();
         view->SetBoosterLockState(IsUnlocked(index));
     }
+    // A tap on the pre-level rainbow rush arms the colour changer.
+    if (engine::GameObject* preLevel = PreLevelBooster.get())
+        if (auto* button = preLevel->GetComponent<engine::Button>())
+            HUDParts::SetClick(button->onClick, [self] {
+                if (KHUD* hud = self.get()) hud->ActivatePreLevelBooser();
+            });
     if (CancelPreLevelBooster) {
         HUDParts::SetClick(CancelPreLevelBooster->onClick, [self] {
             KHUD* hud = self.get();

@@ -39,6 +39,7 @@
 #include "gameplay/NearLossSlowDown.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/KFrozen.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
@@ -298,6 +299,8 @@ void KMain::InitStartGame() {
     SetDefaultForwardMovement();
     StartPowerUpChecking();
     comboCounter = 0;
+    inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
+    inGameCollectableSpawnSystem->Init();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();

@@ -20,6 +20,7 @@
 
 class KBall;
 class ShooterCollectableSpawnSystem;
+class InGameCollectableSpawnSystem;
 class KChain;
 class KLevelPath;
 class KLevelTimer;
@@ -254,6 +255,8 @@ public:
     std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
     // Only on levels where shooter currency can drop.
     std::shared_ptr<ShooterCollectableSpawnSystem> shooterCollectableSpawnSystem;
+    // The collectables on the board; made at level start, absent before.
+    std::shared_ptr<InGameCollectableSpawnSystem> inGameCollectableSpawnSystem;
 
     // The end of a shot's chain reaction: counts double and triple combos and lets a long
     // series arm the shooter's marble; the counter starts again.

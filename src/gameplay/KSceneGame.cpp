@@ -207,6 +207,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->GemBallDetachableParticle = "GemBallDetachableParticle";
     resources->LavaBallDetachableParticle = "LavaBallDetachableParticle";
     SpecialLooks::Assign(*resources);
+    BoosterEffects::Assign(*resources);
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);

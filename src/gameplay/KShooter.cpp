@@ -279,7 +279,17 @@ void KShooter::AddTrail(KBall& ball) const {
     if (auto* line = trail->GetComponentInChildren<engine::LineRenderer>(true)) {
         engine::Color start = KTextureResources::GetColorByBallType(ball.Type()).ToColor();
         start.a = 1;
-        line->SetColors(start, {1, 0.92941177f, 0.47843137f, 0});
+        const engine::Color end{1, 0.92941177f, 0.47843137f, 0};
+        line->SetColors(start, end);
+        // Fully opaque for the first 0.3 of its length, then fading out.
+        std::vector<engine::Color> colours;
+        for (int i = 0; i < line->positionCount(); ++i) {
+            const float u = line->FractionAt(i);
+            engine::Color c = engine::Color::Lerp(start, end, u);
+            c.a = u <= 0.3f ? 1 : 1 - (u - 0.3f) / 0.7f;
+            colours.push_back(c);
+        }
+        line->SetPointColors(std::move(colours));
         line->SetSortingLayerName("Shooter");
         line->SetSortingOrder(-1);
     }

@@ -10,6 +10,8 @@
 #include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/boosters/KBallExplosionCommon.h"
+#include "gameplay/specials/boosters/KBooster2BallExplosion.h"
+#include "gameplay/specials/boosters/KBooster3BallExplosion.h"
 
 using engine::Color;
 using engine::Color32;
@@ -193,53 +195,72 @@ engine::SpritePtr KTextureResources::GetMarbleSprite(KBallType code) const {
 
 // ---- Effects ------------------------------------------------------------------------------
 
-void KTextureResources::InstantiateExplosion(Vector3 position, KBallType code) {
-    StartCoroutine(ExplosionRoutine(position, code));
+namespace {
+
+// A marble burst at the position: a copy of its template, or its look built in place when the
+// template is not registered. It removes itself after `seconds`.
+template <class Burst>
+Burst* SpawnBurst(const std::string& templateName, Vector3 position, float seconds) {
+    engine::GameObject* object =
+        engine::Templates::Has(templateName) ? engine::Templates::Instantiate(templateName) : nullptr;
+    if (!object) {
+        object = engine::GameObject::Create(templateName);
+        Burst::BuildTemplate(*object);
+    }
+    object->transform().SetPosition(position);
+    engine::Routines::Start(RemoveAfter(object->handle(), seconds));
+    auto* burst = object->GetComponent<Burst>();
+    if (!burst) burst = object->AddComponent<Burst>();
+    return burst;
 }
 
-engine::Routine KTextureResources::ExplosionRoutine(Vector3 position, KBallType code) {
+}  // namespace
+
+void KTextureResources::InstantiateExplosion(Vector3 position, KBallType code) {
     engine::ParticleSystem* emitter = mainBallBlowEmitterSystem.get();
-    if (!emitter) co_return;
+    if (!emitter) return;
     Color start = GetColorByBallType(code).ToColor();
     const std::string& kind = emitter->gameObject().name();
+    const float lifetime = emitter->startLifetime.max;
+    if (kind == "BlowEmitterSystem") {
+        const std::string& look = ballExplosionParticleCommon.empty()
+                                      ? std::string(KBallExplosionCommon::TemplateName)
+                                      : ballExplosionParticleCommon;
+        auto* burst = SpawnBurst<KBallExplosionCommon>(look, position,
+                                                       KBallExplosionCommon::MaxDelay + lifetime + 0.4f);
+        burst->pops = pops;
+        // The emitter throws its particles when the burst starts, after its random delay.
+        burst->onPlay = [self = handle<KTextureResources>(),
+                         emitter = emitter->handle<engine::ParticleSystem>(), position, start] {
+            if (KTextureResources* resources = self.get())
+                if (engine::ParticleSystem* particles = emitter.get())
+                    resources->EmitBurst(*particles, position, start);
+        };
+        return;
+    }
     if (kind == "Booster3EmitterSystem") {
-        MakeFlatMarble(position, code, emitter->startLifetime.max, "FlatBall");
+        SpawnBurst<KBooster3BallExplosion>(KBooster3BallExplosion::TemplateName, position, lifetime)
+            ->_ballType = code;
     } else if (kind == "Booster2EmitterSystem") {
         start = Color::White();
-        MakeFlatMarble(position, code, emitter->startLifetime.max, "FakeBall");
-    } else if (kind == "BlowEmitterSystem") {
-        auto handle = emitter->handle<engine::ParticleSystem>();
-        co_await engine::WaitForSeconds(engine::Random::Global().Range(0.f, 0.17f));
-        emitter = handle.get();
-        if (!emitter) co_return;
-        if (auto* audio = KSingletoneAudioController::Instance(); audio && !pops.empty()) {
-            // Drawn even when muted, so a muted burst leaves the game's random sequence as it was.
-            const auto pop = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(pops.size())));
-            if (!KBallExplosionCommon::SpecialOn) audio->PlaySound(pops[pop]);
-        }
+        SpawnBurst<KBooster2BallExplosion>(KBooster2BallExplosion::TemplateName, position, lifetime)
+            ->_ballType = code;
     }
-    emitter->transform().SetPosition({position.x, position.y, emitter->transform().position().z});
-    emitter->startColor = start;
-    emitter->Emit(1);
-    emitter->Play();
-    for (auto* sparks : emitter->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        if (sparks == emitter) continue;
+    EmitBurst(*emitter, position, start);
+}
+
+void KTextureResources::EmitBurst(engine::ParticleSystem& emitter, Vector3 position, Color start) {
+    emitter.transform().SetPosition({position.x, position.y, emitter.transform().position().z});
+    emitter.startColor = start;
+    emitter.Emit(1);
+    emitter.Play();
+    for (auto* sparks : emitter.gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        if (sparks == &emitter) continue;
         sparks->startColor = start;
         sparks->Emit(sparksPerBurst);
         sparks->Play();
     }
     SpawnChakraMagnetParticles(position);
-}
-
-void KTextureResources::MakeFlatMarble(Vector3 position, KBallType code, float lifetime,
-                                       const std::string& name) {
-    auto* flat = engine::GameObject::Create(name);
-    flat->transform().SetPosition(position);
-    flat->transform().SetLocalScale({0.54f, 0.54f, 1});
-    auto* renderer = flat->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(GetBallSpriteByBallType(code));
-    renderer->SetSortingLayerName("Effects");
-    engine::Routines::Start(RemoveAfter(flat->handle(), lifetime));
 }
 
 void KTextureResources::SpawnChakraMagnetParticles(Vector3 position) {

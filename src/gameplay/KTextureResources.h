@@ -110,7 +110,7 @@ protected:
     void OnAwake() override;
 
 private:
-    engine::Routine ExplosionRoutine(engine::Vector3 position, KBallType code);
-    void MakeFlatMarble(engine::Vector3 position, KBallType code, float lifetime, const std::string& name);
+    // The level's current emitter throws one burst of the colour at the position.
+    void EmitBurst(engine::ParticleSystem& emitter, engine::Vector3 position, engine::Color start);
     engine::ParticleSystem* MakeEmitter(const std::string& name, engine::Color sparkTint);
 };

@@ -1,8 +1,13 @@
 // Screen and world points through the orthographic camera.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -91,6 +96,45 @@ TEST_F(CameraTest, MainIsTheTaggedCamera) {
     EXPECT_EQ(Camera::main(), tagged);
     tagged->SetEnabled(false);
     EXPECT_NE(Camera::main(), tagged);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes down what the engine told it about its object's view.
+class ViewWatcher : public Component {
+public:
+    std::vector<std::string> told;
+    void OnBecameVisible() override { told.push_back("visible"); }
+    void OnBecameInvisible() override { told.push_back("invisible"); }
+};
+
+TEST_F(CameraTest, ARendererLeavingEveryViewIsToldOnceAndAgainWhenItComesBack) {
+    Camera* camera = Make(5, {0, 0, -10}, 0, 540, 960);  // sees x within 2.8125, y within 5
+    Make(5, {20, 0, -10}, 0, 540, 960);                  // a second view far to the right
+    GameObject* o = GameObject::Create("Shot");
+    o->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Disc());
+    auto* watcher = o->AddComponent<ViewWatcher>();
+    GameObject* bare = GameObject::Create("NoRenderer");
+    auto* blind = bare->AddComponent<ViewWatcher>();
+
+    Frames(1);
+    EXPECT_EQ(watcher->told, (std::vector<std::string>{"visible"}));
+    o->transform().SetPosition({0, 5.4f, 0});  // still touches the top edge
+    Frames(2);
+    EXPECT_EQ(watcher->told.size(), 1u);
+    o->transform().SetPosition({0, 6, 0});
+    Frames(3);
+    EXPECT_EQ(watcher->told, (std::vector<std::string>{"visible", "invisible"})) << "told once";
+    o->transform().SetPosition({20, 0, 0});  // the other camera sees it
+    Frames(1);
+    EXPECT_EQ(watcher->told.back(), "visible");
+    camera->gameObject().SetActive(false);
+    o->transform().SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(watcher->told.back(), "invisible") << "only enabled cameras see";
+    EXPECT_TRUE(blind->told.empty()) << "an object without renderers is never seen";
 }
 
 }  // namespace

@@ -126,6 +126,35 @@ TEST_F(RenderTest, LineIsDrawnWithItsWidthAndColour) {
     EXPECT_TRUE(Near(PixelAt(40, 70), kBackground));  // beyond its end at x = -5
 }
 
+TEST_F(RenderTest, PerPointWidthsAndColoursReplaceTheEndValuesAndKeepTheirPoints) {
+    GameObject* o = GameObject::Create("Line");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->SetPositions({{-8, 0, 0}, {0, 0, 0}, {8, 0, 0}});
+    line->SetWidth(1, 1);
+    line->SetColors(kGreen.ToColor(), kGreen.ToColor());
+    line->SetPointWidths({0.4f, 2, 0.4f});
+    line->SetPointColors({kRed.ToColor(), kBlue.ToColor(), kRed.ToColor()});
+    Draw();
+    // 2 units wide (20 pixels) and blue at the middle point; thin near the ends.
+    EXPECT_TRUE(Near(PixelAt(100, 58), kBlue, 8));
+    EXPECT_TRUE(Near(PixelAt(100, 42), kBlue, 8));
+    EXPECT_TRUE(Near(PixelAt(26, 54), kBackground)) << "0.4 wide at its end";
+    EXPECT_GT(PixelAt(25, 50)->r, 150) << "red towards the ends";
+
+    // A list that does not fit the points gives the start and end values back.
+    line->SetPointColors({kRed.ToColor()});
+    EXPECT_EQ(line->ColorAt(1), kGreen.ToColor());
+    EXPECT_FLOAT_EQ(line->WidthAt(1), 2);
+
+    // Simplifying drops a point's width and colour with it.
+    line->SetPointColors({kRed.ToColor(), kBlue.ToColor(), kRed.ToColor()});
+    line->SetPointWidths({0.4f, 0.5f, 0.6f});
+    line->Simplify(0.01f);
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->pointWidths(), (std::vector<float>{0.4f, 0.6f}));
+    EXPECT_EQ(line->ColorAt(1), kRed.ToColor());
+}
+
 TEST_F(RenderTest, ButtonColourUnderItsRectAndItsDisabledLook) {
     GameObject* canvas = OverlayCanvas();
     GameObject* button = Box(canvas, "Button", {-40, 0}, {60, 40}, kGreen);

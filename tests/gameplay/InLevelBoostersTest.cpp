@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/Booster.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBallPool.h"
@@ -20,6 +23,7 @@
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/KColorBomb.h"
 #include "gameplay/specials/KMegaKumbaFireBall.h"
+#include "gameplay/specials/boosters/BoosterParts.h"
 #include "gameplay/specials/boosters/KBallExplosionCommon.h"
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/boosters/KBooster1Ball.h"
@@ -27,6 +31,8 @@
 #include "gameplay/specials/boosters/KBooster4Color.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
 #include "gameplay/specials/boosters/KThunderBallBooster.h"
+#include "gameplay/specials/collectables/InGameCollectable.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "player/KPlayer.h"
 #include "support/BonusLevelFixture.h"
 #include "support/EngineFixture.h"
@@ -114,7 +120,18 @@ TEST_F(InLevelBoostersTest, TheSuperstormZapsOnceAndUnlocksTwice) {
     KShooter* shooter = KShooter::Instance();
     engine::GameObject* storm = shooter->currentBall()->gameObject().FindChild("LightningBall");
     ASSERT_NE(storm, nullptr);
+    // Three collectables on the board: the flash marks the second and takes it at its end.
+    main->inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
+    std::vector<engine::Handle<engine::GameObject>> collectables;
+    for (int i = 0; i < 3; ++i) {
+        auto* object = engine::GameObject::Create("Collectable" + std::to_string(i));
+        object->transform().SetPosition({static_cast<float>(i), 4, 0});
+        object->AddComponent<DebugCollectable>();
+        collectables.push_back(object->handle());
+    }
     EXPECT_FALSE(shooter->CheckSpecialBehaviours());
+    EXPECT_TRUE(collectables[1]->GetComponent<DebugCollectable>()->isSuperStormed);
+    EXPECT_FALSE(collectables[0]->GetComponent<DebugCollectable>()->isSuperStormed);
     EXPECT_TRUE(KBallExplosionCommon::SpecialOn);
     EXPECT_EQ(Uses(KBallType::light_ball), 1) << "counted at the zap";
     EXPECT_FALSE(CancelShown(1)) << "the flash hides the cancel mark";
@@ -123,6 +140,8 @@ TEST_F(InLevelBoostersTest, TheSuperstormZapsOnceAndUnlocksTwice) {
 
     Frames(60);  // the flash has ended: the first unlock
     EXPECT_EQ(engine::GameObject::Find("LightningFlash"), nullptr);
+    EXPECT_TRUE(collectables[0].get() && collectables[2].get());
+    EXPECT_FALSE(collectables[1].get()) << "the marked one is collected";
     EXPECT_TRUE(Interactable(1));
     EXPECT_TRUE(KBallExplosionCommon::SpecialOn);
     hud->SetBoosterButtonsInteractable(false);
@@ -188,6 +207,44 @@ TEST_F(BoosterImpactTest, TheShockwaveHitPaysItsStrikeOnceAndBlastsOnItsAnimatio
     int32_t uses = 0;
     for (KBallType k : main->stats->allDestroyedBalls) uses += k == KBallType::fire_ball ? 1 : 0;
     EXPECT_EQ(uses, 1);
+}
+
+TEST_F(BoosterImpactTest, AShockwaveWhoseLookLeavesTheViewCountsOnceAndEndsOnlyWhenShot) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({0, 0, -10});
+    auto uses = [&] {
+        int32_t n = 0;
+        for (KBallType k : main->stats->allDestroyedBalls) n += k == KBallType::fire_ball ? 1 : 0;
+        return n;
+    };
+    // Armed in the shooter: a hidden or shrunk look is no leaving.
+    auto* armed = engine::GameObject::Create("MegaKumbaBombBall")->AddComponent<KBooster3Bomb>();
+    auto armedLook = armed->gameObject().handle();
+    armed->OnBecameInvisible();
+
+    KBall* flying = Shoot(KBallType::fire_ball, {0, 0, 0});
+    auto* object = engine::GameObject::Create("MegaKumbaBombBall", &flying->gameObject());
+    // A look a little smaller than the marble, so it leaves the view first.
+    object->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::Disc());
+    object->transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* bomb = object->AddComponent<KBooster3Bomb>();
+    bomb->myBall = flying;
+    Frames(2);
+    ASSERT_TRUE(bomb->isFlying);
+    EXPECT_TRUE(armedLook.get()) << "the armed one stays";
+    const int32_t before = uses();
+    const engine::Rect view = camera->ViewBounds();
+    // Past the top by more than the look's half size (0.25), less than the marble's (0.32): only
+    // the engine's notification sees it go.
+    flying->transform().SetPosition({0, view.y + view.height + 0.28f, 0});
+    ASSERT_TRUE(BoosterParts::InView(*object));
+    engine::World::Current().RunVisibilityChecks();
+    EXPECT_EQ(uses(), before + 1);
+    bomb->OnBecameInvisible();
+    EXPECT_EQ(uses(), before + 1) << "once";
+    auto look = object->handle();
+    Frames(1);
+    EXPECT_FALSE(look.get()) << "ended";
 }
 
 TEST_F(BoosterImpactTest, TheColourChangerTakesTheNearestColourBeforeASpecialMarble) {

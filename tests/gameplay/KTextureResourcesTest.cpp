@@ -14,6 +14,8 @@
 #include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
 #include "gameplay/KBallSkin.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/boosters/KBooster2BallExplosion.h"
+#include "gameplay/specials/boosters/KBooster3BallExplosion.h"
 #include "support/EngineFixture.h"
 
 using engine::Color32;
@@ -227,22 +229,30 @@ TEST_F(BurstTest, NormalBurstTakesTheMarblesColourPopsAndCallsTheChakraMeter) {
     EXPECT_EQ(FlatMarbles("FakeBall") + FlatMarbles("FlatBall"), 0);
 }
 
-TEST_F(BurstTest, BoosterTwoBurstIsWhiteWithAFakeMarble) {
+TEST_F(BurstTest, BoosterTwoBurstIsWhiteWithTheMarbleItBurst) {
     resources->mainBallBlowEmitterSystem = resources->booster2EmitterSystem;
     resources->InstantiateExplosion({0, 0, 0}, KBallType::red);
     auto* emitter = resources->booster2EmitterSystem.get();
     EXPECT_EQ(emitter->particleCount(), 1);  // no wait
     EXPECT_EQ(Color32::From(emitter->startColor), (Color32{255, 255, 255, 255}));
-    EXPECT_EQ(FlatMarbles("FakeBall"), 1);
-    Frames(40);  // the fake marble lasts the emitter's particle lifetime
-    EXPECT_EQ(FlatMarbles("FakeBall"), 0);
+    auto* burst = engine::GameObject::Find(KBooster2BallExplosion::TemplateName);
+    ASSERT_NE(burst, nullptr);
+    Frames(1);  // its animation shows the marble
+    EXPECT_EQ(burst->GetComponent<KBooster2BallExplosion>()->ballTexture->sprite(),
+              resources->GetBallSpriteByBallType(KBallType::red));
+    Frames(40);  // it lasts the emitter's particle lifetime
+    EXPECT_EQ(engine::GameObject::Find(KBooster2BallExplosion::TemplateName), nullptr);
 }
 
 TEST_F(BurstTest, BoosterThreeBurstKeepsTheColourAndShowsTheFlatMarble) {
     resources->mainBallBlowEmitterSystem = resources->booster3EmitterSystem;
     resources->InstantiateExplosion({0, 0, 0}, KBallType::purple);
     EXPECT_EQ(Color32::From(resources->booster3EmitterSystem->startColor), kPurple);
-    EXPECT_EQ(FlatMarbles("FlatBall"), 1);
+    auto* burst = engine::GameObject::Find(KBooster3BallExplosion::TemplateName);
+    ASSERT_NE(burst, nullptr);
+    Frames(1);
+    EXPECT_EQ(burst->GetComponent<KBooster3BallExplosion>()->fakeBall->sprite(),
+              resources->GetBallSpriteByBallType(KBallType::purple));
 }
 
 }  // namespace

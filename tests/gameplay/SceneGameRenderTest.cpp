@@ -17,6 +17,7 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KPathHole.h"
 #include "gameplay/KSceneGame.h"
@@ -120,8 +121,10 @@ TEST_F(SceneGameRenderTest, TheOpeningStartsTheLevel) {
     // The shooter lands first: its entry clip lasts at most 1.5 s.
     Frames(3);
     EXPECT_FALSE(main->gameIsStarted);
+    EXPECT_EQ(main->inGameCollectableSpawnSystem, nullptr) << "no collectables before the start";
     Frames(90);
     EXPECT_TRUE(main->gameIsStarted);
+    EXPECT_NE(main->inGameCollectableSpawnSystem, nullptr);
     for (const auto& path : main->levelPaths) EXPECT_EQ(path->chainOfAllBalls->Count(), 1);
     auto* opening = engine::World::Current().FindObjectOfType<KStartLevelAnimation>();
     ASSERT_NE(opening, nullptr);

@@ -21,6 +21,8 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
+#include "player/KPlayerPrefs.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
 
@@ -52,6 +54,7 @@ struct GoldenCase {
     // At these frames the first path's lead marble becomes a rolling marble of the kind.
     std::vector<std::pair<int, KBallType>> rolling = {};
     const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
+    bool rainbowRush = false;       // the player took the pre-level rainbow rush for the level
 };
 
 // A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
@@ -95,6 +98,9 @@ std::string Play(const GoldenCase& c) {
             if (c.fixture) KLevel::cachedLevels.erase(c.level);
         }
     } forget{c};
+    if (c.rainbowRush)
+        KPlayerPrefs::SetPreLevelBoostersActivated(
+            {PreLevelBoosterActiveData{.Level = c.level, .Type = PreLevelBoosterType::RainbowRush}});
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -152,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"thunderbolt_booster", 19, 1, "150 aim 80\n300 booster 2\n320 fire\n", false, 600},
         GoldenCase{"shockwave_booster", 28, 1, "150 aim 30\n300 booster 3\n320 fire\n", false, 600},
         // A shockwave shot away from every chain leaves the view, counts its use and ends.
-        GoldenCase{"shockwave_leaves_the_view", 28, 1, "150 aim -90\n300 booster 3\n320 fire\n", false, 600}),
+        GoldenCase{"shockwave_leaves_the_view", 28, 1, "150 aim -90\n300 booster 3\n320 fire\n", false, 600},
+        // The pre-level rainbow rush's button arms the colour changer, whose blast recolours around
+        // the marble it hits.
+        GoldenCase{"colour_changer_booster", 28, 1, "150 aim 30\n300 booster 4\n320 fire\n", false, 600, 0, {},
+                   nullptr, true}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

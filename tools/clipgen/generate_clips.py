@@ -146,6 +146,7 @@ def effects():
         "PopupOpen": tone(400, 0.18, "sine", 0.4, 0.01, 0.08, 900),
         "PopupClose": tone(900, 0.16, "sine", 0.4, 0.01, 0.08, 400),
         "BallPop1": pop(600, 3),
+        "BallPop2": pop(680, 41),
         "BallRelease": tone(300, 0.1, "triangle", 0.4, 0.002, 0.06, 500),
         "ballInPath": mix(tone(180, 0.12, "sine", 0.5, 0.002, 0.1, 120, 15), noise(0.04, 0.2, 4, 0.7, 50)),
         "ballHitPath1": mix(tone(220, 0.08, "sine", 0.5, 0.001, 0.06, 160, 25), noise(0.03, 0.3, 5, 0.3, 80)),

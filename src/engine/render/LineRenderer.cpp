@@ -18,6 +18,31 @@ void LineRenderer::SetPosition(int i, Vector3 p) {
     positions_[static_cast<size_t>(i)] = p;
 }
 
+float LineRenderer::FractionAt(int i) const {
+    const int n = positionCount();
+    if (i <= 0 || n < 2) return 0;
+    float along = 0, total = 0;
+    for (int k = 1; k < n; ++k) {
+        const float step = Vector2::Distance(positions_[static_cast<size_t>(k)].xy(),
+                                             positions_[static_cast<size_t>(k - 1)].xy());
+        total += step;
+        if (k <= i) along += step;
+    }
+    return total > 1e-9f ? along / total : 0;
+}
+
+float LineRenderer::WidthAt(int i) const {
+    if (pointWidths_.size() == positions_.size() && i >= 0 && i < positionCount())
+        return pointWidths_[static_cast<size_t>(i)];
+    return Mathf::LerpUnclamped(startWidth_, endWidth_, FractionAt(i));
+}
+
+Color LineRenderer::ColorAt(int i) const {
+    if (pointColors_.size() == positions_.size() && i >= 0 && i < positionCount())
+        return pointColors_[static_cast<size_t>(i)];
+    return Color::Lerp(startColor_, endColor_, FractionAt(i));
+}
+
 namespace {
 float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 ab = b - a;
@@ -48,10 +73,17 @@ void LineRenderer::Simplify(float tolerance) {
     std::vector<bool> keep(positions_.size(), false);
     keep.front() = keep.back() = true;
     MarkKept(positions_, 0, positions_.size() - 1, tolerance, keep);
-    std::vector<Vector3> out;
-    for (size_t i = 0; i < positions_.size(); ++i)
-        if (keep[i]) out.push_back(positions_[i]);
-    positions_ = std::move(out);
+    // Per-point widths and colours go with their points.
+    auto kept = [&](auto& values) {
+        if (values.size() != keep.size()) return;
+        std::remove_reference_t<decltype(values)> out;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (keep[i]) out.push_back(values[i]);
+        values = std::move(out);
+    };
+    kept(pointWidths_);
+    kept(pointColors_);
+    kept(positions_);
 }
 
 void LineRenderer::Draw(RenderContext& context, const Affine2& worldToDevice) {
@@ -69,6 +101,7 @@ void LineRenderer::Draw(RenderContext& context, const Affine2& worldToDevice) {
 
     vertices_.clear();
     indices_.clear();
+    const bool perPointWidths = pointWidths_.size() == n, perPointColors = pointColors_.size() == n;
     auto segmentNormal = [&](size_t a, size_t b) {
         Vector2 d = (pts[b] - pts[a]).Normalized();
         return Vector2{-d.y, d.x};
@@ -88,8 +121,13 @@ void LineRenderer::Draw(RenderContext& context, const Affine2& worldToDevice) {
             miter = dot > 0.25f ? 1.f / dot : 4.f;  // a sharp turn gets a capped miter
         }
         float t = along[i] / total;
-        float half = Mathf::LerpUnclamped(startWidth_, endWidth_, t) * widthMultiplier_ * 0.5f * miter;
-        Color32 color = Color32::From(Color::Lerp(startColor_, endColor_, t));
+        // The closing point of a loop is the first point again.
+        const size_t point = i % n;
+        const float width =
+            perPointWidths ? pointWidths_[point] : Mathf::LerpUnclamped(startWidth_, endWidth_, t);
+        float half = width * widthMultiplier_ * 0.5f * miter;
+        Color32 color =
+            Color32::From(perPointColors ? pointColors_[point] : Color::Lerp(startColor_, endColor_, t));
         Vector2 left = worldToDevice.Apply(pts[i] + normal * half);
         Vector2 right = worldToDevice.Apply(pts[i] - normal * half);
         vertices_.push_back({left, color, {t, 0}});

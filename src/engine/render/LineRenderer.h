@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// A polyline with a width and a colour, each interpolated from start to end along its length.
-// Points are world positions unless `useWorldSpace` is off (then local to the object).
+// A polyline with a width and a colour, each interpolated from start to end along its length, or
+// given per point. Points are world positions unless `useWorldSpace` is off (then local to the
+// object).
 class LineRenderer : public Renderer2D {
 public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -28,6 +29,17 @@ public:
     Color startColor() const { return startColor_; }
     Color endColor() const { return endColor_; }
     void SetColors(Color start, Color end) { startColor_ = start, endColor_ = end; }
+    // A width (before the multiplier) and a colour for each point: while they hold one entry per
+    // point they replace the start and end values; otherwise those apply.
+    void SetPointWidths(std::vector<float> widths) { pointWidths_ = std::move(widths); }
+    const std::vector<float>& pointWidths() const { return pointWidths_; }
+    void SetPointColors(std::vector<Color> colors) { pointColors_ = std::move(colors); }
+    const std::vector<Color>& pointColors() const { return pointColors_; }
+    // Fraction of the line's length at point i: where the start and end values meet it.
+    float FractionAt(int i) const;
+    // The width and colour the line has at point i, as drawn.
+    float WidthAt(int i) const;
+    Color ColorAt(int i) const;
     bool useWorldSpace() const { return worldSpace_; }
     void SetUseWorldSpace(bool w) { worldSpace_ = w; }
     bool loop() const { return loop_; }
@@ -44,6 +56,8 @@ public:
 
 private:
     std::vector<Vector3> positions_;
+    std::vector<float> pointWidths_;
+    std::vector<Color> pointColors_;
     float startWidth_ = 0.1f, endWidth_ = 0.1f, widthMultiplier_ = 1;
     Color startColor_ = Color::White(), endColor_ = Color::White();
     bool worldSpace_ = true;

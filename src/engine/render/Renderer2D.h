@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -19,6 +21,10 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     ComponentKind registryKind() const override { return ComponentKind::Renderer2D; }
+
+    // The world rectangle it draws in, for the view tests; none when it cannot tell (then it
+    // counts as seen by any camera).
+    virtual std::optional<Rect> worldBounds() const { return std::nullopt; }
 
     // Draws with `worldToDevice` mapping world x/y to device pixels.
     virtual void Draw(RenderContext& context, const Affine2& worldToDevice) = 0;

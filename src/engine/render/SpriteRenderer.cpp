@@ -26,6 +26,12 @@ Material& SpriteRenderer::material() {
     return *ownMaterial_;
 }
 
+std::optional<Rect> SpriteRenderer::worldBounds() const {
+    Vector2 c[4];
+    if (!LocalCorners(c)) return std::nullopt;
+    return bounds();
+}
+
 Rect SpriteRenderer::bounds() const {
     Vector2 c[4];
     if (!LocalCorners(c)) return {};

@@ -32,6 +32,7 @@ public:
 
     // World-space bounds of the drawn picture (empty without a sprite).
     Rect bounds() const;
+    std::optional<Rect> worldBounds() const override;
 
     void Draw(RenderContext& context, const Affine2& worldToDevice) override;
 

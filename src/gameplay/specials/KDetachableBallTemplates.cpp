@@ -8,6 +8,7 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KDetachableFF.h"
+#include "gameplay/specials/LookParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -16,32 +17,21 @@ namespace {
 
 engine::SpriteRenderer* Picture(GameObject& parent, const char* name, engine::SpritePtr sprite, Color colour,
                                 int order, float scale) {
-    auto* object = GameObject::Create(name, &parent);
-    object->transform().SetLocalScale({scale, scale, 1});
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetColor(colour);
-    renderer->SetSortingLayerName("Balls");
-    renderer->SetSortingOrder(order);
-    return renderer;
+    return LookParts::ChildPicture(parent, name, std::move(sprite), "Balls", order, scale, colour);
 }
 
 engine::ParticleSystem* Particles(GameObject& parent, const char* name, Color colour, bool loop, int count,
                                   float speed) {
-    auto* system = GameObject::Create(name, &parent)->AddComponent<engine::ParticleSystem>();
-    system->Stop(true);
-    system->loop = loop;
-    system->rateOverTime = loop ? static_cast<float>(count) : 0;
-    if (!loop) system->bursts = {{0, count}};
-    system->duration = loop ? 1.0f : 0.6f;
-    system->startLifetime = {0.25f, 0.6f};
-    system->startSpeed = {speed * 0.4f, speed};
-    system->startSize = {0.05f, 0.14f};
-    system->startColor = colour;
-    system->colorOverLifetimeEnd = {colour.r, colour.g, colour.b, 0};
-    system->SetSortingLayerName("Effects");
-    system->Play();
-    return system;
+    return LookParts::ChildParticles(parent, name,
+                                     {.loop = loop,
+                                      .count = count,
+                                      .duration = loop ? 1.0f : 0.6f,
+                                      .lifetime = {0.25f, 0.6f},
+                                      .speed = {speed * 0.4f, speed},
+                                      .size = {0.05f, 0.14f},
+                                      .colour = colour,
+                                      .endColour = {colour.r, colour.g, colour.b, 0},
+                                      .restart = true});
 }
 
 engine::Templates::Builder Look(KBallType type, bool front) {

@@ -9,43 +9,33 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/KMineBallFX.h"
+#include "gameplay/specials/LookParts.h"
 
 using engine::Color;
 using engine::GameObject;
 
 namespace {
 
-engine::SpriteRenderer* Picture(GameObject& object, engine::SpritePtr sprite, const char* layer, int order) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetSortingLayerName(layer);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
+using LookParts::Picture;
 
 // Sparks left behind a projectile, in the world, fading out.
 engine::ParticleSystem* Trail(GameObject& root, Color colour, float size) {
-    auto* trail = GameObject::Create("Trail", &root)->AddComponent<engine::ParticleSystem>();
-    trail->loop = true;
-    trail->duration = 0.5f;
-    trail->rateOverTime = 40;
-    trail->startLifetime = {0.25f, 0.45f};
-    trail->startSpeed = {0.1f, 0.4f};
-    trail->startSize = {size * 0.5f, size};
-    trail->startColor = colour;
-    trail->colorOverLifetimeEnd = {1, 1, 1, 0};
-    trail->sizeOverLifetimeEnd = 0.3f;
-    trail->SetSortingLayerName("Effects");
-    return trail;
+    return LookParts::ChildParticles(root, "Trail",
+                                     {.loop = true,
+                                      .count = 40,
+                                      .duration = 0.5f,
+                                      .lifetime = {0.25f, 0.45f},
+                                      .speed = {0.1f, 0.4f},
+                                      .size = {size * 0.5f, size},
+                                      .colour = colour,
+                                      .endSize = 0.3f});
 }
 
 // A glowing bug: a white halo, a lime glow and a dark body, plain to see on every colour.
 void FireflyBody(GameObject& root, const char* layer, int order) {
     auto part = [&](const char* name, engine::SpritePtr sprite, float scale, Color colour, int above) {
-        auto* object = GameObject::Create(name, &root);
-        object->transform().SetLocalScale({scale, scale, 1});
-        Picture(*object, std::move(sprite), layer, order + above)->SetColor(colour);
-        return object;
+        return &LookParts::ChildPicture(root, name, std::move(sprite), layer, order + above, scale, colour)
+                    ->gameObject();
     };
     part("Halo", engine::Sprite::Ring(0.3f), 0.3f, {1, 1, 1, 0.9f}, 0);
     part("Glow", engine::Sprite::Disc(), 0.21f, {0.78f, 1, 0.3f, 1}, 1);
@@ -65,17 +55,12 @@ void FlyingFirefly(GameObject& root) {
     FireflyBody(*sprite, "Effects", 2);
     Trail(root, {0.85f, 1, 0.4f, 1}, 0.07f);
     auto* explosion = GameObject::Create("Explosion", &root);
-    auto* flash = explosion->AddComponent<engine::ParticleSystem>();
-    flash->loop = false;
-    flash->rateOverTime = 0;
-    flash->bursts = {{0, 18}};
-    flash->duration = 0.3f;
-    flash->startLifetime = {0.3f, 0.5f};
-    flash->startSpeed = {1.5f, 3};
-    flash->startSize = {0.08f, 0.16f};
-    flash->startColor = {1, 0.95f, 0.45f, 1};
-    flash->colorOverLifetimeEnd = {1, 1, 1, 0};
-    flash->SetSortingLayerName("Effects");
+    LookParts::Particles(*explosion, {.count = 18,
+                                      .duration = 0.3f,
+                                      .lifetime = {0.3f, 0.5f},
+                                      .speed = {1.5f, 3},
+                                      .size = {0.08f, 0.16f},
+                                      .colour = {1, 0.95f, 0.45f, 1}});
     explosion->SetActive(false);
 }
 
@@ -111,18 +96,9 @@ void SpecialItem(GameObject& root) {
 
 // A one-off burst of sparks.
 engine::ParticleSystem* Burst(GameObject& root, Color colour, int count, float speed, float size) {
-    auto* sparks = GameObject::Create("Sparks", &root)->AddComponent<engine::ParticleSystem>();
-    sparks->loop = false;
-    sparks->rateOverTime = 0;
-    sparks->bursts = {{0, count}};
-    sparks->duration = 0.5f;
-    sparks->startLifetime = {0.3f, 0.6f};
-    sparks->startSpeed = {speed * 0.5f, speed};
-    sparks->startSize = {size * 0.5f, size};
-    sparks->startColor = colour;
-    sparks->colorOverLifetimeEnd = {1, 1, 1, 0};
-    sparks->SetSortingLayerName("Effects");
-    return sparks;
+    return LookParts::ChildParticles(
+        root, "Sparks",
+        {.count = count, .speed = {speed * 0.5f, speed}, .size = {size * 0.5f, size}, .colour = colour});
 }
 
 // The mine going off: a fiery ring that swells (its animation shakes the camera and asks for

@@ -1,20 +1,23 @@
 #include "gameplay/specials/boosters/BoosterParts.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/Booster.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KCameraShaker.h"
 #include "gameplay/KHUD.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KColorBomb.h"
 #include "gameplay/specials/KMegaKumbaFireBall.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/boosters/KBooster4Color.h"
-#include "gameplay/KLevelTrace.h"
 
 namespace BoosterParts {
 
@@ -124,6 +127,18 @@ void OnMarbleReturned(KBall& ball) {
         shockwave->DestroyMe();
     }
     if (auto* changer = object.GetComponentInChildren<KBooster4Color>(true)) changer->DestroyMe();
+}
+
+engine::Random& EffectsRandom() {
+    static engine::Random random(0x6b0175);
+    return random;
+}
+
+void ShowFlare(engine::SpriteRenderer* flare, const std::vector<engine::SpritePtr>& pictures) {
+    if (!flare) return;
+    const int count = std::min(4, static_cast<int>(pictures.size()));
+    if (count > 0) flare->SetSprite(pictures[static_cast<size_t>(EffectsRandom().Range(0, count))]);
+    flare->transform().SetLocalRotation(static_cast<float>(EffectsRandom().Range(0, 360)));
 }
 
 }  // namespace BoosterParts

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/render/Sprite.h"
 
 class Booster;
 class KBall;
+namespace engine {
+class SpriteRenderer;
+}
 
 // What the in-level boosters share: the HUD's buttons and cancel marks, the burst emitters, the
 // shaker and the view test that ends a booster marble leaving the screen.
@@ -36,5 +42,10 @@ bool InView(const engine::GameObject& object);
 // A marble going back to its pool ends what it still carries: the shockwave (counting its use
 // when it left the view), the colour changer, the fire bomb and an unexploded colour bomb.
 void OnMarbleReturned(KBall& ball);
+
+// The effects' own generator: an effect never moves the game's random sequence.
+engine::Random& EffectsRandom();
+// A burst's flare: one of the first four pictures, turned by a random whole number of degrees.
+void ShowFlare(engine::SpriteRenderer* flare, const std::vector<engine::SpritePtr>& pictures);
 
 }  // namespace BoosterParts

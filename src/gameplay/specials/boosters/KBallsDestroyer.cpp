@@ -13,13 +13,17 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/LevelStatsForQuest.h"
-#include "gameplay/KLevelTrace.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 namespace {
+
+// Marbles the running colour sweep recoloured, for the level's trace.
+int32_t recoloured = 0;
 
 template <class Visit>
 void ForEachBallOfPath(KLevelPath& levelPath, Visit visit) {
@@ -42,6 +46,12 @@ void ForEachPath(Visit visit) {
 
 float Cross(engine::Vector3 u, engine::Vector3 v) {
     return u.x * v.y - u.y * v.x;
+}
+
+// The level's collectables, when it has them: the area sweeps collect in the same area.
+InGameCollectableSpawnSystem* Collectables() {
+    KMain* main = KMain::Instance();
+    return main ? main->inGameCollectableSpawnSystem.get() : nullptr;
 }
 
 engine::Vector3 ShooterPosition() {
@@ -113,6 +123,7 @@ void KBallsDestroyer::ColorAllBallsInPathIfCondition(const ConditionDelegate& co
         const int32_t code = ToCode(ball.Type());
         if (code < 1 || code > 199) return;
         ball.SetBallTexture(static_cast<KBallType>(ToCode(ballTypeToMatch) % 10 + code / 10 * 10));
+        ++recoloured;
     });
 }
 
@@ -121,13 +132,20 @@ void KBallsDestroyer::DestroyInRadius(engine::Vector3 center, double radius) {
     areaPosition = center;
     areaRadius = radius;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInArea(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableRadiusBooster(center, radius);
 }
 
 void KBallsDestroyer::ColorInRadius(engine::Vector3 center, double radius, KBallType ballType) {
     areaPosition = center;
     areaRadius = radius;
     ballTypeToMatch = ballType;
+    recoloured = 0;
     ColorAllBallsIfCondition([](KBall& ball) { return ConditionIsInAreaPusExtraEffects(ball); });
+    if (recoloured > 0 && KLevelTrace::enabled())
+        KLevelTrace::Emit("area colour-change recoloured " + std::to_string(recoloured) + " to " +
+                          ToString(ballType) + " around " + KLevelTrace::Number(center.x, 2) + " " +
+                          KLevelTrace::Number(center.y, 2));
 }
 
 void KBallsDestroyer::RemoveFrozenInRadius(const ConditionDelegate& condition) {
@@ -171,6 +189,8 @@ void KBallsDestroyer::DestroyInAngle(engine::Vector3 touchPosition, float angle)
     rightPoint = RotatePoint(shooter, angle, touchPosition);
     leftPoint.z = rightPoint.z = touchPosition.z;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInAngle(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableThunderboltBooster(leftPoint, rightPoint);
 }
 
 void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::Vector3 positionOfShooterBall,
@@ -187,6 +207,8 @@ void KBallsDestroyer::DestroyInWidth(engine::Vector3 positionOfShooter, engine::
     upLeftPoint = downLeftPoint + d * DestroyInWidthRange;
     upRightPoint = downRightPoint + d * DestroyInWidthRange;
     DestroyAllBallsIfCondition([](KBall& ball) { return ConditionIsInRectangle(ball); }, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableInWidth();
 }
 
 void KBallsDestroyer::DestroyEverySecond() {

@@ -43,6 +43,16 @@ void KBooster3Bomb::CheckView() {
     DestroyMe();
 }
 
+void KBooster3Bomb::OnBecameInvisible() {
+    // Only a shot leaves the view (the marble in the shooter can be hidden or shrunk, never
+    // gone), and it counts its use whichever test sees it first: the renderer can leave before
+    // the marble-sized box does.
+    if (ended_ || exploding || !isFlying) return;
+    BoosterParts::Trace("shockwave", "left the view");
+    BoosterParts::CountUse(3);
+    DestroyMe();
+}
+
 void KBooster3Bomb::OnDisable() {
     StopShockWaveSoundIdle();
 }

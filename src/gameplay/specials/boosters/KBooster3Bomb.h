@@ -33,6 +33,8 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    // The engine saw its look leave the view.
+    void OnBecameInvisible() override;
 
 private:
     bool ended_ = false;

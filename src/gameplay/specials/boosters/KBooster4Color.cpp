@@ -44,9 +44,19 @@ void KBooster4Color::Update() {
     CheckView();
 }
 
+bool KBooster4Color::Flying() const {
+    return FlyingBall() && gameObject().parent() == &FlyingBall()->gameObject();
+}
+
 void KBooster4Color::CheckView() {
-    if (ended_ || exploding || !FlyingBall() || gameObject().parent() != &FlyingBall()->gameObject()) return;
+    if (ended_ || exploding || !Flying()) return;
     if (BoosterParts::InView(gameObject())) return;
+    BoosterParts::Trace("colour-changer", "left the view");
+    DestroyMe();
+}
+
+void KBooster4Color::OnBecameInvisible() {
+    if (ended_ || exploding || !Flying()) return;
     BoosterParts::Trace("colour-changer", "left the view");
     DestroyMe();
 }

@@ -25,7 +25,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // The engine saw its look leave the view: a shot ends as its frame test would end it.
+    void OnBecameInvisible() override;
 
 private:
+    bool Flying() const;
     bool ended_ = false;
 };

@@ -6,12 +6,19 @@
 #include "engine/anim/Animator.h"
 #include "foundation/VibrationManager.h"
 #include "gameplay/KBall.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/specials/boosters/BoosterParts.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 namespace {
 constexpr float kVibrationStep = 0.05f;
 constexpr float kAfterFlashZ = -5.5f;
+
+InGameCollectableSpawnSystem* Collectables() {
+    KMain* main = KMain::Instance();
+    return main ? main->inGameCollectableSpawnSystem.get() : nullptr;
+}
 }  // namespace
 
 void KBoosterLightningFlash::Awake() {
@@ -22,10 +29,15 @@ void KBoosterLightningFlash::Awake() {
 
 void KBoosterLightningFlash::OnEnable() {
     PlayLightingStormSoundExplode();
-    if (engine::GameObject* origin = engine::GameObject::Find("LightningBoltTarget"))
-        transform().SetPosition(origin->transform().position());
+    if (engine::GameObject* origin = engine::GameObject::Find("LightningBoltTarget")) {
+        const engine::Vector3 at = origin->transform().position();
+        for (engine::GameObject* part : {sparks.get(), flash.get()})
+            if (part) part->transform().SetPosition(at);
+    }
     BoosterParts::SetButtonsInteractable(false);
     BoosterParts::SetCancelIndicator(1, false);
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableSuperstormBoosterStarted();
 }
 
 void KBoosterLightningFlash::StartFlash() {
@@ -52,6 +64,8 @@ void KBoosterLightningFlash::DestroyFlash() {
             after->transform().SetPosition({at.x, at.y, kAfterFlashZ});
         }
     engine::GameObject::Destroy(&gameObject());
+    if (InGameCollectableSpawnSystem* collectables = Collectables())
+        collectables->CollectCollectableSuperstormBooster();
 }
 
 void KBoosterLightningFlash::PlayLightingStormSoundExplode() {

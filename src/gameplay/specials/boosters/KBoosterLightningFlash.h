@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 
 // The superstorm's flash: it keeps the buttons locked while it plays and the pad buzzing.
@@ -11,6 +12,8 @@ public:
     static constexpr const char* LightingStormExplodeSfx = "Liora_SFX_Booster_LightningStorm";
     // The after-flash left at the shooter's marble.
     std::string svici = "LightningAfterFlash";
+    // Shown at the storm's origin.
+    engine::Handle<engine::GameObject> sparks, flash;
 
     void StartFlash();
     void DestroyFlash();

@@ -11,14 +11,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/specials/boosters/BoosterParts.h"
 
 namespace {
 
-// The effects draw from their own generator: a bolt never moves the game's random sequence.
-engine::Random& EffectsRandom() {
-    static engine::Random random(0x6b0175);
-    return random;
-}
+using BoosterParts::EffectsRandom;
 
 engine::GameObject* BoltOrigin() {
     return engine::GameObject::Find("LightningBoltTarget");
@@ -200,6 +197,7 @@ void KBoltOrigin::LateUpdate() {
 namespace BoosterEffects {
 
 void RegisterTemplates() {
+    RegisterLooks();
     engine::Templates::Register("LightningBolt", [](engine::GameObject& root) {
         auto* system = root.AddComponent<engine::ParticleSystem>();
         system->playOnAwake = false;

@@ -77,7 +77,13 @@ public:
     void LateUpdate() override;
 };
 
+class KTextureResources;
+
 namespace BoosterEffects {
 // The bolts', the flash's and the marble bursts' templates.
 void RegisterTemplates();
+// The looks drawn in code (RegisterTemplates registers them too), and their names in the
+// level's texture resources.
+void RegisterLooks();
+void Assign(KTextureResources& resources);
 }  // namespace BoosterEffects
