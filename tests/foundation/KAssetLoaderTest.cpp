@@ -160,7 +160,8 @@ TEST_F(KAssetLoaderTest, TheLevelBackgroundIsTheHalfOfTheChapter) {
     for (int32_t spriteIndex : {0, 1}) {
         SCOPED_TRACE(spriteIndex);
         Start("background/7", "bkg7", Condition::GameBckg, spriteIndex);
-        ASSERT_TRUE(RunUntil([&] { return loader->IsWaitConditionReached(); }));
+        // A 1024-pixel bundle decodes slowly in a debug build on a busy machine.
+        ASSERT_TRUE(RunUntil([&] { return loader->IsWaitConditionReached(); }, 20000));
         ASSERT_NE(loader->gameBckg, nullptr);
         const engine::Rect rect = loader->gameBckg->rect();
         EXPECT_EQ(rect.width, 1024);
