@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analytics/ClientTracker.h"
+#include "analytics/TrackerLog.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Scene.h"
 #include "foundation/KAudioSound.h"
@@ -66,6 +68,10 @@ protected:
         main->currentLevel.timeForInsertingBalls = 60;
     }
     ~KMainTest() override {
+        // The rewind test starts the pipeline's tracker and its log; later tests must not inherit them.
+        FHAnalytics::ClientTracker::ResetForTests();
+        FHAnalytics::TrackerLog::SetEnabled(false);
+        KGameSettings::SetGametunerLoggingEnabled(false);
         KPlayerPrefs::ResetForTests();
         KPlayer::ResetForTests();
     }

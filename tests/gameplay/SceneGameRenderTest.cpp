@@ -24,6 +24,7 @@
 #include "gameplay/KStartLevelAnimation.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelState.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -36,6 +37,9 @@ protected:
         ResetLevelState();
         KPlayer::lives = 5;  // the level's start takes one
         KMetaData::CurrentLevel(1);
+        // Earlier tests of this process may have left another shooter selected or an older roster.
+        ShooterManager::Instance().ShooterName = ShooterManager::NameDefaultShooter;
+        ShooterManager::Instance().LoadRoster();
         KSceneGame::Register();
         engine::SceneManager::LoadScene(KSceneGame::kSceneName);
         Frames(1);
