@@ -173,6 +173,10 @@ void KAnalyticsController::EvEnterLevel1() {
     Dispatch(&KIAnalytics::EvEnterLevel1, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }
 
+void KAnalyticsController::EvFirstSceneEnter() {
+    Dispatch(&KIAnalytics::EvFirstSceneEnter, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
+}
+
 void KAnalyticsController::EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier) {
     KDBWebService* backend = KDBWebService::Instance();
     if (!backend) return;

@@ -42,6 +42,8 @@ public:
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void EvEnterLevel1();
+    // The first scene after the start-up of a new device.
+    void EvFirstSceneEnter();
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
