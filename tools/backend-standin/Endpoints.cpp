@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "AccountEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
 
@@ -28,6 +29,7 @@ Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
 Endpoints::Endpoints() {
     Add("SaveWebData", SaveWebData);
     AddPlayerRecordEndpoints(*this);
+    AddAccountEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {
