@@ -231,6 +231,26 @@ void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) 
     Dispatch(&KIAnalytics::EvRatePopupClicked, map);
 }
 
+void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
+    AnalyticsParameters map;
+    map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));
+    Dispatch(&KIAnalytics::EvAcceptTC, map);
+}
+
+void KAnalyticsController::EnterName(const std::string& name) {
+    AnalyticsParameters map;
+    map.Set("name", name);
+    Dispatch(&KIAnalytics::EvEnterName, map);
+}
+
+void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("version", VersionInfo::Current().ToInt());
+    map.Set("manual", AnalyticsParameters::BoolText(manual));
+    map.Set("withReward", AnalyticsParameters::BoolText(withReward));
+    Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
+}
+
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {
     AnalyticsParameters map = DefaultParms();
     map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));

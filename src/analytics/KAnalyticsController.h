@@ -55,6 +55,11 @@ public:
     void EvRewindFirstUse(const std::string& type);
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
+    // ---- Consent, name and updates ----
+    // The privacy policy was accepted; whether the player opened either page first.
+    void EvAcceptTC(bool clickedOnLink);
+    void EnterName(const std::string& name);
+    void WhatsNewPopupOpen(bool manual, bool withReward);
     // The garden's screenshot popup opened, and its picture shared.
     void EvGardenScreenshot(bool automatic);
     void EvGardenShare(bool automatic);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "AccountEndpoints.h"
 #include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
@@ -30,6 +31,7 @@ Endpoints::Endpoints() {
     Add("SaveWebData", SaveWebData);
     AddPlayerRecordEndpoints(*this);
     AddConfigEndpoints(*this);
+    AddAccountEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -130,6 +131,25 @@ public:
     engine::Routine GetRemoteConfigData();
     // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
     static std::vector<std::string> RemoteConfigKeys();
+
+    // ---- Account deletion and what's new ----
+
+    // The social id these calls name the player by: empty while signed out.
+    static std::string SocialIdOrEmpty();
+    // Records a deletion request made now; the callback gets (accepted, the ticks sent when
+    // accepted, else 0). Fire-and-forget.
+    void RequestDataDeletion(std::function<void(bool accepted, int64_t ticks)> callback);
+    // Drops the request on the backend; the callback (may be empty) gets the answer, false on a
+    // transport or parse failure.
+    void RemoveDataDeletionRequest(std::function<void(bool accepted)> callback);
+    // The backend's deletion status: (ticks, requested), (0, false) on any failure.
+    engine::Routine GetDataDeletionInfo(std::function<void(int64_t ticks, bool requested)> callback);
+    // Reads a "GetRequestedDataStatus" reply (bare object or a JSON string of its text).
+    static std::pair<int64_t, bool> ParseDataDeletionStatus(const std::string& wwwData);
+    // The player's what's-new record for WhatsNewController::Init. Fire-and-forget.
+    void GetWhatsNewData();
+    // Sends the what's-new record's JSON text; the answer is ignored.
+    void SetWhatsNewData(const std::string& json);
 
     // ---- Gold ----
 
