@@ -32,6 +32,14 @@ public:
     int32_t chestsNeededToShow20LessGold = 1;
     int32_t chestsNeededToShow50LessGold = 0;
 
+    // The shipped asset, or the defaults when it cannot be told apart from a second one (the
+    // loader has logged that).
+    static const UserJourneyConfig& Current() {
+        static const UserJourneyConfig defaults;
+        const UserJourneyConfig* config = Instance();
+        return config ? *config : defaults;
+    }
+
     // Zero-based indexes of the unlock levels.
     int32_t GardenLevelUnlockIndex() const { return gardenLevelUnlock - 1; }
     int32_t QuestLevelUnlockIndex() const { return questLevelUnlock - 1; }
