@@ -1,11 +1,15 @@
 #include "shell/popups/SystemPopups.h"
 
 #include "shell/popups/KPopupBlocker.h"
+#include "shell/popups/KPopupEnterName.h"
 #include "shell/popups/KPopupExitGame.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KPopupLoading.h"
+#include "shell/popups/KPopupPrivacyPolicy.h"
 #include "shell/popups/KPopupRate.h"
 #include "shell/popups/KPopupScreenshotShare.h"
+#include "shell/popups/PopupAccountDeletion.h"
+#include "shell/popups/PopupAllowTrackingTransparency.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
@@ -20,4 +24,8 @@ void SystemPopups::RegisterTemplates() {
     KPopupScreenshotShare::RegisterTemplate();
     PopupSoundSettings::RegisterTemplate();
     PopupTutorialSpotlight::RegisterTemplate();
+    KPopupPrivacyPolicy::RegisterTemplate();
+    KPopupEnterName::RegisterTemplate();
+    PopupAccountDeletion::RegisterTemplate();
+    PopupAllowTrackingTransparency::RegisterTemplate();
 }
