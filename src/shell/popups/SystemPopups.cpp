@@ -8,11 +8,16 @@
 #include "shell/popups/KPopupPrivacyPolicy.h"
 #include "shell/popups/KPopupRate.h"
 #include "shell/popups/KPopupScreenshotShare.h"
+#include "shell/popups/KPopupUpdateGame.h"
 #include "shell/popups/PopupAccountDeletion.h"
 #include "shell/popups/PopupAllowTrackingTransparency.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PopupGameUpdateMap.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
+#include "shell/popups/PopupUpdateGameV2.h"
+#include "shell/popups/PopupWhatsNew.h"
+#include "shell/popups/PopupWhatsNewUpdateGame.h"
 
 void SystemPopups::RegisterTemplates() {
     KPopupLoading::RegisterTemplate();
@@ -28,4 +33,9 @@ void SystemPopups::RegisterTemplates() {
     KPopupEnterName::RegisterTemplate();
     PopupAccountDeletion::RegisterTemplate();
     PopupAllowTrackingTransparency::RegisterTemplate();
+    PopupWhatsNew::RegisterTemplate();
+    PopupWhatsNewUpdateGame::RegisterTemplate();
+    PopupUpdateGameV2::RegisterTemplate();
+    KPopupUpdateGame::RegisterTemplate();
+    PopupGameUpdateMap::RegisterTemplate();
 }
