@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/KGameSettings.h"
+#include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -17,6 +18,12 @@ void KSceneMap::ToggleEnterNameIndicator() {
     engine::GameObject* indicator = enterNameIndicator.get();
     if (!indicator) return;
     indicator->SetActive(KPlayer::GetLevelScoresCount() > 9 && KPlayer::playerName.value_or("").empty());
+}
+
+int32_t KSceneMap::GetLastPlayedLevel() {
+    if (lastPlayedLevel == -1) lastPlayedLevel = KPlayer::GetLevelScoresCount();
+    if (lastPlayedLevel == KMetaData::GetNumberOfAllLevels()) return lastPlayedLevel - 1;
+    return lastPlayedLevel;
 }
 
 void KSceneMap::First15StarsAnimationEnd() {
