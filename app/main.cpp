@@ -36,6 +36,7 @@
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 #include "shell/startup/KSceneLoadGame.h"
+#include "shell/startup/KScenePlay.h"
 
 using namespace engine;
 
@@ -87,6 +88,7 @@ void ShowNewerStoreNotice(float width, float height) {
 void RegisterScenes() {
     RegisterLevelScenes();
     KSceneLoadGame::Register();
+    KScenePlay::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
