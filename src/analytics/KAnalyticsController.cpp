@@ -173,6 +173,10 @@ void KAnalyticsController::EvEnterLevel1() {
     Dispatch(&KIAnalytics::EvEnterLevel1, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }
 
+void KAnalyticsController::EvFirstSceneEnter() {
+    Dispatch(&KIAnalytics::EvFirstSceneEnter, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
+}
+
 void KAnalyticsController::EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier) {
     KDBWebService* backend = KDBWebService::Instance();
     if (!backend) return;
@@ -225,6 +229,26 @@ void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) 
     AnalyticsParameters map = DefaultParms();
     map.Set("buttonClicked", buttonClicked);
     Dispatch(&KIAnalytics::EvRatePopupClicked, map);
+}
+
+void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
+    AnalyticsParameters map;
+    map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));
+    Dispatch(&KIAnalytics::EvAcceptTC, map);
+}
+
+void KAnalyticsController::EnterName(const std::string& name) {
+    AnalyticsParameters map;
+    map.Set("name", name);
+    Dispatch(&KIAnalytics::EvEnterName, map);
+}
+
+void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("version", VersionInfo::Current().ToInt());
+    map.Set("manual", AnalyticsParameters::BoolText(manual));
+    map.Set("withReward", AnalyticsParameters::BoolText(withReward));
+    Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
 }
 
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {

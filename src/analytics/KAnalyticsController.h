@@ -42,6 +42,8 @@ public:
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void EvEnterLevel1();
+    // The first scene after the start-up of a new device.
+    void EvFirstSceneEnter();
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
@@ -53,6 +55,11 @@ public:
     void EvRewindFirstUse(const std::string& type);
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
+    // ---- Consent, name and updates ----
+    // The privacy policy was accepted; whether the player opened either page first.
+    void EvAcceptTC(bool clickedOnLink);
+    void EnterName(const std::string& name);
+    void WhatsNewPopupOpen(bool manual, bool withReward);
     // The garden's screenshot popup opened, and its picture shared.
     void EvGardenScreenshot(bool automatic);
     void EvGardenShare(bool automatic);

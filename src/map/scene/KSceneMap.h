@@ -5,10 +5,11 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "map/quests/KQuestsSidebar.h"
+#include "shell/startup/KScene.h"
 
 // The root component of the world map scene. For now what the player state reads of it: the live
 // map and whether it shows infinite lives.
-class KSceneMap : public engine::Component {
+class KSceneMap : public KScene {
 public:
     // The map scene's root while the scene exists; empty otherwise.
     static inline engine::Handle<KSceneMap> instance;
@@ -21,12 +22,18 @@ public:
     bool firstTime15Stars = false;
     // The 1-based map part the map shows.
     static inline int32_t currentMapPart = 1;
+    // The zero-based level index that decides the map part on the next entry; -1 until known.
+    static inline int32_t lastPlayedLevel = -1;
     // The map shows the previous map part next time; set when a boss level ends.
     static inline bool decreaseCurrentMapPart = false;
 
     // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
     // (KGameSettings::mapLevelParts); index 0 gives the current map part.
     static int32_t GetMapPart(int32_t levelIndex);
+
+    // lastPlayedLevel, first taken from the scored count; one less when it equals the number of
+    // all levels, so it stays a level's index.
+    static int32_t GetLastPlayedLevel();
 
     // The end of the garden-opening potion animation: the owl tells of the garden, when the
     // 15 stars were just reached.

@@ -1,0 +1,34 @@
+#include "integrations/HelpshiftManager.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/Log.h"
+#include "foundation/DeviceInfo.h"
+#include "platform/SupportService.h"
+#include "player/KPlayer.h"
+#include "player/UserUniqueId.h"
+
+engine::Routine HelpshiftManager::ILogin() {
+    auto answer = std::make_shared<std::optional<UniqueIdResponse>>();
+    co_await UserUniqueId::ForceFetch([answer](const UniqueIdResponse& response) { *answer = response; });
+    if (*answer && (*answer)->IsSuccess() && !(*answer)->uniqueId().empty()) {
+        co_await LoginWith((*answer)->uniqueId());
+    } else {
+        co_await Login();
+    }
+}
+
+engine::Routine HelpshiftManager::Login() {
+    co_await LoginWith(KPlayer::_deviceID.value_or(DeviceInfo::GetDeviceID()));
+}
+
+engine::Routine HelpshiftManager::LoginWith(std::string userId) {
+    engine::Task<void> login = platform::SupportService().Login(userId);
+    co_await engine::WaitUntil([login] { return login.IsDone(); });
+    if (login.IsSuccessful()) {
+        loggedInAs = userId;
+    } else {
+        engine::Log::Info("The customer-support login did not go through: " + login.ErrorMessage());
+    }
+}
