@@ -94,7 +94,8 @@ TEST_F(FeatureUnlockerTest, APlayerPastTheFirstChestWithoutAChestIsMarkedForGood
     for (const Case c : {Case{3, 0, false, true}, Case{40, 0, false, true}, Case{3, 1, false, false},
                          Case{2, 0, false, false}, Case{0, 4, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.scored << " scored, " << c.chestsClaimed << " claimed");
-        KGameSettings::ResetForTests();
+        // The player before was marked; the mark is each player's own.
+        KGameSettings::PlayerOpenedFirstChestBeforeMay2023 = true;
         KPlayerPrefs::SetPlayerOpenedFirstChestBeforeUpdate(c.storedMark);
         KPlayerPrefs::SetChestsClaimed(c.chestsClaimed);
         CompleteLevels(c.scored);
