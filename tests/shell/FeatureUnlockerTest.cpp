@@ -42,6 +42,16 @@ TEST_F(FeatureUnlockerTest, ANewPlayerHasTheGardenAndQuestPinsAfterTheFirstPin) 
     EXPECT_FALSE(KGameSettings::PlayerOpenedFirstChestBeforeMay2023);
 }
 
+TEST_F(FeatureUnlockerTest, WithoutTheJourneyAssetTheBuiltInLevelsApply) {
+    // The fixture's asset folder holds no settings assets.
+    UserJourneyConfig::ResetForTests();
+    CompleteLevels(3);
+    FeatureUnlocker().InitializeAll();
+    EXPECT_EQ(KGameSettings::specialPinLevels(), (Pins{6, 63, 71}));
+    EXPECT_TRUE(KGameSettings::PlayerOpenedFirstChestBeforeMay2023);
+    EXPECT_GE(log.CountContaining("No asset found", engine::LogLevel::Error), 1);
+}
+
 TEST_F(FeatureUnlockerTest, AGardenUpgradedBeforeTheJourneyStaysOpenAtTheOldLevel) {
     struct Case {
         int32_t upgrades;
