@@ -1,6 +1,7 @@
 // The chest events' records: what the server may replace, what the user journey makes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ TEST_F(ChestEventsTest, AServerRecordReplacesTheStoredOneOnlyWithAHigherAbsolute
     };
     for (const Case c :
          {Case{4, false, -5, false, true}, Case{-4, false, 4, false, false}, Case{3, false, 2, false, false},
-          Case{0, true, 9, false, false}, Case{7, false, 0, true, true}}) {
+          Case{0, true, 9, false, false}, Case{7, false, 0, true, true},
+          Case{4, false, INT32_MIN, false, true}, Case{INT32_MIN, false, INT32_MAX, false, false}}) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", incoming " << c.incoming);
         KPlayerPrefs::SetCCData("");
         CharmedChest::ResetForTests();

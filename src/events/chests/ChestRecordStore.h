@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ public:
                                     const std::optional<T>& stored, int storedVersion,
                                     bool storedUserJourneyActive) {
         if (incomingIsUserJourney || !stored) return true;
-        if (std::abs(storedVersion) >= std::abs(incomingVersion)) return false;
+        // Widened: the absolute value of the smallest int does not fit an int.
+        if (std::abs(int64_t{storedVersion}) >= std::abs(int64_t{incomingVersion})) return false;
         return !storedUserJourneyActive;
     }
 
