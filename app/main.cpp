@@ -24,6 +24,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/DeviceInfo.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -31,6 +32,7 @@
 #include "gameplay/KMetaData.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
+#include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
 #include "player/SessionManager.h"
@@ -170,6 +172,10 @@ int main(int argc, char** argv) {
             platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
     PlatformInfo::SetPlatform(*PlatformInfo::ParsePlatform(options.platform));
     PlatformInfo::Init();
+    // The web build starts once someone is signed in to the social network: a local player here.
+    if (PlatformInfo::IsFbPlatform())
+        platform::InstallSocialNetwork(
+            std::make_unique<platform::DesktopSocialNetwork>("desktop-" + DeviceInfo::GetDeviceID()));
     // Plain `marble` runs the start-up sequence, which starts the services itself.
     const bool startUpScene = options.command.empty() && !options.level;
     if (!startUpScene) {

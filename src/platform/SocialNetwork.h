@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Task.h"
 #include "platform/ScriptedReply.h"
@@ -24,12 +25,20 @@ public:
 // The desktop has no social network: the SDK is ready at once and nobody is signed in.
 class DesktopSocialNetwork : public ISocialNetwork {
 public:
+    DesktopSocialNetwork() = default;
+    // The desktop answering as the web build, whose start waits for a login, signs in this
+    // local user from the start.
+    explicit DesktopSocialNetwork(std::string localUser) : localUser_(std::move(localUser)) {}
     engine::Task<void> Init() override { return engine::Task<void>::FromResult({}); }
-    bool IsLoggedIn() const override { return false; }
-    std::string UserId() const override { return ""; }
+    bool IsLoggedIn() const override { return !localUser_.empty(); }
+    std::string UserId() const override { return localUser_; }
     engine::Task<void> LogIn() override {
+        if (!localUser_.empty()) return engine::Task<void>::FromResult({});
         return engine::Task<void>::FromError("there is no social network on the desktop");
     }
+
+private:
+    std::string localUser_;
 };
 
 class FakeSocialNetwork : public ISocialNetwork {

@@ -49,6 +49,7 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     KPlayerPrefs::SetUserFBID();
     if (KSaveLoad* saveLoad = KSaveLoad::Instance()) co_await saveLoad->LoadPlayerDataWeb();
 
+    StartupTrace::Step("web step 3");
     LiveOpsService* liveOps = LiveOpsService::Instance();
     RoutineHandle liveOpsInit = liveOps ? StartCoroutine(liveOps->Initialize()) : RoutineHandle{};
     if (liveOps) balancyInit_ = StartCoroutine(liveOps->InitializeBalancy());
@@ -57,6 +58,7 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     co_await WaitWhile(initializing);
     co_await WaitWhile([this] { return balancyInit_.IsRunning(); });
 
+    StartupTrace::Step("web step 4");
     KPlayerPrefs::SetInstallDate();
     co_await NextFrame();
     if (AccountDeletionManager* deletion = AccountDeletionManager::Instance()) co_await deletion->GetDataDeletionInfo();
@@ -67,7 +69,9 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
                                  {std::any(KLocalization::Get("")), std::any(KLocalization::Get(""))});
         while (!KPlayerPrefs::GetPrivacyPolicyAccepted()) co_await WaitForSeconds(0.1f);
     }
+    StartupTrace::Step("web step 6");
     while (!safeToLoadScene) co_await WaitForSeconds(yieldTime);
+    StartupTrace::Step("web step 7");
 
     KLevelBalanceSystem::LoadLevelFail();
     if (!PlatformInfo::IsFbPlatform() && !PlatformInfo::IsEditor()) {
