@@ -277,6 +277,25 @@ void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
 }
 
+void KAnalyticsController::EvFirstLiveOpsEvent(const std::string& eventName) {
+    if (!KPlayerPrefs::GetFirstLiveOpsEvent()) return;
+    Dispatch(&KIAnalytics::EvFirstLiveOpsEvent, AnalyticsParameters{{"event", eventName}});
+}
+
+void KAnalyticsController::EvCharmedChestStart(int32_t currentLevel, int32_t timeToFinish, int32_t version) {
+    EvFirstLiveOpsEvent("CharmedChest");
+    AnalyticsParameters map = DefaultParms();
+    map.Set("currentLevel", currentLevel).Set("timeToFinish", timeToFinish).Set("version", version);
+    Dispatch(&KIAnalytics::EvCharmedChestStart, map);
+}
+
+void KAnalyticsController::EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version) {
+    EvFirstLiveOpsEvent("ShootForTheStars");
+    AnalyticsParameters map = DefaultParms();
+    map.Set("currentLevel", lvlNum).Set("timeToFinish", timeToFinish).Set("version", version);
+    Dispatch(&KIAnalytics::EvStarChestStart, map);
+}
+
 void KAnalyticsController::EvFirstGoldSpend(int32_t goldAmount, const std::string& product) {
     AnalyticsParameters map = DefaultParms();
     map.Set("itemBought", product).Set("goldAmount", goldAmount).Set("arenaMode", GetPlayingMode());

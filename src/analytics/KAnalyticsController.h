@@ -70,6 +70,12 @@ public:
     void EvGoldSpend(int32_t goldAmount, const std::string& product, bool isFirst);
     void EvPotionsGet(int32_t amount, const std::string& openedFrom);
 
+    // ---- Chest events ----
+    // Reported once per player, for whichever live event starts first.
+    void EvFirstLiveOpsEvent(const std::string& eventName);
+    void EvCharmedChestStart(int32_t currentLevel, int32_t timeToFinish, int32_t version);
+    void EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version);
+
     // ---- User properties ----
     // `fromRemoteConfig` matters only to the mobile-backend sink, which the desktop build lacks.
     void SetUserProperties(const AnalyticsParameters& properties, bool fromRemoteConfig);

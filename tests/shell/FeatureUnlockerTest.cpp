@@ -42,6 +42,16 @@ TEST_F(FeatureUnlockerTest, ANewPlayerHasTheGardenAndQuestPinsAfterTheFirstPin) 
     EXPECT_FALSE(KGameSettings::PlayerOpenedFirstChestBeforeMay2023);
 }
 
+TEST_F(FeatureUnlockerTest, WithoutTheJourneyAssetTheBuiltInLevelsApply) {
+    // The fixture's asset folder holds no settings assets.
+    UserJourneyConfig::ResetForTests();
+    CompleteLevels(3);
+    FeatureUnlocker().InitializeAll();
+    EXPECT_EQ(KGameSettings::specialPinLevels(), (Pins{6, 63, 71}));
+    EXPECT_TRUE(KGameSettings::PlayerOpenedFirstChestBeforeMay2023);
+    EXPECT_GE(log.CountContaining("No asset found", engine::LogLevel::Error), 1);
+}
+
 TEST_F(FeatureUnlockerTest, AGardenUpgradedBeforeTheJourneyStaysOpenAtTheOldLevel) {
     struct Case {
         int32_t upgrades;
@@ -94,7 +104,8 @@ TEST_F(FeatureUnlockerTest, APlayerPastTheFirstChestWithoutAChestIsMarkedForGood
     for (const Case c : {Case{3, 0, false, true}, Case{40, 0, false, true}, Case{3, 1, false, false},
                          Case{2, 0, false, false}, Case{0, 4, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.scored << " scored, " << c.chestsClaimed << " claimed");
-        KGameSettings::ResetForTests();
+        // The player before was marked; the mark is each player's own.
+        KGameSettings::PlayerOpenedFirstChestBeforeMay2023 = true;
         KPlayerPrefs::SetPlayerOpenedFirstChestBeforeUpdate(c.storedMark);
         KPlayerPrefs::SetChestsClaimed(c.chestsClaimed);
         CompleteLevels(c.scored);

@@ -26,8 +26,11 @@ void FeatureUnlocker::SetUpFirstChestOpenedBeforeMay2023() {
         // A player who claimed a chest met the chests as they are now; one who has not reached
         // the first chest's level will meet it new.
         if (KPlayerPrefs::GetChestsClaimed() > 0 ||
-            KPlayer::GetLevelScoresCount() < UserJourneyConfig::Current().FirstChestLevelInChapter())
+            KPlayer::GetLevelScoresCount() < UserJourneyConfig::Current().FirstChestLevelInChapter()) {
+            // After a sign-in the mark of the player signed in before must not carry over.
+            KGameSettings::PlayerOpenedFirstChestBeforeMay2023 = false;
             return;
+        }
         KPlayerPrefs::SetPlayerOpenedFirstChestBeforeUpdate(true);
     }
     KGameSettings::PlayerOpenedFirstChestBeforeMay2023 = true;

@@ -1,6 +1,7 @@
 #include "shell/startup/KLoadGameMobile.h"
 
 #include <any>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -89,8 +90,7 @@ Routine KLoadGameMobile::IContinueAfterATT() {
 
 Routine KLoadGameMobile::FirstPartOfLoading() {
     StartupTrace::Step("FirstPartOfLoading");
-    RoutineHandle load = StartCoroutine(StartLoadingAnroid());
-    co_await WaitWhile([load] { return WaitsFor(load); });
+    co_await StartLoadingAnroid();
     if (HelpshiftManager* support = HelpshiftManager::Instance()) supportLogin = StartCoroutine(support->ILogin());
     economyInitialization = EconomyWrapper::Instance().InitAsync();
     JoinAsyncTasks();
@@ -143,7 +143,8 @@ Routine KLoadGameMobile::SecondPartOfLoading() {
     if (liveOps) balancyInit_ = StartCoroutine(liveOps->InitializeBalancy());
     if (SegmentationManager* segmentation = SegmentationManager::Instance())
         segmentationLoad_ = StartCoroutine(segmentation->LoadSegmentation());
-    co_await WaitWhile([liveOpsInit] { return WaitsFor(liveOpsInit); });
+    auto initializing = [liveOpsInit] { return WaitsFor(liveOpsInit); };
+    co_await WaitWhile(initializing);
     StartupTrace::Step("step 2");
     KReCore::Load();
     if (KDBWebService* backend = KDBWebService::Instance()) configFetch_ = StartCoroutine(backend->GetConfig());
@@ -184,9 +185,10 @@ Routine KLoadGameMobile::ReSyncRankingEvent(bool checkStart) {
     if (!event || !InternetConnectivity::Check() || !event->NeedsReSyncAtStart(DateTime::UtcNow(), checkStart))
         co_return;
     StartupTrace::Step("ranking re-sync");
-    co_await WaitWhile([event] { return event->IsReSyncInProgress; });
+    auto syncing = [event] { return event->IsReSyncInProgress; };
+    co_await WaitWhile(syncing);
     event->UpdateState(true, -1, -1);
-    co_await WaitWhile([event] { return event->IsReSyncInProgress; });
+    co_await WaitWhile(syncing);
     event->UpdateState(false, -1, -1);
 }
 
@@ -204,8 +206,13 @@ Routine KLoadGameMobile::WaitForFirebase() {
 }
 
 Routine KLoadGameMobile::FinalStep() {
-    FeatureUnlocker unlocker;
-    unlocker.InitializeAll();
+    // A fault here must not keep the player on the loading screen.
+    try {
+        FeatureUnlocker unlocker;
+        unlocker.InitializeAll();
+    } catch (const std::exception& e) {
+        CrashlyticsWrapper::LogException(e);
+    }
     UniversalDeepLinkListener::LoadingGameFinished = true;
     const AccountDeletionManager* deletion = AccountDeletionManager::Instance();
     const bool deletionRequested = deletion && deletion->DataDeletionRequested();

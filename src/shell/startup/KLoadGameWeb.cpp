@@ -30,7 +30,8 @@ using namespace engine;
 
 Routine KLoadGameWeb::StartInit() {
     RoutineHandle loading = StartCoroutine(StartLoadingRoutine());
-    co_await WaitWhile([loading] { return loading.IsRunning(); });
+    auto running = [loading] { return loading.IsRunning(); };
+    co_await WaitWhile(running);
 }
 
 Routine KLoadGameWeb::StartLoadingRoutine() {
@@ -52,7 +53,8 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     RoutineHandle liveOpsInit = liveOps ? StartCoroutine(liveOps->Initialize()) : RoutineHandle{};
     if (liveOps) balancyInit_ = StartCoroutine(liveOps->InitializeBalancy());
     if (KDBWebService* backend = KDBWebService::Instance()) configFetch_ = StartCoroutine(backend->GetConfig());
-    co_await WaitWhile([liveOpsInit] { return liveOpsInit.IsRunning(); });
+    auto initializing = [liveOpsInit] { return liveOpsInit.IsRunning(); };
+    co_await WaitWhile(initializing);
     co_await WaitWhile([this] { return balancyInit_.IsRunning(); });
 
     KPlayerPrefs::SetInstallDate();
