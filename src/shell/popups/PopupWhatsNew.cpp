@@ -5,9 +5,11 @@
 
 #include "analytics/KAnalyticsController.h"
 #include "engine/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Reward.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -49,6 +51,8 @@ void PopupWhatsNew::RegisterTemplate() {
         engine::GameObject* scroll = engine::DefaultControls::CreateScrollView(parts.panel, "Scroll", {400, 300});
         scroll->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -30});
         engine::GameObject* content = scroll->FindChild("Viewport/Content");
+        // The text's own height makes the content's.
+        content->GetComponent<engine::VerticalLayoutGroup>()->childControlHeight = true;
         engine::GameObject* text =
             engine::DefaultControls::CreateText(content, "Text", KLocalization::Get("whats_new_text"), 24);
         text->GetComponent<engine::Text>()->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
@@ -104,6 +108,8 @@ void PopupWhatsNew::OnShow(const Parameters& params) {
 
 engine::Routine PopupWhatsNew::FixScroll() {
     co_await engine::EndOfFrame();
+    // Measured as laid out, whether or not anything was drawn this frame.
+    engine::Canvas::ForceUpdateCanvases();
     engine::RectTransform* content = scrollContent.get();
     engine::ScrollRect* scroll = scrollRect.get();
     if (!content || !scroll) co_return;
