@@ -111,6 +111,16 @@ void KAnalyticsController::VerifyNewUser() {
     Dispatch(&KIAnalytics::VerifiedNewUser, map);
 }
 
+void KAnalyticsController::EvStartApp() {
+    ++KPlayer::sessionCount;
+    KPlayer::SetLastSessionLevelsPassed();
+    AnalyticsParameters map = DefaultParms();
+    map.Set("installDate", KPlayer::installDate).Set("fbid", KPlayer::myFBUser.fbID);
+    Dispatch(&KIAnalytics::EvStartApp, map);
+    Dispatch(&KIAnalytics::AppOpen, map);
+    Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
+}
+
 void KAnalyticsController::SetRetensionDayUA() {
     const int32_t days = DaysSinceInstall();
     const int32_t previous = KPlayer::LastRetEvSent;

@@ -34,6 +34,9 @@ public:
     // service's conversion data, which the desktop build has no service for.
     void EvAppInstall();
     void VerifyNewUser();
+    // Once a launch, from the first scene that shows: a new session, then the app-start and
+    // session-start reports. There is no attribution service here to wait for, so they go at once.
+    void EvStartApp();
     // Sends each retention-day milestone (1, 3, 7) once; the last sent is KPlayer::LastRetEvSent.
     void SetRetensionDayUA();
     void SetUserID(const std::string& userID);

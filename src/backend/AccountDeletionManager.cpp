@@ -16,7 +16,8 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
         co_return;
     }
     auto self = handle<AccountDeletionManager>();
-    co_await backend->GetDataDeletionInfo([self](int64_t ticks, bool requested) {
+    // Named first: g++ 12 frees a capturing closure made inside co_await twice.
+    auto loaded = [self](int64_t ticks, bool requested) {
         AccountDeletionManager* manager = self.get();
         if (!manager) return;
         if (ticks == 0 && !requested)
@@ -24,7 +25,8 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
                               KPlayerPrefs::GetDataDeletionRequested());
         else
             manager->MakeData(ticks, requested);
-    });
+    };
+    co_await backend->GetDataDeletionInfo(loaded);
 }
 
 void AccountDeletionManager::RequestDataDeletion(std::function<void(bool)> callback) {

@@ -11,7 +11,8 @@
 
 engine::Routine HelpshiftManager::ILogin() {
     auto answer = std::make_shared<std::optional<UniqueIdResponse>>();
-    co_await UserUniqueId::ForceFetch([answer](const UniqueIdResponse& response) { *answer = response; });
+    auto keep = [answer](const UniqueIdResponse& response) { *answer = response; };
+    co_await UserUniqueId::ForceFetch(keep);
     if (*answer && (*answer)->IsSuccess() && !(*answer)->uniqueId().empty()) {
         co_await LoginWith((*answer)->uniqueId());
     } else {
@@ -25,7 +26,8 @@ engine::Routine HelpshiftManager::Login() {
 
 engine::Routine HelpshiftManager::LoginWith(std::string userId) {
     engine::Task<void> login = platform::SupportService().Login(userId);
-    co_await engine::WaitUntil([login] { return login.IsDone(); });
+    auto answered = [login] { return login.IsDone(); };
+    co_await engine::WaitUntil(answered);
     if (login.IsSuccessful()) {
         loggedInAs = userId;
     } else {

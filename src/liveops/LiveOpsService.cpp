@@ -15,7 +15,8 @@ engine::Routine LiveOpsService::Initialize() {
 engine::Routine LiveOpsService::InitializeBalancy() {
     if (!InternetConnectivity::Check()) co_return;
     engine::Task<void> started = platform::LiveOpsOffers().Start(UserUniqueId::Get());
-    co_await engine::WaitUntil([started] { return started.IsDone(); });
+    auto answered = [started] { return started.IsDone(); };
+    co_await engine::WaitUntil(answered);
     offersStarted = started.IsSuccessful();
     if (!offersStarted) engine::Log::Warning("The live-ops offer service did not start: " + started.ErrorMessage());
 }

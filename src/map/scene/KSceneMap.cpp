@@ -14,6 +14,12 @@ int32_t KSceneMap::GetMapPart(int32_t levelIndex) {
     return static_cast<int32_t>(std::upper_bound(firsts.begin(), firsts.end(), levelIndex) - firsts.begin());
 }
 
+void KSceneMap::ToggleEnterNameIndicator() {
+    engine::GameObject* indicator = enterNameIndicator.get();
+    if (!indicator) return;
+    indicator->SetActive(KPlayer::GetLevelScoresCount() > 9 && KPlayer::playerName.value_or("").empty());
+}
+
 int32_t KSceneMap::GetLastPlayedLevel() {
     if (lastPlayedLevel == -1) lastPlayedLevel = KPlayer::GetLevelScoresCount();
     if (lastPlayedLevel == KMetaData::GetNumberOfAllLevels()) return lastPlayedLevel - 1;

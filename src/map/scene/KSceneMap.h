@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "map/quests/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
@@ -38,6 +39,11 @@ public:
     // The end of the garden-opening potion animation: the owl tells of the garden, when the
     // 15 stars were just reached.
     void First15StarsAnimationEnd();
+
+    // The reminder to enter a name, when the map has one.
+    engine::Handle<engine::GameObject> enterNameIndicator;
+    // Shown once more than 9 levels have a score and the player still has no name.
+    void ToggleEnterNameIndicator();
 
     void Awake() override { instance = handle<KSceneMap>(); }
     void OnDestroy() override {

@@ -27,6 +27,28 @@ void KSingletoneFacebook::OnSdkReady(bool started) {
     KLoadGameWeb::safeToLoadScene = true;
 }
 
+void KSingletoneFacebook::CallFBLogIn() {
+    if (!sdkInitialized) {
+        engine::Log::Warning("Social network login asked for before its SDK is ready");
+        return;
+    }
+    engine::Task<void> login = platform::SocialNetwork().LogIn();
+    auto ended = [this](const engine::Task<void>& task) { OnLoggedIn(task.IsSuccessful()); };
+    if (login.IsDone()) {
+        ended(login);
+    } else {
+        login.ContinueWith(ended);
+    }
+}
+
+void KSingletoneFacebook::OnLoggedIn(bool success) {
+    if (!success || !IsFbLoggedIn()) {
+        engine::Log::Warning("The social network login did not succeed");
+        return;
+    }
+    KPlayer::myFBUser.fbID = platform::SocialNetwork().UserId();
+}
+
 bool KSingletoneFacebook::IsFbLoggedIn() const {
     return sdkInitialized && platform::SocialNetwork().IsLoggedIn();
 }

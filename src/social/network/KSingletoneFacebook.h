@@ -12,6 +12,9 @@ public:
     // the social data is marked as read, which lets the web loader change scene.
     void StartInit();
     bool IsFbLoggedIn() const;
+    // Starts the social network's login; a failure (offline, turned down) is logged and leaves
+    // the player signed out. A login that succeeds makes the user the player's social user.
+    void CallFBLogIn();
     // The web platform's own currency; the builds here have none, so nothing is read.
     void GetUserCurrency();
 
@@ -19,4 +22,5 @@ public:
 
 private:
     void OnSdkReady(bool started);
+    void OnLoggedIn(bool success);
 };
