@@ -20,6 +20,12 @@ public:
     void SetEventData(const std::string& json);
 
     bool IsActive();
+    // Whether the chest has started: its splash was shown, which zeroes its duration.
+    static bool IsSplashPopupShown(const std::optional<SCData>& data);
+    // Starts a chest due to start on first sight: its timer runs from now and its splash is
+    // queued. A user-journey chest starts with its companion under their joint splash. True when
+    // a splash was queued.
+    bool ShowSplashPopup();
     bool IsUserJourney();
     // The new player's chest: twenty stars for unlimited lives, and gold for a player who has not
     // had the first chest's gold before.
