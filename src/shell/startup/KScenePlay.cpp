@@ -9,6 +9,7 @@
 #include "backend/AccountDeletionManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ABTestingController.h"
 #include "shell/KDebug.h"
@@ -21,6 +22,7 @@
 #include "foundation/UrlOpener.h"
 #include "foundation/VersionInfo.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/MarbleArt.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -91,7 +93,10 @@ void BuildScene(Scene&) {
                              Color::FromRGBA8(60, 170, 80), Color::FromRGBA8(60, 120, 230),
                              Color::FromRGBA8(170, 80, 200)};
     for (int i = 0; i < 5; ++i) {
-        GameObject* marble = DefaultControls::CreateImage(logo, "Marble" + std::to_string(i), {56, 56}, marbles[i]);
+        const std::string name = "Marble" + std::to_string(i);
+        GameObject* marble = DefaultControls::CreateImage(logo, name, {56, 56}, Color::White());
+        marble->GetComponent<Image>()->SetSprite(
+            MarbleArt::Marble("Title" + name, marbles[i], MarbleArt::Pattern::Plain, Color::White()));
         Place(marble, {0.5f, 1}, {56, 56}, {static_cast<float>(i - 2) * 70.0f, -10});
     }
     Label(logo, "Title", "MARBLE", 84, {500, 110}, {0, -20});
