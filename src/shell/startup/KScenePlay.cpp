@@ -88,7 +88,7 @@ void BuildScene(Scene&) {
     // The logo: the game's name on a band of marbles.
     GameObject* logo = GameObject::Create("Logo", canvas);
     logo->AddComponent<RectTransform>();
-    Place(logo, {0.5f, 1}, {500, 260}, {0, -90});
+    Place(logo, {0.5f, 1}, {500, 260}, {0, -40});
     const Color marbles[] = {Color::FromRGBA8(230, 60, 60), Color::FromRGBA8(250, 200, 40),
                              Color::FromRGBA8(60, 170, 80), Color::FromRGBA8(60, 120, 230),
                              Color::FromRGBA8(170, 80, 200)};
@@ -100,24 +100,25 @@ void BuildScene(Scene&) {
         Place(marble, {0.5f, 1}, {56, 56}, {static_cast<float>(i - 2) * 70.0f, -10});
     }
     Label(logo, "Title", "MARBLE", 84, {500, 110}, {0, -20});
-    Label(logo, "Subtitle", "SHOOTER", 34, {500, 50}, {0, -90}, Color::FromRGBA8(250, 200, 40));
-    GameObject* chinese = Label(logo, "ChineseGameName", "弹珠射手", 40, {500, 50}, {0, -140});
+    Label(logo, "Subtitle", "SHOOTER", 34, {500, 50}, {0, -80}, Color::FromRGBA8(250, 200, 40));
+    GameObject* chinese = Label(logo, "ChineseGameName", "弹珠射手", 40, {500, 50}, {0, -125});
     root->chineseGameName = chinese->handle();
 
-    // The middle buttons, placed by consent state.
+    // The middle buttons, placed by consent state; their buttons stack up from its bottom, so
+    // the consent below gets room when the container moves up.
     GameObject* mid = GameObject::Create("MidButtons", canvas);
     mid->AddComponent<RectTransform>();
     root->midButtons = Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
                            ->handle<RectTransform>();
     Button* play = KeyedButton(mid, "PlayButton", "play", {300, 110});
-    Place(&play->gameObject(), {0.5f, 1}, {300, 110}, {0, -10});
+    Place(&play->gameObject(), {0.5f, 0}, {300, 110}, {0, 250});
     if (auto* text = play->gameObject().GetComponentInChildren<Text>()) text->SetFontSize(48);
     Button* settings = KeyedButton(mid, "SettingsButton", "settings", {240, 64});
-    Place(&settings->gameObject(), {0.5f, 1}, {240, 64}, {0, -140});
+    Place(&settings->gameObject(), {0.5f, 0}, {240, 64}, {0, 170});
     root->settingsGameButton = settings->handle<Button>();
     GameObject* social = GameObject::Create("FbButtonRoot", mid);
     social->AddComponent<RectTransform>();
-    Place(social, {0.5f, 1}, {240, 64}, {0, -220});
+    Place(social, {0.5f, 0}, {240, 64}, {0, 90});
     Button* fb = KeyedButton(social, "FbButton", "save_progress", {240, 64});
     Place(&fb->gameObject(), {0.5f, 0.5f}, {240, 64}, {0, 0});
     root->fbButton = fb->handle<Button>();
@@ -126,7 +127,7 @@ void BuildScene(Scene&) {
     // The Apple sign-in belongs to the iOS build only.
     if (PlatformInfo::IsIOS()) {
         Button* apple = KeyedButton(mid, "AppleButton", "sign_in_apple", {240, 64});
-        Place(&apple->gameObject(), {0.5f, 1}, {240, 64}, {0, -300});
+        Place(&apple->gameObject(), {0.5f, 0}, {240, 64}, {0, 10});
         apple->onClick.AddListener([] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
         root->appleButton = apple->gameObject().handle();
     }
