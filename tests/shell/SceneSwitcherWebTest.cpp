@@ -11,10 +11,10 @@
 #include "engine/World.h"
 #include "foundation/AssetBundle.h"
 #include "foundation/KAssetLoader.h"
-#include "garden/KFriendGarden.h"
-#include "garden/KSceneGarden.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
+#include "garden/KFriendGarden.h"
+#include "garden/KSceneGarden.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "shell/startup/KSceneLoading.h"
@@ -24,20 +24,6 @@
 #include "support/TempStore.h"
 
 namespace {
-
-AssetBundle::Asset Template(const std::string& name) {
-    const std::string text = R"({"name":")" + name + R"(","children":[]})";
-    return {name, "template", engine::Bytes(text.begin(), text.end())};
-}
-
-// Upper half red, lower half blue: sprite 0 is red.
-AssetBundle::Asset TwoBackgrounds(const std::string& name) {
-    auto texture = engine::Texture2D::Create(1024, 1024);
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x)
-            texture->SetPixel(x, y, y < 512 ? engine::Color32(255, 0, 0) : engine::Color32(0, 0, 255));
-    return {name, "texture", AssetBundle::TexturePayload(*texture)};
-}
 
 GardenElement Element(const std::string& name, int32_t level) {
     GardenElement element;
@@ -55,10 +41,12 @@ protected:
         for (const char* name : {"ScenePlay", "SceneMap", "SceneGame", "SceneGarden"})
             app->world().RegisterScene(name, [](engine::Scene&) {});
         for (int n = 0; n <= 12; ++n)
-            content.Put("garden/" + std::to_string(n), AssetBundle::Write({Template("g" + std::to_string(n))}));
+            content.Put("garden/" + std::to_string(n),
+                        AssetBundle::Write({testsupport::TemplateAsset("g" + std::to_string(n))}));
         for (int n = 1; n <= 6; ++n) {
             const std::string part = std::to_string(n);
-            content.Put("map/" + part, AssetBundle::Write({Template("MapAddons" + part), Template("MapBkg" + part)}));
+            content.Put("map/" + part, AssetBundle::Write({testsupport::TemplateAsset("MapAddons" + part),
+                                                           testsupport::TemplateAsset("MapBkg" + part)}));
         }
         loader = KAssetLoader::Instance();
     }
@@ -112,7 +100,7 @@ TEST_F(SceneSwitcherWebTest, ALevelTakesTheHalfOfItsBackgroundThatItsMapPartUses
         auto level = KLevel::LoadLevel(c.level);
         ASSERT_TRUE(level) << level.error();
         const std::string b = std::to_string(KMetaData::GetBkgIndexResource(level->backgroundIndex));
-        content.Put("background/" + b, AssetBundle::Write({TwoBackgrounds("bkg" + b)}));
+        content.Put("background/" + b, AssetBundle::Write({testsupport::TwoBackgrounds("bkg" + b)}));
         Enter("SceneGame");
         EXPECT_EQ(Requested(), std::set<std::string>{"background/" + b});
         ASSERT_NE(loader->gameBckg, nullptr);
@@ -151,8 +139,11 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
         {"own at 7 and 0", true, {Element("tree", 7), Element("pond", 0)}, {}, {0, 1, 2, 7, 8, 9}},
         {"a friend's last lvl says 12", false, {}, {{"tree", "tree_lvl3_lvl12"}}, {12}},
         {"a friend's single digit", false, {}, {{"pond", "pond_lvl4_opt2"}}, {4, 5}},
-        {"a friend's text without a level", false, {},
-         {{"a", "bush_lvl"}, {"b", "lvl_x"}, {"c", "stone"}, {"d", "fence_lvl9"}}, {9, 10}},
+        {"a friend's text without a level",
+         false,
+         {},
+         {{"a", "bush_lvl"}, {"b", "lvl_x"}, {"c", "stone"}, {"d", "fence_lvl9"}},
+         {9, 10}},
         {"nobody's garden", false, {}, {}, {0}},
     };
     for (const Case& c : cases) {
@@ -174,8 +165,15 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
 
 TEST(FriendGardenLevelTest, TheDigitsAfterTheLastLvlAreReadWithinTheText) {
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
-        {"tree_lvl1", 1}, {"tree_lvl12", 12}, {"tree_lvl123", 12}, {"lvl3_lvl7x", 7}, {"lvl5lvl", std::nullopt},
-        {"tree_lvl", std::nullopt}, {"tree_lvl_2", std::nullopt}, {"tree", std::nullopt}, {"", std::nullopt},
+        {"tree_lvl1", 1},
+        {"tree_lvl12", 12},
+        {"tree_lvl123", 12},
+        {"lvl3_lvl7x", 7},
+        {"lvl5lvl", std::nullopt},
+        {"tree_lvl", std::nullopt},
+        {"tree_lvl_2", std::nullopt},
+        {"tree", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, level] : cases) EXPECT_EQ(KSceneLoading::FriendElementLevel(text), level) << text;
 }

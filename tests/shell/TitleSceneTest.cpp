@@ -106,7 +106,8 @@ protected:
     void Press(const std::string& name) {
         const size_t slash = name.find('/');
         engine::GameObject* object = Find(name.substr(0, slash));
-        if (object && slash != std::string::npos) object = object->GetChild(std::stoi(name.substr(slash + 1)));
+        if (object && slash != std::string::npos)
+            object = object->GetChild(std::stoi(name.substr(slash + 1)));
         ASSERT_NE(object, nullptr) << name << " is not shown";
         object->GetComponent<engine::Button>()->onClick.Invoke();
     }
@@ -116,7 +117,8 @@ protected:
     };
     Consents ConsentsLogged() const {
         size_t funnel = 0;
-        for (const auto& record : SentRecords("funnel")) funnel += record.data.dump().find("AcceptTC") != std::string::npos;
+        for (const auto& record : SentRecords("funnel"))
+            funnel += record.data.dump().find("AcceptTC") != std::string::npos;
         return {CallsOf("EvAcceptTC").size(), funnel, SentRecords("accept_tc").size()};
     }
     std::string SocialLabelKey() const {
@@ -229,7 +231,8 @@ TEST_F(TitleSceneTest, TheSocialButtonWaitsForItsSdkAndFollowsALoginWithinTwoSec
     Frames(121);
     ASSERT_TRUE(Shown("FbButtonRoot"));
     EXPECT_EQ(SocialLabelKey(), "save_progress");
-    EXPECT_EQ(Find("FbButton")->GetComponentInChildren<engine::Text>()->text(), KLocalization::Get("save_progress"));
+    EXPECT_EQ(Find("FbButton")->GetComponentInChildren<engine::Text>()->text(),
+              KLocalization::Get("save_progress"));
 
     // A login that fails puts the button back at the next refresh.
     social->loginReply.answer = platform::FakeAnswer::Fails;
@@ -285,7 +288,8 @@ TEST_F(TitleSceneTest, TheSettingsButtonOpensTheSettingsOnTheNewCanvas) {
 
 TEST_F(TitleSceneTest, TheUpdatePromptOpensOnlyBelowTheRemoteMinimum) {
     const int32_t running = VersionInfo::Current().ToInt();
-    ASSERT_GT(running, KGameSettings::newForceUpdateVersion) << "a start without remote settings shows no prompt";
+    ASSERT_GT(running, KGameSettings::newForceUpdateVersion)
+        << "a start without remote settings shows no prompt";
     struct Case {
         int32_t minimum;
         bool prompt;

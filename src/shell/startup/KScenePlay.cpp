@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ABTestingController.h"
-#include "shell/KDebug.h"
 #include "foundation/Extensions.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -26,6 +25,7 @@
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
 #include "shell/popups/ForcedUpdate.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupAccountDeletion.h"
@@ -40,7 +40,9 @@ namespace {
 using PopupType = KSingletonePopupController::PopupType;
 using DeletionState = PopupAccountDeletion::DataDeletionState;
 
-KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
+KSingletonePopupController* Popups() {
+    return KSingletonePopupController::Instance();
+}
 
 RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
     auto* rt = object->GetComponent<RectTransform>();
@@ -51,8 +53,8 @@ RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 p
     return rt;
 }
 
-GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
-                  Vector2 position, Color colour = Color::White()) {
+GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
+                  Vector2 box, Vector2 position, Color colour = Color::White()) {
     GameObject* object = DefaultControls::CreateText(parent, name, text, size, colour);
     Place(object, {0.5f, 0.5f}, box, position);
     return object;
@@ -108,8 +110,9 @@ void BuildScene(Scene&) {
     // the consent below gets room when the container moves up.
     GameObject* mid = GameObject::Create("MidButtons", canvas);
     mid->AddComponent<RectTransform>();
-    root->midButtons = Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
-                           ->handle<RectTransform>();
+    root->midButtons =
+        Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
+            ->handle<RectTransform>();
     Button* play = KeyedButton(mid, "PlayButton", "play", {300, 110});
     Place(&play->gameObject(), {0.5f, 0}, {300, 110}, {0, 250});
     if (auto* text = play->gameObject().GetComponentInChildren<Text>()) text->SetFontSize(48);
@@ -128,13 +131,14 @@ void BuildScene(Scene&) {
     if (PlatformInfo::IsIOS()) {
         Button* apple = KeyedButton(mid, "AppleButton", "sign_in_apple", {240, 64});
         Place(&apple->gameObject(), {0.5f, 0}, {240, 64}, {0, 10});
-        apple->onClick.AddListener([] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
+        apple->onClick.AddListener(
+            [] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
         root->appleButton = apple->gameObject().handle();
     }
 
     // The on-screen consent, below the middle buttons.
-    GameObject* policy = Label(canvas, "PolicyText", KLocalization::Get("title_consent"), 20, {480, 60}, {0, 0},
-                               Color{0.85f, 0.88f, 1, 1});
+    GameObject* policy = Label(canvas, "PolicyText", KLocalization::Get("title_consent"), 20, {480, 60},
+                               {0, 0}, Color{0.85f, 0.88f, 1, 1});
     Place(policy, {0.5f, 0}, {480, 60}, {0, 110});
     policy->SetActive(false);
     root->policyTextButton = policy->handle();
@@ -153,10 +157,13 @@ void BuildScene(Scene&) {
 
 }  // namespace
 
-void KScenePlay::Register() { SceneManager::Register(kSceneName, BuildScene); }
+void KScenePlay::Register() {
+    SceneManager::Register(kSceneName, BuildScene);
+}
 
 void KScenePlay::Start() {
-    if (GameObject* chinese = chineseGameName.get()) chinese->SetActive(KLocalization::activeLanguage() == "CH");
+    if (GameObject* chinese = chineseGameName.get())
+        chinese->SetActive(KLocalization::activeLanguage() == "CH");
     if (auto* popups = Popups()) popups->HideAllPopups();
     fbCheck = !KSingletoneFacebook::Instance().IsFbLoggedIn();
     StartCoroutine(RefreshSocialButton());
@@ -228,11 +235,13 @@ Routine KScenePlay::FirstFrame() {
             co_await deletion->DeleteData(deleted);
         } else if (deletion->DataDeletionRequested()) {
             if (auto* popups = Popups())
-                popups->ShowPopupLater(PopupType::PopupAccountDeletion, {DeletionState::WaitingForDelete}, true);
+                popups->ShowPopupLater(PopupType::PopupAccountDeletion, {DeletionState::WaitingForDelete},
+                                       true);
         }
     }
 
-    if (RectTransform* where = buttonsRoot.get()) WhatsNewController::Instance().CheckShowWhatsNew(&where->gameObject());
+    if (RectTransform* where = buttonsRoot.get())
+        WhatsNewController::Instance().CheckShowWhatsNew(&where->gameObject());
 }
 
 void KScenePlay::PlayButtonClick() {
@@ -257,7 +266,9 @@ void KScenePlay::BtnGoToGameScene() {
     KSceneLoading::LoadScene("SceneGame");
 }
 
-void KScenePlay::GoToMapScene() { KSceneLoading::LoadScene("SceneMap"); }
+void KScenePlay::GoToMapScene() {
+    KSceneLoading::LoadScene("SceneMap");
+}
 
 void KScenePlay::ConnectToFacebook() {
     KSingletoneFacebook::Instance().CallFBLogIn();
@@ -265,11 +276,17 @@ void KScenePlay::ConnectToFacebook() {
     SetFBButtons(true);
 }
 
-void KScenePlay::FBLikeGame() { UrlOpener::OpenUrl(KGameSettings::SocialFacebookURL); }
+void KScenePlay::FBLikeGame() {
+    UrlOpener::OpenUrl(KGameSettings::SocialFacebookURL);
+}
 
-void KScenePlay::openPrivacyPolicy() { UrlOpener::OpenUrl(KGameSettings::privacyPoliceyLink); }
+void KScenePlay::openPrivacyPolicy() {
+    UrlOpener::OpenUrl(KGameSettings::privacyPoliceyLink);
+}
 
-void KScenePlay::openTermsAndConditions() { UrlOpener::OpenUrl(KGameSettings::termsAndConditionsLink); }
+void KScenePlay::openTermsAndConditions() {
+    UrlOpener::OpenUrl(KGameSettings::termsAndConditionsLink);
+}
 
 void KScenePlay::CheckButtonVisibility(GameObject* button, bool privacyPolicyButton, bool isFbButton) {
     if (!button) return;
@@ -297,9 +314,11 @@ void KScenePlay::SetFBButtons(bool loggedIn) {
     if (Button* button = fbButton.get()) {
         Handle<KScenePlay> self = handle<KScenePlay>();
         Extensions::SetListener<>(button->onClick, std::function<void()>([self, loggedIn] {
-                                      if (KScenePlay* s = self.get()) loggedIn ? s->FBLikeGame() : s->ConnectToFacebook();
+                                      if (KScenePlay* s = self.get())
+                                          loggedIn ? s->FBLikeGame() : s->ConnectToFacebook();
                                   }));
-        if (GameObject* label = button->gameObject().childCount() > 0 ? button->gameObject().GetChild(0) : nullptr)
+        if (GameObject* label =
+                button->gameObject().childCount() > 0 ? button->gameObject().GetChild(0) : nullptr)
             if (auto* element = label->GetComponent<KLocalizationElement>())
                 element->RefreshTranslation(loggedIn ? "like" : "save_progress");
     }
