@@ -17,6 +17,8 @@
 #include "garden/KSceneGarden.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SystemPopups.h"
 #include "shell/startup/KSceneLoading.h"
 #include "support/BundleServer.h"
 #include "support/EngineFixture.h"
@@ -38,7 +40,7 @@ protected:
         KAssetLoader::ResetForTests();
         KSceneLoading::ResetForTests();
         KPlayer::ResetForTests();
-        for (const char* name : {"ScenePlay", "SceneMap", "SceneGame", "SceneGarden"})
+        for (const char* name : {"SceneLoadGame", "ScenePlay", "SceneMap", "SceneGame", "SceneGarden"})
             app->world().RegisterScene(name, [](engine::Scene&) {});
         for (int n = 0; n <= 12; ++n)
             content.Put("garden/" + std::to_string(n),
@@ -62,8 +64,8 @@ protected:
     }
 
     // Switches (from the title, so no gold goes out) and waits until the scene is in.
-    void Enter(const std::string& scene) {
-        KAssetLoader::ResetForTests();
+    void Enter(const std::string& scene, bool freshCache = true) {
+        if (freshCache) KAssetLoader::ResetForTests();
         content.ClearRequested();
         KSceneLoading::sceneToLoad = "ScenePlay";
         bool requested = false;
@@ -160,6 +162,35 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
         std::set<std::string> names;
         for (int32_t n : c.bundles) names.insert("garden/" + std::to_string(n));
         EXPECT_EQ(Requested(), names);
+    }
+}
+
+TEST_F(SceneSwitcherWebTest, TheLoadingPopupShowsWhileABundleIsFetchedButNotOnTheFirstScene) {
+    using Popups = KSingletonePopupController;
+    SystemPopups::RegisterTemplates();
+    auto* object = engine::GameObject::Create("PopupController");
+    engine::GameObject::DontDestroyOnLoad(object);
+    auto* popups = object->AddComponent<Popups>();
+    KSceneMap::lastPlayedLevel = 44;
+    struct Step {
+        const char* from;
+        bool freshCache;
+        bool loading;
+    };
+    const Step steps[] = {
+        {"ScenePlay", true, true}, {"ScenePlay", false, false}, {"SceneLoadGame", true, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.from) + (s.freshCache ? ", not cached" : ", cached"));
+        popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+        Frames(1);
+        ASSERT_FALSE(popups->IsAnyPopupOpened());
+        engine::SceneManager::LoadScene(s.from);
+        Frames(1);
+        Enter("SceneMap", s.freshCache);
+        EXPECT_EQ(popups->IsPopupOpened(Popups::PopupType::PopupLoading), s.loading);
+        if (s.loading) {
+            EXPECT_TRUE(popups->popupStack.Top()->isNewType);
+        }
     }
 }
 
