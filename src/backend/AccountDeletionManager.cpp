@@ -16,7 +16,8 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
         co_return;
     }
     auto self = handle<AccountDeletionManager>();
-    co_await backend->GetDataDeletionInfo([self](int64_t ticks, bool requested) {
+    // Named first: a capturing lambda made inside co_await is destroyed twice by this compiler.
+    std::function<void(int64_t, bool)> adopt = [self](int64_t ticks, bool requested) {
         AccountDeletionManager* manager = self.get();
         if (!manager) return;
         if (ticks == 0 && !requested)
@@ -24,7 +25,8 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
                               KPlayerPrefs::GetDataDeletionRequested());
         else
             manager->MakeData(ticks, requested);
-    });
+    };
+    co_await backend->GetDataDeletionInfo(adopt);
 }
 
 void AccountDeletionManager::RequestDataDeletion(std::function<void(bool)> callback) {
