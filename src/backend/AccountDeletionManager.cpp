@@ -16,8 +16,8 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
         co_return;
     }
     auto self = handle<AccountDeletionManager>();
-    // Named first: a capturing lambda made inside co_await is destroyed twice by this compiler.
-    std::function<void(int64_t, bool)> adopt = [self](int64_t ticks, bool requested) {
+    // Named first: g++ 12 frees a capturing closure made inside co_await twice.
+    auto loaded = [self](int64_t ticks, bool requested) {
         AccountDeletionManager* manager = self.get();
         if (!manager) return;
         if (ticks == 0 && !requested)
@@ -26,7 +26,7 @@ engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
         else
             manager->MakeData(ticks, requested);
     };
-    co_await backend->GetDataDeletionInfo(adopt);
+    co_await backend->GetDataDeletionInfo(loaded);
 }
 
 void AccountDeletionManager::RequestDataDeletion(std::function<void(bool)> callback) {

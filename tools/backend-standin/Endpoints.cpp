@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "AccountEndpoints.h"
+#include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
 
@@ -29,6 +30,7 @@ Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
 Endpoints::Endpoints() {
     Add("SaveWebData", SaveWebData);
     AddPlayerRecordEndpoints(*this);
+    AddConfigEndpoints(*this);
     AddAccountEndpoints(*this);
 }
 

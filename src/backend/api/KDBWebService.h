@@ -120,6 +120,18 @@ public:
     // Asks the backend to forget the player; the callback gets whether it did.
     engine::Routine DeleteData(std::function<void(bool)> callback);
 
+    // ---- Start-up ----
+
+    // Registers the games-service sign-in with the backend ("AddGPGS"); a confirmed answer sets
+    // the stored mark. `onFinished` runs in every case.
+    engine::Routine AddGPGS(std::function<void()> onFinished);
+    // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
+    // reply; offline, the monthly pass starts unconfigured. Ends in every case.
+    engine::Routine GetConfig();
+    engine::Routine GetRemoteConfigData();
+    // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
+    static std::vector<std::string> RemoteConfigKeys();
+
     // ---- Account deletion and what's new ----
 
     // The social id these calls name the player by: empty while signed out.
