@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
 
 // The registry of the live ops. For now the list of configured game-event definitions, the
 // lookup by type and the start-up's entries; the live ops themselves join it with the live-ops
 // framework.
-class LiveOpsService : public PersistentMonoSingleton<LiveOpsService>, public ISelfInstantiatingMonoSingleton {
+class LiveOpsService : public PersistentMonoSingleton<LiveOpsService> {
 public:
     // The base of the event definitions held in the registry.
     class GameEvent {

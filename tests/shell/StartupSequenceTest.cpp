@@ -45,6 +45,7 @@
 #include "shell/startup/StartupTrace.h"
 #include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
+#include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
 
 using platform::FakeAnswer;
@@ -95,6 +96,8 @@ protected:
         popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
         for (const char* name : {"ScenePlay", "SceneMap"}) app->world().RegisterScene(name, [](engine::Scene&) {});
         KSceneLoadGame::Register();
+        // No request leaves the machine: the backend does not answer.
+        backend.AnswerAtOnce(true, "");
         trace = StartupTrace::StepReached.AddListener([this](const std::string& step) { steps.push_back(step); });
     }
     ~StartupSequenceTest() override {
@@ -158,6 +161,7 @@ protected:
     void AcceptPrivacy() { KPlayerPrefs::SetPrivacyPolicyAccepted(true); }
 
 public:
+    testsupport::RecordingBackendTransport backend;
     platform::FakeConnectivityProbe* network = nullptr;
     platform::FakeGamesSignIn* signIn = nullptr;
     platform::FakeSupportService* support = nullptr;

@@ -17,6 +17,7 @@
 #include "foundation/RemoteSettingsConfig.h"
 #include "foundation/VersionInfo.h"
 #include "integrations/KSingletoneNotifications.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
 #include "player/UserUniqueId.h"
 #include "shell/startup/KLoadGameMobile.h"
@@ -65,8 +66,9 @@ void BuildScene(Scene&) {
     uidButton->GetComponent<Button>()->onClick.AddListener([scene] {
         if (KSceneLoadGame* s = scene.get()) s->CopyToClipboard();
     });
-    // The push and notification manager lives from the first scene on.
+    // The managers placed in the first scene, kept from then on.
     GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
+    if (!LiveOpsService::Instance()) GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
 }
 
 // The object a text belongs to, for showing it: the button around the id text.
