@@ -48,8 +48,8 @@ void PopupWhatsNew::RegisterTemplate() {
         const PlainPopupPanel::Parts parts = look.Build(root);
         parts.lines[0]->SetText(KLocalization::Get("whats_new_title"));
 
-        engine::GameObject* scroll = engine::DefaultControls::CreateScrollView(parts.panel, "Scroll", {400, 300});
-        scroll->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -30});
+        engine::GameObject* scroll = engine::DefaultControls::CreateScrollView(parts.panel, "Scroll", {400, 260});
+        scroll->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 5});
         engine::GameObject* content = scroll->FindChild("Viewport/Content");
         // The text's own height makes the content's.
         content->GetComponent<engine::VerticalLayoutGroup>()->childControlHeight = true;
@@ -77,7 +77,7 @@ void PopupWhatsNew::RegisterTemplate() {
         lioraRt->SetAnchoredPosition({70, 75});
         engine::GameObject* bubble =
             engine::DefaultControls::CreateImage(liora, "Bubble", {150, 60}, engine::Color::White());
-        bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({150, 40});
+        bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({150, 0});
         engine::DefaultControls::CreateText(bubble, "Text", KLocalization::Get("whats_new_button"), 24,
                                             engine::Color::FromRGBA8(46, 52, 78))
             ->GetComponent<engine::RectTransform>()
