@@ -40,7 +40,9 @@ protected:
                                  "SceneArena", "HomescreenScene"})
             app->world().RegisterScene(name, [](engine::Scene&) {});
         saves = KSaveLoad::SaveStarted.AddListener(
-            [this](const std::string& description, const KSaveLoad::Parts&) { saveDescriptions.push_back(description); });
+            [this](const std::string& description, const KSaveLoad::Parts&) {
+                saveDescriptions.push_back(description);
+            });
     }
     ~SceneSwitcherTest() override {
         KSaveLoad::SaveStarted.RemoveListener(saves);
@@ -156,7 +158,8 @@ TEST_F(SceneSwitcherTest, OnlyAConfirmedSyncEndsANewGame) {
         ASSERT_TRUE(RunUntilReal([&] { return !client().isGoldSyncing && RequestsTo(kGold) > 0; }, 10s));
         Settle();
         EXPECT_EQ(KPlayer::newGame, c.newGameAfter);
-        const bool saved = std::count(saveDescriptions.begin(), saveDescriptions.end(), "NewGame_goldSync") == 1;
+        const bool saved =
+            std::count(saveDescriptions.begin(), saveDescriptions.end(), "NewGame_goldSync") == 1;
         EXPECT_EQ(saved, !c.newGameAfter);
         backend.ClearFaults();
         backend.ClearRequests();
@@ -200,7 +203,8 @@ TEST_F(SceneSwitcherTest, TheSwitchAnnouncesItselfAndActsInTheFrameOfTheLoadRequ
 TEST_F(SceneSwitcherTest, OnlyLevelsAndTheColourSortGameAreGameScenes) {
     network->SetOnline(false);
     const std::pair<const char*, bool> cases[] = {
-        {"SceneGame", true}, {"ColorSortGame", true}, {"SceneArena", false}, {"SceneMap", false}, {"ScenePlay", false},
+        {"SceneGame", true}, {"ColorSortGame", true}, {"SceneArena", false},
+        {"SceneMap", false}, {"ScenePlay", false},
     };
     for (const auto& [scene, game] : cases) {
         SCOPED_TRACE(scene);

@@ -11,12 +11,14 @@
 #include "engine/World.h"
 #include "foundation/AssetBundle.h"
 #include "foundation/KAssetLoader.h"
-#include "garden/KFriendGarden.h"
-#include "garden/KSceneGarden.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
+#include "garden/KFriendGarden.h"
+#include "garden/KSceneGarden.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SystemPopups.h"
 #include "shell/startup/KSceneLoading.h"
 #include "support/BundleServer.h"
 #include "support/EngineFixture.h"
@@ -24,20 +26,6 @@
 #include "support/TempStore.h"
 
 namespace {
-
-AssetBundle::Asset Template(const std::string& name) {
-    const std::string text = R"({"name":")" + name + R"(","children":[]})";
-    return {name, "template", engine::Bytes(text.begin(), text.end())};
-}
-
-// Upper half red, lower half blue: sprite 0 is red.
-AssetBundle::Asset TwoBackgrounds(const std::string& name) {
-    auto texture = engine::Texture2D::Create(1024, 1024);
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x)
-            texture->SetPixel(x, y, y < 512 ? engine::Color32(255, 0, 0) : engine::Color32(0, 0, 255));
-    return {name, "texture", AssetBundle::TexturePayload(*texture)};
-}
 
 GardenElement Element(const std::string& name, int32_t level) {
     GardenElement element;
@@ -52,13 +40,15 @@ protected:
         KAssetLoader::ResetForTests();
         KSceneLoading::ResetForTests();
         KPlayer::ResetForTests();
-        for (const char* name : {"ScenePlay", "SceneMap", "SceneGame", "SceneGarden"})
+        for (const char* name : {"SceneLoadGame", "ScenePlay", "SceneMap", "SceneGame", "SceneGarden"})
             app->world().RegisterScene(name, [](engine::Scene&) {});
         for (int n = 0; n <= 12; ++n)
-            content.Put("garden/" + std::to_string(n), AssetBundle::Write({Template("g" + std::to_string(n))}));
+            content.Put("garden/" + std::to_string(n),
+                        AssetBundle::Write({testsupport::TemplateAsset("g" + std::to_string(n))}));
         for (int n = 1; n <= 6; ++n) {
             const std::string part = std::to_string(n);
-            content.Put("map/" + part, AssetBundle::Write({Template("MapAddons" + part), Template("MapBkg" + part)}));
+            content.Put("map/" + part, AssetBundle::Write({testsupport::TemplateAsset("MapAddons" + part),
+                                                           testsupport::TemplateAsset("MapBkg" + part)}));
         }
         loader = KAssetLoader::Instance();
     }
@@ -74,8 +64,8 @@ protected:
     }
 
     // Switches (from the title, so no gold goes out) and waits until the scene is in.
-    void Enter(const std::string& scene) {
-        KAssetLoader::ResetForTests();
+    void Enter(const std::string& scene, bool freshCache = true) {
+        if (freshCache) KAssetLoader::ResetForTests();
         content.ClearRequested();
         KSceneLoading::sceneToLoad = "ScenePlay";
         bool requested = false;
@@ -112,7 +102,7 @@ TEST_F(SceneSwitcherWebTest, ALevelTakesTheHalfOfItsBackgroundThatItsMapPartUses
         auto level = KLevel::LoadLevel(c.level);
         ASSERT_TRUE(level) << level.error();
         const std::string b = std::to_string(KMetaData::GetBkgIndexResource(level->backgroundIndex));
-        content.Put("background/" + b, AssetBundle::Write({TwoBackgrounds("bkg" + b)}));
+        content.Put("background/" + b, AssetBundle::Write({testsupport::TwoBackgrounds("bkg" + b)}));
         Enter("SceneGame");
         EXPECT_EQ(Requested(), std::set<std::string>{"background/" + b});
         ASSERT_NE(loader->gameBckg, nullptr);
@@ -151,8 +141,11 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
         {"own at 7 and 0", true, {Element("tree", 7), Element("pond", 0)}, {}, {0, 1, 2, 7, 8, 9}},
         {"a friend's last lvl says 12", false, {}, {{"tree", "tree_lvl3_lvl12"}}, {12}},
         {"a friend's single digit", false, {}, {{"pond", "pond_lvl4_opt2"}}, {4, 5}},
-        {"a friend's text without a level", false, {},
-         {{"a", "bush_lvl"}, {"b", "lvl_x"}, {"c", "stone"}, {"d", "fence_lvl9"}}, {9, 10}},
+        {"a friend's text without a level",
+         false,
+         {},
+         {{"a", "bush_lvl"}, {"b", "lvl_x"}, {"c", "stone"}, {"d", "fence_lvl9"}},
+         {9, 10}},
         {"nobody's garden", false, {}, {}, {0}},
     };
     for (const Case& c : cases) {
@@ -172,10 +165,46 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
     }
 }
 
+TEST_F(SceneSwitcherWebTest, TheLoadingPopupShowsWhileABundleIsFetchedButNotOnTheFirstScene) {
+    using Popups = KSingletonePopupController;
+    SystemPopups::RegisterTemplates();
+    auto* object = engine::GameObject::Create("PopupController");
+    engine::GameObject::DontDestroyOnLoad(object);
+    auto* popups = object->AddComponent<Popups>();
+    KSceneMap::lastPlayedLevel = 44;
+    struct Step {
+        const char* from;
+        bool freshCache;
+        bool loading;
+    };
+    const Step steps[] = {
+        {"ScenePlay", true, true}, {"ScenePlay", false, false}, {"SceneLoadGame", true, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.from) + (s.freshCache ? ", not cached" : ", cached"));
+        popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+        Frames(1);
+        ASSERT_FALSE(popups->IsAnyPopupOpened());
+        engine::SceneManager::LoadScene(s.from);
+        Frames(1);
+        Enter("SceneMap", s.freshCache);
+        EXPECT_EQ(popups->IsPopupOpened(Popups::PopupType::PopupLoading), s.loading);
+        if (s.loading) {
+            EXPECT_TRUE(popups->popupStack.Top()->isNewType);
+        }
+    }
+}
+
 TEST(FriendGardenLevelTest, TheDigitsAfterTheLastLvlAreReadWithinTheText) {
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
-        {"tree_lvl1", 1}, {"tree_lvl12", 12}, {"tree_lvl123", 12}, {"lvl3_lvl7x", 7}, {"lvl5lvl", std::nullopt},
-        {"tree_lvl", std::nullopt}, {"tree_lvl_2", std::nullopt}, {"tree", std::nullopt}, {"", std::nullopt},
+        {"tree_lvl1", 1},
+        {"tree_lvl12", 12},
+        {"tree_lvl123", 12},
+        {"lvl3_lvl7x", 7},
+        {"lvl5lvl", std::nullopt},
+        {"tree_lvl", std::nullopt},
+        {"tree_lvl_2", std::nullopt},
+        {"tree", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, level] : cases) EXPECT_EQ(KSceneLoading::FriendElementLevel(text), level) << text;
 }

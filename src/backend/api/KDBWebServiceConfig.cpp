@@ -64,6 +64,8 @@ std::vector<std::string> KDBWebService::RemoteConfigKeys() {
 }
 
 engine::Routine KDBWebService::GetConfig() {
+    // Among the special-event requests; the title's what's-new check reads its answer.
+    GetWhatsNewData();
     if (InternetConnectivity::Check()) {
         co_await GetRemoteConfigData();
         co_return;

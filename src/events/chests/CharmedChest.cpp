@@ -1,52 +1,18 @@
 #include "events/chests/CharmedChest.h"
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/JsonRecord.h"
 #include "foundation/TimeProvider.h"
-#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
-#include "shell/KDebug.h"
 
-CharmedChest::CharmedChest() : record_("charmed chest", &KPlayerPrefs::GetCCData, &KPlayerPrefs::SetCCData) {
-    record_.Get();
-}
+CharmedChest::CharmedChest()
+    : TimedChest({"charmed chest", "SetCharmedChestData", "CharmedChest",
+                  KSingletonePopupController::PopupType::PopupCharmedChestSplash, &KPlayerPrefs::GetCCData,
+                  &KPlayerPrefs::SetCCData}) {}
 
-std::optional<CCData> CharmedChest::GetEventData() {
-    return record_.Get();
-}
-
-void CharmedChest::SetEventData(const CCData& data) {
-    record_.Set(data);
-}
-
-void CharmedChest::SetEventData(const std::string& json) {
-    auto parsed = ChestRecordStore<CCData>::Parse(json);
-    if (!parsed) {
-        KDebug::Log("SetCharmedChestData string: exception while deserializing object " + parsed.error());
-        return;
-    }
-    if (!*parsed) return;
-    const CCData& incoming = **parsed;
-    const auto& stored = record_.Get();
-    const bool storedJourneyRuns = stored && stored->isUserJourney && IsActive();
-    if (!ChestRecordStore<CCData>::AcceptsServerRecord(incoming.isUserJourney, incoming.version, stored,
-                                                       stored ? stored->version : 0, storedJourneyRuns))
-        return;
-    SetEventData(incoming);
-}
-
-bool CharmedChest::IsActive() {
-    const auto& data = record_.Get();
-    if (!data) return false;
-    if (data->isUserJourney) return true;
-    const engine::DateTime now = TimeProvider::Current().Now();
-    if (data->startTime > now || data->endTime < now) return false;
-    return KPlayer::GetLevelScoresCount() >= data->afterLevelPassed;
-}
-
-bool CharmedChest::IsUserJourney() {
-    if (!IsActive()) return false;
-    const auto& data = record_.Get();
-    return data && data->isUserJourney;
+void CharmedChest::ReportStart(int32_t scoredLevels, int32_t seconds, int32_t version) {
+    if (auto* analytics = KAnalyticsController::Instance())
+        analytics->EvCharmedChestStart(scoredLevels, seconds, version);
 }
 
 void CharmedChest::SetUserJourney() {

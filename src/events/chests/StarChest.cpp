@@ -1,54 +1,21 @@
 #include "events/chests/StarChest.h"
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/JsonRecord.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
-#include "shell/KDebug.h"
 
-StarChest::StarChest() : record_("star chest", &KPlayerPrefs::GetSCData, &KPlayerPrefs::SetSCData) {
-    record_.Get();
-}
+StarChest::StarChest()
+    : TimedChest({"star chest", "SetStarChestData", "StarChest",
+                  KSingletonePopupController::PopupType::PopupStarChestSplash, &KPlayerPrefs::GetSCData,
+                  &KPlayerPrefs::SetSCData}) {}
 
-std::optional<SCData> StarChest::GetEventData() {
-    return record_.Get();
-}
-
-void StarChest::SetEventData(const SCData& data) {
-    record_.Set(data);
-}
-
-void StarChest::SetEventData(const std::string& json) {
-    auto parsed = ChestRecordStore<SCData>::Parse(json);
-    if (!parsed) {
-        KDebug::Log("SetStarChestData string: exception while deserializing object " + parsed.error());
-        return;
-    }
-    if (!*parsed) return;
-    const SCData& incoming = **parsed;
-    const auto& stored = record_.Get();
-    const bool storedJourneyRuns = stored && stored->isUserJourney && IsActive();
-    if (!ChestRecordStore<SCData>::AcceptsServerRecord(incoming.isUserJourney, incoming.version, stored,
-                                                       stored ? stored->version : 0, storedJourneyRuns))
-        return;
-    SetEventData(incoming);
-}
-
-bool StarChest::IsActive() {
-    const auto& data = record_.Get();
-    if (!data) return false;
-    if (data->isUserJourney) return true;
-    const engine::DateTime now = TimeProvider::Current().Now();
-    if (data->startTime > now || data->endTime < now) return false;
-    return KPlayer::GetLevelScoresCount() >= data->afterLevelPassed;
-}
-
-bool StarChest::IsUserJourney() {
-    if (!IsActive()) return false;
-    const auto& data = record_.Get();
-    return data && data->isUserJourney;
+void StarChest::ReportStart(int32_t scoredLevels, int32_t seconds, int32_t version) {
+    if (auto* analytics = KAnalyticsController::Instance())
+        analytics->EvStarChestStart(scoredLevels, seconds, version);
 }
 
 void StarChest::SetUserJourney() {

@@ -16,6 +16,7 @@ namespace {
 // The tap line's colour in the texts' markup, and the one it shows in here.
 constexpr std::string_view kTapColour = "93de2c";
 constexpr std::string_view kShownColour = "19a831";
+constexpr float kDesignToCanvas = 0.5f;
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -39,47 +40,51 @@ void PopupAllowTrackingTransparency::RegisterTemplate() {
     engine::Templates::Register("PopupAllowTrackingTransparency", [](engine::GameObject& root) {
         auto* popup = PlainPopupPanel::MakeRoot<PopupAllowTrackingTransparency>(root);
         PlainPopupPanel look;
-        look.size = {480, 1300};
-        look.colour = engine::Color::FromRGBA8(46, 52, 78);
+        look.size = {0, 0};
         const PlainPopupPanel::Parts parts = look.Build(root);
-        engine::GameObject* panel = parts.panel;
-        // Its own name keeps the default opening, which scales "Panel", off the layout's scale.
-        panel->SetName("PopupPortrait");
+        // The panel is laid out in the phones' 1080 x 1920 units, which the layout's positions
+        // are given in; the popup canvas is half that.
+        engine::GameObject* design = parts.panel;
+        design->SetName("Design");
+        design->transform().SetLocalScale({kDesignToCanvas, kDesignToCanvas, 1});
+        engine::GameObject* panel =
+            engine::DefaultControls::CreateImage(design, "PopupPortrait", {1000, 1560}, engine::Color::FromRGBA8(46, 52, 78));
         panel->SetActive(false);
         popup->popupPortrait = panel->handle();
 
         // Two groups of three lines, and the newer single group the current texts do not use.
-        const std::array<const char*, 6> keys = {"att_split_title",   "att_split_text1", "att_split_pleasetap",
+        const std::array<const char*, 6> keys = {"att_split_title",  "att_split_text1", "att_split_pleasetap",
                                                  "att_split_title2", "att_split_text2", "att_split_pleasetap"};
         engine::GameObject* groups[3] = {};
         const char* groupNames[3] = {"AttTextRoot1P", "AttTextRoot2P", "AttTextRootNewP"};
         for (int g = 0; g < 3; ++g) {
             groups[g] = engine::GameObject::Create(groupNames[g], panel);
             auto* rt = groups[g]->AddComponent<engine::RectTransform>();
-            rt->SetSizeDelta({440, 400});
-            rt->SetAnchoredPosition({0, g == 1 ? -40.f : 360.f});
+            rt->SetSizeDelta({900, 520});
+            rt->SetAnchoredPosition({0, g == 1 ? -60.f : 460.f});
         }
         popup->AttTextRoot1P = groups[0]->handle();
         popup->AttTextRoot2P = groups[1]->handle();
         popup->AttTextRootNewP = groups[2]->handle();
         for (size_t i = 0; i < keys.size(); ++i) {
             engine::GameObject* group = groups[i < 3 ? 0 : 1];
-            const float size = i % 3 == 0 ? 32.f : 24.f;
+            const float size = i % 3 == 0 ? 64.f : 44.f;
             engine::GameObject* line =
                 engine::DefaultControls::CreateText(group, "Text" + std::to_string(i), KLocalization::Get(keys[i]), size);
             auto* rt = line->GetComponent<engine::RectTransform>();
-            rt->SetSizeDelta({420, i % 3 == 1 ? 160.f : 60.f});
-            rt->SetAnchoredPosition({0, 150.f - static_cast<float>(i % 3) * 130.f});
+            rt->SetSizeDelta({880, i % 3 == 1 ? 200.f : 120.f});
+            rt->SetAnchoredPosition({0, 170.f - static_cast<float>(i % 3) * 170.f});
             popup->textMeshProUGUIs.push_back(line->GetComponent<engine::Text>()->handle<engine::Text>());
         }
         engine::GameObject* next =
-            engine::DefaultControls::CreateButton(panel, "ButtonNext", KLocalization::Get("att_next"), {260, 70});
+            engine::DefaultControls::CreateButton(panel, "ButtonNext", KLocalization::Get("att_next"), {440, 120});
+        if (auto* label = next->FindChild("Text")) label->GetComponent<engine::Text>()->SetFontSize(48);
         popup->nextButtonPortrait = next->GetComponent<engine::Button>()->handle<engine::Button>();
         engine::GameObject* allow =
-            engine::DefaultControls::CreateText(panel, "AllowText", KLocalization::Get("att_allow"), 22);
+            engine::DefaultControls::CreateText(panel, "AllowText", KLocalization::Get("att_allow"), 40);
         auto* allowRt = allow->GetComponent<engine::RectTransform>();
-        allowRt->SetSizeDelta({420, 60});
-        allowRt->SetAnchoredPosition({0, -430});
+        allowRt->SetSizeDelta({880, 100});
+        allowRt->SetAnchoredPosition({0, -700});
         popup->allowTextPortrait = allow->GetComponent<engine::Text>()->handle<engine::Text>();
         PopupText::DefaultAnimator(root, "PopupDefault");
     });

@@ -5,9 +5,11 @@
 
 #include "analytics/KAnalyticsController.h"
 #include "engine/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Reward.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -46,9 +48,11 @@ void PopupWhatsNew::RegisterTemplate() {
         const PlainPopupPanel::Parts parts = look.Build(root);
         parts.lines[0]->SetText(KLocalization::Get("whats_new_title"));
 
-        engine::GameObject* scroll = engine::DefaultControls::CreateScrollView(parts.panel, "Scroll", {400, 300});
-        scroll->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -30});
+        engine::GameObject* scroll = engine::DefaultControls::CreateScrollView(parts.panel, "Scroll", {400, 260});
+        scroll->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 5});
         engine::GameObject* content = scroll->FindChild("Viewport/Content");
+        // The text's own height makes the content's.
+        content->GetComponent<engine::VerticalLayoutGroup>()->childControlHeight = true;
         engine::GameObject* text =
             engine::DefaultControls::CreateText(content, "Text", KLocalization::Get("whats_new_text"), 24);
         text->GetComponent<engine::Text>()->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
@@ -73,7 +77,7 @@ void PopupWhatsNew::RegisterTemplate() {
         lioraRt->SetAnchoredPosition({70, 75});
         engine::GameObject* bubble =
             engine::DefaultControls::CreateImage(liora, "Bubble", {150, 60}, engine::Color::White());
-        bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({150, 40});
+        bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({150, 0});
         engine::DefaultControls::CreateText(bubble, "Text", KLocalization::Get("whats_new_button"), 24,
                                             engine::Color::FromRGBA8(46, 52, 78))
             ->GetComponent<engine::RectTransform>()
@@ -104,6 +108,8 @@ void PopupWhatsNew::OnShow(const Parameters& params) {
 
 engine::Routine PopupWhatsNew::FixScroll() {
     co_await engine::EndOfFrame();
+    // Measured as laid out, whether or not anything was drawn this frame.
+    engine::Canvas::ForceUpdateCanvases();
     engine::RectTransform* content = scrollContent.get();
     engine::ScrollRect* scroll = scrollRect.get();
     if (!content || !scroll) co_return;

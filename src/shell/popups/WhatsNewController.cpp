@@ -99,8 +99,9 @@ void WhatsNewController::ShowUpdateGamePopup() {
 }
 
 void WhatsNewController::ShowWhatsNewPopupOnButtonPress() {
-    if (auto* manager = KSingletonePopupController::Instance()) manager->ShowPopupLater(PopupType::PopupWhatsNew);
+    // Reported before the popup reports itself, which it does as soon as it is shown.
     if (auto* hub = KAnalyticsController::Instance()) hub->WhatsNewPopupOpen(true, false);
+    if (auto* manager = KSingletonePopupController::Instance()) manager->ShowPopupLater(PopupType::PopupWhatsNew);
 }
 
 void WhatsNewController::CheckAutoShowPopup() {

@@ -39,7 +39,9 @@ KSceneController::ScreenOrientationState KSceneController::GetState() {
     return state;
 }
 
-std::string KSceneController::GetCurrentLoadedScene() const { return KSceneLoading::GetActiveScene(); }
+std::string KSceneController::GetCurrentLoadedScene() const {
+    return KSceneLoading::GetActiveScene();
+}
 
 void KSceneController::ResetForTests() {
     state = ScreenOrientationState::LANDSCAPE;

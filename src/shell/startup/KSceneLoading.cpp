@@ -11,10 +11,10 @@
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KAssetLoader.h"
 #include "foundation/PlatformInfo.h"
-#include "garden/KFriendGarden.h"
-#include "garden/KSceneGarden.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
+#include "garden/KFriendGarden.h"
+#include "garden/KSceneGarden.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "map/scene/KSceneMap.h"
 #include "player/Garden.h"
@@ -77,8 +77,8 @@ engine::Routine KSceneLoading::Switch(std::string scene, std::function<void()> a
 
 engine::Routine KSceneLoading::PreloadBundles(std::string scene) {
     if (scene == "SceneMap") {
-        const int32_t level =
-            KMetaData::IsMasterLevel ? KMetaData::GetNumberOfAllLevels() - 1 : KSceneMap::GetLastPlayedLevel();
+        const int32_t level = KMetaData::IsMasterLevel ? KMetaData::GetNumberOfAllLevels() - 1
+                                                       : KSceneMap::GetLastPlayedLevel();
         int32_t part = KSceneMap::GetMapPart(level);
         if (KSceneMap::decreaseCurrentMapPart) --part;
         LoadMapPart(ChapterLevelData::Instance().GetChapterMask(part));
@@ -174,7 +174,9 @@ std::optional<int32_t> KSceneLoading::FriendElementLevel(std::string_view state)
     const size_t at = state.rfind("lvl");
     if (at == std::string_view::npos) return std::nullopt;
     const std::string_view rest = state.substr(at + 3);
-    auto digit = [&](size_t i) { return i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i])); };
+    auto digit = [&](size_t i) {
+        return i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i]));
+    };
     if (!digit(0)) return std::nullopt;
     int32_t level = rest[0] - '0';
     if (digit(1)) level = level * 10 + (rest[1] - '0');
@@ -185,7 +187,9 @@ std::string KSceneLoading::GetActiveScene() {
     return engine::World::HasCurrent() ? engine::SceneManager::ActiveSceneName() : std::string();
 }
 
-bool KSceneLoading::IsActiveScene(std::string_view sceneName) { return GetActiveScene() == sceneName; }
+bool KSceneLoading::IsActiveScene(std::string_view sceneName) {
+    return GetActiveScene() == sceneName;
+}
 
 bool KSceneLoading::IsActiveSceneAGameScene() {
     return IsActiveScene("SceneGame") || IsActiveScene("ColorSortGame");

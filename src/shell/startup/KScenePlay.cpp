@@ -9,9 +9,9 @@
 #include "backend/AccountDeletionManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ABTestingController.h"
-#include "shell/KDebug.h"
 #include "foundation/Extensions.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -21,9 +21,11 @@
 #include "foundation/UrlOpener.h"
 #include "foundation/VersionInfo.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/MarbleArt.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
 #include "shell/popups/ForcedUpdate.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupAccountDeletion.h"
@@ -38,7 +40,9 @@ namespace {
 using PopupType = KSingletonePopupController::PopupType;
 using DeletionState = PopupAccountDeletion::DataDeletionState;
 
-KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
+KSingletonePopupController* Popups() {
+    return KSingletonePopupController::Instance();
+}
 
 RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
     auto* rt = object->GetComponent<RectTransform>();
@@ -49,8 +53,8 @@ RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 p
     return rt;
 }
 
-GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
-                  Vector2 position, Color colour = Color::White()) {
+GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
+                  Vector2 box, Vector2 position, Color colour = Color::White()) {
     GameObject* object = DefaultControls::CreateText(parent, name, text, size, colour);
     Place(object, {0.5f, 0.5f}, box, position);
     return object;
@@ -86,33 +90,38 @@ void BuildScene(Scene&) {
     // The logo: the game's name on a band of marbles.
     GameObject* logo = GameObject::Create("Logo", canvas);
     logo->AddComponent<RectTransform>();
-    Place(logo, {0.5f, 1}, {500, 260}, {0, -90});
+    Place(logo, {0.5f, 1}, {500, 260}, {0, -40});
     const Color marbles[] = {Color::FromRGBA8(230, 60, 60), Color::FromRGBA8(250, 200, 40),
                              Color::FromRGBA8(60, 170, 80), Color::FromRGBA8(60, 120, 230),
                              Color::FromRGBA8(170, 80, 200)};
     for (int i = 0; i < 5; ++i) {
-        GameObject* marble = DefaultControls::CreateImage(logo, "Marble" + std::to_string(i), {56, 56}, marbles[i]);
+        const std::string name = "Marble" + std::to_string(i);
+        GameObject* marble = DefaultControls::CreateImage(logo, name, {56, 56}, Color::White());
+        marble->GetComponent<Image>()->SetSprite(
+            MarbleArt::Marble("Title" + name, marbles[i], MarbleArt::Pattern::Plain, Color::White()));
         Place(marble, {0.5f, 1}, {56, 56}, {static_cast<float>(i - 2) * 70.0f, -10});
     }
     Label(logo, "Title", "MARBLE", 84, {500, 110}, {0, -20});
-    Label(logo, "Subtitle", "SHOOTER", 34, {500, 50}, {0, -90}, Color::FromRGBA8(250, 200, 40));
-    GameObject* chinese = Label(logo, "ChineseGameName", "弹珠射手", 40, {500, 50}, {0, -140});
+    Label(logo, "Subtitle", "SHOOTER", 34, {500, 50}, {0, -80}, Color::FromRGBA8(250, 200, 40));
+    GameObject* chinese = Label(logo, "ChineseGameName", "弹珠射手", 40, {500, 50}, {0, -125});
     root->chineseGameName = chinese->handle();
 
-    // The middle buttons, placed by consent state.
+    // The middle buttons, placed by consent state; their buttons stack up from its bottom, so
+    // the consent below gets room when the container moves up.
     GameObject* mid = GameObject::Create("MidButtons", canvas);
     mid->AddComponent<RectTransform>();
-    root->midButtons = Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
-                           ->handle<RectTransform>();
+    root->midButtons =
+        Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
+            ->handle<RectTransform>();
     Button* play = KeyedButton(mid, "PlayButton", "play", {300, 110});
-    Place(&play->gameObject(), {0.5f, 1}, {300, 110}, {0, -10});
+    Place(&play->gameObject(), {0.5f, 0}, {300, 110}, {0, 250});
     if (auto* text = play->gameObject().GetComponentInChildren<Text>()) text->SetFontSize(48);
     Button* settings = KeyedButton(mid, "SettingsButton", "settings", {240, 64});
-    Place(&settings->gameObject(), {0.5f, 1}, {240, 64}, {0, -140});
+    Place(&settings->gameObject(), {0.5f, 0}, {240, 64}, {0, 170});
     root->settingsGameButton = settings->handle<Button>();
     GameObject* social = GameObject::Create("FbButtonRoot", mid);
     social->AddComponent<RectTransform>();
-    Place(social, {0.5f, 1}, {240, 64}, {0, -220});
+    Place(social, {0.5f, 0}, {240, 64}, {0, 90});
     Button* fb = KeyedButton(social, "FbButton", "save_progress", {240, 64});
     Place(&fb->gameObject(), {0.5f, 0.5f}, {240, 64}, {0, 0});
     root->fbButton = fb->handle<Button>();
@@ -121,14 +130,15 @@ void BuildScene(Scene&) {
     // The Apple sign-in belongs to the iOS build only.
     if (PlatformInfo::IsIOS()) {
         Button* apple = KeyedButton(mid, "AppleButton", "sign_in_apple", {240, 64});
-        Place(&apple->gameObject(), {0.5f, 1}, {240, 64}, {0, -300});
-        apple->onClick.AddListener([] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
+        Place(&apple->gameObject(), {0.5f, 0}, {240, 64}, {0, 10});
+        apple->onClick.AddListener(
+            [] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
         root->appleButton = apple->gameObject().handle();
     }
 
     // The on-screen consent, below the middle buttons.
-    GameObject* policy = Label(canvas, "PolicyText", KLocalization::Get("title_consent"), 20, {480, 60}, {0, 0},
-                               Color{0.85f, 0.88f, 1, 1});
+    GameObject* policy = Label(canvas, "PolicyText", KLocalization::Get("title_consent"), 20, {480, 60},
+                               {0, 0}, Color{0.85f, 0.88f, 1, 1});
     Place(policy, {0.5f, 0}, {480, 60}, {0, 110});
     policy->SetActive(false);
     root->policyTextButton = policy->handle();
@@ -147,10 +157,13 @@ void BuildScene(Scene&) {
 
 }  // namespace
 
-void KScenePlay::Register() { SceneManager::Register(kSceneName, BuildScene); }
+void KScenePlay::Register() {
+    SceneManager::Register(kSceneName, BuildScene);
+}
 
 void KScenePlay::Start() {
-    if (GameObject* chinese = chineseGameName.get()) chinese->SetActive(KLocalization::activeLanguage() == "CH");
+    if (GameObject* chinese = chineseGameName.get())
+        chinese->SetActive(KLocalization::activeLanguage() == "CH");
     if (auto* popups = Popups()) popups->HideAllPopups();
     fbCheck = !KSingletoneFacebook::Instance().IsFbLoggedIn();
     StartCoroutine(RefreshSocialButton());
@@ -222,11 +235,13 @@ Routine KScenePlay::FirstFrame() {
             co_await deletion->DeleteData(deleted);
         } else if (deletion->DataDeletionRequested()) {
             if (auto* popups = Popups())
-                popups->ShowPopupLater(PopupType::PopupAccountDeletion, {DeletionState::WaitingForDelete}, true);
+                popups->ShowPopupLater(PopupType::PopupAccountDeletion, {DeletionState::WaitingForDelete},
+                                       true);
         }
     }
 
-    if (RectTransform* where = buttonsRoot.get()) WhatsNewController::Instance().CheckShowWhatsNew(&where->gameObject());
+    if (RectTransform* where = buttonsRoot.get())
+        WhatsNewController::Instance().CheckShowWhatsNew(&where->gameObject());
 }
 
 void KScenePlay::PlayButtonClick() {
@@ -251,7 +266,9 @@ void KScenePlay::BtnGoToGameScene() {
     KSceneLoading::LoadScene("SceneGame");
 }
 
-void KScenePlay::GoToMapScene() { KSceneLoading::LoadScene("SceneMap"); }
+void KScenePlay::GoToMapScene() {
+    KSceneLoading::LoadScene("SceneMap");
+}
 
 void KScenePlay::ConnectToFacebook() {
     KSingletoneFacebook::Instance().CallFBLogIn();
@@ -259,11 +276,17 @@ void KScenePlay::ConnectToFacebook() {
     SetFBButtons(true);
 }
 
-void KScenePlay::FBLikeGame() { UrlOpener::OpenUrl(KGameSettings::SocialFacebookURL); }
+void KScenePlay::FBLikeGame() {
+    UrlOpener::OpenUrl(KGameSettings::SocialFacebookURL);
+}
 
-void KScenePlay::openPrivacyPolicy() { UrlOpener::OpenUrl(KGameSettings::privacyPoliceyLink); }
+void KScenePlay::openPrivacyPolicy() {
+    UrlOpener::OpenUrl(KGameSettings::privacyPoliceyLink);
+}
 
-void KScenePlay::openTermsAndConditions() { UrlOpener::OpenUrl(KGameSettings::termsAndConditionsLink); }
+void KScenePlay::openTermsAndConditions() {
+    UrlOpener::OpenUrl(KGameSettings::termsAndConditionsLink);
+}
 
 void KScenePlay::CheckButtonVisibility(GameObject* button, bool privacyPolicyButton, bool isFbButton) {
     if (!button) return;
@@ -291,9 +314,11 @@ void KScenePlay::SetFBButtons(bool loggedIn) {
     if (Button* button = fbButton.get()) {
         Handle<KScenePlay> self = handle<KScenePlay>();
         Extensions::SetListener<>(button->onClick, std::function<void()>([self, loggedIn] {
-                                      if (KScenePlay* s = self.get()) loggedIn ? s->FBLikeGame() : s->ConnectToFacebook();
+                                      if (KScenePlay* s = self.get())
+                                          loggedIn ? s->FBLikeGame() : s->ConnectToFacebook();
                                   }));
-        if (GameObject* label = button->gameObject().childCount() > 0 ? button->gameObject().GetChild(0) : nullptr)
+        if (GameObject* label =
+                button->gameObject().childCount() > 0 ? button->gameObject().GetChild(0) : nullptr)
             if (auto* element = label->GetComponent<KLocalizationElement>())
                 element->RefreshTranslation(loggedIn ? "like" : "save_progress");
     }
