@@ -69,6 +69,18 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
     EXPECT_FALSE(std::filesystem::exists(data.path() / "none")) << "a missing folder is not made";
 }
 
+TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndAFreshPlayerIsAskedForConsent) {
+    // A fresh player stays on the loading scene under the privacy popup; a level still opens
+    // straight.
+    const Outcome start = Marble("--headless --frames 120 --data " + data.str());
+    EXPECT_EQ(start.status, 0) << start.output;
+    EXPECT_NE(start.output.find("scene SceneLoadGame, 120 frames"), std::string::npos) << start.output;
+    const Outcome level = Marble(Headless("--level 1"));
+    EXPECT_NE(level.output.find("scene SceneGame"), std::string::npos) << level.output;
+    const Outcome platform = Marble(Headless("--platform windows"));
+    EXPECT_EQ(platform.status, 2);
+}
+
 TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {
     const auto assets = data.path() / "assets";
     std::filesystem::copy(MARBLE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);

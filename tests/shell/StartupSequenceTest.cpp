@@ -114,6 +114,8 @@ protected:
         platform::InstallGamingServices(nullptr);
         platform::InstallMobileRemoteConfig(nullptr);
         ResetStatics();
+        // The managers the sequence placed write the store as they go: before the test's store.
+        app->Shutdown();
     }
 
     static void ResetStatics() {
