@@ -575,7 +575,9 @@ engine::Routine KDBWebService::GetDataDeletionInfo(std::function<void(int64_t, b
         }
         *status = ParseDataDeletionStatus(wwwData);
     };
-    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetRequestedDataStatus", DeletionBody(), done,
+    // Named first: a temporary made inside co_await is destroyed twice by this compiler.
+    Body body = DeletionBody();
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetRequestedDataStatus", std::move(body), done,
                               kRequestTimeLimit);
     if (callback) callback(status->first, status->second);
 }
