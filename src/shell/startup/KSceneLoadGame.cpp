@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Clipboard.h"
 #include "foundation/DeviceInfo.h"
@@ -59,7 +60,13 @@ void BuildScene(Scene&) {
     auto* uidRt = uidButton->GetComponent<RectTransform>();
     uidRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     uidRt->SetAnchoredPosition({0, -450});
+    // Reads as a caption, not as a button.
+    if (auto* background = uidButton->GetComponent<Image>()) background->SetColor(Color{0, 0, 0, 0});
     Text* uid = uidButton->GetComponentInChildren<Text>();
+    if (uid) {
+        uid->SetColor(Color::White());
+        uid->SetFontSize(18);
+    }
     uidButton->SetActive(false);
     root->playerUid = uid ? uid->handle<Text>() : Handle<Text>{};
     Handle<KSceneLoadGame> scene = root->handle<KSceneLoadGame>();
