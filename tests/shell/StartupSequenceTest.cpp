@@ -294,6 +294,9 @@ TEST_F(StartupSequenceTest, AFakeFriendsTaskThatThrowsStillLetsTheSequenceEnd) {
     Start();
     ASSERT_TRUE(RunTo("ScenePlay"));
     EXPECT_TRUE(std::find(steps.begin(), steps.end(), "step 9") < std::find(steps.begin(), steps.end(), "step 10"));
+    EXPECT_EQ(log.CountContaining("Crash report: non-fatal exception std::runtime_error: no friends today",
+                                  engine::LogLevel::Error),
+              1);
 }
 
 TEST_F(StartupSequenceTest, ABrandNewPlayerArrivesWithEveryPopupClosedAndTheFirstSceneLoggedOnce) {

@@ -115,7 +115,7 @@ void KLoadGameMobile::JoinAsyncTasks() {
     Handle<KLoadGameMobile> self = handle<KLoadGameMobile>();
     // Continuations run on the main thread, whatever the outcome of the task.
     auto oneDone = [remaining, self](const Task<void>& task) {
-        if (task.IsFaulted()) KDebug::LogWarning("A start-up task failed: " + task.ErrorMessage());
+        if (task.IsFaulted()) CrashlyticsWrapper::LogException(task.Error());
         if (--*remaining > 0) return;
         if (KLoadGameMobile* loader = self.get()) loader->asyncTasksDone = true;
     };
