@@ -31,6 +31,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupAccountDeletion.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/startup/KSceneController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
@@ -268,6 +269,7 @@ TEST_F(TitleSceneTest, OnlyTheFirstVisitOfAProcessPlaysTheStartMusicAndReportsTh
     EXPECT_EQ(CallsOf("AppOpen").size(), 1u);
     EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Music/MapIntro1"});
     EXPECT_TRUE(KScenePlay::firstGameEnter);
+    ASSERT_EQ(app->world().FindObjectsOfType<KSceneController>().size(), 1u);
 
     KSceneLoading::LoadScene("SceneGame");
     Frames(1);
@@ -276,6 +278,7 @@ TEST_F(TitleSceneTest, OnlyTheFirstVisitOfAProcessPlaysTheStartMusicAndReportsTh
     EnterTitle();
     EXPECT_EQ(CallsOf("EvStartApp").size(), 1u);
     EXPECT_TRUE(recorder.Played().empty());
+    EXPECT_EQ(app->world().FindObjectsOfType<KSceneController>().size(), 1u) << "one, kept across scenes";
 }
 
 TEST_F(TitleSceneTest, TheSettingsButtonOpensTheSettingsOnTheNewCanvas) {
