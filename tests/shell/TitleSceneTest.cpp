@@ -26,6 +26,7 @@
 #include "gameplay/KMetaData.h"
 #include "map/scene/KSceneMap.h"
 #include "platform/SocialNetwork.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -248,6 +249,20 @@ TEST_F(TitleSceneTest, TheSocialButtonWaitsForItsSdkAndFollowsALoginWithinTwoSec
     EXPECT_EQ(SocialLabelKey(), "like");
     Press("FbButton");
     EXPECT_EQ(opened, std::vector<std::string>{std::string(KGameSettings::SocialFacebookURL)});
+}
+
+TEST_F(TitleSceneTest, ALoginFromTheSocialButtonMakesThePlayerTheSocialUser) {
+    KSingletoneFacebook::Instance().StartInit();
+    EnterTitle();
+    social->userId = "fb-9";
+    social->loginReply.answer = platform::FakeAnswer::Late;
+    social->loginReply.lateSeconds = 1.0f;
+    Press("FbButton");
+    EXPECT_EQ(SocialLabelKey(), "like") << "shown as signed in at once";
+    Frames(150);
+    EXPECT_TRUE(KSingletoneFacebook::Instance().IsFbLoggedIn());
+    EXPECT_EQ(KPlayer::GetPlayerFBID(), "fb-9");
+    EXPECT_EQ(SocialLabelKey(), "like");
 }
 
 TEST_F(TitleSceneTest, APlayerSignedInWhileTheSdkStartedGetsTheLikeButtonOnceItIsReady) {
