@@ -26,11 +26,13 @@
 #include "gameplay/KMetaData.h"
 #include "map/scene/KSceneMap.h"
 #include "platform/SocialNetwork.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupAccountDeletion.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/startup/KSceneController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
@@ -249,6 +251,20 @@ TEST_F(TitleSceneTest, TheSocialButtonWaitsForItsSdkAndFollowsALoginWithinTwoSec
     EXPECT_EQ(opened, std::vector<std::string>{std::string(KGameSettings::SocialFacebookURL)});
 }
 
+TEST_F(TitleSceneTest, ALoginFromTheSocialButtonMakesThePlayerTheSocialUser) {
+    KSingletoneFacebook::Instance().StartInit();
+    EnterTitle();
+    social->userId = "fb-9";
+    social->loginReply.answer = platform::FakeAnswer::Late;
+    social->loginReply.lateSeconds = 1.0f;
+    Press("FbButton");
+    EXPECT_EQ(SocialLabelKey(), "like") << "shown as signed in at once";
+    Frames(150);
+    EXPECT_TRUE(KSingletoneFacebook::Instance().IsFbLoggedIn());
+    EXPECT_EQ(KPlayer::GetPlayerFBID(), "fb-9");
+    EXPECT_EQ(SocialLabelKey(), "like");
+}
+
 TEST_F(TitleSceneTest, APlayerSignedInWhileTheSdkStartedGetsTheLikeButtonOnceItIsReady) {
     social->reply.answer = platform::FakeAnswer::Never;
     social->loggedIn = true;
@@ -268,6 +284,7 @@ TEST_F(TitleSceneTest, OnlyTheFirstVisitOfAProcessPlaysTheStartMusicAndReportsTh
     EXPECT_EQ(CallsOf("AppOpen").size(), 1u);
     EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Music/MapIntro1"});
     EXPECT_TRUE(KScenePlay::firstGameEnter);
+    ASSERT_EQ(app->world().FindObjectsOfType<KSceneController>().size(), 1u);
 
     KSceneLoading::LoadScene("SceneGame");
     Frames(1);
@@ -276,6 +293,7 @@ TEST_F(TitleSceneTest, OnlyTheFirstVisitOfAProcessPlaysTheStartMusicAndReportsTh
     EnterTitle();
     EXPECT_EQ(CallsOf("EvStartApp").size(), 1u);
     EXPECT_TRUE(recorder.Played().empty());
+    EXPECT_EQ(app->world().FindObjectsOfType<KSceneController>().size(), 1u) << "one, kept across scenes";
 }
 
 TEST_F(TitleSceneTest, TheSettingsButtonOpensTheSettingsOnTheNewCanvas) {

@@ -30,6 +30,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupAccountDeletion.h"
 #include "shell/popups/WhatsNewController.h"
+#include "shell/startup/KSceneController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "social/network/KSingletoneFacebook.h"
 
@@ -162,6 +163,8 @@ void KScenePlay::Register() {
 }
 
 void KScenePlay::Start() {
+    // The orientation keeper lives across scenes from the first menu scene on.
+    KSceneController::Instance();
     if (GameObject* chinese = chineseGameName.get())
         chinese->SetActive(KLocalization::activeLanguage() == "CH");
     if (auto* popups = Popups()) popups->HideAllPopups();
