@@ -21,6 +21,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/startup/KSceneLoading.h"
 #include "shell/ui/CustomToggleButton.h"
 #include "shell/ui/FlipCounterDigit.h"
 #include "shell/ui/Tooltip.h"
@@ -154,18 +155,18 @@ void StartLevelScene(std::optional<int32_t> asked) {
         unavailableReason = playable.error();
         const int32_t next = KMetaData::NextPlayableLevel();
         unavailableNext = next != level && KMetaData::CheckLevelPlayable(next) ? next : 0;
-        SceneManager::LoadScene(kLevelUnavailableScene);
+        KSceneLoading::LoadScene(kLevelUnavailableScene);
         return;
     }
     KMetaData::CurrentLevel(level);
     if (KPlayer::GetPlayerLives() <= 0) {
         Log::Info("No lives left: the level cannot start");
-        SceneManager::LoadScene(kNoLivesScene);
+        KSceneLoading::LoadScene(kNoLivesScene);
         return;
     }
     unavailableReason.clear();
     Log::Info("Starting level " + std::to_string(level));
-    SceneManager::LoadScene(KSceneGame::kSceneName);
+    KSceneLoading::LoadScene(KSceneGame::kSceneName);
 }
 
 const std::string& LevelUnavailableReason() {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "foundation/PlatformInfo.h"
+
 namespace {
 
 template <class T>
@@ -44,9 +46,10 @@ const char* Options::Usage() {
            "  --data DIR          folder of the store and the logs\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        scripted input, '<frame> <action> [args]' a line\n"
-           "  --level N           start in level N's scene\n"
+           "  --level N           start in level N's scene (default: the start-up, then the title)\n"
            "  --debug             turn the game's debug switches on\n"
            "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n"
+           "  --platform NAME     answer as desktop (default), web, android or ios\n"
            "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n";
 }
 
@@ -93,6 +96,9 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         } else if (a == "--backend") {
             if (!value(o.backend) || !(o.backend.starts_with("http://") || o.backend.starts_with("https://")))
                 return "--backend needs an http:// or https:// address";
+        } else if (a == "--platform") {
+            if (!value(v) || !PlatformInfo::ParsePlatform(v)) return "--platform needs desktop, web, android or ios";
+            o.platform = v;
         } else if (a == "--window-size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return "--window-size needs a width and a height in pixels, such as 1280x720";

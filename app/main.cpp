@@ -24,6 +24,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/DeviceInfo.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -31,10 +32,13 @@
 #include "gameplay/KMetaData.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
+#include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
+#include "shell/startup/KSceneLoadGame.h"
+#include "shell/startup/KScenePlay.h"
 
 using namespace engine;
 
@@ -46,9 +50,9 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-// What the start-up sequence does before the first scene settles, in its order: the remote
-// settings, the version, the generated friends on a worker, the gaming services, then the player
-// record (device copy, and the backend's when it answers).
+// What a run that skips the start-up scene (a level, the colour-sort game, the widgets) starts
+// before its first scene: the remote settings, the version, the generated friends on a worker,
+// the gaming services, then the player record (device copy, and the backend's when it answers).
 void StartGameServices() {
     RemoteSettingsConfig::Init();
     KPlayer::SetApplicationVersion();
@@ -85,6 +89,8 @@ void ShowNewerStoreNotice(float width, float height) {
 
 void RegisterScenes() {
     RegisterLevelScenes();
+    KSceneLoadGame::Register();
+    KScenePlay::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
@@ -164,21 +170,31 @@ int main(int argc, char** argv) {
     if (!options.backend.empty())
         platform::InstallConnectivityProbe(
             platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+    PlatformInfo::SetPlatform(*PlatformInfo::ParsePlatform(options.platform));
     PlatformInfo::Init();
-    InternetConnectivity::Init();
-    StartGameServices();
+    // The web build starts once someone is signed in to the social network: a local player here.
+    if (PlatformInfo::IsFbPlatform())
+        platform::InstallSocialNetwork(
+            std::make_unique<platform::DesktopSocialNetwork>("desktop-" + DeviceInfo::GetDeviceID()));
+    // Plain `marble` runs the start-up sequence, which starts the services itself.
+    const bool startUpScene = options.command.empty() && !options.level;
+    if (!startUpScene) {
+        InternetConnectivity::Init();
+        StartGameServices();
+    }
     if (Prefs::Store().writtenByNewerVersion())
         ShowNewerStoreNotice(static_cast<float>(options.width), static_cast<float>(options.height));
     RegisterScenes();
-    // Until the start-up and home screens exist the game opens on a level: the one asked for, or
-    // the stored player's current one.
     if (options.command == "colorsort") {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {
         StartWidgetGallery();
-    } else {
+    } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
         StartLevelScene(options.level);
+    } else {
+        EnsurePopupManager();
+        SceneManager::LoadScene(KSceneLoadGame::kSceneName);
     }
 
     int frames = 0;

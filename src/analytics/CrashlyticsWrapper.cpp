@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/TypeNames.h"
+#include "player/UserUniqueId.h"
 #include "shell/KDebug.h"
 
 namespace {
@@ -21,7 +22,21 @@ void Write(engine::LogLevel level, const std::string& text) {
     }
 }
 
+std::string& StoredUserId() {
+    static std::string id;
+    return id;
+}
+
 }  // namespace
+
+void CrashlyticsWrapper::Initialize() {
+    StoredUserId() = UserUniqueId::Get();
+    engine::Log::Info(std::string(kReporterPrefix) + "reports name the user " + StoredUserId());
+}
+
+const std::string& CrashlyticsWrapper::UserId() {
+    return StoredUserId();
+}
 
 void CrashlyticsWrapper::LogException(const std::exception& exception) {
     try {

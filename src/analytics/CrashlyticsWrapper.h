@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 // The one door to the crash reporter. While the debug switch is on, reports go to the engine's
@@ -9,6 +10,11 @@
 // the game reports shows up in <data>/logs/marble.log without the debug switch. Never throws.
 class CrashlyticsWrapper {
 public:
+    // Names the player in every later report (the unique user id, else the device's id).
+    static void Initialize();
+    // Empty until Initialize.
+    static const std::string& UserId();
+
     // A non-fatal exception.
     static void LogException(const std::exception& exception);
     // The same for a caught exception of any type (an empty pointer is ignored).

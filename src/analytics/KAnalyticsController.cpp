@@ -111,6 +111,16 @@ void KAnalyticsController::VerifyNewUser() {
     Dispatch(&KIAnalytics::VerifiedNewUser, map);
 }
 
+void KAnalyticsController::EvStartApp() {
+    ++KPlayer::sessionCount;
+    KPlayer::SetLastSessionLevelsPassed();
+    AnalyticsParameters map = DefaultParms();
+    map.Set("installDate", KPlayer::installDate).Set("fbid", KPlayer::myFBUser.fbID);
+    Dispatch(&KIAnalytics::EvStartApp, map);
+    Dispatch(&KIAnalytics::AppOpen, map);
+    Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
+}
+
 void KAnalyticsController::SetRetensionDayUA() {
     const int32_t days = DaysSinceInstall();
     const int32_t previous = KPlayer::LastRetEvSent;
@@ -173,6 +183,10 @@ void KAnalyticsController::EvEnterLevel1() {
     Dispatch(&KIAnalytics::EvEnterLevel1, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }
 
+void KAnalyticsController::EvFirstSceneEnter() {
+    Dispatch(&KIAnalytics::EvFirstSceneEnter, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
+}
+
 void KAnalyticsController::EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier) {
     KDBWebService* backend = KDBWebService::Instance();
     if (!backend) return;
@@ -227,6 +241,26 @@ void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) 
     Dispatch(&KIAnalytics::EvRatePopupClicked, map);
 }
 
+void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
+    AnalyticsParameters map;
+    map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));
+    Dispatch(&KIAnalytics::EvAcceptTC, map);
+}
+
+void KAnalyticsController::EnterName(const std::string& name) {
+    AnalyticsParameters map;
+    map.Set("name", name);
+    Dispatch(&KIAnalytics::EvEnterName, map);
+}
+
+void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("version", VersionInfo::Current().ToInt());
+    map.Set("manual", AnalyticsParameters::BoolText(manual));
+    map.Set("withReward", AnalyticsParameters::BoolText(withReward));
+    Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
+}
+
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {
     AnalyticsParameters map = DefaultParms();
     map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
@@ -241,6 +275,25 @@ void KAnalyticsController::EvGardenShare(bool automatic) {
 
 void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
+}
+
+void KAnalyticsController::EvFirstLiveOpsEvent(const std::string& eventName) {
+    if (!KPlayerPrefs::GetFirstLiveOpsEvent()) return;
+    Dispatch(&KIAnalytics::EvFirstLiveOpsEvent, AnalyticsParameters{{"event", eventName}});
+}
+
+void KAnalyticsController::EvCharmedChestStart(int32_t currentLevel, int32_t timeToFinish, int32_t version) {
+    EvFirstLiveOpsEvent("CharmedChest");
+    AnalyticsParameters map = DefaultParms();
+    map.Set("currentLevel", currentLevel).Set("timeToFinish", timeToFinish).Set("version", version);
+    Dispatch(&KIAnalytics::EvCharmedChestStart, map);
+}
+
+void KAnalyticsController::EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version) {
+    EvFirstLiveOpsEvent("ShootForTheStars");
+    AnalyticsParameters map = DefaultParms();
+    map.Set("currentLevel", lvlNum).Set("timeToFinish", timeToFinish).Set("version", version);
+    Dispatch(&KIAnalytics::EvStarChestStart, map);
 }
 
 void KAnalyticsController::EvFirstGoldSpend(int32_t goldAmount, const std::string& product) {

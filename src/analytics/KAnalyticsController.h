@@ -34,6 +34,9 @@ public:
     // service's conversion data, which the desktop build has no service for.
     void EvAppInstall();
     void VerifyNewUser();
+    // Once a launch, from the first scene that shows: a new session, then the app-start and
+    // session-start reports. There is no attribution service here to wait for, so they go at once.
+    void EvStartApp();
     // Sends each retention-day milestone (1, 3, 7) once; the last sent is KPlayer::LastRetEvSent.
     void SetRetensionDayUA();
     void SetUserID(const std::string& userID);
@@ -42,6 +45,8 @@ public:
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void EvEnterLevel1();
+    // The first scene after the start-up of a new device.
+    void EvFirstSceneEnter();
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
@@ -53,12 +58,23 @@ public:
     void EvRewindFirstUse(const std::string& type);
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
+    // ---- Consent, name and updates ----
+    // The privacy policy was accepted; whether the player opened either page first.
+    void EvAcceptTC(bool clickedOnLink);
+    void EnterName(const std::string& name);
+    void WhatsNewPopupOpen(bool manual, bool withReward);
     // The garden's screenshot popup opened, and its picture shared.
     void EvGardenScreenshot(bool automatic);
     void EvGardenShare(bool automatic);
     void EvFirstGoldSpend(int32_t goldAmount, const std::string& product);
     void EvGoldSpend(int32_t goldAmount, const std::string& product, bool isFirst);
     void EvPotionsGet(int32_t amount, const std::string& openedFrom);
+
+    // ---- Chest events ----
+    // Reported once per player, for whichever live event starts first.
+    void EvFirstLiveOpsEvent(const std::string& eventName);
+    void EvCharmedChestStart(int32_t currentLevel, int32_t timeToFinish, int32_t version);
+    void EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version);
 
     // ---- User properties ----
     // `fromRemoteConfig` matters only to the mobile-backend sink, which the desktop build lacks.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/Log.h"
 #include "foundation/InternetConnectivity.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
@@ -81,4 +82,10 @@ void EconomyWrapper::ResetForTests() {
     initSuccesfull_ = false;
     listOfPlayerItems_.reset();
     offlineInventory_.clear();
+}
+
+engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
+    engine::Log::Info("No economy service on this build: the stored balances stay in use");
+    if (onFinished) onFinished();
+    return engine::Task<void>::FromResult({});
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/PlayerInventoryItem.h"
+#include "engine/Task.h"
 #include "foundation/Singleton.h"
 #include "player/KPlayerPrefs.h"
 
@@ -29,6 +31,10 @@ public:
     // The stored queue; empty when nothing (or nothing readable) is stored.
     OfflineBalances OfflineBalanceChanges() const;
     bool InitSuccesfull() const { return initSuccesfull_; }
+    // The start of the service client; completes in every case. These builds have no economy
+    // service to reach, so the device's stored balances and queues stay in use and the service
+    // is not initialised.
+    engine::Task<void> InitAsync(std::function<void()> onFinished = {});
 
     // For analytics: the service's balances by currency id, and the unlimited items by their
     // ItemGUID (each -1).

@@ -2,7 +2,21 @@
 
 namespace engine {
 
-// Size of the screen (the window, or the off-screen surface) in pixels.
+// How the device is held, as its sensors report it.
+enum class DeviceOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown,
+};
+// The orientation the screen is drawn in; AutoRotation follows the device within the allowed ones.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+// Size of the screen (the window, or the off-screen surface) in pixels, and its orientation. A
+// desktop window never reports a device orientation; tests set one.
 class Screen {
 public:
     static int width() { return state().width; }
@@ -14,11 +28,23 @@ public:
     }
     static void SetDpi(float dpi) { state().dpi = dpi; }
 
+    static DeviceOrientation deviceOrientation() { return state().device; }
+    static void SetDeviceOrientation(DeviceOrientation o) { state().device = o; }
+    static ScreenOrientation orientation() { return state().orientation; }
+    static void SetOrientation(ScreenOrientation o) { state().orientation = o; }
+    // The orientations auto-rotation may take.
+    static inline bool autorotateToPortrait = true;
+    static inline bool autorotateToPortraitUpsideDown = true;
+    static inline bool autorotateToLandscapeLeft = true;
+    static inline bool autorotateToLandscapeRight = true;
+
 private:
     struct State {
         int width = 540;
         int height = 960;
         float dpi = 96;
+        DeviceOrientation device = DeviceOrientation::Unknown;
+        ScreenOrientation orientation = ScreenOrientation::Portrait;
     };
     static State& state() {
         static State s;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "foundation/PlatformInfo.h"
+
 namespace {
 
 std::map<std::string, std::string> InitialVars() {
@@ -28,7 +30,7 @@ std::string Lower(std::string_view text) {
 
 struct ABTestingController::State {
     std::map<std::string, std::string> remoteVars = InitialVars();
-    bool initFinished = true;
+    bool initFinished = false;
 };
 
 ABTestingController::State& ABTestingController::state() {
@@ -41,7 +43,7 @@ std::map<std::string, std::string>& ABTestingController::RemoteVars() {
 }
 
 bool ABTestingController::InitFinished() {
-    return state().initFinished;
+    return state().initFinished || !(PlatformInfo::IsAndroid() || PlatformInfo::IsIOS());
 }
 
 void ABTestingController::SetInitFinished(bool finished) {

@@ -22,8 +22,8 @@ public:
     // Filled by the remote configuration's fetch; holds the three variables' defaults before.
     static std::map<std::string, std::string>& RemoteVars();
 
-    // Whether the configuration has been copied in. Only the phone builds wait for a fetch, so
-    // the desktop starts with it set.
+    // Whether the configuration has been copied in. Only the phones wait for a fetch, so it is
+    // always set when the game answers as another platform.
     static bool InitFinished();
     static void SetInitFinished(bool finished);
 

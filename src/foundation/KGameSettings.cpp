@@ -114,6 +114,13 @@ std::string KGameSettings::GridoStoreUrl() {
     return StoreUrl(kGridoPackage);
 }
 
+std::string KGameSettings::GameStoreUrl() {
+    const std::string id(applicationIdentifier);
+    if (PlatformInfo::IsAndroid()) return "market://details?id=" + id;
+    if (PlatformInfo::IsIOS()) return "itms-apps://itunes.apple.com/app/" + id;
+    return "https://play.google.com/store/apps/details?id=" + id;
+}
+
 const std::vector<int32_t>& KGameSettings::mapLevelParts() {
     auto& cached = O().mapLevelParts;
     if (!cached) {

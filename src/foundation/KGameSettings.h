@@ -358,6 +358,10 @@ public:
     // Store links: the web page in the editor, the store's own scheme elsewhere.
     static std::string KumbaStoreUrl();
     static std::string GridoStoreUrl();
+    // The game's own store page, addressed by its application identifier: the store's scheme on
+    // a phone, the web page elsewhere (the desktop has no store application).
+    static constexpr std::string_view applicationIdentifier = "com.marbleshooter.game";
+    static std::string GameStoreUrl();
 
     // ---- Ranking event (remote unless noted; the reward tables are with the other tables).
     static constexpr bool& ReDisabled = scalars_.ReDisabled;

@@ -39,6 +39,52 @@ std::optional<int32_t> PlatformInfo::AndroidVersion(std::string_view text) {
     return std::nullopt;
 }
 
+PlatformInfo::Platform& PlatformInfo::platform() {
+#if defined(__EMSCRIPTEN__)
+    static Platform value = Platform::Web;
+#else
+    static Platform value = Platform::Desktop;
+#endif
+    return value;
+}
+
+PlatformInfo::Platform PlatformInfo::GetPlatform() { return platform(); }
+
+void PlatformInfo::SetPlatform(Platform value) {
+#if defined(__EMSCRIPTEN__)
+    value = Platform::Web;
+#endif
+    platform() = value;
+}
+
+std::optional<PlatformInfo::Platform> PlatformInfo::ParsePlatform(std::string_view text) {
+    if (text == "desktop") return Platform::Desktop;
+    if (text == "android") return Platform::Android;
+    if (text == "ios") return Platform::IOS;
+    if (text == "web") return Platform::Web;
+    return std::nullopt;
+}
+
+const char* PlatformInfo::GetPlayingPlatform() {
+    switch (GetPlatform()) {
+        case Platform::Android: return "Android";
+        case Platform::IOS: return "iOS";
+        case Platform::Web: return "WebGL";
+        case Platform::Desktop: break;
+    }
+    return "Desktop";
+}
+
+Store PlatformInfo::GetPlayingStore() {
+    switch (GetPlatform()) {
+        case Platform::Android: return Store::GooglePlay;
+        case Platform::IOS: return Store::AppStore;
+        case Platform::Web: return Store::WebGL;
+        case Platform::Desktop: break;
+    }
+    return Store::UnknownStore;
+}
+
 std::optional<bool>& PlatformInfo::isGPGS() {
     static std::optional<bool> value;
     return value;
@@ -91,6 +137,7 @@ void PlatformInfo::ResetForTests() {
     isGPGS().reset();
     thread().reset();
     OperatingSystemOverride().reset();
+    SetPlatform(Platform::Desktop);
 }
 
 std::string PlatformInfo::GetSystemLanguage() { return SystemLanguageName(CurrentSystemLanguage()); }

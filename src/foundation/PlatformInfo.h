@@ -8,12 +8,20 @@
 
 #include "foundation/Store.h"
 
-// What the game runs on. This is the desktop player: not a phone, not the web build, no store,
-// played with the mouse.
+// What the game runs on. This is the desktop player (not a phone, not the web build, no store,
+// played with the mouse) unless it is told to answer as another platform: tests and the
+// `--platform` option set that, so the phone and web branches of the game run here too.
 class PlatformInfo {
 public:
-    static bool IsAndroid() { return false; }
-    static bool IsIOS() { return false; }
+    enum class Platform { Desktop, Android, IOS, Web };
+    // The platform answered as; Desktop until set (the web build itself always answers Web).
+    static Platform GetPlatform();
+    static void SetPlatform(Platform platform);
+    // "desktop", "android", "ios", "web"; nullopt for any other text.
+    static std::optional<Platform> ParsePlatform(std::string_view text);
+
+    static bool IsAndroid() { return GetPlatform() == Platform::Android; }
+    static bool IsIOS() { return GetPlatform() == Platform::IOS; }
     static bool IsAmazonStore() { return false; }
     static bool IsXiaomi() { return false; }
     static bool IsGameRoom() { return false; }
@@ -23,19 +31,16 @@ public:
     static bool IsUWP() { return false; }
     static bool IsFacebook() { return false; }
     static bool isIosVersionHigherThan(double /*version*/) { return false; }
-    static const char* GetPlayingPlatform() { return "Desktop"; }
-    static Store GetPlayingStore() { return Store::UnknownStore; }
+    // "Desktop", "Android", "iOS" or "WebGL".
+    static const char* GetPlayingPlatform();
+    // The store of the platform answered as; UnknownStore on the desktop.
+    static Store GetPlayingStore();
     // A released player, never the engine's editor.
     static bool IsEditor() { return false; }
     // The web build (the social-network web player), which keeps its key-value store in a
-    // dictionary on the backend; the two are the same test. A desktop or headless build is not.
-    static bool IsFbPlatform() {
-#if defined(__EMSCRIPTEN__)
-        return true;
-#else
-        return false;
-#endif
-    }
+    // dictionary on the backend; the two are the same test. A desktop or headless build is not,
+    // unless it answers as the web platform.
+    static bool IsFbPlatform() { return GetPlatform() == Platform::Web; }
     static bool IsWebGLPlatform() {
         return IsFbPlatform();
     }
@@ -44,9 +49,9 @@ public:
     static bool IsGpgs() {
         return isGPGS().value_or(false);
     }
-    // The desktop player aims with the mouse.
+    // The desktop player and the web build aim with the mouse; a phone only on the PC emulation.
     static bool IsMouseInput() {
-        return true;
+        return GetPlatform() == Platform::Desktop || IsWebGLPlatform() || IsGpgs();
     }
 
     // True when the operating-system text names an Android version below `version`.
@@ -70,7 +75,7 @@ public:
     static std::string GetSystemLanguage();
     // Tests set the description; nullopt goes back to the machine's.
     static void SetOperatingSystemForTests(std::optional<std::string> text);
-    // Forgets Init (tests).
+    // Forgets Init and answers as the desktop again (tests).
     static void ResetForTests();
 
     // The Android version in an operating-system text, as the pattern "Android (\d+)(?:\.\d+)?"
@@ -81,4 +86,5 @@ public:
 private:
     static std::optional<bool>& isGPGS();
     static std::optional<std::thread::id>& thread();
+    static Platform& platform();
 };

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kApplicationVersion = "1.0.0";
+// Above the older update prompt's built-in minimum (3051121), which stands until remote settings
+// arrive: a lower version would lock every offline start behind a prompt that cannot close.
+constexpr std::string_view kApplicationVersion = "3.60.0";
 
 int32_t ParsePart(std::string_view part, std::string_view whole) {
     // Allows a sign and surrounding blanks, as the integer parse of the original platform does.

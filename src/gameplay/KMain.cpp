@@ -41,6 +41,7 @@
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/KFrozen.h"
+#include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
 #include "levelflow/KPopupLevelRewind.h"
@@ -225,8 +226,7 @@ void KMain::Start() {
 void KMain::ShowOnLevelStart() {
     if (KPlayer::GetPlayerLives() <= 0) {
         // The life is still asked for below; with none left nothing is taken.
-        if (!engine::SceneManager::LoadScene("HomescreenScene"))
-            KDebug::LogError("KMain: no lives and the home screen cannot be loaded");
+        KSceneLoading::LoadScene("HomescreenScene");
     }
     KPlayer::RemovePlayerLife("LevelStarted" + std::to_string(currentLevel.levelIndex) + ";" +
                               std::to_string(currentLevel.levelDifficulty));
@@ -477,8 +477,7 @@ void KMain::IdiUMapu() {
     DestroyAllBalls();
     KEndLevel::Break();
     KBallPool::ClearAndDropBoth();
-    if (!engine::SceneManager::LoadScene("HomescreenScene"))
-        KDebug::LogError("KMain: the home screen cannot be loaded");
+    KSceneLoading::LoadScene("HomescreenScene");
 }
 
 bool KMain::AllBallsAreInHole() const {

@@ -6,13 +6,14 @@
 #include "engine/Component.h"
 #include "engine/Scene.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/KScene.h"
 
 // The root object of the level scene "SceneGame": it pauses the level whenever a popup is open
 // and opens the settings when the application goes to the background. `BuildScene` assembles
 // the scene for KMetaData::CurrentLevel(): camera, board, marble pictures, the level controller,
 // the shooter, the HUD and the level's paths. A caller does `KSceneGame::Register()` once, then
 // `SceneManager::LoadScene("SceneGame")`.
-class KSceneGame : public engine::Component {
+class KSceneGame : public KScene {
 public:
     static constexpr const char* kSceneName = "SceneGame";
 

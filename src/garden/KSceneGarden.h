@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "garden/KFriendGarden.h"
 
 // The root component of the garden scene. For now the refresh that the player state asks for
 // when the potion count changes.
@@ -13,6 +15,10 @@ public:
     static constexpr const char* kSceneName = "SceneGarden";
 
     static inline engine::Handle<KSceneGarden> instance;
+    // Set before the scene loads: it shows the player's own garden.
+    static inline bool isMyGarden = false;
+    // The friend's garden the scene shows, when it shows one.
+    static inline std::optional<KFriendGarden> loadedGarden;
     // While set, the back key does nothing (the garden runs a step that must not be left).
     static inline bool backDisabled = false;
 

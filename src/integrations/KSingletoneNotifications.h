@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/PersistentMonoSingleton.h"
 
 // The older local-notification scheduler. Only what the foundation needs of it is here so far:
@@ -14,13 +16,20 @@ public:
 
     // Each true argument sets its latch; a false one leaves it. `initialized`: the mobile
     // backend's services are ready; `shouldPrompt`: start-up has passed the tracking-permission
-    // step. With both set, the push service's token and message events are to be handed on.
+    // step. With both set, the device registers with the push service once.
     void RegisterForPushNotification(bool initialized, bool shouldPrompt);
 
     bool initialized() const { return initialized_; }
     bool shouldPrompt() const { return shouldPrompt_; }
+    // The push service's token once it has registered the device; empty before or when it
+    // failed.
+    const std::string& pushToken() const { return pushToken_; }
 
 private:
+    void Subscribe();
+
     bool initialized_ = false;
     bool shouldPrompt_ = false;
+    bool subscribed_ = false;
+    std::string pushToken_;
 };

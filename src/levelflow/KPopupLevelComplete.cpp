@@ -19,6 +19,7 @@
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
+#include "shell/startup/KSceneLoading.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -140,20 +141,20 @@ void KPopupLevelComplete::RetryLevel() {
         startLevel(KMetaData::CurrentLevel());
     } else {
         const char* scene = lives ? kLevelScene : kHomeScene;
-        if (!engine::SceneManager::LoadScene(scene)) engine::Log::Error(std::string("Cannot load ") + scene);
+        KSceneLoading::LoadScene(scene);
     }
     ClosePopup();
 }
 
 void KPopupLevelComplete::Continue() {
     if (engine::SceneManager::IsRegistered(kHomeScene)) {
-        engine::SceneManager::LoadScene(kHomeScene);
+        KSceneLoading::LoadScene(kHomeScene);
     } else if (startLevel) {
         // No home screen in this build: straight on to the next level.
         startLevel(KPlayer::GetNextPlayableLevelMainMap());
     } else {
         KMetaData::CurrentLevel(KPlayer::GetNextPlayableLevelMainMap());
-        engine::SceneManager::LoadScene(kLevelScene);
+        KSceneLoading::LoadScene(kLevelScene);
     }
     ClosePopup();
 }

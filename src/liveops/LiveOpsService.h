@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "foundation/PersistentMonoSingleton.h"
 
-// The registry of the live ops. For now the list of configured game-event definitions and the
-// lookup by type; the live ops themselves join it with the live-ops framework.
+// The registry of the live ops. For now the list of configured game-event definitions, the
+// lookup by type and the start-up's entries; the live ops themselves join it with the live-ops
+// framework.
 class LiveOpsService : public PersistentMonoSingleton<LiveOpsService> {
 public:
     // The base of the event definitions held in the registry.
@@ -14,6 +16,19 @@ public:
     public:
         virtual ~GameEvent() = default;
     };
+
+    // Start-up: rebuilds the registry and activates the configured events.
+    engine::Routine Initialize();
+    // Start-up, online only: starts the remote live-ops offer service for the player.
+    engine::Routine InitializeBalancy();
+    // Online with a started offer service: marks the player's segment as handed over, once
+    // unless forced.
+    void TransferOldSegmentationToBalancyIfNeeded(bool force);
+
+    bool initialized = false;
+    // The remote offer service answered its start.
+    bool offersStarted = false;
+    static constexpr const char* kSegmentTransferredKey = "BALANCY_SEGMENT_TRANSFERRED";
 
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;

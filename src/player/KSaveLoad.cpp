@@ -194,6 +194,38 @@ engine::Routine KSaveLoad::LoadPlayerDataMobile() {
     Homescreen::userDataLoaded = true;
 }
 
+engine::Routine KSaveLoad::LoadPlayerDataWeb() {
+    auto backend = std::make_shared<std::optional<Player>>();
+    isUserLoadedFromDB = false;
+    KDBWebService* service = KDBWebService::Instance();
+    if (service && InternetConnectivity::Check()) {
+        if (KPlayer::newGame) {
+            co_await service->KSetNewPlayer();
+        } else if (KPlayer::GetPlayerFBID() != "0") {
+            auto fetched = [this, backend](const Player& copy, bool success) {
+                isUserLoadedFromDB = success;
+                if (success) *backend = copy;
+            };
+            co_await service->KGetPlayerData(fetched);
+        }
+    }
+    // The social network's own data (and the web key-value store it carries) joins with the
+    // social wrapper's data load.
+    const Player device = LoadUserFromDevice();
+    KPlayer::quests = device.quests;
+    try {
+        // On the web any fetched backend copy counts as later than the device's.
+        if (*backend) {
+            Player::SetKPlayerClass(**backend, device, true);
+        } else {
+            Player::SetKPlayerClass(device, device, false);
+        }
+    } catch (const std::exception& e) {
+        KDebug::LogError(std::string("LOADING - installing the player record failed: ") + e.what());
+    }
+    Homescreen::userDataLoaded = true;
+}
+
 void KSaveLoad::InstallLoaded(const Player& device, const std::optional<Player>& backend) {
     auto installBackend = [&] {
         ignoreLocal = false;

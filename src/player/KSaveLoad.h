@@ -51,6 +51,10 @@ public:
     static void LoadPlayerDataFromStaticMethod();
     // The start-up load: device copy, then the backend copy when online, then the later of the two.
     engine::Routine LoadPlayerDataMobile();
+    // The web build's start-up load, once the social login has named the player: the backend
+    // copy (or a new player's registration), then the later of it and the device copy, with
+    // nothing written back to the device.
+    engine::Routine LoadPlayerDataWeb();
     bool WebIsdataLoaded() const { return !playerDataFBSave.empty(); }
     void Debug_LoadDebugUserData();
     // Economy, scores and garden from the backend copy; the rest from the device copy.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "engine/DateTime.h"
 
 #include "ranking/KReType.h"
 
@@ -23,8 +26,25 @@ public:
     KReType Type = KReType::JewelCarnival;
     // The level being entered is an event level.
     bool IsSkinEnabled = false;
+    // The event's window (UTC); the smallest date-time while none is configured.
+    engine::DateTime DateStart = engine::DateTime::MinValue;
+    engine::DateTime DateEnd = engine::DateTime::MinValue;
+    // A state sync with the backend is running.
+    bool IsReSyncInProgress = false;
 
     bool IsActive() const { return State != KReState::Unavailable; }
+
+    // The stored event (per-user "RANKINGEVENT") becomes KPlayer::RankingEvent; nothing stored
+    // or a record that does not read gives the empty event.
+    static void Load();
+    // Writes the event's state and window under "RANKINGEVENT".
+    void Save() const;
+    // Moves the event on after a level (`progress` a level or -1, `score` -1 for a fail). The
+    // kinds' state machines join with the ranking events; the core saves a changed event.
+    virtual void UpdateState(bool somethingChanged, int32_t progress, int32_t score);
+    // An event in the window, or with a state of its own, that start-up syncs with the backend
+    // while online. `checkStart`: the window must have opened (the web build skips that test).
+    bool NeedsReSyncAtStart(engine::DateTime utcNow, bool checkStart) const;
     // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
     virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
     // Ornaments show while the event qualifies or ranks.

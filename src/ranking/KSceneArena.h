@@ -2,9 +2,10 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "shell/startup/KScene.h"
 
 // The arena scene's root. For now what the special arena's chest asks of it.
-class KSceneArena : public engine::Component {
+class KSceneArena : public KScene {
 public:
     // The arena scene's root while the scene exists; empty otherwise.
     static inline engine::Handle<KSceneArena> instance;

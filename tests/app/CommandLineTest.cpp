@@ -13,6 +13,7 @@
 #include "Options.h"
 #include "SimCommand.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -67,6 +68,22 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(data.path() / "none")) << "a missing folder is not made";
+}
+
+TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnceTheConsentIsGiven) {
+    // A fresh player stays on the loading scene under the privacy popup; a level still opens
+    // straight.
+    const Outcome start = Marble("--headless --frames 120 --data " + data.str());
+    EXPECT_EQ(start.status, 0) << start.output;
+    EXPECT_NE(start.output.find("scene SceneLoadGame, 120 frames"), std::string::npos) << start.output;
+    const Outcome level = Marble(Headless("--level 1"));
+    EXPECT_NE(level.output.find("scene SceneGame"), std::string::npos) << level.output;
+    const Outcome platform = Marble(Headless("--platform windows"));
+    EXPECT_EQ(platform.status, 2);
+    // Accepting the consent, the sequence goes on to the title.
+    const Outcome accepted = Marble("--headless --frames 600 --data " + data.str() + " --input " +
+                                    testsupport::FixturePath("accept-privacy.txt"));
+    EXPECT_NE(accepted.output.find("scene ScenePlay, 600 frames"), std::string::npos) << accepted.output;
 }
 
 TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {

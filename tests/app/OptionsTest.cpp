@@ -1,7 +1,10 @@
-// The command line's window size.
+// The command line: the window size and the platform answered as.
 #include "Options.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(OptionsTest, WindowSizeTakesWidthByHeightAndRefusesNonsense) {
     Options defaults;
@@ -29,4 +32,22 @@ TEST(OptionsTest, WindowSizeTakesWidthByHeightAndRefusesNonsense) {
     }
     Options missing;
     EXPECT_TRUE(Options::Parse({"--window-size"}, missing).has_value());
+}
+
+TEST(OptionsTest, PlatformNamesOneOfTheFourAndDefaultsToTheDesktop) {
+    Options defaults;
+    ASSERT_FALSE(Options::Parse({}, defaults));
+    EXPECT_EQ(defaults.platform, "desktop");
+    for (const char* name : {"desktop", "web", "android", "ios"}) {
+        Options o;
+        EXPECT_FALSE(Options::Parse({"--platform", name}, o).has_value()) << name;
+        EXPECT_EQ(o.platform, name);
+    }
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--platform", "windows"},
+                                          std::vector<std::string>{"--platform", ""},
+                                          std::vector<std::string>{"--platform"}}) {
+        Options o;
+        EXPECT_TRUE(Options::Parse(bad, o).has_value());
+        EXPECT_EQ(o.platform, "desktop");
+    }
 }

@@ -12,6 +12,7 @@
 #include "shell/popups/KPopup.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/DebugSwitch.h"
+#include "support/BundleServer.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/TempStore.h"
@@ -26,20 +27,6 @@ public:
     void OnShow(const Parameters&) override {}
     void Hide() override {}
 };
-
-AssetBundle::Asset TemplateAsset(const std::string& name) {
-    const std::string text = R"({"name":")" + name + R"(","children":[]})";
-    return {name, "template", engine::Bytes(text.begin(), text.end())};
-}
-
-// Upper half red, lower half blue.
-AssetBundle::Asset TwoBackgrounds(const std::string& name) {
-    auto texture = engine::Texture2D::Create(1024, 1024);
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x)
-            texture->SetPixel(x, y, y < 512 ? engine::Color32(255, 0, 0) : engine::Color32(0, 0, 255));
-    return {name, "texture", AssetBundle::TexturePayload(*texture)};
-}
 
 class KAssetLoaderTest : public testsupport::EngineTest {
 protected:
@@ -93,7 +80,7 @@ protected:
 
 TEST_F(KAssetLoaderTest, ABundleReadsBackAndADamagedOneIsRefusedWhole) {
     const engine::Bytes good =
-        AssetBundle::Write({TemplateAsset("MapAddons3"), {"notes", "bytes", {1, 2, 3}}});
+        AssetBundle::Write({testsupport::TemplateAsset("MapAddons3"), {"notes", "bytes", {1, 2, 3}}});
     auto bundle = AssetBundle::Parse("map/3", good);
     ASSERT_TRUE(bundle) << bundle.error();
     EXPECT_EQ((*bundle)->AssetNames(), (std::vector<std::string>{"MapAddons3", "notes"}));
@@ -129,7 +116,7 @@ TEST_F(KAssetLoaderTest, ABundleReadsBackAndADamagedOneIsRefusedWhole) {
 TEST_F(KAssetLoaderTest, ACachedBundleIsAppliedAtOnceWithoutARequest) {
     Serve();
     KAssetLoader::downloadedAssetBundles["map/3"] =
-        *AssetBundle::Parse("map/3", AssetBundle::Write({TemplateAsset("MapBkg3")}));
+        *AssetBundle::Parse("map/3", AssetBundle::Write({testsupport::TemplateAsset("MapBkg3")}));
     EXPECT_FALSE(KAssetLoader::ShowLoading("map/3"));
     Start("map/3", "MapBkg3", Condition::MapBckg);
     EXPECT_TRUE(loader->IsWaitConditionReached());
@@ -141,7 +128,8 @@ TEST_F(KAssetLoaderTest, ACachedBundleIsAppliedAtOnceWithoutARequest) {
 
 TEST_F(KAssetLoaderTest, TwoLoadsOfOneBundleLeaveOneCacheEntryAndBothConditionsMet) {
     Serve();
-    files["map/3"] = AssetBundle::Write({TemplateAsset("MapAddons3"), TemplateAsset("MapBkg3")});
+    files["map/3"] =
+        AssetBundle::Write({testsupport::TemplateAsset("MapAddons3"), testsupport::TemplateAsset("MapBkg3")});
     EXPECT_TRUE(KAssetLoader::ShowLoading("map/3"));
     Start("map/3", "MapAddons3", Condition::MapAddon);
     Start("map/3", "MapBkg3", Condition::MapBckg);
@@ -156,7 +144,7 @@ TEST_F(KAssetLoaderTest, TwoLoadsOfOneBundleLeaveOneCacheEntryAndBothConditionsM
 
 TEST_F(KAssetLoaderTest, TheLevelBackgroundIsTheHalfOfTheChapter) {
     Serve();
-    files["background/7"] = AssetBundle::Write({TwoBackgrounds("bkg7")});
+    files["background/7"] = AssetBundle::Write({testsupport::TwoBackgrounds("bkg7")});
     for (int32_t spriteIndex : {0, 1}) {
         SCOPED_TRACE(spriteIndex);
         Start("background/7", "bkg7", Condition::GameBckg, spriteIndex);
@@ -198,7 +186,7 @@ TEST_F(KAssetLoaderTest, FiveAttemptsWithoutABundleGiveUpWithOneConnectionProble
 
 TEST_F(KAssetLoaderTest, AMissingAssetIsLoggedAndItsConditionStaysOpen) {
     Serve();
-    files["map/5"] = AssetBundle::Write({TemplateAsset("Other")});
+    files["map/5"] = AssetBundle::Write({testsupport::TemplateAsset("Other")});
     Start("map/5", "MapAddons5", Condition::MapAddon);
     RunUntil([&] { return !KAssetLoader::ShowLoading("map/5"); });
     EXPECT_EQ(log.CountContaining("MapAddonsCallback: (mapAddon == null)", engine::LogLevel::Error), 1);
@@ -208,9 +196,9 @@ TEST_F(KAssetLoaderTest, AMissingAssetIsLoggedAndItsConditionStaysOpen) {
 
 TEST_F(KAssetLoaderTest, GardenTemplatesAreNamedByElementLevelAndOption) {
     KAssetLoader::downloadedAssetBundles["garden/0"] =
-        *AssetBundle::Parse("garden/0", AssetBundle::Write({TemplateAsset("Fountain_lvl0")}));
+        *AssetBundle::Parse("garden/0", AssetBundle::Write({testsupport::TemplateAsset("Fountain_lvl0")}));
     KAssetLoader::downloadedAssetBundles["garden/3"] =
-        *AssetBundle::Parse("garden/3", AssetBundle::Write({TemplateAsset("Fountain_lvl3_2")}));
+        *AssetBundle::Parse("garden/3", AssetBundle::Write({testsupport::TemplateAsset("Fountain_lvl3_2")}));
     EXPECT_NE(loader->GetUpgradeTemplate("Fountain", 0, 2), nullptr);
     EXPECT_NE(loader->GetUpgradeTemplate("Fountain", 3, 2), nullptr);
     EXPECT_EQ(loader->GetUpgradeTemplate("Fountain", 3, 1), nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/VersionInfo.h"
+#include "support/ScopedPlatform.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -171,6 +172,44 @@ TEST(PlatformInfoTest, DesktopPlayerAnswers) {
     EXPECT_FALSE(PlatformInfo::IsGpgs());
     PlatformInfo::Init();
     EXPECT_FALSE(PlatformInfo::IsGpgs());
+}
+
+TEST(PlatformInfoTest, ThePlatformSettingDecidesTheBuildQueries) {
+    using P = PlatformInfo::Platform;
+    struct Case {
+        P platform;
+        bool android, ios, web, mouse;
+        const char* playing;
+        Store store;
+    };
+    const Case cases[] = {
+        {P::Desktop, false, false, false, true, "Desktop", Store::UnknownStore},
+        {P::Android, true, false, false, false, "Android", Store::GooglePlay},
+        {P::IOS, false, true, false, false, "iOS", Store::AppStore},
+        {P::Web, false, false, true, true, "WebGL", Store::WebGL},
+    };
+    PlatformInfo::ResetForTests();
+    PlatformInfo::Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing);
+        testsupport::ScopedPlatform as(c.platform);
+        EXPECT_EQ(PlatformInfo::IsAndroid(), c.android);
+        EXPECT_EQ(PlatformInfo::IsIOS(), c.ios);
+        EXPECT_EQ(PlatformInfo::IsWebGLPlatform(), c.web);
+        EXPECT_EQ(PlatformInfo::IsFbPlatform(), c.web);
+        EXPECT_EQ(PlatformInfo::IsMouseInput(), c.mouse);
+        EXPECT_STREQ(PlatformInfo::GetPlayingPlatform(), c.playing);
+        EXPECT_EQ(PlatformInfo::GetPlayingStore(), c.store);
+        EXPECT_EQ(PlatformInfo::DoesPlatformSupportAds(), !c.web);
+    }
+    EXPECT_EQ(PlatformInfo::GetPlatform(), P::Desktop) << "the setting is put back";
+    EXPECT_EQ(PlatformInfo::ParsePlatform("web"), P::Web);
+    EXPECT_EQ(PlatformInfo::ParsePlatform("ios"), P::IOS);
+    EXPECT_EQ(PlatformInfo::ParsePlatform("Android"), std::nullopt) << "names are lower case";
+    EXPECT_EQ(PlatformInfo::ParsePlatform(""), std::nullopt);
+    PlatformInfo::SetPlatform(P::Android);
+    PlatformInfo::ResetForTests();
+    EXPECT_EQ(PlatformInfo::GetPlatform(), P::Desktop) << "a reset answers as the desktop again";
 }
 
 TEST(PlatformInfoTest, MainThreadIsTheThreadInitRanOn) {

@@ -11,6 +11,7 @@
 #include "foundation/UrlOpener.h"
 #include "garden/KScreenshot.h"
 #include "player/KPlayerPrefs.h"
+#include "foundation/KGameSettings.h"
 #include "shell/popups/KPopupRate.h"
 #include "shell/popups/KPopupScreenshotShare.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -121,7 +122,7 @@ TEST_F(PopupShowEventTest, RatingReportsItsButtonsInOrderOpensTheStoreAndRemembe
     EXPECT_EQ(userState[0].data["trigger"], "RateIt");
     EXPECT_EQ(userState[0].data["group_id"], rated[0].data["group_id"]);
     EXPECT_EQ(rated[0].data["group_id"].get<std::string>().size(), 36u);
-    EXPECT_EQ(opened, std::vector<std::string>{KPopupRate::kStorePage});
+    EXPECT_EQ(opened, std::vector<std::string>{KGameSettings::GameStoreUrl()});
     EXPECT_TRUE(KPlayerPrefs::GetGameRated());
     EXPECT_FALSE(manager->IsAnyPopupOpened());
     UrlOpener::SetSystemOpener(nullptr);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "AccountEndpoints.h"
+#include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
 
@@ -28,6 +30,8 @@ Reply SaveWebData(const nlohmann::json& body, PlayerStore& players) {
 Endpoints::Endpoints() {
     Add("SaveWebData", SaveWebData);
     AddPlayerRecordEndpoints(*this);
+    AddConfigEndpoints(*this);
+    AddAccountEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -1,6 +1,7 @@
 #include "backend/api/KDBWebService.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -12,11 +13,13 @@
 #include "engine/Log.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/VersionInfo.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "shell/KDebug.h"
+#include "shell/popups/WhatsNewController.h"
 
 namespace {
 
@@ -467,6 +470,153 @@ engine::Routine KDBWebService::DeleteData(std::function<void(bool)> callback) {
     co_await UtilDoWWWRequest(HttpRequestType::POST, "DeleteAllUserData", std::move(body), done,
                               kRequestTimeLimit);
     if (callback) callback(*deleted);
+}
+
+// ---- Account deletion and what's new ----
+
+std::string KDBWebService::SocialIdOrEmpty() {
+    const std::string& social = KPlayer::GetPlayerFBID();
+    return social == "0" ? std::string() : social;
+}
+
+namespace {
+
+// A bare true or false, as a JSON boolean or as text in any letter case.
+std::optional<bool> BareBoolean(const std::string& wwwData, std::string& why) {
+    std::optional<std::string> text = BareText(wwwData, why);
+    if (!text) return std::nullopt;
+    std::optional<bool> flag = ParseBooleanText(*text);
+    if (!flag) why = "String '" + *text + "' was not recognized as a valid Boolean.";
+    return flag;
+}
+
+KDBWebService::Body DeletionBody() {
+    KDBWebService::Body body = KDBWebService::Body::object();
+    body["fbid"] = KDBWebService::SocialIdOrEmpty();
+    body["deviceid"] = DeviceInfo::GetDeviceID();
+    return body;
+}
+
+}  // namespace
+
+void KDBWebService::RequestDataDeletion(std::function<void(bool, int64_t)> callback) {
+    const int64_t ticks = TimeProvider::Current().Now().Ticks();
+    Body body = DeletionBody();
+    body["timeRequested"] = std::to_string(ticks);
+    auto done = [callback, ticks](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www RequestDataDeletion error. error data: " + wwwData);
+            if (callback) callback(false, 0);
+            return;
+        }
+        std::string why;
+        std::optional<bool> accepted = BareBoolean(wwwData, why);
+        if (!accepted) KDebug::LogWarning("www RequestDataDeletion: " + why);
+        const bool ok = accepted.value_or(false);
+        if (callback) callback(ok, ok ? ticks : 0);
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "RequestDataDeletion", std::move(body), done,
+                                    kRequestTimeLimit));
+}
+
+void KDBWebService::RemoveDataDeletionRequest(std::function<void(bool)> callback) {
+    auto done = [callback](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("CancelDataDeletion error data: " + wwwData);
+            if (callback) callback(false);
+            return;
+        }
+        std::string why;
+        std::optional<bool> accepted = BareBoolean(wwwData, why);
+        if (!accepted) KDebug::LogWarning("CancelDataDeletion: " + why);
+        if (callback) callback(accepted.value_or(false));
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "CancelDataDeletion", DeletionBody(), done,
+                                    kRequestTimeLimit));
+}
+
+std::pair<int64_t, bool> KDBWebService::ParseDataDeletionStatus(const std::string& wwwData) {
+    const std::pair<int64_t, bool> none{0, false};
+    auto outer = engine::JsonRecord::ParseText(wwwData);
+    if (!outer) {
+        KDebug::LogWarning("www GetRequestedDataStatus: " + outer.error());
+        return none;
+    }
+    // A string holding the object's text and the bare object read alike.
+    const std::string inner = outer->is_string() ? outer->get<std::string>() : engine::JsonRecord::Dump(*outer);
+    auto dictionary = engine::JsonRecord::ParseText(inner);
+    if (!dictionary) {
+        KDebug::LogWarning("www GetRequestedDataStatus: " + dictionary.error());
+        return none;
+    }
+    if (!dictionary->is_object() || dictionary->empty()) return none;
+    auto time = dictionary->find("timeRequested");
+    auto requested = dictionary->find("deleteRequested");
+    if (time == dictionary->end() || requested == dictionary->end()) return none;
+    const std::string timeText = time->is_string() ? time->get<std::string>() : time->dump();
+    const std::string flagText = requested->is_string() ? requested->get<std::string>() : requested->dump();
+    int64_t ticks = 0;
+    const char* end = timeText.data() + timeText.size();
+    auto [at, error] = std::from_chars(timeText.data(), end, ticks);
+    std::optional<bool> flag = ParseBooleanText(flagText);
+    if (error != std::errc() || at != end || !flag) {
+        KDebug::LogWarning("www GetRequestedDataStatus: unreadable status " + inner);
+        return none;
+    }
+    return {ticks, *flag};
+}
+
+engine::Routine KDBWebService::GetDataDeletionInfo(std::function<void(int64_t, bool)> callback) {
+    auto status = std::make_shared<std::pair<int64_t, bool>>(0, false);
+    auto done = [status](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www GetRequestedDataStatus error. error data: " + wwwData);
+            return;
+        }
+        *status = ParseDataDeletionStatus(wwwData);
+    };
+    // Named first: a temporary made inside co_await is destroyed twice by this compiler.
+    Body body = DeletionBody();
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetRequestedDataStatus", std::move(body), done,
+                              kRequestTimeLimit);
+    if (callback) callback(status->first, status->second);
+}
+
+void KDBWebService::GetWhatsNewData() {
+    Body body = Body::object();
+    body["deviceID"] = DeviceInfo::GetDeviceID();
+    body["fbid"] = SocialIdOrEmpty();
+    auto done = [](bool wwwError, const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www get whats_new error data: " + wwwData);
+            WhatsNewController::Init(std::nullopt, false);
+            return;
+        }
+        Body reply;
+        UtilIsRequestSuccsses(wwwData, reply);
+        auto record = reply.find("whatsNewData");
+        if (record == reply.end()) {
+            WhatsNewController::Init(std::nullopt, true);
+            return;
+        }
+        std::optional<WhatsNewData> data = WhatsNewData::FromJson(*record);
+        if (!data) KDebug::LogWarning("Deserialization of whats new failed");
+        WhatsNewController::Init(data, true);
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "GetWhatsNewData", std::move(body), done,
+                                    kRequestTimeLimit));
+}
+
+void KDBWebService::SetWhatsNewData(const std::string& json) {
+    Body body = Body::object();
+    body["deviceID"] = DeviceInfo::GetDeviceID();
+    body["fbid"] = SocialIdOrEmpty();
+    body["whatsNewData"] = json;
+    auto done = [](bool wwwError, const std::string& wwwData) {
+        if (wwwError) KDebug::LogWarning("www SetWhatsNewData error. error data: " + wwwData);
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SetWhatsNewData", std::move(body), done,
+                                    kRequestTimeLimit));
 }
 
 // ---- Gold ----

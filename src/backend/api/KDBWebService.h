@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -118,6 +119,37 @@ public:
     engine::Routine FetchUserUniqueIdOriginal(UniqueIdCallback callback);
     // Asks the backend to forget the player; the callback gets whether it did.
     engine::Routine DeleteData(std::function<void(bool)> callback);
+
+    // ---- Start-up ----
+
+    // Registers the games-service sign-in with the backend ("AddGPGS"); a confirmed answer sets
+    // the stored mark. `onFinished` runs in every case.
+    engine::Routine AddGPGS(std::function<void()> onFinished);
+    // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
+    // reply; offline, the monthly pass starts unconfigured. Ends in every case.
+    engine::Routine GetConfig();
+    engine::Routine GetRemoteConfigData();
+    // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
+    static std::vector<std::string> RemoteConfigKeys();
+
+    // ---- Account deletion and what's new ----
+
+    // The social id these calls name the player by: empty while signed out.
+    static std::string SocialIdOrEmpty();
+    // Records a deletion request made now; the callback gets (accepted, the ticks sent when
+    // accepted, else 0). Fire-and-forget.
+    void RequestDataDeletion(std::function<void(bool accepted, int64_t ticks)> callback);
+    // Drops the request on the backend; the callback (may be empty) gets the answer, false on a
+    // transport or parse failure.
+    void RemoveDataDeletionRequest(std::function<void(bool accepted)> callback);
+    // The backend's deletion status: (ticks, requested), (0, false) on any failure.
+    engine::Routine GetDataDeletionInfo(std::function<void(int64_t ticks, bool requested)> callback);
+    // Reads a "GetRequestedDataStatus" reply (bare object or a JSON string of its text).
+    static std::pair<int64_t, bool> ParseDataDeletionStatus(const std::string& wwwData);
+    // The player's what's-new record for WhatsNewController::Init. Fire-and-forget.
+    void GetWhatsNewData();
+    // Sends the what's-new record's JSON text; the answer is ignored.
+    void SetWhatsNewData(const std::string& json);
 
     // ---- Gold ----
 

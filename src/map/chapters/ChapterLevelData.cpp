@@ -51,3 +51,10 @@ void ChapterLevelData::AssetEdited() {
     Cached().reset();
     KGameSettings::ClearMapParts();
 }
+
+int32_t ChapterLevelData::GetChapterMask(int32_t chapterValue) const {
+    const std::string key = std::to_string(chapterValue);
+    for (const TextIntPair& entry : chaptersRecycleMap)
+        if (entry.Key == key) return entry.Value;
+    return chapterValue;
+}

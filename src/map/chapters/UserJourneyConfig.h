@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
+#include "engine/Log.h"
 #include "foundation/ScriptableSingletonObject.h"
 
 // The levels at which features open to a new player, and the rewards of the first chest events:
@@ -31,6 +34,19 @@ public:
     int32_t chestsNeededToShow15LessGold = 3;
     int32_t chestsNeededToShow20LessGold = 1;
     int32_t chestsNeededToShow50LessGold = 0;
+
+    // The shipped asset, or the defaults when it is missing or cannot be told apart from a
+    // second one; either is logged as an error.
+    static const UserJourneyConfig& Current() {
+        static const UserJourneyConfig defaults;
+        try {
+            const UserJourneyConfig* config = Instance();
+            return config ? *config : defaults;
+        } catch (const std::runtime_error& missing) {
+            engine::Log::Error(std::string(missing.what()) + " Using the built-in user journey.");
+            return defaults;
+        }
+    }
 
     // Zero-based indexes of the unlock levels.
     int32_t GardenLevelUnlockIndex() const { return gardenLevelUnlock - 1; }

@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "map/quests/KQuestsSidebar.h"
+#include "shell/startup/KScene.h"
 
 // The root component of the world map scene. For now what the player state reads of it: the live
 // map and whether it shows infinite lives.
-class KSceneMap : public engine::Component {
+class KSceneMap : public KScene {
 public:
     // The map scene's root while the scene exists; empty otherwise.
     static inline engine::Handle<KSceneMap> instance;
@@ -21,6 +23,8 @@ public:
     bool firstTime15Stars = false;
     // The 1-based map part the map shows.
     static inline int32_t currentMapPart = 1;
+    // The zero-based level index that decides the map part on the next entry; -1 until known.
+    static inline int32_t lastPlayedLevel = -1;
     // The map shows the previous map part next time; set when a boss level ends.
     static inline bool decreaseCurrentMapPart = false;
 
@@ -28,9 +32,18 @@ public:
     // (KGameSettings::mapLevelParts); index 0 gives the current map part.
     static int32_t GetMapPart(int32_t levelIndex);
 
+    // lastPlayedLevel, first taken from the scored count; one less when it equals the number of
+    // all levels, so it stays a level's index.
+    static int32_t GetLastPlayedLevel();
+
     // The end of the garden-opening potion animation: the owl tells of the garden, when the
     // 15 stars were just reached.
     void First15StarsAnimationEnd();
+
+    // The reminder to enter a name, when the map has one.
+    engine::Handle<engine::GameObject> enterNameIndicator;
+    // Shown once more than 9 levels have a score and the player still has no name.
+    void ToggleEnterNameIndicator();
 
     void Awake() override { instance = handle<KSceneMap>(); }
     void OnDestroy() override {

@@ -8,6 +8,7 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "foundation/UrlOpener.h"
 #include "player/KPlayerPrefs.h"
@@ -70,7 +71,7 @@ void KPopupRate::Rate() {
 }
 
 void KPopupRate::rateButtonClicked() {
-    UrlOpener::OpenUrl(kStorePage);
+    UrlOpener::OpenUrl(KGameSettings::GameStoreUrl());
     KPlayerPrefs::SetGameRated(true);
     Hide();
 }

@@ -8,9 +8,6 @@
 // Asks the player to rate the game in the store.
 class KPopupRate : public KPopup {
 public:
-    // The game's page in the store.
-    static constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.marbleshooter.game";
-
     static void RegisterTemplate();
 
     engine::Handle<engine::Animator> animator;

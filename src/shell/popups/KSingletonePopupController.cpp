@@ -26,6 +26,7 @@
 #include "shell/dialogues/KDialogueManager.h"
 #include "shell/messages/CurrentScreenOpenMessenger.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/startup/KSceneLoading.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -645,15 +646,15 @@ void KSingletonePopupController::SceneBackAction(const std::string& scene) {
         if (KQuestsSidebar* sidebar = KQuestsSidebar::Instance(); sidebar && sidebar->isSidebarOpen())
             sidebar->CloseSidebar();
         else
-            engine::SceneManager::LoadScene("ScenePlay");
+            KSceneLoading::LoadScene("ScenePlay");
     } else if (scene == "HomescreenScene") {
         if (webBuildBlocks) return;
         if (CurrentScreenOpenMessenger::Instance().CurrentScreenOpenIndex == CurrentScreenOpenMessenger::kHomescreenIndex)
-            engine::SceneManager::LoadScene("ScenePlay");
+            KSceneLoading::LoadScene("ScenePlay");
         else
             CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::GoToHomescreenMessage{});
     } else if (scene == "SceneGarden" || scene == "SceneArena" || scene == "SceneAlchemist") {
-        engine::SceneManager::LoadScene("HomescreenScene");
+        KSceneLoading::LoadScene("HomescreenScene");
     } else if (scene == "ColorSortGame") {
         Popups::PopupDefaultDialogueParams dialogue;
         dialogue.Title = KLocalization::Get("pop_winterquit_title");
@@ -665,7 +666,7 @@ void KSingletonePopupController::SceneBackAction(const std::string& scene) {
         dialogue.OnOkTxt = KLocalization::Get("resume");
         dialogue.OnCancel = [] {
             if (auto* popups = Instance()) popups->ClosePopupByType(PopupType::PopupDefaultDialogue);
-            engine::SceneManager::LoadScene("SceneAlchemist");
+            KSceneLoading::LoadScene("SceneAlchemist");
         };
         dialogue.OnCancelTxt = KLocalization::Get("quit");
         ShowPopupLater(PopupType::PopupDefaultDialogue, {dialogue}, true);

@@ -1,14 +1,23 @@
 #include "shell/popups/SystemPopups.h"
 
 #include "shell/popups/KPopupBlocker.h"
+#include "shell/popups/KPopupEnterName.h"
 #include "shell/popups/KPopupExitGame.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KPopupLoading.h"
+#include "shell/popups/KPopupPrivacyPolicy.h"
 #include "shell/popups/KPopupRate.h"
 #include "shell/popups/KPopupScreenshotShare.h"
+#include "shell/popups/KPopupUpdateGame.h"
+#include "shell/popups/PopupAccountDeletion.h"
+#include "shell/popups/PopupAllowTrackingTransparency.h"
 #include "shell/popups/PopupDefaultDialogue.h"
+#include "shell/popups/PopupGameUpdateMap.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
+#include "shell/popups/PopupUpdateGameV2.h"
+#include "shell/popups/PopupWhatsNew.h"
+#include "shell/popups/PopupWhatsNewUpdateGame.h"
 
 void SystemPopups::RegisterTemplates() {
     KPopupLoading::RegisterTemplate();
@@ -20,4 +29,13 @@ void SystemPopups::RegisterTemplates() {
     KPopupScreenshotShare::RegisterTemplate();
     PopupSoundSettings::RegisterTemplate();
     PopupTutorialSpotlight::RegisterTemplate();
+    KPopupPrivacyPolicy::RegisterTemplate();
+    KPopupEnterName::RegisterTemplate();
+    PopupAccountDeletion::RegisterTemplate();
+    PopupAllowTrackingTransparency::RegisterTemplate();
+    PopupWhatsNew::RegisterTemplate();
+    PopupWhatsNewUpdateGame::RegisterTemplate();
+    PopupUpdateGameV2::RegisterTemplate();
+    KPopupUpdateGame::RegisterTemplate();
+    PopupGameUpdateMap::RegisterTemplate();
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "events/chests/SCData.h"
+#include "events/chests/TimedChest.h"
+#include "foundation/Singleton.h"
+
+// The star chest event: collect a number of level stars before its timer ends. Configured by the
+// backend, or made on the device for a new player's journey.
+class StarChest : public Singleton<StarChest>, public TimedChest<SCData> {
+public:
+    // The new player's chest: twenty stars for unlimited lives, and gold for a player who has not
+    // had the first chest's gold before.
+    void SetUserJourney();
+
+    // Drops the cache, so the next read takes the store's record.
+    static void ResetForTests();
+
+protected:
+    // Progress counts from the levels scored when the chest starts.
+    void OnStart(SCData& data, int32_t scoredLevels) override {
+        data.levelsPassedOnEventStart = scoredLevels;
+    }
+    void ReportStart(int32_t scoredLevels, int32_t seconds, int32_t version) override;
+
+private:
+    friend class Singleton<StarChest>;
+    StarChest();
+};

@@ -1,0 +1,82 @@
+#include "events/chests/TimedChest.h"
+
+#include "analytics/EvEventStarted.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "events/chests/CCData.h"
+#include "events/chests/SCData.h"
+#include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
+#include "player/KPlayer.h"
+#include "shell/KDebug.h"
+#include "shell/popups/UserJourneyHelper.h"
+
+template <class Data>
+TimedChest<Data>::TimedChest(const Kind& kind) : record_(kind.recordName, kind.get, kind.set), kind_(kind) {
+    record_.Get();
+}
+
+template <class Data>
+void TimedChest<Data>::SetEventData(const std::string& json) {
+    auto parsed = ChestRecordStore<Data>::Parse(json);
+    if (!parsed) {
+        KDebug::Log(std::string(kind_.serverLogName) + " string: exception while deserializing object " +
+                    parsed.error());
+        return;
+    }
+    if (!*parsed) return;
+    const Data& incoming = **parsed;
+    const auto& stored = record_.Get();
+    const bool storedJourneyRuns = stored && stored->isUserJourney && IsActive();
+    if (!ChestRecordStore<Data>::AcceptsServerRecord(incoming.isUserJourney, incoming.version, stored,
+                                                     stored ? stored->version : 0, storedJourneyRuns))
+        return;
+    SetEventData(incoming);
+}
+
+template <class Data>
+bool TimedChest<Data>::IsActive() {
+    const auto& data = record_.Get();
+    if (!data) return false;
+    if (data->isUserJourney) return true;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (data->startTime > now || data->endTime < now) return false;
+    return KPlayer::GetLevelScoresCount() >= data->afterLevelPassed;
+}
+
+template <class Data>
+bool TimedChest<Data>::IsUserJourney() {
+    if (!IsActive()) return false;
+    const auto& data = record_.Get();
+    return data && data->isUserJourney;
+}
+
+template <class Data>
+bool TimedChest<Data>::IsSplashPopupShown(const std::optional<Data>& data) {
+    return data && data->duration == engine::TimeSpan::Zero;
+}
+
+template <class Data>
+bool TimedChest<Data>::ShowSplashPopup() {
+    auto& data = record_.Get();
+    if (!data || data->duration == engine::TimeSpan::Zero) return false;
+    if (data->isUserJourney) return UserJourneyHelper::CharmedChestStarChestSplashPopup();
+    const int32_t scored = KPlayer::GetLevelScoresCount();
+    if (!data->reward || KMetaData::GetNumberOfAllLevels() < scored) return false;
+    // The timer starts at the first sight, not at the window's start.
+    data->endTime = TimeProvider::Current().Now() + data->duration;
+    if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupLater(kind_.splash);
+    OnStart(*data, scored);
+    const auto seconds = static_cast<int32_t>(data->duration.TotalSeconds());
+    data->duration = engine::TimeSpan::Zero;
+    const Data started = *data;
+    SetEventData(started);
+    ReportStart(scored, seconds, started.version);
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", kind_.eventName, started.version, 0,
+                                                       started.isUserJourney, "",
+                                                       pipeline->GetGroupId("", -1)));
+    return true;
+}
+
+template class TimedChest<CCData>;
+template class TimedChest<SCData>;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "events/chests/ChestRecordStore.h"
+#include "shell/popups/KSingletonePopupController.h"
+
+// What the charmed chest and the star chest share: one record with a window, a timer that starts
+// at the first splash, and a user-journey form without a window. Main thread only.
+template <class Data>
+class TimedChest {
+public:
+    // The cached record, else the stored one; nothing when none is stored.
+    std::optional<Data> GetEventData() { return record_.Get(); }
+    // Makes the record current: cached and stored.
+    void SetEventData(const Data& data) { record_.Set(data); }
+    // A record in JSON from the server (or one built here); kept only when it passes the version
+    // rule. Text that does not read leaves the stored record as it was.
+    void SetEventData(const std::string& json);
+
+    bool IsActive();
+    bool IsUserJourney();
+    // Whether the chest has started: its splash was shown, which zeroes its duration.
+    static bool IsSplashPopupShown(const std::optional<Data>& data);
+    // Starts a chest due to start on first sight: its timer runs from now and its splash is
+    // queued. A user-journey chest starts with its companion under their joint splash. True when
+    // a splash was queued.
+    bool ShowSplashPopup();
+
+protected:
+    struct Kind {
+        const char* recordName;     // for the log
+        const char* serverLogName;  // the log's name of the server intake
+        const char* eventName;      // the pipeline's name of the event
+        KSingletonePopupController::PopupType splash;
+        typename ChestRecordStore<Data>::Getter get;
+        typename ChestRecordStore<Data>::Setter set;
+    };
+    explicit TimedChest(const Kind& kind);
+    virtual ~TimedChest() = default;
+
+    // The chest's own part of its start, before the record is stored.
+    virtual void OnStart(Data& /*data*/, int32_t /*scoredLevels*/) {}
+    virtual void ReportStart(int32_t scoredLevels, int32_t seconds, int32_t version) = 0;
+
+    ChestRecordStore<Data> record_;
+
+private:
+    Kind kind_;
+};

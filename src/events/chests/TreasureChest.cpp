@@ -1,0 +1,88 @@
+#include "events/chests/TreasureChest.h"
+
+#include <algorithm>
+
+#include "engine/JsonRecord.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/TimeProvider.h"
+#include "map/chapters/UserJourneyConfig.h"
+#include "map/hud/KQuestSidebarTimerData.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/KDebug.h"
+
+TreasureChest::TreasureChest()
+    : record_("treasure chest", &KPlayerPrefs::GetTCData, &KPlayerPrefs::SetTCData) {
+    record_.Get();
+}
+
+std::optional<TCData> TreasureChest::GetEventData() {
+    return record_.Get();
+}
+
+void TreasureChest::SetEventData(const TCData& data) {
+    record_.Set(data);
+}
+
+void TreasureChest::SetEventData(const std::string& json) {
+    auto parsed = ChestRecordStore<TCData>::Parse(json);
+    if (!parsed) {
+        KDebug::Log("SetTreasureChestsData string: exception while deserializing object " + parsed.error());
+        return;
+    }
+    // Without its window a record can be neither placed nor announced.
+    if (!*parsed || !(*parsed)->workingData) return;
+    const TCData& incoming = **parsed;
+    const TCWorkingData& window = *incoming.workingData;
+    const auto& stored = record_.Get();
+    const int storedVersion = stored && stored->workingData ? stored->workingData->version : 0;
+    const bool storedJourneyRuns =
+        stored && stored->workingData && stored->workingData->isUserJourney && IsActive();
+    if (!ChestRecordStore<TCData>::AcceptsServerRecord(window.isUserJourney, window.version, stored,
+                                                       storedVersion, storedJourneyRuns))
+        return;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (window.beginning <= now && now <= window.end)
+        SetEventData(incoming);
+    else if (window.beginning > now)
+        KQuestSidebarTimerData::SetTreasureChestData(incoming);
+}
+
+bool TreasureChest::IsActive() {
+    const auto& data = record_.Get();
+    if (!data || !data->workingData) return false;
+    const TCWorkingData& window = *data->workingData;
+    if (!window.isUserJourney) {
+        const engine::DateTime now = TimeProvider::Current().Now();
+        if (window.beginning > now || window.end < now || window.time <= 0) return false;
+    }
+    return std::any_of(data->chests.begin(), data->chests.end(),
+                       [](const TCReward& chest) { return chest.levelsPassRequired >= 1; });
+}
+
+bool TreasureChest::IsUserJourney() {
+    if (!IsActive()) return false;
+    return record_.Get()->workingData->isUserJourney;
+}
+
+void TreasureChest::SetUserJourney() {
+    const UserJourneyConfig& journey = UserJourneyConfig::Current();
+    const bool withGold = !KGameSettings::PlayerOpenedFirstChestBeforeMay2023;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    TCData data;
+    data.workingData = TCWorkingData{0, now, now.AddDays(1), -1800.0f, true};
+    auto chest = [&](int32_t levels, int32_t lives, std::optional<int32_t> gold) {
+        TCReward reward;
+        reward.levelsPassRequired = levels;
+        reward.rewardItems.emplace_back(RewardType::infinity_lives, lives);
+        if (gold && withGold) reward.rewardItems.emplace_back(RewardType::gold, *gold);
+        data.chests.push_back(std::move(reward));
+    };
+    chest(1, journey.InfinityLivesFirstTreasureChest(), std::nullopt);
+    chest(3, journey.InfinityLivesSecondTreasureChest(), journey.GoldSecondTreasureChest());
+    chest(2, journey.InfinityLivesThirdTreasureChest(), journey.GoldThirdTreasureChest());
+    SetEventData(engine::JsonRecord::ToText(data));
+}
+
+void TreasureChest::ResetForTests() {
+    Instance().record_.Forget();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "events/chests/ChestRecordStore.h"
+#include "events/chests/TCData.h"
+#include "foundation/Singleton.h"
+
+// The treasure chest event: three chests that open as the player passes further levels.
+// Configured by the backend, or made on the device for a new player's journey. Main thread only.
+class TreasureChest : public Singleton<TreasureChest> {
+public:
+    // The cached record, else the stored one; nothing when none is stored.
+    std::optional<TCData> GetEventData();
+    // Makes the record current: cached and stored.
+    void SetEventData(const TCData& data);
+    // A record in JSON from the server (or one built here). Kept when it passes the version rule
+    // and its window is open; one that begins later is only announced to the events sidebar.
+    void SetEventData(const std::string& json);
+
+    bool IsActive();
+    bool IsUserJourney();
+    // The new player's three chests of unlimited lives, the later two with gold for a player who
+    // has not had the first chest's gold before.
+    void SetUserJourney();
+
+    // Drops the cache, so the next read takes the store's record.
+    static void ResetForTests();
+
+private:
+    friend class Singleton<TreasureChest>;
+    TreasureChest();
+
+    ChestRecordStore<TCData> record_;
+};

@@ -1,0 +1,6 @@
+#include "integrations/NotificationController.h"
+
+void NotificationController::CreateAllNotifications() {
+    LoadData();
+    ++creations;
+}

@@ -1,0 +1,29 @@
+#include "map/hud/KQuestSidebarTimerData.h"
+
+#include <string>
+
+#include "engine/JsonRecord.h"
+#include "engine/Log.h"
+#include "player/KPlayerPrefs.h"
+
+KQuestSidebarTimerData KQuestSidebarTimerData::GetSidebarDataFromDevice() {
+    const std::string text = KPlayerPrefs::GetSidebarTimerData();
+    if (text.empty()) return {};
+    auto record = engine::JsonRecord::Parse<KQuestSidebarTimerData>(text);
+    if (!record) {
+        engine::Log::Error("The stored sidebar timers do not read, taken as none: " + record.error());
+        return {};
+    }
+    return std::move(*record);
+}
+
+void KQuestSidebarTimerData::SetDataOnDevice(const KQuestSidebarTimerData& data) {
+    KPlayerPrefs::SetSidebarTimerData(engine::JsonRecord::ToText(data));
+}
+
+void KQuestSidebarTimerData::SetTreasureChestData(const TCData& chests) {
+    if (!chests.workingData) return;
+    KQuestSidebarTimerData data = GetSidebarDataFromDevice();
+    data.treasureChestStart = chests.workingData->beginning;
+    SetDataOnDevice(data);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Task.h"
+#include "platform/ScriptedReply.h"
+
+namespace platform {
+
+// The social network's SDK. Init ends once the SDK is ready (faulted when it cannot start);
+// the login state and the signed-in user's id are read after it.
+class ISocialNetwork {
+public:
+    virtual ~ISocialNetwork() = default;
+    virtual engine::Task<void> Init() = 0;
+    virtual bool IsLoggedIn() const = 0;
+    // The signed-in user's id; empty while signed out.
+    virtual std::string UserId() const = 0;
+    // Asks the user to sign in; ends once the login has ended, faulted when it did not succeed.
+    virtual engine::Task<void> LogIn() = 0;
+};
+
+// The desktop has no social network: the SDK is ready at once and nobody is signed in.
+class DesktopSocialNetwork : public ISocialNetwork {
+public:
+    DesktopSocialNetwork() = default;
+    // The desktop answering as the web build, whose start waits for a login, signs in this
+    // local user from the start.
+    explicit DesktopSocialNetwork(std::string localUser) : localUser_(std::move(localUser)) {}
+    engine::Task<void> Init() override { return engine::Task<void>::FromResult({}); }
+    bool IsLoggedIn() const override { return !localUser_.empty(); }
+    std::string UserId() const override { return localUser_; }
+    engine::Task<void> LogIn() override {
+        if (!localUser_.empty()) return engine::Task<void>::FromResult({});
+        return engine::Task<void>::FromError("there is no social network on the desktop");
+    }
+
+private:
+    std::string localUser_;
+};
+
+class FakeSocialNetwork : public ISocialNetwork {
+public:
+    ScriptedReply<> reply;
+    bool loggedIn = false;
+    std::string userId;
+
+    engine::Task<void> Init() override { return reply.Start(); }
+    bool IsLoggedIn() const override { return loggedIn; }
+    std::string UserId() const override { return loggedIn ? userId : ""; }
+    // A login that succeeds signs the user in.
+    ScriptedReply<> loginReply;
+    engine::Task<void> LogIn() override {
+        engine::Task<void> login = loginReply.Start();
+        auto signIn = [this](const engine::Task<void>& done) {
+            if (done.IsSuccessful()) loggedIn = true;
+        };
+        if (login.IsDone())
+            signIn(login);
+        else
+            login.ContinueWith(signIn);
+        return login;
+    }
+};
+
+ISocialNetwork& SocialNetwork();
+void InstallSocialNetwork(std::unique_ptr<ISocialNetwork> service);
+
+}  // namespace platform

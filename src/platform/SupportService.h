@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Task.h"
+#include "platform/ScriptedReply.h"
+
+namespace platform {
+
+// The customer-support service. Login identifies the player by the game's unique user id.
+class ISupportService {
+public:
+    virtual ~ISupportService() = default;
+    virtual engine::Task<void> Login(const std::string& userId) = 0;
+};
+
+// The desktop has no support SDK: the login fails at once.
+class DesktopSupportService : public ISupportService {
+public:
+    engine::Task<void> Login(const std::string&) override {
+        return engine::Task<void>::FromError("no customer-support service on the desktop");
+    }
+};
+
+class FakeSupportService : public ISupportService {
+public:
+    ScriptedReply<> reply;
+    std::string lastUserId;
+
+    engine::Task<void> Login(const std::string& userId) override {
+        lastUserId = userId;
+        return reply.Start();
+    }
+};
+
+ISupportService& SupportService();
+void InstallSupportService(std::unique_ptr<ISupportService> service);
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "shop/KShopController.h"
+
+#include "backend/EconomyWrapper.h"
+#include "gameplay/specials/boosters/PreLevelBoosterType.h"
+#include "player/KPlayer.h"
+#include "shell/KDebug.h"
+
+namespace {
+
+constexpr int32_t kSecondsPerMinute = 60;
+
+}  // namespace
+
+void KShopController::ClaimRewards(const std::vector<Reward>& rewards, const std::string& product,
+                                   const std::string& log, const std::string& /*extraInfo*/, AfterAction afterAction) {
+    bool afterGiven = false;
+    for (const Reward& reward : rewards) {
+        const bool gold = reward.type == RewardType::gold;
+        ClaimReward(reward, product, log, gold && !afterGiven ? afterAction : AfterAction{});
+        afterGiven = afterGiven || gold;
+    }
+    if (!afterGiven && afterAction) afterAction();
+}
+
+bool KShopController::ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
+                                  AfterAction afterAction) {
+    const int32_t level = KPlayer::GetLevelScoresCount();
+    switch (reward.type) {
+        case RewardType::gold:
+            KPlayer::AddPlayerGold(reward.amount, product, [afterAction](bool, bool) {
+                if (afterAction) afterAction();
+            });
+            return true;
+        case RewardType::life:
+            KPlayer::AddPlayerLives(reward.amount, product, log);
+            return true;
+        case RewardType::infinity_lives:
+            KPlayer::SetInfinityLivesPlay(reward.amount * kSecondsPerMinute, log);
+            return true;
+        case RewardType::potion:
+            KPlayer::AddPlayerPotions(reward.amount, log);
+            return true;
+        case RewardType::superstorm:
+            KPlayer::UpdatePlayerBoosters(1, reward.amount, level, log);
+            return true;
+        case RewardType::thunderbolt:
+            KPlayer::UpdatePlayerBoosters(2, reward.amount, level, log);
+            return true;
+        case RewardType::shockwave:
+            KPlayer::UpdatePlayerBoosters(3, reward.amount, level, log);
+            return true;
+        case RewardType::ChakraCharge:
+            KPlayer::UpdatePlayerBoosters(PreLevelBoosterType::ChakraCharge, reward.amount, level, log);
+            return true;
+        case RewardType::MineField:
+            KPlayer::UpdatePlayerBoosters(PreLevelBoosterType::MineField, reward.amount, level, log);
+            return true;
+        case RewardType::RainbowRush:
+            KPlayer::UpdatePlayerBoosters(PreLevelBoosterType::RainbowRush, reward.amount, level, log);
+            return true;
+        case RewardType::InfiniteChakraCharge:
+            KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType::ChakraCharge, reward.amount * kSecondsPerMinute, log);
+            return true;
+        case RewardType::InfiniteMineField:
+            KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType::MineField, reward.amount * kSecondsPerMinute, log);
+            return true;
+        case RewardType::InfiniteRainbowRush:
+            KPlayer::SetInfinitePreLevelBooster(PreLevelBoosterType::RainbowRush, reward.amount * kSecondsPerMinute, log);
+            return true;
+        case RewardType::Gem:
+            EconomyWrapper::Instance().AddCoinSilent(EconomyWrapper::Gem, reward.amount, log);
+            return true;
+        default:
+            KDebug::LogWarning("No grant for reward kind " + std::to_string(static_cast<int32_t>(reward.type)) +
+                               " from " + product);
+            return false;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Reward.h"
+
+// Grants what the shop and the features that reward the player hand out.
+class KShopController {
+public:
+    // Runs after the gold of a list has been synchronised, or at the end when it has none.
+    using AfterAction = std::function<void()>;
+
+    // Grants each reward in order; `product` and `log` name the source in the records. Kinds that
+    // have no grant yet are logged and skipped.
+    static void ClaimRewards(const std::vector<Reward>& rewards, const std::string& product, const std::string& log,
+                             const std::string& extraInfo = {}, AfterAction afterAction = {});
+    // One reward; false when its kind has no grant yet.
+    static bool ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
+                            AfterAction afterAction);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+// The social-network wrapper of the start-up: the SDK's start and the login state.
+class KSingletoneFacebook : public Singleton<KSingletoneFacebook> {
+public:
+    // The SDK has started (the title's social button waits for it).
+    bool sdkInitialized = false;
+
+    // Starts the SDK. Once it is ready, a signed-in user becomes the player's social user and
+    // the social data is marked as read, which lets the web loader change scene.
+    void StartInit();
+    bool IsFbLoggedIn() const;
+    // Starts the social network's login; a failure (offline, turned down) is logged and leaves
+    // the player signed out. A login that succeeds makes the user the player's social user.
+    void CallFBLogIn();
+    // The web platform's own currency; the builds here have none, so nothing is read.
+    void GetUserCurrency();
+
+    void ResetForTests() { sdkInitialized = false; }
+
+private:
+    void OnSdkReady(bool started);
+    void OnLoggedIn(bool success);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/Singleton.h"
+
+// The player's tribe. For now its start: the web build has none, and switching tribes off
+// forgets the player's.
+class Tribes : public Singleton<Tribes> {
+public:
+    void Init();
+
+    // The player's team; none until the backend has named one.
+    std::optional<std::string> TribeID;
+    bool IsInitializedOnMap = false;
+    int inits = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Endpoints.h"
+
+namespace standin {
+
+// The start-up's endpoints: the games-service registration, the remote configurations (none
+// configured: every asked key is unknown) and the advertisement segmentation.
+void AddConfigEndpoints(Endpoints& endpoints);
+
+}  // namespace standin
