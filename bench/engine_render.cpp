@@ -1,14 +1,22 @@
-// Cost of one frame drawn to the off-screen surface: a world of 300 sprites and a canvas of 200
-// elements, separately and together, and the same scene on the null renderer (layout and
-// drawing calls without pixels).
+// Cost of one frame drawn off the screen: a world of 300 sprites and a canvas of 200 elements,
+// separately and together, with the renderer the game's off-screen runs take (OpenGL where it
+// can be had), with SDL's software renderer (the fallback), and on the null renderer (layout and
+// drawing calls without pixels). A frame is timed until its pixels are drawn (Finish).
+//   kind       1 OpenGL, 0 software
+//   batches    device draws the frame took
+//   target_ratio  frame time over 2 ms: 1 or less meets it
+// bench/peers/run-love-peer.sh compares BM_SpritesAndCanvas with LÖVE drawing the same scene.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PresentationBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -52,28 +60,61 @@ void BuildCanvas(int elements) {
     }
 }
 
-template <class R>
-void Frame(benchmark::State& state, int sprites, int elements) {
+enum class Kind { Offscreen, Software, Null };
+
+std::unique_ptr<Renderer> Make(Kind kind) {
+    switch (kind) {
+        case Kind::Offscreen: return PresentationBackend::MakeOffscreenRenderer(540, 960);
+        case Kind::Software: return std::make_unique<SurfaceRenderer>(540, 960);
+        case Kind::Null: break;
+    }
+    return std::make_unique<NullRenderer>(540, 960);
+}
+
+void Frame(benchmark::State& state, Kind kind, int sprites, int elements) {
+    Log::SetConsoleEnabled(false);
     App app;
     Screen::SetSize(540, 960);
     if (sprites) BuildWorld(sprites);
     if (elements) BuildCanvas(elements);
     app.Step(1.0 / 60);  // objects awake, first layout
-    R renderer(540, 960);
-    SceneRenderer::Render(renderer);  // textures and text made once
-    for (auto _ : state) SceneRenderer::Render(renderer);
-    state.counters["draws"] = renderer.lastFrame().drawCalls;
-    state.counters["triangles"] = renderer.lastFrame().triangles;
+    auto renderer = Make(kind);
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer.get());
+    auto finish = [sdl] {
+        if (sdl) sdl->Finish();
+    };
+    SceneRenderer::Render(*renderer);  // textures and text made once
+    finish();
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        SceneRenderer::Render(*renderer);
+        finish();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
+    state.counters["draws"] = renderer->lastFrame().drawCalls;
+    state.counters["triangles"] = renderer->lastFrame().triangles;
+    if (sdl) {
+        state.counters["batches"] = sdl->lastFrameBatches();
+        state.counters["kind"] = std::string_view(renderer->kind()) == "offscreen-gl" ? 1 : 0;
+    }
+    if (state.iterations() > 0)
+        state.counters["target_ratio"] = spent.count() / static_cast<double>(state.iterations()) / 2e-3;
 }
 
-void BM_Sprites300(benchmark::State& s) { Frame<SurfaceRenderer>(s, 300, 0); }
-void BM_Canvas200(benchmark::State& s) { Frame<SurfaceRenderer>(s, 0, 200); }
-void BM_SpritesAndCanvas(benchmark::State& s) { Frame<SurfaceRenderer>(s, 300, 200); }
-void BM_SpritesAndCanvasNull(benchmark::State& s) { Frame<NullRenderer>(s, 300, 200); }
+void BM_Sprites300(benchmark::State& s) { Frame(s, Kind::Offscreen, 300, 0); }
+void BM_Canvas200(benchmark::State& s) { Frame(s, Kind::Offscreen, 0, 200); }
+void BM_SpritesAndCanvas(benchmark::State& s) { Frame(s, Kind::Offscreen, 300, 200); }
+void BM_Sprites300Software(benchmark::State& s) { Frame(s, Kind::Software, 300, 0); }
+void BM_Canvas200Software(benchmark::State& s) { Frame(s, Kind::Software, 0, 200); }
+void BM_SpritesAndCanvasSoftware(benchmark::State& s) { Frame(s, Kind::Software, 300, 200); }
+void BM_SpritesAndCanvasNull(benchmark::State& s) { Frame(s, Kind::Null, 300, 200); }
 
 BENCHMARK(BM_Sprites300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Canvas200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpritesAndCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites300Software)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canvas200Software)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesAndCanvasSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpritesAndCanvasNull)->Unit(benchmark::kMillisecond);
 
 }  // namespace

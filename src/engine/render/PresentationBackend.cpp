@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/GpuSurfaceRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -27,7 +31,15 @@ std::unique_ptr<PresentationBackend> PresentationBackend::Window(const std::stri
 }
 
 std::unique_ptr<PresentationBackend> PresentationBackend::Offscreen(int width, int height) {
-    return std::make_unique<PresentationBackend>(std::make_unique<SurfaceRenderer>(width, height));
+    return std::make_unique<PresentationBackend>(MakeOffscreenRenderer(width, height));
+}
+
+std::unique_ptr<Renderer> PresentationBackend::MakeOffscreenRenderer(int width, int height) {
+    // MARBLE_OFFSCREEN=software keeps SDL's software renderer (the pictures of earlier builds).
+    const char* choice = std::getenv("MARBLE_OFFSCREEN");
+    if (!choice || std::string_view(choice) != "software")
+        if (auto gpu = GpuSurfaceRenderer::Create(width, height)) return gpu;
+    return std::make_unique<SurfaceRenderer>(width, height);
 }
 
 std::unique_ptr<PresentationBackend> PresentationBackend::Null(int width, int height) {

@@ -23,6 +23,9 @@ public:
     static std::unique_ptr<PresentationBackend> Window(const std::string& title, int width, int height);
     // An off-screen surface of this size; the screen takes its size.
     static std::unique_ptr<PresentationBackend> Offscreen(int width, int height);
+    // What Offscreen draws with: OpenGL into a texture where it can be had (on Mesa's software
+    // OpenGL without a display), else SDL's software renderer on a surface.
+    static std::unique_ptr<Renderer> MakeOffscreenRenderer(int width, int height);
     // Draws nothing; the screen takes this size.
     static std::unique_ptr<PresentationBackend> Null(int width, int height);
 
