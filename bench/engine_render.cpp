@@ -4,11 +4,15 @@
 // drawing calls without pixels). A frame is timed until its pixels are drawn (Finish).
 //   kind       1 OpenGL, 0 software
 //   batches    device draws the frame took
+//   send_ms    walking the scene and sending it; finish_ms waiting until it is drawn
+//   cpu_all_threads_ms  processor time of every thread (OpenGL's drawing threads too)
 //   target_ratio  frame time over 2 ms: 1 or less meets it
 // bench/peers/run-love-peer.sh compares BM_SpritesAndCanvas with LÖVE drawing the same scene.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,20 +89,33 @@ void Frame(benchmark::State& state, Kind kind, int sprites, int elements) {
     };
     SceneRenderer::Render(*renderer);  // textures and text made once
     finish();
-    const auto begin = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    double send = 0, wait = 0;
+    timespec cpu0{}, cpu1{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+    const auto begin = Clock::now();
     for (auto _ : state) {
+        const auto a = Clock::now();
         SceneRenderer::Render(*renderer);
+        const auto b = Clock::now();
         finish();
+        send += std::chrono::duration<double>(b - a).count();
+        wait += std::chrono::duration<double>(Clock::now() - b).count();
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
+    const std::chrono::duration<double> spent = Clock::now() - begin;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_all_threads_ms"] =
+        (static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) * 1e3 + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e6) / n;
+    state.counters["send_ms"] = send * 1000 / n;
+    state.counters["finish_ms"] = wait * 1000 / n;
     state.counters["draws"] = renderer->lastFrame().drawCalls;
     state.counters["triangles"] = renderer->lastFrame().triangles;
     if (sdl) {
         state.counters["batches"] = sdl->lastFrameBatches();
         state.counters["kind"] = std::string_view(renderer->kind()) == "offscreen-gl" ? 1 : 0;
     }
-    if (state.iterations() > 0)
-        state.counters["target_ratio"] = spent.count() / static_cast<double>(state.iterations()) / 2e-3;
+    state.counters["target_ratio"] = spent.count() / n / 2e-3;
 }
 
 void BM_Sprites300(benchmark::State& s) { Frame(s, Kind::Offscreen, 300, 0); }
