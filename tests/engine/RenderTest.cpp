@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -377,6 +379,57 @@ TEST_P(AtlasTest, PicturesBeyondWhatThePagesHoldStillDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offscreen, AtlasTest, testing::Values(Offscreen::Gl), OffscreenName);
+
+// A canvas of upright pictures and plain boxes at fractional positions, drawn by each
+// off-screen renderer: OpenGL must put them on the same pixels as the software copy.
+std::vector<Color32> DrawUprightScene(Offscreen kind) {
+    struct Run : testsupport::PresentationTest {
+        explicit Run(Offscreen k) : PresentationTest(MakeRenderer(k, 160, 120)) {}
+        void TestBody() override {}
+        std::vector<Color32> Go() {
+            GameObject* cam = GameObject::Create("Camera");
+            cam->transform().SetPosition({0, 0, -10});
+            cam->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            for (int i = 0; i < 12; ++i) {
+                const float f = 0.1f + 0.137f * static_cast<float>(i);
+                GameObject* box = DefaultControls::CreateImage(canvas, "Box" + std::to_string(i),
+                                                               {13.3f + f, 9.6f + f}, (i % 2 ? kRed : kGreen).ToColor());
+                box->GetComponent<RectTransform>()->SetAnchoredPosition({-60 + 10.7f * static_cast<float>(i) + f, -40 + f * 7});
+                if (i % 3 == 0) {
+                    auto* image = box->GetComponent<Image>();
+                    image->SetSprite(Sprite::RoundedBox(4));
+                    image->SetType(Image::Type::Sliced);
+                }
+            }
+            GameObject* label = DefaultControls::CreateText(canvas, "Label", "Aa 12", 17.f, Color::White());
+            label->GetComponent<RectTransform>()->SetAnchoredPosition({3.4f, 20.45f});
+            Frames(1);
+            std::vector<Color32> pixels;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x)
+                    pixels.push_back(backend->renderer().ReadPixel(x, y).value_or(Color32{}));
+            return pixels;
+        }
+    };
+    return Run(kind).Go();
+}
+
+TEST(OffscreenRenderers, UprightPicturesLandOnTheSamePixels) {
+    if (!GpuSurfaceRenderer::Create(4, 4)) GTEST_SKIP() << "no OpenGL off the screen here";
+    auto gl = DrawUprightScene(Offscreen::Gl);
+    auto software = DrawUprightScene(Offscreen::Software);
+    ASSERT_EQ(gl.size(), software.size());
+    int worst = 0, off = 0;
+    for (size_t i = 0; i < gl.size(); ++i) {
+        int d = std::max({std::abs(gl[i].r - software[i].r), std::abs(gl[i].g - software[i].g),
+                          std::abs(gl[i].b - software[i].b)});
+        worst = std::max(worst, d);
+        if (d > 6) ++off;
+    }
+    EXPECT_EQ(off, 0) << "pixels differing by more than 6; the worst by " << worst;
+}
 
 INSTANTIATE_TEST_SUITE_P(Offscreen, RenderTest, testing::Values(Offscreen::Gl, Offscreen::Software), OffscreenName);
 

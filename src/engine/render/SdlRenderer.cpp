@@ -77,6 +77,13 @@ bool SnapUpright(Vertex2D v[4], const Texture2D& texture) {
            v[0].uv.y != v[3].uv.y;
 }
 
+// Places an upright rectangle of plain colour as the software renderer fills one: from the pixel
+// each edge lies in, to the pixel before the far edge's.
+bool SnapPlain(Vertex2D v[4]) {
+    for (int i = 0; i < 4; ++i) v[i].position = {std::floor(v[i].position.x), std::floor(v[i].position.y)};
+    return v[0].position.x != v[1].position.x && v[0].position.y != v[3].position.y;
+}
+
 }  // namespace
 
 bool SdlRenderer::WritePng(SDL_Surface* surface, const std::string& path) {
@@ -305,9 +312,9 @@ void SdlRenderer::DrawTriangles(const Texture2D* texture, const Vertex2D* vertic
         return;
     }
     Vertex2D snapped[4];
-    if (texture && UprightQuad(vertices, vertexCount, indices, indexCount)) {
+    if (UprightQuad(vertices, vertexCount, indices, indexCount)) {
         std::copy(vertices, vertices + 4, snapped);
-        if (!SnapUpright(snapped, *texture)) return;
+        if (texture ? !SnapUpright(snapped, *texture) : !SnapPlain(snapped)) return;
         vertices = snapped;
     }
     Placed place;
