@@ -1,14 +1,22 @@
 // The `marble` executable as a user runs it: what it prints and the exit code it ends with.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Options.h"
 #include "SimCommand.h"
@@ -67,6 +75,37 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(data.path() / "none")) << "a missing folder is not made";
+}
+
+TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {
+    // Drawing off the screen must not take the process's signals (nobody reads its events).
+    const std::string shot = data.str() + "/shot.png", folder = data.str() + "/data";
+    std::vector<std::string> words = {MARBLE_EXECUTABLE, "--headless", "--frames", "1000000", "--level", "3",
+                                      "--data", folder, "--screenshot", shot};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // well into its frames
+    kill(pid, SIGTERM);
+    int raw = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 100 && done == 0; ++i) {
+        done = waitpid(pid, &raw, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+        FAIL() << "the run went on after SIGTERM";
+    }
+    EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGTERM);
 }
 
 TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {

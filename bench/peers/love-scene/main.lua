@@ -3,10 +3,10 @@
 -- over the screen and a grid of sliced buttons with labels, text labels and plain images),
 -- into a 540 x 960 canvas. A frame is timed from its first draw until its pixels can be read
 -- (one pixel is read back, which waits for the drawing), as the engine's benchmark does.
--- Prints: love_frame_ms median=<ms> min=<ms> max=<ms> repetitions=<n> frames=<n>
+-- Prints: love_frame_ms median=<ms> min=<ms> max=<ms> cpu_all_threads_ms=<ms> repetitions=<n> frames=<n>
 
 local W, H = 540, 960
-local FRAMES = tonumber(os.getenv("PEER_FRAMES") or "200")
+local FRAMES = tonumber(os.getenv("PEER_FRAMES") or "100")
 local REPETITIONS = 5
 local WARMUP = 40
 
@@ -161,19 +161,21 @@ function love.load()
     -- The mean of each run of frames, and the median of the runs' means, as Google Benchmark
     -- reports the engine's repetitions.
     local means = {}
+    local cpu0 = os.clock()  -- processor time of every thread, OpenGL's drawing threads too
     for r = 1, REPETITIONS do
         local t0 = love.timer.getTime()
         for _ = 1, FRAMES do drawFrame(canvas) end
         means[r] = (love.timer.getTime() - t0) * 1000 / FRAMES
     end
+    local cpuMs = (os.clock() - cpu0) * 1000 / (FRAMES * REPETITIONS)
     table.sort(means)
     local median = means[math.floor(#means / 2) + 1]
     if os.getenv("PEER_SAVE") then
         canvas:newImageData():encode("png", "peer.png")
         print("saved " .. love.filesystem.getSaveDirectory() .. "/peer.png")
     end
-    print(string.format("love_frame_ms median=%.3f min=%.3f max=%.3f repetitions=%d frames=%d", median, means[1],
-        means[#means], REPETITIONS, FRAMES))
+    print(string.format("love_frame_ms median=%.3f min=%.3f max=%.3f cpu_all_threads_ms=%.3f repetitions=%d frames=%d",
+        median, means[1], means[#means], cpuMs, REPETITIONS, FRAMES))
     io.stdout:flush()
     love.event.quit(0)
 end

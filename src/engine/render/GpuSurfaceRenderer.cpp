@@ -10,7 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+// The system's OpenGL keeps allocations to the end of the process, which the address
+// sanitizer's leak check counts against the program: sanitized builds draw in software.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+}  // namespace
+
 std::unique_ptr<GpuSurfaceRenderer> GpuSurfaceRenderer::Create(int width, int height) {
+    if (kSanitized) return nullptr;
     std::unique_ptr<GpuSurfaceRenderer> r(new GpuSurfaceRenderer(width, height));
     if (!r->Open()) return nullptr;
     return r;
@@ -22,8 +41,12 @@ bool GpuSurfaceRenderer::Open() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // No display is needed: the off-screen video driver gives a context on a pixel buffer.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Nobody reads SDL's events off the screen: its handlers would turn Ctrl-C and SIGTERM
+        // into a quit event that never comes, and the run would not stop.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
         if (failed != 0) {
             Log::Info(std::string("No off-screen OpenGL: ") + SDL_GetError());
             return false;

@@ -11,8 +11,8 @@ namespace engine {
 
 // Draws off the screen through SDL's OpenGL renderer into a target texture: on a machine
 // without a display or GPU that is Mesa's software OpenGL, which draws on several cores.
-// Create() gives nullptr when no such renderer can be made; the software surface is the
-// fallback then.
+// Create() gives nullptr when no such renderer can be made (and in an address-sanitized build);
+// the software surface is the fallback then.
 class GpuSurfaceRenderer : public SdlRenderer {
 public:
     static std::unique_ptr<GpuSurfaceRenderer> Create(int width, int height);
