@@ -42,15 +42,17 @@ std::unique_ptr<LevelSimulation> Open() {
 void BM_LevelRender(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const bool gl = state.range(0) == 1;
-    if (!gl) setenv("MARBLE_OFFSCREEN", "software", 1);
+    // The simulation draws few frames, for which the software renderer is chosen; ask.
+    setenv("MARBLE_OFFSCREEN", gl ? "gl" : "software", 1);
     auto sim = Open();
-    if (!gl) unsetenv("MARBLE_OFFSCREEN");
     if (!sim) {
+        unsetenv("MARBLE_OFFSCREEN");
         state.SkipWithError("the level did not start");
         return;
     }
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(&sim->view()->renderer());
     if (!renderer || (gl != (std::string_view(renderer->kind()) == "offscreen-gl"))) {
+        unsetenv("MARBLE_OFFSCREEN");
         state.SkipWithError("that renderer cannot be had here");
         return;
     }
@@ -58,9 +60,7 @@ void BM_LevelRender(benchmark::State& state) {
         state.PauseTiming();
         if (sim->Ended()) {
             sim.reset();
-            if (!gl) setenv("MARBLE_OFFSCREEN", "software", 1);
             sim = Open();
-            if (!gl) unsetenv("MARBLE_OFFSCREEN");
             if (!sim) {
                 renderer = nullptr;
                 break;
@@ -79,6 +79,7 @@ void BM_LevelRender(benchmark::State& state) {
     }
     state.SetLabel(gl ? "level 64, OpenGL" : "level 64, software");
     sim.reset();
+    unsetenv("MARBLE_OFFSCREEN");
     engine::Log::SetConsoleEnabled(true);
 }
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -78,7 +79,8 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
 }
 
 TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {
-    // Drawing off the screen must not take the process's signals (nobody reads its events).
+    // Drawing off the screen through OpenGL must not take the process's signals (nobody reads
+    // its events).
     const std::string shot = data.str() + "/shot.png", folder = data.str() + "/data";
     std::vector<std::string> words = {MARBLE_EXECUTABLE, "--headless", "--frames", "1000000", "--level", "3",
                                       "--data", folder, "--screenshot", shot};
@@ -89,8 +91,14 @@ TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> settings = {"MARBLE_OFFSCREEN=gl"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("MARBLE_OFFSCREEN=", 0) != 0) settings.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : settings) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&quiet);
     std::this_thread::sleep_for(std::chrono::seconds(2));  // well into its frames
     kill(pid, SIGTERM);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GpuSurfaceRenderer.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PresentationBackend.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
@@ -429,6 +430,30 @@ TEST(OffscreenRenderers, UprightPicturesLandOnTheSamePixels) {
         if (d > 6) ++off;
     }
     EXPECT_EQ(off, 0) << "pixels differing by more than 6; the worst by " << worst;
+}
+
+TEST(OffscreenRenderers, OpenGlForRunsThatDrawEveryFrameUnlessAsked) {
+    if (!GpuSurfaceRenderer::Create(4, 4)) GTEST_SKIP() << "no OpenGL off the screen here";
+    using Drawing = PresentationBackend::Drawing;
+    struct Case {
+        const char* env;
+        Drawing drawing;
+        std::string_view kind;
+    } cases[] = {
+        {nullptr, Drawing::EveryFrame, "offscreen-gl"}, {nullptr, Drawing::FewFrames, "offscreen"},
+        {"software", Drawing::EveryFrame, "offscreen"}, {"gl", Drawing::FewFrames, "offscreen-gl"},
+        {"other", Drawing::EveryFrame, "offscreen-gl"},
+    };
+    for (const Case& c : cases) {
+        if (c.env) {
+            setenv("MARBLE_OFFSCREEN", c.env, 1);
+        } else {
+            unsetenv("MARBLE_OFFSCREEN");
+        }
+        EXPECT_EQ(PresentationBackend::MakeOffscreenRenderer(8, 8, c.drawing)->kind(), c.kind)
+            << (c.env ? c.env : "(unset)") << " " << static_cast<int>(c.drawing);
+    }
+    unsetenv("MARBLE_OFFSCREEN");
 }
 
 INSTANTIATE_TEST_SUITE_P(Offscreen, RenderTest, testing::Values(Offscreen::Gl, Offscreen::Software), OffscreenName);

@@ -10,7 +10,8 @@
 namespace testsupport {
 
 PresentationTest::PresentationTest(int width, int height, bool offscreen)
-    : PresentationTest(offscreen ? engine::PresentationBackend::MakeOffscreenRenderer(width, height)
+    : PresentationTest(offscreen ? engine::PresentationBackend::MakeOffscreenRenderer(
+                                       width, height, engine::PresentationBackend::Drawing::FewFrames)
                                  : std::make_unique<engine::NullRenderer>(width, height)) {}
 
 PresentationTest::PresentationTest(std::unique_ptr<engine::Renderer> renderer) {

@@ -30,14 +30,15 @@ std::unique_ptr<PresentationBackend> PresentationBackend::Window(const std::stri
     return std::make_unique<PresentationBackend>(std::move(window));
 }
 
-std::unique_ptr<PresentationBackend> PresentationBackend::Offscreen(int width, int height) {
-    return std::make_unique<PresentationBackend>(MakeOffscreenRenderer(width, height));
+std::unique_ptr<PresentationBackend> PresentationBackend::Offscreen(int width, int height, Drawing drawing) {
+    return std::make_unique<PresentationBackend>(MakeOffscreenRenderer(width, height, drawing));
 }
 
-std::unique_ptr<Renderer> PresentationBackend::MakeOffscreenRenderer(int width, int height) {
-    // MARBLE_OFFSCREEN=software keeps SDL's software renderer (the pictures of earlier builds).
-    const char* choice = std::getenv("MARBLE_OFFSCREEN");
-    if (!choice || std::string_view(choice) != "software")
+std::unique_ptr<Renderer> PresentationBackend::MakeOffscreenRenderer(int width, int height, Drawing drawing) {
+    const char* env = std::getenv("MARBLE_OFFSCREEN");
+    const std::string_view choice = env ? env : "";
+    const bool gl = choice == "gl" || (choice != "software" && drawing == Drawing::EveryFrame);
+    if (gl)
         if (auto gpu = GpuSurfaceRenderer::Create(width, height)) return gpu;
     return std::make_unique<SurfaceRenderer>(width, height);
 }
