@@ -369,7 +369,7 @@ TEST_P(AtlasTest, PicturesBeyondWhatThePagesHoldStillDraw) {
     // Once they are gone, their places are taken by new pictures.
     for (GameObject* o : shown) GameObject::Destroy(o);
     pictures.clear();
-    Frames(1);
+    Frames(130);  // past the renderer's periodic letting go of dead pictures
     Shape("Blue", Sprite::Create(Solid(500, 500, kBlue), Rect(0, 0, 500, 500), {0.5f, 0.5f}, 500), {-5, 0, 0}, 4,
           {255, 255, 255});
     Shape("Red", Sprite::Create(Solid(8, 8, kRed), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8), {5, 0, 0}, 4, {255, 255, 255});

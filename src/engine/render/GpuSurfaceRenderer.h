@@ -27,7 +27,7 @@ public:
 
 protected:
     void Present() override;
-    void Sent(int verticesThisFrame) const override;
+    void Sent(int indicesThisFrame) const override;
 
 private:
     GpuSurfaceRenderer(int width, int height);

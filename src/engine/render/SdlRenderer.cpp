@@ -130,7 +130,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     Flush();
     batches_ = 0;
-    sentVertices_ = 0;
+    sentIndices_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     Color32 c = Color32::From(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -178,8 +178,9 @@ SdlRenderer::Placed SdlRenderer::Place(const Texture2D& texture) {
         entry.atlasTried = true;
         bool placed = Allocate(w, h, entry.page, entry.x, entry.y);
         if (!placed) {
-            bool anyDead = std::any_of(textures_.begin(), textures_.end(),
-                                       [](const auto& t) { return t.second.page >= 0 && t.second.source.expired(); });
+            const bool anyDead = deadInPages_ || std::any_of(textures_.begin(), textures_.end(), [](const auto& t) {
+                return t.second.page >= 0 && t.second.source.expired();
+            });
             if (anyDead) {
                 RebuildAtlas();
                 placed = Allocate(w, h, entry.page, entry.x, entry.y);
@@ -267,6 +268,7 @@ void SdlRenderer::Upload(const Texture2D& texture, const DeviceTexture& entry) {
 
 void SdlRenderer::RebuildAtlas() {
     Flush();
+    deadInPages_ = false;
     for (auto& page : pages_) {
         page.shelves.clear();
         page.top = 0;
@@ -293,6 +295,7 @@ void SdlRenderer::DropExpiredTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.page >= 0) deadInPages_ = true;
             it = textures_.erase(it);
         } else {
             ++it;
@@ -368,10 +371,10 @@ void SdlRenderer::Flush() const {
     if (batchIndices_.empty()) return;
     Send(batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()), batchIndices_.data(),
          static_cast<int>(batchIndices_.size()));
-    sentVertices_ += static_cast<int>(batchIndices_.size());
+    sentIndices_ += static_cast<int>(batchIndices_.size());
     batchVertices_.clear();
     batchIndices_.clear();
-    Sent(sentVertices_);
+    Sent(sentIndices_);
 }
 
 void SdlRenderer::Send(SDL_Texture* tex, const Vertex2D* vertices, int vertexCount, const int* indices,

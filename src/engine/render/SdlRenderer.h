@@ -46,9 +46,9 @@ protected:
     // written (a full disk, a missing folder).
     static bool WritePng(SDL_Surface* surface, const std::string& path);
     virtual void Present() = 0;
-    // Called after each batch sent with the vertices sent so far this frame; a GPU target may
+    // Called after each batch sent with the indices sent so far this frame; a GPU target may
     // start drawing them while the rest of the frame is gathered.
-    virtual void Sent(int /*verticesThisFrame*/) const {}
+    virtual void Sent(int /*indicesThisFrame*/) const {}
 
 private:
     struct DeviceTexture {
@@ -103,7 +103,8 @@ private:
     mutable std::vector<Vertex2D> batchVertices_;
     mutable std::vector<int> batchIndices_;
     mutable int batches_ = 0;
-    mutable int sentVertices_ = 0;
+    mutable int sentIndices_ = 0;
+    bool deadInPages_ = false;  // pictures let go of while placed in a page
     int lastBatches_ = 0;
 };
 
