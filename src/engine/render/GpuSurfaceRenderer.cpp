@@ -89,9 +89,17 @@ void GpuSurfaceRenderer::Present() {
     pixelsStale_ = true;
 }
 
-void GpuSurfaceRenderer::Sent(int) const {
+void GpuSurfaceRenderer::BeginFrame(Color clear) {
+    flushedAt_ = 0;
+    SdlRenderer::BeginFrame(clear);
+}
+
+void GpuSurfaceRenderer::Sent(int indicesThisFrame) const {
     // Mesa's software OpenGL draws on its worker threads once the commands are flushed, so the
-    // frame's first batches are drawn while the rest is still being gathered.
+    // frame's first batches are drawn while the rest is still being gathered. Small batches (a
+    // clip change every few calls) wait for more: each flush has a cost of its own.
+    if (indicesThisFrame - flushedAt_ < kFlushIndices) return;
+    flushedAt_ = indicesThisFrame;
     SDL_RenderFlush(sdl());
     if (glFlush_) glFlush_();
 }

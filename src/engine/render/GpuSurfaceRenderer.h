@@ -21,6 +21,7 @@ public:
     const char* kind() const override { return "offscreen-gl"; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    void BeginFrame(Color clear) override;
     bool SavePng(const std::string& path) override;
     std::optional<Color32> ReadPixel(int x, int y) const override;
     void Finish() override;
@@ -42,6 +43,8 @@ private:
     mutable SDL_Surface* pixels_ = nullptr;
     mutable bool pixelsStale_ = true;
     void (*glFlush_)() = nullptr;
+    static constexpr int kFlushIndices = 1500;
+    mutable int flushedAt_ = 0;  // indices of this frame sent when Mesa was last flushed
 };
 
 }  // namespace engine
