@@ -14,7 +14,9 @@ bench="$root/build/release/bench/bench_engine_render"
 
 if ! command -v love >/dev/null 2>&1; then
     echo "Installing LÖVE (Debian package love)..."
-    if [ "$(id -u)" -eq 0 ]; then apt-get install -y love >/dev/null; else sudo apt-get install -y love >/dev/null; fi
+    as_root=""
+    [ "$(id -u)" -eq 0 ] || as_root=sudo
+    $as_root apt-get install -y love >/dev/null || { $as_root apt-get update >/dev/null && $as_root apt-get install -y love >/dev/null; }
 fi
 if [ ! -x "$bench" ]; then
     (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target bench_engine_render -j 8 >/dev/null)
