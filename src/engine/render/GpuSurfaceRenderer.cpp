@@ -53,15 +53,17 @@ bool GpuSurfaceRenderer::Open() {
         }
         videoInit_ = true;
     }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     window_ = SDL_CreateWindow("offscreen", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     if (!window_) {
         Log::Info(std::string("No off-screen OpenGL window: ") + SDL_GetError());
         return false;
     }
+    // Naming the driver would turn SDL's own command batching off; it is asked for again.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
     if (!r) {
         Log::Info(std::string("No off-screen OpenGL renderer: ") + SDL_GetError());
         return false;
