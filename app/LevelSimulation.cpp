@@ -51,7 +51,8 @@ LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_
     engine::Prefs::UseStore(std::move(store));
     ResetRunState();
     app_ = std::make_unique<engine::App>();
-    auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height)
+    auto backend = settings_.draw ? engine::PresentationBackend::Offscreen(settings_.width, settings_.height,
+                                                                           engine::PresentationBackend::Drawing::FewFrames)
                                   : engine::PresentationBackend::Null(settings_.width, settings_.height);
     view_ = backend.get();
     // Only a screenshot of the end is taken: the frames before it are laid out, not drawn.

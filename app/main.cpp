@@ -101,7 +101,13 @@ std::unique_ptr<PresentationBackend> MakeBackend(Options& options) {
         Log::Info("No window could be opened: running headless");
         options.headless = true;
     }
-    if (!options.screenshot.empty()) return PresentationBackend::Offscreen(options.width, options.height);
+    if (!options.screenshot.empty()) {
+        // With --frames only the last frame is drawn (see main).
+        const bool oneFrame = options.frames && *options.frames > 0;
+        return PresentationBackend::Offscreen(options.width, options.height,
+                                              oneFrame ? PresentationBackend::Drawing::FewFrames
+                                                       : PresentationBackend::Drawing::EveryFrame);
+    }
     return PresentationBackend::Null(options.width, options.height);
 }
 

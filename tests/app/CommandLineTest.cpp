@@ -1,14 +1,23 @@
 // The `marble` executable as a user runs it: what it prints and the exit code it ends with.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Options.h"
 #include "SimCommand.h"
@@ -84,6 +93,44 @@ TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnc
     const Outcome accepted = Marble("--headless --frames 600 --data " + data.str() + " --input " +
                                     testsupport::FixturePath("accept-privacy.txt"));
     EXPECT_NE(accepted.output.find("scene ScenePlay, 600 frames"), std::string::npos) << accepted.output;
+}
+
+TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {
+    // Drawing off the screen through OpenGL must not take the process's signals (nobody reads
+    // its events).
+    const std::string shot = data.str() + "/shot.png", folder = data.str() + "/data";
+    std::vector<std::string> words = {MARBLE_EXECUTABLE, "--headless", "--frames", "1000000", "--level", "3",
+                                      "--data", folder, "--screenshot", shot};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> settings = {"MARBLE_OFFSCREEN=gl"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("MARBLE_OFFSCREEN=", 0) != 0) settings.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : settings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // well into its frames
+    kill(pid, SIGTERM);
+    int raw = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 100 && done == 0; ++i) {
+        done = waitpid(pid, &raw, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+        FAIL() << "the run went on after SIGTERM";
+    }
+    EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGTERM);
 }
 
 TEST_F(CommandLineTest, SimSaysWhyALevelCannotStart) {

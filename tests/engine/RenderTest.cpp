@@ -1,16 +1,27 @@
-// Pixels of known scenes on the off-screen renderer, the same state with every renderer, and
-// what the frame loop draws with each.
+// Pixels of known scenes on both off-screen renderers (OpenGL and the software fallback), the
+// same state with every renderer, and what the frame loop draws with each.
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuSurfaceRenderer.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PresentationBackend.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,10 +42,22 @@ const Color32 kRed{255, 0, 0};
 const Color32 kBlue{0, 0, 255};
 const Color32 kGreen{0, 200, 0};
 
+enum class Offscreen { Gl, Software };
+
+std::unique_ptr<Renderer> MakeRenderer(Offscreen kind, int width, int height) {
+    if (kind == Offscreen::Gl)
+        if (auto gl = GpuSurfaceRenderer::Create(width, height)) return gl;
+    return std::make_unique<SurfaceRenderer>(width, height);
+}
+
+std::string OffscreenName(const testing::TestParamInfo<Offscreen>& info) {
+    return info.param == Offscreen::Gl ? "Gl" : "Software";
+}
+
 // 200 x 100 pixels showing 20 x 10 world units: 10 pixels a unit, the origin at (100, 50).
-class RenderTest : public testsupport::PresentationTest {
+class RenderTest : public testsupport::PresentationTest, public testing::WithParamInterface<Offscreen> {
 protected:
-    RenderTest() {
+    RenderTest() : PresentationTest(MakeRenderer(GetParam(), 200, 100)) {
         SortingLayers::Define({"Background", "Default", "Popup"});
         GameObject* cam = GameObject::Create("Camera");
         cam->transform().SetPosition({0, 0, -10});
@@ -60,10 +83,14 @@ protected:
         o->GetComponent<RectTransform>()->SetAnchoredPosition(pos);
         return o;
     }
+    void SetUp() override {
+        if (GetParam() == Offscreen::Gl && std::string_view(backend->renderer().kind()) != "offscreen-gl")
+            GTEST_SKIP() << "no OpenGL off the screen here";
+    }
     Camera* camera = nullptr;
 };
 
-TEST_F(RenderTest, DiscAppearsWhereTheCameraPutsIt) {
+TEST_P(RenderTest, DiscAppearsWhereTheCameraPutsIt) {
     Shape("Ball", Sprite::Disc(), {2, 1, 0}, 2, kRed);  // a disc of radius 1 around (120, 60)
     Draw();
     EXPECT_TRUE(Near(PixelAt(120, 60), kRed));
@@ -74,7 +101,7 @@ TEST_F(RenderTest, DiscAppearsWhereTheCameraPutsIt) {
     EXPECT_TRUE(Near(PixelAt(100, 50), kBackground));
 }
 
-TEST_F(RenderTest, RingLeavesItsMiddleOpen) {
+TEST_P(RenderTest, RingLeavesItsMiddleOpen) {
     Shape("Hole", Sprite::Ring(0.3f), {0, 0, 0}, 4, kBlue);  // radius 20 px, band 6 px
     Draw();
     EXPECT_TRUE(Near(PixelAt(100, 50), kBackground));
@@ -82,7 +109,7 @@ TEST_F(RenderTest, RingLeavesItsMiddleOpen) {
     EXPECT_TRUE(Near(PixelAt(100, 33), kBlue));
 }
 
-TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
+TEST_P(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
     struct Case {
         const char* name;
         std::string layerA;
@@ -113,7 +140,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
     }
 }
 
-TEST_F(RenderTest, LineIsDrawnWithItsWidthAndColour) {
+TEST_P(RenderTest, LineIsDrawnWithItsWidthAndColour) {
     GameObject* o = GameObject::Create("Line");
     auto* line = o->AddComponent<LineRenderer>();
     line->SetPositions({{-5, 2, 0}, {5, 2, 0}});
@@ -126,7 +153,7 @@ TEST_F(RenderTest, LineIsDrawnWithItsWidthAndColour) {
     EXPECT_TRUE(Near(PixelAt(40, 70), kBackground));  // beyond its end at x = -5
 }
 
-TEST_F(RenderTest, PerPointWidthsAndColoursReplaceTheEndValuesAndKeepTheirPoints) {
+TEST_P(RenderTest, PerPointWidthsAndColoursReplaceTheEndValuesAndKeepTheirPoints) {
     GameObject* o = GameObject::Create("Line");
     auto* line = o->AddComponent<LineRenderer>();
     line->SetPositions({{-8, 0, 0}, {0, 0, 0}, {8, 0, 0}});
@@ -155,7 +182,7 @@ TEST_F(RenderTest, PerPointWidthsAndColoursReplaceTheEndValuesAndKeepTheirPoints
     EXPECT_EQ(line->ColorAt(1), kRed.ToColor());
 }
 
-TEST_F(RenderTest, ButtonColourUnderItsRectAndItsDisabledLook) {
+TEST_P(RenderTest, ButtonColourUnderItsRectAndItsDisabledLook) {
     GameObject* canvas = OverlayCanvas();
     GameObject* button = Box(canvas, "Button", {-40, 0}, {60, 40}, kGreen);
     button->AddComponent<Button>();
@@ -173,7 +200,7 @@ TEST_F(RenderTest, ButtonColourUnderItsRectAndItsDisabledLook) {
     EXPECT_TRUE(Near(PixelAt(60, 50), expected, 8)) << int(PixelAt(60, 50)->g);
 }
 
-TEST_F(RenderTest, LaterSiblingsAndHigherCanvasOrdersDrawOnTop) {
+TEST_P(RenderTest, LaterSiblingsAndHigherCanvasOrdersDrawOnTop) {
     GameObject* back = OverlayCanvas();
     back->GetComponent<Canvas>()->SetSortingOrder(5);
     Box(back, "Under", {0, 0}, {40, 40}, kRed);
@@ -186,7 +213,7 @@ TEST_F(RenderTest, LaterSiblingsAndHigherCanvasOrdersDrawOnTop) {
     EXPECT_TRUE(Near(PixelAt(85, 50), kRed));  // the green box of the lower canvas is hidden
 }
 
-TEST_F(RenderTest, CameraCanvasSortsWithTheWorldByLayer) {
+TEST_P(RenderTest, CameraCanvasSortsWithTheWorldByLayer) {
     Shape("Ball", Sprite::Square(), {0, 0, 0}, 4, kRed);
     GameObject* popup = GameObject::Create("Popup");
     auto* canvas = popup->AddComponent<Canvas>();
@@ -202,7 +229,7 @@ TEST_F(RenderTest, CameraCanvasSortsWithTheWorldByLayer) {
     EXPECT_TRUE(Near(PixelAt(100, 50), kRed));
 }
 
-TEST_F(RenderTest, MaskClipsChildrenAndGroupAlphaFades) {
+TEST_P(RenderTest, MaskClipsChildrenAndGroupAlphaFades) {
     GameObject* canvas = OverlayCanvas();
     GameObject* window = Box(canvas, "Window", {0, 0}, {40, 40}, kBlue);
     window->AddComponent<Mask>()->showMaskGraphic = false;
@@ -217,7 +244,7 @@ TEST_F(RenderTest, MaskClipsChildrenAndGroupAlphaFades) {
     EXPECT_TRUE(Near(PixelAt(100, 50), kBackground));
 }
 
-TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
+TEST_P(RenderTest, FilledImagesShowTheirFillAmount) {
     GameObject* canvas = OverlayCanvas();
     auto* bar = Box(canvas, "Bar", {0, 0}, {100, 40}, kGreen)->GetComponent<Image>();  // x 50..150, y 30..70
     bar->SetType(Image::Type::Filled);
@@ -236,7 +263,7 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
     EXPECT_TRUE(Near(PixelAt(60, 65), kBackground));
 }
 
-TEST_F(RenderTest, TextIsDrawnInsideItsRect) {
+TEST_P(RenderTest, TextIsDrawnInsideItsRect) {
     GameObject* canvas = OverlayCanvas();
     GameObject* label = DefaultControls::CreateText(canvas, "Label", "MMMM", 30, Color::White());
     label->GetComponent<RectTransform>()->SetSizeDelta({200, 40});
@@ -254,7 +281,7 @@ TEST_F(RenderTest, TextIsDrawnInsideItsRect) {
     EXPECT_GT(lit, 200);
 }
 
-TEST_F(RenderTest, ScreenshotIsAPngOfTheFrame) {
+TEST_P(RenderTest, ScreenshotIsAPngOfTheFrame) {
     Shape("Ball", Sprite::Disc(), {-5, 0, 0}, 3, kRed);
     Frames(1);
     std::string path = data.str() + "/shots/frame.png";
@@ -269,6 +296,196 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheFrame) {
     EXPECT_TRUE(Near(centre, kRed));
     EXPECT_TRUE(Near(texture->GetPixel(150, 50), kBackground));
 }
+
+std::shared_ptr<Texture2D> Solid(int w, int h, Color32 color) {
+    auto t = Texture2D::Create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel(x, y, color);
+    return t;
+}
+
+int Batches(Renderer& r) {
+    auto* sdl = dynamic_cast<SdlRenderer*>(&r);
+    return sdl ? sdl->lastFrameBatches() : -1;
+}
+
+TEST_P(RenderTest, PicturesDrawnTogetherKeepTheirOwnPixels) {
+    // Three plain pictures and the right half of a red|blue one: the half must show no red, even
+    // on its edge, wherever the renderer keeps the pictures.
+    auto halves = Texture2D::Create(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) halves->SetPixel(x, y, x < 4 ? kRed : kBlue);
+    const Color32 white{255, 255, 255};
+    Shape("R", Sprite::Create(Solid(8, 8, kRed), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8), {-6, 2.5f, 0}, 3, white);
+    Shape("G", Sprite::Create(Solid(8, 8, kGreen), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8), {0, 2.5f, 0}, 3, white);
+    Shape("B", Sprite::Create(Solid(6, 10, kBlue), Rect(0, 0, 6, 10), {0.5f, 0.5f}, 6), {6, 2.5f, 0}, 2, white);
+    Shape("Half", Sprite::Create(halves, Rect(4, 0, 4, 4), {0.5f, 0.5f}, 4), {0, -2.5f, 0}, 3, white);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(40, 75), kRed));
+    EXPECT_TRUE(Near(PixelAt(100, 75), kGreen));
+    EXPECT_TRUE(Near(PixelAt(160, 75), kBlue));
+    for (float x : {86.f, 100.f, 113.f})  // the half spans x 85..115
+        for (float y : {11.f, 25.f, 38.f}) EXPECT_TRUE(Near(PixelAt(x, y), kBlue)) << x << "," << y;
+    EXPECT_TRUE(Near(PixelAt(83, 25), kBackground));
+    if (GetParam() == Offscreen::Gl) {
+        EXPECT_EQ(Batches(backend->renderer()), 1);
+    }
+}
+
+// Draws its picture on the left, repaints it, and draws it again on the right, in one frame.
+class Repainter : public Renderer2D {
+public:
+    std::shared_ptr<Texture2D> picture = Solid(4, 4, kRed);
+    void Draw(RenderContext& context, const Affine2&) override {
+        const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const Vector2 left[4] = {{20, 80}, {60, 80}, {60, 20}, {20, 20}};
+        const Vector2 right[4] = {{140, 80}, {180, 80}, {180, 20}, {140, 20}};
+        context.DrawQuad(picture.get(), left, uvs, {255, 255, 255, 255});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, kGreen);
+        picture->Apply();
+        context.DrawQuad(picture.get(), right, uvs, {255, 255, 255, 255});
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, kRed);
+        picture->Apply();
+    }
+};
+
+TEST_P(RenderTest, APictureRepaintedWithinAFrameShowsEachDrawItsPixelsOfThatMoment) {
+    GameObject::Create("Painter")->AddComponent<Repainter>();
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_TRUE(Near(PixelAt(40, 50), kRed));
+        EXPECT_TRUE(Near(PixelAt(160, 50), kGreen));
+    }
+}
+
+TEST_P(RenderTest, ImageWithASpriteWithoutPictureDrawsItsPlainRectangle) {
+    GameObject* canvas = OverlayCanvas();
+    auto empty = std::make_shared<Sprite>();  // no texture: before, drawing it crashed
+    struct Case {
+        Image::Type type;
+        Vector2 at;
+    };
+    for (const Case& c : {Case{Image::Type::Simple, {-60, 0}}, Case{Image::Type::Sliced, {0, 0}},
+                          Case{Image::Type::Filled, {60, 0}}}) {
+        auto* image = Box(canvas, "Image", c.at, {30, 30}, kGreen)->GetComponent<Image>();
+        image->SetSprite(empty);
+        image->SetType(c.type);
+    }
+    Shape("NoPicture", empty, {0, 0, 0}, 20, kRed);  // a sprite renderer draws nothing
+    Draw();
+    for (float x : {40.f, 100.f, 160.f}) EXPECT_TRUE(Near(PixelAt(x, 50), kGreen)) << x;
+    EXPECT_TRUE(Near(PixelAt(70, 50), kBackground));
+}
+
+// The OpenGL renderer keeps small pictures in shared atlas pages; these cases run only there.
+class AtlasTest : public RenderTest {};
+
+TEST_P(AtlasTest, PicturesBeyondWhatThePagesHoldStillDraw) {
+    // 500-pixel pictures: far more than the pages hold while all are alive.
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < 70; ++i) {
+        pictures.push_back(Solid(500, 500, i == 69 ? kGreen : kRed));
+        auto* s = Shape("P" + std::to_string(i), Sprite::Create(pictures.back(), Rect(0, 0, 500, 500), {0.5f, 0.5f}, 500),
+                        {0, 0, 0}, 4, {255, 255, 255});
+        shown.push_back(&s->gameObject());
+    }
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(100, 50), kGreen));  // the last is on top
+
+    // Once they are gone, their places are taken by new pictures.
+    for (GameObject* o : shown) GameObject::Destroy(o);
+    pictures.clear();
+    Frames(130);  // past the renderer's periodic letting go of dead pictures
+    Shape("Blue", Sprite::Create(Solid(500, 500, kBlue), Rect(0, 0, 500, 500), {0.5f, 0.5f}, 500), {-5, 0, 0}, 4,
+          {255, 255, 255});
+    Shape("Red", Sprite::Create(Solid(8, 8, kRed), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8), {5, 0, 0}, 4, {255, 255, 255});
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(50, 50), kBlue));
+    EXPECT_TRUE(Near(PixelAt(150, 50), kRed));
+    EXPECT_EQ(Batches(backend->renderer()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offscreen, AtlasTest, testing::Values(Offscreen::Gl), OffscreenName);
+
+// A canvas of upright pictures and plain boxes at fractional positions, drawn by each
+// off-screen renderer: OpenGL must put them on the same pixels as the software copy.
+std::vector<Color32> DrawUprightScene(Offscreen kind) {
+    struct Run : testsupport::PresentationTest {
+        explicit Run(Offscreen k) : PresentationTest(MakeRenderer(k, 160, 120)) {}
+        void TestBody() override {}
+        std::vector<Color32> Go() {
+            GameObject* cam = GameObject::Create("Camera");
+            cam->transform().SetPosition({0, 0, -10});
+            cam->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            for (int i = 0; i < 12; ++i) {
+                const float f = 0.1f + 0.137f * static_cast<float>(i);
+                GameObject* box = DefaultControls::CreateImage(canvas, "Box" + std::to_string(i),
+                                                               {13.3f + f, 9.6f + f}, (i % 2 ? kRed : kGreen).ToColor());
+                box->GetComponent<RectTransform>()->SetAnchoredPosition({-60 + 10.7f * static_cast<float>(i) + f, -40 + f * 7});
+                if (i % 3 == 0) {
+                    auto* image = box->GetComponent<Image>();
+                    image->SetSprite(Sprite::RoundedBox(4));
+                    image->SetType(Image::Type::Sliced);
+                }
+            }
+            GameObject* label = DefaultControls::CreateText(canvas, "Label", "Aa 12", 17.f, Color::White());
+            label->GetComponent<RectTransform>()->SetAnchoredPosition({3.4f, 20.45f});
+            Frames(1);
+            std::vector<Color32> pixels;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x)
+                    pixels.push_back(backend->renderer().ReadPixel(x, y).value_or(Color32{}));
+            return pixels;
+        }
+    };
+    return Run(kind).Go();
+}
+
+TEST(OffscreenRenderers, UprightPicturesLandOnTheSamePixels) {
+    if (!GpuSurfaceRenderer::Create(4, 4)) GTEST_SKIP() << "no OpenGL off the screen here";
+    auto gl = DrawUprightScene(Offscreen::Gl);
+    auto software = DrawUprightScene(Offscreen::Software);
+    ASSERT_EQ(gl.size(), software.size());
+    int worst = 0, off = 0;
+    for (size_t i = 0; i < gl.size(); ++i) {
+        int d = std::max({std::abs(gl[i].r - software[i].r), std::abs(gl[i].g - software[i].g),
+                          std::abs(gl[i].b - software[i].b)});
+        worst = std::max(worst, d);
+        if (d > 6) ++off;
+    }
+    EXPECT_EQ(off, 0) << "pixels differing by more than 6; the worst by " << worst;
+}
+
+TEST(OffscreenRenderers, OpenGlForRunsThatDrawEveryFrameUnlessAsked) {
+    if (!GpuSurfaceRenderer::Create(4, 4)) GTEST_SKIP() << "no OpenGL off the screen here";
+    using Drawing = PresentationBackend::Drawing;
+    struct Case {
+        const char* env;
+        Drawing drawing;
+        std::string_view kind;
+    } cases[] = {
+        {nullptr, Drawing::EveryFrame, "offscreen-gl"}, {nullptr, Drawing::FewFrames, "offscreen"},
+        {"software", Drawing::EveryFrame, "offscreen"}, {"gl", Drawing::FewFrames, "offscreen-gl"},
+        {"other", Drawing::EveryFrame, "offscreen-gl"},
+    };
+    for (const Case& c : cases) {
+        if (c.env) {
+            setenv("MARBLE_OFFSCREEN", c.env, 1);
+        } else {
+            unsetenv("MARBLE_OFFSCREEN");
+        }
+        EXPECT_EQ(PresentationBackend::MakeOffscreenRenderer(8, 8, c.drawing)->kind(), c.kind)
+            << (c.env ? c.env : "(unset)") << " " << static_cast<int>(c.drawing);
+    }
+    unsetenv("MARBLE_OFFSCREEN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Offscreen, RenderTest, testing::Values(Offscreen::Gl, Offscreen::Software), OffscreenName);
 
 // The same scene, stepped with the off-screen and with the null renderer, ends in the same
 // state: layout, tweens and clicks never depend on drawing.

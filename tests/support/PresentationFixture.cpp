@@ -4,12 +4,18 @@
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace testsupport {
 
-PresentationTest::PresentationTest(int width, int height, bool offscreen) {
-    auto b = offscreen ? engine::PresentationBackend::Offscreen(width, height) : engine::PresentationBackend::Null(width, height);
+PresentationTest::PresentationTest(int width, int height, bool offscreen)
+    : PresentationTest(offscreen ? engine::PresentationBackend::MakeOffscreenRenderer(
+                                       width, height, engine::PresentationBackend::Drawing::FewFrames)
+                                 : std::make_unique<engine::NullRenderer>(width, height)) {}
+
+PresentationTest::PresentationTest(std::unique_ptr<engine::Renderer> renderer) {
+    auto b = std::make_unique<engine::PresentationBackend>(std::move(renderer));
     backend = b.get();
     app->SetBackend(std::move(b));
     driver = std::make_unique<engine::UIDriver>(*app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace testsupport {
 class PresentationTest : public EngineTest {
 protected:
     explicit PresentationTest(int width = 200, int height = 100, bool offscreen = true);
+    // Frames drawn by this renderer (the screen takes its size).
+    explicit PresentationTest(std::unique_ptr<engine::Renderer> renderer);
     ~PresentationTest() override;
 
     // Draws the current state once (without running a frame).

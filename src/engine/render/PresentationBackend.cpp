@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/render/GpuSurfaceRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -26,8 +30,17 @@ std::unique_ptr<PresentationBackend> PresentationBackend::Window(const std::stri
     return std::make_unique<PresentationBackend>(std::move(window));
 }
 
-std::unique_ptr<PresentationBackend> PresentationBackend::Offscreen(int width, int height) {
-    return std::make_unique<PresentationBackend>(std::make_unique<SurfaceRenderer>(width, height));
+std::unique_ptr<PresentationBackend> PresentationBackend::Offscreen(int width, int height, Drawing drawing) {
+    return std::make_unique<PresentationBackend>(MakeOffscreenRenderer(width, height, drawing));
+}
+
+std::unique_ptr<Renderer> PresentationBackend::MakeOffscreenRenderer(int width, int height, Drawing drawing) {
+    const char* env = std::getenv("MARBLE_OFFSCREEN");
+    const std::string_view choice = env ? env : "";
+    const bool gl = choice == "gl" || (choice != "software" && drawing == Drawing::EveryFrame);
+    if (gl)
+        if (auto gpu = GpuSurfaceRenderer::Create(width, height)) return gpu;
+    return std::make_unique<SurfaceRenderer>(width, height);
 }
 
 std::unique_ptr<PresentationBackend> PresentationBackend::Null(int width, int height) {

@@ -21,8 +21,15 @@ public:
 
     // A desktop window, or nullptr when none can be opened (no display).
     static std::unique_ptr<PresentationBackend> Window(const std::string& title, int width, int height);
+    // How much an off-screen run draws: OpenGL costs about 0.2 s to start and then draws a frame
+    // several times faster than the software renderer, so it pays only over many frames.
+    enum class Drawing { FewFrames, EveryFrame };
     // An off-screen surface of this size; the screen takes its size.
-    static std::unique_ptr<PresentationBackend> Offscreen(int width, int height);
+    static std::unique_ptr<PresentationBackend> Offscreen(int width, int height, Drawing drawing = Drawing::EveryFrame);
+    // What Offscreen draws with: for every frame, OpenGL into a texture where it can be had (on
+    // Mesa's software OpenGL without a display), else SDL's software renderer on a surface; for a
+    // few frames, the software renderer. MARBLE_OFFSCREEN=gl or =software decides instead.
+    static std::unique_ptr<Renderer> MakeOffscreenRenderer(int width, int height, Drawing drawing = Drawing::EveryFrame);
     // Draws nothing; the screen takes this size.
     static std::unique_ptr<PresentationBackend> Null(int width, int height);
 

@@ -67,6 +67,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& assetPath, float ppu) {
 }
 
 Rect Sprite::uv() const {
+    // A sprite made without a picture covers nothing of one.
+    if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return {0, 0, 1, 1};
     float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
     return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
 }

@@ -62,7 +62,9 @@ void Image::Populate(UIDrawContext& ctx) {
     if (!rt) return;
     Rect r = rt->rect();
     Color c = drawColor();
-    if (type_ == Type::Sliced && overrideSprite() && !overrideSprite()->border().IsZero()) {
+    // A sprite without a picture draws as no sprite: the plain rectangle in the image's colour.
+    const auto& s = overrideSprite();
+    if (type_ == Type::Sliced && s && s->texture() && !s->border().IsZero()) {
         DrawSliced(ctx, r, c);
     } else if (type_ == Type::Filled) {
         DrawFilled(ctx, r, c);
