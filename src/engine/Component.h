@@ -68,6 +68,9 @@ public:
 protected:
     // Tells the canvases that something their layout reads has changed.
     void MarkLayoutDirty() const;
+    // The same for a change of this component's preferred size, which only a layout component
+    // on its object or its parent reads.
+    void MarkPreferredSizeDirty() const;
 
 private:
     friend class GameObject;
@@ -82,6 +85,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool lateAsleep_ = false;  // out of the late update loop (World::SleepLateUpdate)
 };
 
 }  // namespace engine

@@ -47,7 +47,11 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parentT ? parentT->InverseTransformPoint(world) : world);
 }
 
-void Transform::NotifyLayout() { owner_.world().MarkLayoutDirty(); }
+void Transform::NotifyLayout() {
+    // A rectangle's size does not follow its position, so only a parent's layout group (which
+    // would put it back) reads a move.
+    if (GameObject* parent = owner_.parent(); parent && parent->HoldsLayoutComponent()) owner_.world().MarkLayoutDirty();
+}
 
 float Transform::rotation() const {
     auto* parentT = parent();
@@ -247,6 +251,11 @@ World& Component::world() const { return owner_->world(); }
 
 void Component::MarkLayoutDirty() const {
     if (owner_) owner_->world().MarkLayoutDirty();
+}
+
+void Component::MarkPreferredSizeDirty() const {
+    if (!owner_) return;
+    if (owner_->HoldsLayoutComponent() || (owner_->parent() && owner_->parent()->HoldsLayoutComponent())) MarkLayoutDirty();
 }
 
 void Component::SetEnabled(bool enabled) {
