@@ -17,6 +17,12 @@ Transform* Transform::parent() const {
 
 namespace {
 Vector3 Rotate(Vector3 v, float degrees) {
+    // Most objects are not turned: cos and sin of a zero angle are exactly 1 and that zero, so
+    // this is the same sum without them.
+    if (degrees == 0) {
+        const float s = degrees;
+        return {v.x - v.y * s, v.x * s + v.y, v.z};
+    }
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
