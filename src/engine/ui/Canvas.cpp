@@ -86,11 +86,21 @@ int Canvas::effectiveSortingOrder() const {
 }
 
 void Canvas::PlaceRoot() {
-    auto* rt = gameObject().GetOrAddComponent<RectTransform>();
-    RenderMode mode = effectiveMode();
+    // Called on root canvases only, each frame: their own mode and scaler, without the walks up
+    // the hierarchy and the component scans the general getters make.
+    RectTransform* rt = RectTransformOf(gameObject());
+    if (!rt) rt = gameObject().AddComponent<RectTransform>();
+    RenderMode mode = mode_ == RenderMode::ScreenSpaceCamera && !camera_ ? RenderMode::ScreenSpaceOverlay : mode_;
     if (mode == RenderMode::WorldSpace) return;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float s = scaleFactor();
+    float s = 1;
+    for (const auto& c : gameObject().components()) {
+        if (c->registryKind() != ComponentKind::LayoutSettings || c->IsDestroyRequested()) continue;
+        if (auto* scaler = dynamic_cast<CanvasScaler*>(c.get())) {
+            if (scaler->enabled()) s = scaler->ComputeScale(w, h);
+            break;
+        }
+    }
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
