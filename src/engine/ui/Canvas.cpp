@@ -32,16 +32,28 @@ void Canvas::Awake() {
 
 void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera ? camera->handle<Camera>() : Handle<Camera>(); }
 
+namespace {
+
+// What GetComponent<Canvas> finds, told by the registry kind instead of a cast: asked for every
+// ancestor of every canvas several times a frame.
+Canvas* CanvasOn(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (!c->IsDestroyRequested() && c->registryKind() == ComponentKind::Canvas) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (auto* c = CanvasOn(*p); c && c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) root = c;
+        if (auto* c = CanvasOn(*p); c && c->enabled()) root = c;
     return root;
 }
 
