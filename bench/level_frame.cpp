@@ -178,7 +178,7 @@ BENCHMARK(BM_LevelFrame)
     ->Args({0, 1})
     ->Args({20, 1})
     ->Args({30, 1})
-    ->Args({20, 8})
+    ->Args({20, 11})
     ->Args({20, 34})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1500);
