@@ -1,6 +1,8 @@
 // Starting every shipped level as a player does: the level's records, its paths and its scene,
 // up to its first frame. The figure is the slowest level's start, held to 5 ms (ratio 1 or
-// less meets it); the median is printed too.
+// less meets it); the median is printed too. Later passes find the levels' spline paths in the
+// memo a retry finds them in: `first_slowest_ms` is the slowest start of the first pass, whose
+// paths are all sampled anew (and whose first level also paints the generated art, once).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@ void BM_EveryShippedLevelStarts(benchmark::State& state) {
     std::vector<int32_t> numbers;
     for (const auto& level : levelcheck::ShippedLevels::Load().levels) numbers.push_back(level.number);
     std::vector<double> slowest(numbers.size(), 0);
+    double firstSlowest = 0;
+    bool firstPass = true;
     for (auto _ : state) {
         for (size_t i = 0; i < numbers.size(); ++i) {
             // The run's fresh store and folders are the harness's, not the start's.
@@ -31,7 +35,9 @@ void BM_EveryShippedLevelStarts(benchmark::State& state) {
             }
             // The best of the iterations: the machine is shared and noisy.
             slowest[i] = slowest[i] == 0 ? ms : std::min(slowest[i], ms);
+            if (firstPass) firstSlowest = std::max(firstSlowest, ms);
         }
+        firstPass = false;
     }
     std::vector<double> sorted = slowest;
     std::sort(sorted.begin(), sorted.end());
@@ -39,6 +45,7 @@ void BM_EveryShippedLevelStarts(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(numbers.size());
     state.counters["median_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     state.counters["slowest_ms"] = worst;
+    state.counters["first_slowest_ms"] = firstSlowest;
     state.counters["slowest_level"] =
         numbers.empty() ? 0 : numbers[static_cast<size_t>(std::max_element(slowest.begin(), slowest.end()) - slowest.begin())];
     state.counters["ratio_to_target"] = worst / 5.0;

@@ -72,6 +72,9 @@ public:
 protected:
     // Tells the canvases that something their layout reads has changed.
     void MarkLayoutDirty() const;
+    // The same for a change of this component's preferred size, which only a layout component
+    // on its object or its parent reads.
+    void MarkPreferredSizeDirty() const;
 
 private:
     friend class GameObject;
@@ -87,6 +90,7 @@ private:
     bool seenVisible_ = false;    // what the last visibility check told it
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool lateAsleep_ = false;  // out of the late update loop (World::SleepLateUpdate)
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ Transform* Transform::parent() const {
 
 namespace {
 Vector3 Rotate(Vector3 v, float degrees) {
+    // Most objects are not turned: cos and sin of a zero angle are exactly 1 and that zero, so
+    // this is the same sum without them.
+    if (degrees == 0) {
+        const float s = degrees;
+        return {v.x - v.y * s, v.x * s + v.y, v.z};
+    }
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -47,7 +53,11 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parentT ? parentT->InverseTransformPoint(world) : world);
 }
 
-void Transform::NotifyLayout() { owner_.world().MarkLayoutDirty(); }
+void Transform::NotifyLayout() {
+    // A rectangle's size does not follow its position, so only a parent's layout group (which
+    // would put it back) reads a move.
+    if (GameObject* parent = owner_.parent(); parent && parent->HoldsLayoutComponent()) owner_.world().MarkLayoutDirty();
+}
 
 float Transform::rotation() const {
     auto* parentT = parent();
@@ -247,6 +257,11 @@ World& Component::world() const { return owner_->world(); }
 
 void Component::MarkLayoutDirty() const {
     if (owner_) owner_->world().MarkLayoutDirty();
+}
+
+void Component::MarkPreferredSizeDirty() const {
+    if (!owner_) return;
+    if (owner_->HoldsLayoutComponent() || (owner_->parent() && owner_->parent()->HoldsLayoutComponent())) MarkLayoutDirty();
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -116,6 +116,10 @@ public:
     // A descendant by relative path of names ("Panel/Button"), including inactive ones.
     GameObject* FindChild(std::string_view path) const;
     GameObject* root();
+    // Whether the object holds a layout component (group, fitter, element, scaler): only then
+    // can a layout pass size it, place its children or read their sizes, so a child's move or a
+    // change of its preferred size under any other parent leaves the layout as it is.
+    bool HoldsLayoutComponent() const { return layoutSettings_ > 0; }
     // "Canvas/Popup/ButtonPlay" from the root.
     std::string Path() const;
 
@@ -203,7 +207,6 @@ private:
     // Whether this object or an ancestor has a rect transform: only then can a change of it
     // move a canvas's layout.
     bool InLayoutTree() const;
-
     World* world_;
     Scene* scene_ = nullptr;
     std::string name_;
@@ -216,6 +219,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     Component* rectTransform_ = nullptr;
+    int layoutSettings_ = 0;
     Transform transform_;
 };
 

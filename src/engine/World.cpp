@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <optional>
 
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 // g++ can read the function a virtual call would reach from a bound member pointer; that tells
 // which components override a frame callback, so the loops skip the ones that do not.
@@ -42,6 +44,31 @@ void World::PhaseList::Remove(Component* c) {
         it->second = nullptr;
         ++holes;
     }
+}
+
+void World::PhaseList::PutBackWaking() {
+    for (Component* c : waking) {
+        auto it = std::lower_bound(items.begin(), items.end(), c->id(), [](const auto& a, uint64_t id) { return a.first < id; });
+        if (it != items.end() && it->first == c->id()) {
+            if (!it->second) --holes;  // asleep since the last compaction: its hole is kept
+            it->second = c;
+        } else {
+            items.insert(it, {c->id(), c});
+        }
+    }
+    waking.clear();
+}
+
+void World::SleepLateUpdate(Component* c) {
+    if (!c || c->lateAsleep_ || c->destroyed_) return;
+    c->lateAsleep_ = true;
+    if (std::erase(lateUpdaters_.waking, c) == 0) lateUpdaters_.Remove(c);
+}
+
+void World::WakeLateUpdate(Component* c) {
+    if (!c || !c->lateAsleep_ || c->destroyed_) return;
+    c->lateAsleep_ = false;
+    if (Overrides<&Component::LateUpdate>(c)) lateUpdaters_.waking.push_back(c);
 }
 
 void World::PhaseList::Compact() {
@@ -293,6 +320,8 @@ void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
+    // The layout asks only layout components for controllers.
+    assert(c->registryKind() == ComponentKind::LayoutSettings || !dynamic_cast<ILayoutController*>(c));
     if (Overrides<&Component::FixedUpdate>(c)) fixedUpdaters_.Add(c);
     if (Overrides<&Component::Update>(c)) updaters_.Add(c);
     if (Overrides<&Component::LateUpdate>(c)) lateUpdaters_.Add(c);
@@ -305,6 +334,7 @@ void World::Register(Component* c) {
             c->owner_->transform_.layoutNode_ = true;
             if (!c->owner_->rectTransform_) c->owner_->rectTransform_ = c;
         }
+        if (k == ComponentKind::LayoutSettings) ++c->owner_->layoutSettings_;
     }
     MarkLayoutDirtyFor(*c);
     pendingStart_.push_back(Handle<Component>(c->weak_from_this()));
@@ -327,6 +357,8 @@ void World::Unregister(Component* c) {
         auto& list = kinds_[static_cast<size_t>(k)];
         auto it = std::lower_bound(list.begin(), list.end(), c->id_, [](Component* a, uint64_t id) { return a->id_ < id; });
         if (it != list.end() && *it == c) list.erase(it);
+        if (GameObject* o = c->owner_; o && k == ComponentKind::LayoutSettings && o->layoutSettings_ > 0)
+            --o->layoutSettings_;
         if (GameObject* o = c->owner_; o && o->rectTransform_ == c) {
             o->rectTransform_ = nullptr;
             for (auto& other : o->components_)
@@ -340,6 +372,7 @@ void World::Unregister(Component* c) {
     updaters_.Remove(c);
     lateUpdaters_.Remove(c);
     visibilityWatchers_.Remove(c);
+    std::erase(lateUpdaters_.waking, c);
     if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
         registry_[c->registryIndex_] = nullptr;
         c->registryIndex_ = static_cast<size_t>(-1);
@@ -426,6 +459,7 @@ void World::RunUpdate() {
     ForEachActive(updaters_, "Update", [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
+    lateUpdaters_.PutBackWaking();
     ForEachActive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 

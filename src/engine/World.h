@@ -69,6 +69,12 @@ public:
         return nullptr;
     }
 
+    // Takes a component out of the late update loop until it is woken: for components that
+    // have nothing to do there until something tells them. Woken, it is called again in its own
+    // place from the next late update on (this frame's, when woken before it starts).
+    void SleepLateUpdate(Component* c);
+    void WakeLateUpdate(Component* c);
+
     // Live components of one kind (see Component::registryKind), in creation order; those whose
     // destruction is pending and those on inactive objects are in it too.
     const std::vector<Component*>& OfKind(ComponentKind kind) const { return kinds_[static_cast<size_t>(kind)]; }
@@ -115,9 +121,12 @@ private:
     struct PhaseList {
         std::vector<std::pair<uint64_t, Component*>> items;
         size_t holes = 0;
+        // Woken components, put back in their places before the next loop.
+        std::vector<Component*> waking;
         void Add(Component* c);
         void Remove(Component* c);
         void Compact();
+        void PutBackWaking();
     };
     template <class F>
     void ForEachActive(PhaseList& list, const char* callback, F&& f);

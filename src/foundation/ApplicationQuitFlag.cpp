@@ -12,9 +12,10 @@ void ApplicationQuitFlag::Watch(std::function<bool(engine::App&)> hadLiveCopy) {
         if (hadLiveCopy(*shared->app)) shared->set = true;
     });
     shared_ = shared;
+    raw_ = shared.get();
 }
 
 bool ApplicationQuitFlag::IsSet() const {
-    auto shared = shared_.lock();
-    return shared && shared->set;
+    // Asked on every singleton look-up: alive while not expired, so read without a share.
+    return raw_ && !shared_.expired() && raw_->set;
 }

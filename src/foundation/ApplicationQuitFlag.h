@@ -24,4 +24,5 @@ private:
     };
     // The App's quit handler owns the shared state, so it expires with the App.
     std::weak_ptr<Shared> shared_;
+    Shared* raw_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/MarbleDestroyedMessage.h"
 #include "gameplay/KBallPool.h"
+#include "gameplay/KBallSkin.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
@@ -171,7 +172,7 @@ bool KBall::MoveInPath(int32_t steps, KLevelPath& path) {
     }
     if (positionInPath < 0) {
         FixCounters(type_);
-        if (fireflySprite) type_ = static_cast<KBallType>(ToCode(UnspecialType(type_)) + 10);
+        if (fireflySprite) SetType(static_cast<KBallType>(ToCode(UnspecialType(type_)) + 10));
         path.reversedBalls.push_back(type_);
         if (KMain* main = KMain::Instance()) --main->ballsCreated;
         transform().SetPosition(KGameSettings::positionOfDeadBalls);
@@ -287,8 +288,14 @@ void KBall::FixSpritesThatLeftPath() {
 
 // ---- Looks ---------------------------------------------------------------------------------
 
-void KBall::SetBallTexture(KBallType type) {
+void KBall::SetType(KBallType type) {
+    if (type == type_) return;
     type_ = type;
+    if (auto* skin = gameObject().GetComponent<KBallSkin>()) skin->KindChanged();
+}
+
+void KBall::SetBallTexture(KBallType type) {
+    SetType(type);
     material = BallMaterial{material.Dissolve, GetTextureIDByType(type)};
     if (rotationRoot) rotationRoot->SetActive(true);
     if (powerUpSprite) powerUpSprite->SetActive(true);
@@ -305,7 +312,7 @@ void KBall::ColorBall(KBallType type, float secs) {
 
 engine::Routine KBall::ColorBallRoutine(KBallType type, float secs) {
     co_await engine::WaitForSeconds(secs);
-    type_ = type;
+    SetType(type);
 }
 
 void KBall::DissolveRotationRoot(std::function<void()> callback) {
@@ -350,7 +357,7 @@ engine::Routine KBall::PowerUpRoutine(float timeOfPower) {
         last = now;
     }
     powerUpAlpha = 0;
-    type_ = UnPowerUpType(type_);
+    SetType(UnPowerUpType(type_));
 }
 
 float KBall::GetPowerUpAlpha(float timer, float timeOfPower) {

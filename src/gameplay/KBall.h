@@ -78,7 +78,7 @@ public:
     static void BuildTemplate(engine::GameObject& root);
 
     KBallType Type() const { return type_; }
-    void Type(KBallType type) { type_ = type; }
+    void Type(KBallType type) { SetType(type); }
 
     // Not parked at the dead-ball position.
     bool IsOnPath() const;
@@ -97,7 +97,7 @@ public:
 
     void SetChakraBallSpeedModifier(float f) { chakraSpeedModifier = f; }
     int32_t GetBallSpeed() const;
-    void UnspecialMe() { type_ = UnspecialType(type_); }
+    void UnspecialMe() { SetType(UnspecialType(type_)); }
     // Special marbles leaving the path backwards are not counted as entered any more.
     static void FixCounters(KBallType type);
     void FixSpritesThatLeftPath();
@@ -183,6 +183,8 @@ private:
     void ReleaseIce();
     void Destroyed();
 
+    // Every change of kind goes through here: the skin sleeps until told.
+    void SetType(KBallType type);
     KBallType type_ = KBallType::any;
     std::weak_ptr<KChain> myChain_;
 };

@@ -1,6 +1,7 @@
 #include "gameplay/KBallSkin.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KTextureResources.h"
@@ -44,13 +45,26 @@ void KBallSkin::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<KBallSkin>();
 }
 
+KBall* KBallSkin::Ball() {
+    if (ball_ && !ball_->IsDestroyRequested()) return ball_.get();
+    KBall* ball = gameObject().GetComponent<KBall>();
+    ball_ = ball ? std::static_pointer_cast<KBall>(ball->shared_from_this()) : nullptr;
+    return ball;
+}
+
 void KBallSkin::LateUpdate() {
-    const KBall* ball = gameObject().GetComponent<KBall>();
-    if (ball && shown_ != ball->Type()) Refresh();
+    const KBall* ball = Ball();
+    if (!ball) return;
+    if (shown_ != ball->Type()) Refresh();
+    world().SleepLateUpdate(this);
+}
+
+void KBallSkin::KindChanged() {
+    world().WakeLateUpdate(this);
 }
 
 void KBallSkin::Refresh() {
-    KBall* ball = gameObject().GetComponent<KBall>();
+    KBall* ball = Ball();
     const KTextureResources* resources = KTextureResources::Instance();
     if (!ball || !resources) return;
     const KBallType type = ball->Type();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,16 @@ public:
     void LateUpdate() override;
     // Applies the pictures of the marble's current kind now.
     void Refresh();
+    // The marble's kind changed: dressed again in the next late update. Between changes the
+    // skin stays out of the late update loop, which every marble on the board and in the pools
+    // would otherwise cost each frame.
+    void KindChanged();
 
 private:
+    // The marble's own part, found once: looking it up (or locking a weak reference to it) each
+    // frame cost more than the rest of the skin. Held strongly: it lives on the same object.
+    KBall* Ball();
+
+    std::shared_ptr<KBall> ball_;
     std::optional<KBallType> shown_;
 };

@@ -9,7 +9,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <set>
+#include <string>
 
 #include "analytics/EvLevelStarted.h"
 #include "analytics/EvUserState.h"
@@ -395,7 +399,47 @@ std::vector<KMetaData::PathPoint> KMetaData::SetPointsOfPath(const std::vector<V
     return out;
 }
 
+namespace {
+
+// A spline's points depend only on its control points and modes: a level started again (a retry,
+// the level checker's seeds) takes them from here instead of sampling the curve again.
+struct SplinePointsMemo {
+    static constexpr size_t kMaxEntries = 32;
+    std::mutex lock;
+    std::map<std::string, std::vector<KMetaData::PathPoint>> entries;
+
+    static std::string Key(const BallPath& path) {
+        std::string key(path.points.size() * sizeof(engine::Vector3) + path.modes.size() * sizeof(int32_t), '\0');
+        if (!path.points.empty()) std::memcpy(key.data(), path.points.data(), path.points.size() * sizeof(engine::Vector3));
+        if (!path.modes.empty())
+            std::memcpy(key.data() + path.points.size() * sizeof(engine::Vector3), path.modes.data(),
+                        path.modes.size() * sizeof(int32_t));
+        return std::to_string(path.points.size()) + ":" + key;
+    }
+};
+
+SplinePointsMemo& SplineMemo() {
+    static SplinePointsMemo memo;
+    return memo;
+}
+
+}  // namespace
+
 std::vector<KMetaData::PathPoint> KMetaData::GetBezierSplinePathCoordinatesArray(const BallPath& path) {
+    SplinePointsMemo& memo = SplineMemo();
+    const std::string key = SplinePointsMemo::Key(path);
+    {
+        std::lock_guard guard(memo.lock);
+        if (auto it = memo.entries.find(key); it != memo.entries.end()) return it->second;
+    }
+    std::vector<PathPoint> out = SampleBezierSpline(path);
+    std::lock_guard guard(memo.lock);
+    if (memo.entries.size() >= SplinePointsMemo::kMaxEntries) memo.entries.clear();
+    memo.entries.emplace(key, out);
+    return out;
+}
+
+std::vector<KMetaData::PathPoint> KMetaData::SampleBezierSpline(const BallPath& path) {
     BezierPathSystem::BezierSpline spline;
     spline.SetupBezierSpline(path.points, path.modes);
     std::vector<Vector3> points = spline.GetNormalizedPoints(pathPointSpacing);

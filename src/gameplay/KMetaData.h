@@ -175,6 +175,8 @@ public:
     static std::vector<PathPoint> SetPointsOfPath(const std::vector<engine::Vector2>& points);
     // The path points of a spline path.
     static std::vector<PathPoint> GetBezierSplinePathCoordinatesArray(const BallPath& path);
+    // The same sampled anew, without the memo of paths already sampled.
+    static std::vector<PathPoint> SampleBezierSpline(const BallPath& path);
     // Self-crossings of an older path: {later-pass indices, first-pass indices}.
     static std::pair<std::vector<int32_t>, std::vector<int32_t>> CalculatePathCrosses(
         const std::vector<PathPoint>& points, int32_t width);

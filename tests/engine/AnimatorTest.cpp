@@ -132,6 +132,30 @@ TEST_F(AnimatorTest, CurvesMoveTheObjectAndLengthsAreByExactName) {
     EXPECT_FLOAT_EQ(animator->GetStateLength("Nope"), 0);
 }
 
+TEST_F(AnimatorTest, AClipAddedOrReplacedWhilePlayingIsTheOneUsed) {
+    app->Step(0.6);
+    ASSERT_EQ(State(), "Idle");
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1);
+    // The playing state's clip replaced by a longer one, and a state's clip renamed to one
+    // added later: each is looked up again.
+    AnimationClip longer;
+    longer.name = "Idle";
+    longer.length = 4;
+    longer.loop = true;
+    controller->AddClip(longer);
+    app->Step(0.01);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 4);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, (0.1f + 0.01f) / 4, 1e-4);
+    AnimationClip other;
+    other.name = "Other";
+    other.length = 8;
+    controller->AddClip(other);
+    for (auto& state : controller->layers[0].states)
+        if (state.name == "Idle") state.clip = "Other";
+    app->Step(0.01);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 8);
+}
+
 TEST_F(AnimatorTest, ReEnablingStartsOverAndMissingThingsAreReportedOnce) {
     app->Step(0.6);
     animator->SetBool("Wobbly", true);

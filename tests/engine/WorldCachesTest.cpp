@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -161,10 +162,12 @@ TEST_F(WorldCachesTest, ADeactivatedParentHidesItsChildrenFromTheLoopsAtOnce) {
     EXPECT_EQ(kept.get(), nullptr);
 }
 
-// A layout controller that counts the passes that reach it.
+// A layout controller that counts the passes that reach it. Like every controller, it is a
+// layout component.
 class PassCounter : public Component, public ILayoutController {
 public:
     int passes = 0;
+    ComponentKind registryKind() const override { return ComponentKind::LayoutSettings; }
     void SetLayoutHorizontal() override { ++passes; }
     void SetLayoutVertical() override {}
 };
@@ -215,11 +218,115 @@ TEST_F(WorldCachesTest, CanvasesAreLaidOutAgainOnlyWhenSomethingChanged) {
     element->ignoreLayout = true;
     EXPECT_FLOAT_EQ(secondX(), alone);
     int passes = counter->passes;
+    // Twice the reference size: the canvas is scaled, its rectangle stays.
     Screen::SetSize(1080, 1920);
     Canvas::ForceUpdateCanvases();
-    EXPECT_GT(counter->passes, passes);
     EXPECT_FLOAT_EQ(canvas->GetComponent<RectTransform>()->rect().width, 540);  // scaled to its reference
+    // Another shape: another rectangle, laid out again.
+    Screen::SetSize(1080, 1500);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GT(counter->passes, passes);
     Screen::SetSize(540, 960);
+}
+
+TEST_F(WorldCachesTest, MovesAndSizesNoLayoutComponentReadsNeedNoPass) {
+    GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
+    auto* counter = canvas->AddComponent<PassCounter>();
+    GameObject* bar = DefaultControls::CreateImage(canvas, "Bar", {40, 300}, Color::White());
+    auto* line = DefaultControls::CreateImage(bar, "Line", {40, 6}, Color::White())->GetComponent<RectTransform>();
+    auto* label = DefaultControls::CreateText(bar, "Label", "0%", 20)->GetComponent<Text>();
+    GameObject* row = GameObject::Create("Row", canvas);
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    group->childControlWidth = true;
+    row->GetComponent<RectTransform>()->SetSizeDelta({400, 50});
+    auto* first = DefaultControls::CreateText(row, "First", "Go", 20)->GetComponent<Text>();
+    auto* second = DefaultControls::CreateImage(row, "Second", {30, 30}, Color::White())->GetComponent<RectTransform>();
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) Canvas::ForceUpdateCanvases();
+    };
+    app->Step(1.0 / 60);
+    settle();
+
+    // A bar's line sliding, turning and growing, and its label's text: nothing lays them out.
+    const int settled = counter->passes;
+    for (int i = 1; i <= 3; ++i) {
+        line->SetAnchoredPosition({0, 10.f * i});
+        line->transform().SetLocalRotation(5.f * i);
+        line->transform().SetLocalScale({1, 1.f + i, 1});
+        label->SetText(std::to_string(10 * i) + "%");
+        settle();
+    }
+    EXPECT_EQ(counter->passes, settled);
+    EXPECT_FLOAT_EQ(line->anchoredPosition().y, 30);
+    EXPECT_FLOAT_EQ(line->transform().localPosition().y, 30);
+
+    // Under a group both count: the group puts a moved child back and follows a longer text.
+    const Vector3 placed = second->transform().localPosition();
+    second->transform().SetLocalPosition(placed + Vector3{50, 0, 0});
+    settle();
+    EXPECT_GT(counter->passes, settled);
+    EXPECT_FLOAT_EQ(second->transform().localPosition().x, placed.x);
+    second->SetAnchoredPosition(second->anchoredPosition() + Vector2{0, 40});
+    settle();
+    EXPECT_FLOAT_EQ(second->transform().localPosition().y, placed.y);
+    first->SetText("Go much further");
+    settle();
+    EXPECT_GT(second->transform().localPosition().x, placed.x);
+}
+
+// Records its late updates in a shared list; sleeps after each when asked to.
+class LateRecorder : public Component {
+public:
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    bool sleeps = false;
+    std::function<void()> then;
+    void LateUpdate() override {
+        calls->push_back(name);
+        if (sleeps) world().SleepLateUpdate(this);
+        if (then) std::exchange(then, nullptr)();
+    }
+};
+
+TEST_F(WorldCachesTest, ASleepingLateUpdateWakesInItsOwnPlace) {
+    std::vector<std::string> calls;
+    auto make = [&](const char* name, bool sleeps) {
+        auto* r = GameObject::Create(name)->AddComponent<LateRecorder>();
+        r->calls = &calls;
+        r->name = name;
+        r->sleeps = sleeps;
+        return r;
+    };
+    LateRecorder* a = make("a", false);
+    LateRecorder* b = make("b", true);
+    make("c", false);
+    LateRecorder* d = make("d", true);
+    app->Step(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    calls.clear();
+    app->RunFrames(2, 1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "a", "c"}));
+
+    // Woken (twice, and after a sleep asked again while awake), each comes back once, in order.
+    calls.clear();
+    app->world().WakeLateUpdate(d);
+    app->world().WakeLateUpdate(b);
+    app->world().WakeLateUpdate(b);
+    app->Step(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // Woken and destroyed in a late update before its place: gone at the frame's end, so never
+    // called again, and the others go on.
+    calls.clear();
+    a->then = [&] {
+        a->world().WakeLateUpdate(b);
+        GameObject::Destroy(&b->gameObject());
+    };
+    app->Step(1.0 / 60);
+    app->Step(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "a", "c"}));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void Animator::Update() { Advance(updateMode == UpdateMode::UnscaledTime ? Time:
 float Animator::StateLength(const AnimatorState* s) const {
     if (!s) return 0;
     if (s->clip.empty() || !controller_) return 1;
-    return controller_->ClipLength(s->clip);
+    const AnimationClip* clip = controller_->ClipOf(*s);
+    return clip ? clip->length : 0.f;
 }
 
 float Animator::StateSpeed(const AnimatorState* s) const {
@@ -161,7 +162,7 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
             if (t->hasExitTime && ls.state) {
                 const float at = t->exitTime * StateLength(ls.state);
                 if (ls.time < at)
-                    if (const AnimationClip* clip = controller->Clip(ls.state->clip)) {
+                    if (const AnimationClip* clip = controller->ClipOf(*ls.state)) {
                         const float from = ls.time;
                         const bool inclusive = ls.fireFromStart;
                         ls.time = at;
@@ -198,7 +199,7 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
         const float to = landing >= 0 ? landing : from + limit;
         ls.time = to;
         ls.fireFromStart = false;
-        if (const AnimationClip* clip = controller->Clip(ls.state->clip)) FireEvents(*clip, from, to, inclusive);
+        if (const AnimationClip* clip = controller->ClipOf(*ls.state)) FireEvents(*clip, from, to, inclusive);
         if (!isActiveAndEnabled() || controller_ != controller) return;
         remaining = limit >= step ? 0.f : remaining - limit / rate;
         if (layers_[li].state != before) continue;  // a handler played another state
@@ -219,7 +220,7 @@ void Animator::ApplyCurves() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         const auto& ls = layers_[i];
         if (!ls.state || ls.weight <= 0) continue;
-        const AnimationClip* clip = controller_->Clip(ls.state->clip);
+        const AnimationClip* clip = controller_->ClipOf(*ls.state);
         if (!clip || clip->curves.empty()) continue;
         float t = ls.time;
         if (clip->loop && clip->length > 0) {

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <atomic>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -190,7 +191,18 @@ float AnimatorController::ClipLength(const std::string& clipName) const {
     return c ? c->length : 0.f;
 }
 
+const AnimationClip* AnimatorController::ClipOf(const AnimatorState& state) const {
+    if (clipsVersion_ == 0 || state.resolvedVersion != clipsVersion_ || state.resolvedName != state.clip) {
+        state.resolvedClip = Clip(state.clip);
+        state.resolvedName = state.clip;
+        state.resolvedVersion = clipsVersion_;
+    }
+    return state.resolvedClip;
+}
+
 void AnimatorController::AddClip(AnimationClip clip) {
+    static std::atomic<uint64_t> versions{0};
+    clipsVersion_ = ++versions;
     clip.SortEvents();
     auto name = clip.name;
     if (!clips.count(name)) clipOrder.push_back(name);

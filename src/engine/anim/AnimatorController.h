@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ struct AnimatorState {
     float speed = 1;
     std::string speedParameter;  // a float parameter that multiplies the speed
     std::vector<AnimatorTransition> transitions;
+
+    // The clip `clip` named, as the controller last resolved it (AnimatorController::ClipOf).
+    mutable const AnimationClip* resolvedClip = nullptr;
+    mutable std::string resolvedName;
+    mutable uint64_t resolvedVersion = 0;
 };
 
 struct AnimatorLayer {
@@ -66,10 +72,16 @@ public:
     static void ClearCache();
 
     const AnimationClip* Clip(const std::string& clipName) const;
+    // The clip of a state of this controller: looked up by name once, then kept on the state
+    // until a clip is added (animators ask several times a frame).
+    const AnimationClip* ClipOf(const AnimatorState& state) const;
     // Length of the first clip with exactly this name, 0 when there is none.
     float ClipLength(const std::string& clipName) const;
     // Adds a clip (replacing one of the same name).
     void AddClip(AnimationClip clip);
+
+private:
+    uint64_t clipsVersion_ = 0;  // unique to each set of clips; states resolved against another look again
 };
 
 using AnimatorControllerPtr = std::shared_ptr<AnimatorController>;

@@ -32,16 +32,28 @@ void Canvas::Awake() {
 
 void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera ? camera->handle<Camera>() : Handle<Camera>(); }
 
+namespace {
+
+// What GetComponent<Canvas> finds, told by the registry kind instead of a cast: asked for every
+// ancestor of every canvas several times a frame.
+Canvas* CanvasOn(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (!c->IsDestroyRequested() && c->registryKind() == ComponentKind::Canvas) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (auto* c = CanvasOn(*p); c && c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) root = c;
+        if (auto* c = CanvasOn(*p); c && c->enabled()) root = c;
     return root;
 }
 
@@ -86,11 +98,21 @@ int Canvas::effectiveSortingOrder() const {
 }
 
 void Canvas::PlaceRoot() {
-    auto* rt = gameObject().GetOrAddComponent<RectTransform>();
-    RenderMode mode = effectiveMode();
+    // Called on root canvases only, each frame: their own mode and scaler, without the walks up
+    // the hierarchy and the component scans the general getters make.
+    RectTransform* rt = RectTransformOf(gameObject());
+    if (!rt) rt = gameObject().AddComponent<RectTransform>();
+    RenderMode mode = mode_ == RenderMode::ScreenSpaceCamera && !camera_ ? RenderMode::ScreenSpaceOverlay : mode_;
     if (mode == RenderMode::WorldSpace) return;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float s = scaleFactor();
+    float s = 1;
+    for (const auto& c : gameObject().components()) {
+        if (c->registryKind() != ComponentKind::LayoutSettings || c->IsDestroyRequested()) continue;
+        if (auto* scaler = dynamic_cast<CanvasScaler*>(c.get())) {
+            if (scaler->enabled()) s = scaler->ComputeScale(w, h);
+            break;
+        }
+    }
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});

@@ -18,13 +18,13 @@ public:
 
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s) {
-        if (s != sprite_) MarkLayoutDirty();
+        if (s != sprite_) MarkPreferredSizeDirty();
         sprite_ = std::move(s);
     }
     // A sprite shown instead of `sprite` (a button's pressed look) until cleared.
     const SpritePtr& overrideSprite() const { return override_ ? override_ : sprite_; }
     void SetOverrideSprite(SpritePtr s) {
-        if (s != override_) MarkLayoutDirty();
+        if (s != override_) MarkPreferredSizeDirty();
         override_ = std::move(s);
     }
 

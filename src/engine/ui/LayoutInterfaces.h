@@ -46,7 +46,8 @@ public:
 };
 
 // A component that sizes its own rectangle (content size fitter) or places its children
-// (layout groups); the layout pass calls it top-down before placing the children.
+// (layout groups); the layout pass calls it top-down before placing the children. It is a
+// layout component (registryKind LayoutSettings): the pass asks no other.
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/GameObject.h"
+#include "engine/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,25 +10,20 @@ namespace engine {
 namespace {
 
 void Run(GameObject& o, bool selfControllers) {
-    for (auto* c : o.GetComponents<ILayoutController>()) {
-        auto* comp = dynamic_cast<Component*>(c);
-        if (!comp || !comp->isActiveAndEnabled() || c->controlsSelf() != selfControllers) continue;
+    // Controllers are layout components, so only those are asked.
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* comp = o.components()[i].get();
+        if (comp->registryKind() != ComponentKind::LayoutSettings || comp->IsDestroyRequested()) continue;
+        auto* c = dynamic_cast<ILayoutController*>(comp);
+        if (!c || !comp->isActiveAndEnabled() || c->controlsSelf() != selfControllers) continue;
         c->SetLayoutHorizontal();
         c->SetLayoutVertical();
     }
 }
 
-// Whether any component of the object can be a layout controller: a rect transform and the
-// graphics never are, and most objects hold nothing else.
-bool MayHaveControllers(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (c->registryKind() != ComponentKind::RectTransform && c->registryKind() != ComponentKind::Graphic) return true;
-    return false;
-}
-
 void Visit(GameObject& o) {
     if (auto* rt = RectTransformOf(o)) {
-        const bool controllers = MayHaveControllers(o);
+        const bool controllers = o.HoldsLayoutComponent();
         if (controllers) Run(o, true);
         rt->ApplyLayout();
         if (controllers) Run(o, false);

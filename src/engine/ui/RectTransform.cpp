@@ -70,7 +70,11 @@ void RectTransform::Assign(T& field, const T& value) const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     SyncFromTransform();
-    Assign(anchoredPosition_, p);
+    // Placed at once below; like a move, it counts only where a parent's group places children.
+    if (anchoredPosition_ != p) {
+        anchoredPosition_ = p;
+        if (GameObject* parent = gameObject().parent(); parent && parent->HoldsLayoutComponent()) MarkLayoutDirty();
+    }
     ApplyLayout();
 }
 

@@ -66,7 +66,7 @@ private:
     std::vector<TextSpan> Spans() const;
     void Invalidate() {
         cacheValid_ = false;
-        MarkLayoutDirty();
+        MarkPreferredSizeDirty();
     }
 
     std::string text_;
