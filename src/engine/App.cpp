@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Time.h"
@@ -132,7 +133,13 @@ int App::Run(int maxFrames, double frameDt) {
             RunFrame();
         }
         ++frames;
-        if (!manual_ && !backend_->PacesFrames() && targetFrameRate_ > 0) {
+        if (manual_ && HttpClient::InFlight() > 0) {
+            // A simulated run must not outrun a reply (or its time limit) that comes on the
+            // wall clock: while a request is out, frames keep the pace of the time they stand for.
+            auto budget = std::chrono::duration<double>(frameDt);
+            auto spent = std::chrono::steady_clock::now() - begin;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        } else if (!manual_ && !backend_->PacesFrames() && targetFrameRate_ > 0) {
             auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
             auto spent = std::chrono::steady_clock::now() - begin;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);

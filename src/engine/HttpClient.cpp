@@ -111,6 +111,8 @@ void SetMethod(CURL* curl, const HttpRequest& request) {
     }
 }
 
+std::atomic<int> gInFlight{0};
+
 HttpResponse PerformUnguarded(const HttpRequest& request) {
     EnsureCurl();
     Exchange ex;
@@ -251,7 +253,17 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     // Initialise libcurl on the calling thread before the worker pool exists, so its exit-time
     // cleanup is registered first and runs after the pool has joined its threads.
     EnsureCurl();
-    return Task<HttpResponse>::Run([request = std::move(request)] { return Perform(request); });
+    gInFlight.fetch_add(1);
+    return Task<HttpResponse>::Run([request = std::move(request)] {
+        struct Done {
+            ~Done() { gInFlight.fetch_sub(1); }
+        } done;
+        return Perform(request);
+    });
+}
+
+int HttpClient::InFlight() {
+    return gInFlight.load();
 }
 
 Task<HttpResponse> HttpClient::Get(std::string url, std::vector<HttpHeader> headers, double timeoutSeconds) {

@@ -69,6 +69,9 @@ public:
     static void GiveUpAfter(double seconds);
     // Requests run to their own time limits again (tests).
     static void ResetGiveUp();
+
+    // Requests sent through Send and not answered yet.
+    static int InFlight();
 };
 
 }  // namespace engine

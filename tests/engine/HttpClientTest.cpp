@@ -149,3 +149,18 @@ TEST_F(HttpClientTest, AQuitGivesUpOnASilentServerWithinItsBound) {
     EXPECT_EQ(Await(HttpClient::Get(http.Url("/echo"))).outcome, HttpOutcome::Success)
         << "later requests run again";
 }
+
+TEST_F(HttpClientTest, ASimulatedRunKeepsTheWallClocksPaceOnlyWhileARequestIsOut) {
+    using Clock = std::chrono::steady_clock;
+    auto slow = HttpClient::Get(http.Url("/slow"), {}, 30);
+    EXPECT_EQ(HttpClient::InFlight(), 1);
+    auto start = Clock::now();
+    app->Run(6, 0.05);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(290)) << "six frames of 0.05 s, paced";
+    http.Release();
+    EXPECT_EQ(Await(slow).body, "late");
+    EXPECT_EQ(HttpClient::InFlight(), 0);
+    start = Clock::now();
+    app->Run(60, 0.05);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500)) << "three simulated seconds, not paced";
+}
