@@ -30,6 +30,7 @@
 #include "foundation/PlatformInfo.h"
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KSceneGame.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
 #include "platform/SocialNetwork.h"
@@ -88,6 +89,8 @@ void ShowNewerStoreNotice(float width, float height) {
 }
 
 void RegisterScenes() {
+    // The popups of the loading scene and the title draw on "Popup" too.
+    KSceneGame::DefineSortingLayers();
     RegisterLevelScenes();
     KSceneLoadGame::Register();
     KScenePlay::Register();

@@ -163,9 +163,13 @@ void KSceneGame::RegisterTemplates() {
     });
 }
 
-void KSceneGame::BuildScene(engine::Scene&) {
+void KSceneGame::DefineSortingLayers() {
     engine::SortingLayers::Define(
         {"Background", "Path", "Hole", "Default", "Balls", "Shooter", "Effects", "Popup"});
+}
+
+void KSceneGame::BuildScene(engine::Scene&) {
+    DefineSortingLayers();
 
     // The rig carries the camera's fit over the board; the camera's shake moves it inside the rig.
     auto* cameraRig = GameObject::Create("CameraRig");

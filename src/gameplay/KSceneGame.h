@@ -21,6 +21,8 @@ public:
     static void Register();
     static void RegisterTemplates();
     static void BuildScene(engine::Scene& scene);
+    // The game's sorting layers, bottom to top; every scene draws with these.
+    static void DefineSortingLayers();
 
     // Stops the roll-in loop and opens the level-failed popup.
     static void OpenPopupLevelFailed();
