@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     Audio::Open(!options.headless);
     // A window runs on the real clock unless a frame length was asked for.
     if (!options.headless && !options.frameDtGiven) app.UseRealClock();
+    // A scripted run's backend answers and time limits arrive in the frames they would on a device.
+    app.SetPaceWhileRequestsAreOut(true);
     // Online means the chosen backend answers; with none given the game plays offline.
     if (!options.backend.empty())
         platform::InstallConnectivityProbe(

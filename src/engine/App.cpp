@@ -133,7 +133,7 @@ int App::Run(int maxFrames, double frameDt) {
             RunFrame();
         }
         ++frames;
-        if (manual_ && HttpClient::InFlight() > 0) {
+        if (manual_ && paceWhileRequests_ && HttpClient::InFlight() > 0) {
             // A simulated run must not outrun a reply (or its time limit) that comes on the
             // wall clock: while a request is out, frames keep the pace of the time they stand for.
             auto budget = std::chrono::duration<double>(frameDt);

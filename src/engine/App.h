@@ -64,6 +64,9 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // On the manual clock, frames keep the wall clock's pace while an HTTP request is out (the
+    // game's own runs; simulations and benches leave it off).
+    void SetPaceWhileRequestsAreOut(bool pace) { paceWhileRequests_ = pace; }
 
     void AddInputSource(std::unique_ptr<InputSource> source);
     void SetBackend(std::unique_ptr<AppBackend> backend);
@@ -97,6 +100,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     int targetFrameRate_ = 60;
+    bool paceWhileRequests_ = false;
     std::unique_ptr<AppBackend> backend_;
     std::vector<std::unique_ptr<InputSource>> inputs_;
     std::map<uint64_t, std::function<void()>> quitHandlers_;

@@ -21,15 +21,18 @@ template <class T>
 using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 template <class T>
-struct TaskState {
+struct TaskState : std::enable_shared_from_this<TaskState<T>> {
+    using Continuation = std::function<void(const std::shared_ptr<TaskState>&)>;
     std::mutex mutex;
     bool done = false;
     std::optional<TaskValue<T>> value;
     std::exception_ptr error;
-    std::vector<std::function<void()>> continuations;
+    // They get the state when it completes, instead of holding it: a task that never finishes
+    // would otherwise keep itself alive through its own continuations.
+    std::vector<Continuation> continuations;
 
     void Complete(std::optional<TaskValue<T>> v, std::exception_ptr e) {
-        std::vector<std::function<void()>> conts;
+        std::vector<Continuation> conts;
         {
             std::lock_guard lock(mutex);
             if (done) return;
@@ -38,7 +41,9 @@ struct TaskState {
             error = e;
             conts.swap(continuations);
         }
-        for (auto& c : conts) MainThread::Post(std::move(c));
+        if (conts.empty()) return;
+        auto self = this->shared_from_this();
+        for (auto& c : conts) MainThread::Post([c = std::move(c), self] { c(self); });
     }
 };
 }  // namespace detail
@@ -114,16 +119,16 @@ public:
 
     // `fn(task)` runs on the main thread after the task finishes.
     void ContinueWith(std::function<void(const Task&)> fn) const {
-        Task self = *this;
-        auto run = [self, fn = std::move(fn)] { fn(self); };
         {
             std::lock_guard lock(state_->mutex);
             if (!state_->done) {
-                state_->continuations.push_back(std::move(run));
+                state_->continuations.push_back(
+                    [fn](const std::shared_ptr<detail::TaskState<T>>& state) { fn(Task(state)); });
                 return;
             }
         }
-        MainThread::Post(std::move(run));
+        Task self = *this;
+        MainThread::Post([self, fn = std::move(fn)] { fn(self); });
     }
 
     struct Awaiter {
@@ -142,6 +147,7 @@ public:
 private:
     template <class U>
     friend class TaskCompletionSource;
+    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 

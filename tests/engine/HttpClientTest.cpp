@@ -152,6 +152,7 @@ TEST_F(HttpClientTest, AQuitGivesUpOnASilentServerWithinItsBound) {
 
 TEST_F(HttpClientTest, ASimulatedRunKeepsTheWallClocksPaceOnlyWhileARequestIsOut) {
     using Clock = std::chrono::steady_clock;
+    app->SetPaceWhileRequestsAreOut(true);
     auto slow = HttpClient::Get(http.Url("/slow"), {}, 30);
     EXPECT_EQ(HttpClient::InFlight(), 1);
     auto start = Clock::now();

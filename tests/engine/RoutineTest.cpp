@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "support/EngineFixture.h"
@@ -190,6 +191,28 @@ TEST_F(Routines_, TaskCompletionSourceFromAnotherThread) {
     EXPECT_TRUE(got.empty());  // continuations wait for the frame loop
     app->Step(0.01);
     EXPECT_EQ(got, "done");
+}
+
+TEST_F(Routines_, ContinuationsNeitherKeepAnUnfinishedTaskAliveNorDieWithItsLastHandle) {
+    // A task nobody can finish any more goes with its continuations.
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = token;
+    {
+        TaskCompletionSource<int> never;
+        never.task().ContinueWith([token](const Task<int>&) {});
+    }
+    token.reset();
+    EXPECT_TRUE(watched.expired());
+
+    // A finished task whose handles are all gone still runs its continuation.
+    int got = 0;
+    {
+        TaskCompletionSource<int> source;
+        source.task().ContinueWith([&](const Task<int>& t) { got = t.Result(); });
+        std::thread([source] { source.SetResult(7); }).join();
+    }
+    app->Step(0.01);
+    EXPECT_EQ(got, 7);
 }
 
 }  // namespace
