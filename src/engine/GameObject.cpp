@@ -43,9 +43,32 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {p.x / safe(localScale_.x), p.y / safe(localScale_.y), p.z / safe(localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-    auto* parentT = parent();
-    return parentT ? parentT->TransformPoint(localPosition_) : localPosition_;
+void Transform::InvalidateWorld() {
+    if (positionStale_ && turnStale_) return;
+    positionStale_ = turnStale_ = true;
+    for (auto& child : owner_.children()) child->transform().InvalidateWorld();
+}
+
+void Transform::UpdatePosition() const {
+    if (auto* parentT = parent()) {
+        if (parentT->positionStale_) parentT->UpdatePosition();
+        worldPosition_ = parentT->TransformPoint(localPosition_);
+    } else {
+        worldPosition_ = localPosition_;
+    }
+    positionStale_ = false;
+}
+
+void Transform::UpdateTurnAndScale() const {
+    if (auto* parentT = parent()) {
+        if (parentT->turnStale_) parentT->UpdateTurnAndScale();
+        worldRotation_ = parentT->worldRotation_ + localRotation_;
+        worldScale_ = Vector3::Scale(parentT->worldScale_, localScale_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    turnStale_ = false;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -59,19 +82,9 @@ void Transform::NotifyLayout() {
     if (GameObject* parent = owner_.parent(); parent && parent->HoldsLayoutComponent()) owner_.world().MarkLayoutDirty();
 }
 
-float Transform::rotation() const {
-    auto* parentT = parent();
-    return parentT ? parentT->rotation() + localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(float worldDegrees) {
     auto* parentT = parent();
     SetLocalRotation(parentT ? worldDegrees - parentT->rotation() : worldDegrees);
-}
-
-Vector3 Transform::lossyScale() const {
-    auto* parentT = parent();
-    return parentT ? Vector3::Scale(parentT->lossyScale(), localScale_) : localScale_;
 }
 
 // --- GameObject -----------------------------------------------------------------------------
@@ -174,6 +187,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         std::erase_if(scene_->roots_, [&](auto& c) { return c.get() == this; });
     }
     parent_ = newParent;
+    transform_.InvalidateWorld();
     Scene* newScene = newParent ? newParent->scene_ : (scene_ ? scene_ : &world_->activeScene());
     if (newParent) {
         newParent->children_.push_back(self);

@@ -25,23 +25,35 @@ public:
     void SetLocalPosition(Vector3 p) {
         if (layoutNode_ && !(p == localPosition_)) NotifyLayout();
         localPosition_ = p;
+        if (!positionStale_ || !turnStale_) InvalidateWorld();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         if (layoutNode_ && degrees != localRotation_) NotifyLayout();
         localRotation_ = degrees;
+        if (!positionStale_ || !turnStale_) InvalidateWorld();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         if (layoutNode_ && !(s == localScale_)) NotifyLayout();
         localScale_ = s;
+        if (!positionStale_ || !turnStale_) InvalidateWorld();
     }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (positionStale_) UpdatePosition();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 world);
-    float rotation() const;
+    float rotation() const {
+        if (turnStale_) UpdateTurnAndScale();
+        return worldRotation_;
+    }
     void SetRotation(float worldDegrees);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (turnStale_) UpdateTurnAndScale();
+        return worldScale_;
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -53,6 +65,14 @@ private:
     friend class World;
     friend class GameObject;
     void NotifyLayout();
+    // Marks this transform's world values and its descendants' stale. A stale value's
+    // descendants are stale too (a value is kept only once its parent's is), so the walk stops
+    // at the first transform whose values are all stale already.
+    void InvalidateWorld();
+    // Bring the kept world values up to date, parents first; each is computed exactly as the
+    // walk up the parents computes it, so the results are the same to the bit.
+    void UpdatePosition() const;
+    void UpdateTurnAndScale() const;
 
     GameObject& owner_;
     // Set when the object has a rect transform: its moves then count as layout changes.
@@ -60,6 +80,11 @@ private:
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    mutable bool positionStale_ = true;
+    mutable bool turnStale_ = true;
+    mutable Vector3 worldPosition_{};
+    mutable float worldRotation_ = 0;
+    mutable Vector3 worldScale_{1, 1, 1};
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {

@@ -288,6 +288,7 @@ void World::DestroyNow(GameObject* object) {
     if (auto* p = object->parent_) {
         std::erase_if(p->children_, [&](auto& c) { return c.get() == object; });
         object->parent_ = nullptr;
+        object->transform_.InvalidateWorld();
     } else if (object->scene_) {
         std::erase_if(object->scene_->roots_, [&](auto& c) { return c.get() == object; });
     }

@@ -329,4 +329,92 @@ TEST_F(WorldCachesTest, ASleepingLateUpdateWakesInItsOwnPlace) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "a", "c"}));
 }
 
+// World values worked out from the local ones by walking up, the way the kept ones must match.
+Vector3 WalkedPosition(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? p->transform().TransformPoint(o.transform().localPosition()) : o.transform().localPosition();
+}
+float WalkedRotation(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? WalkedRotation(*p) + o.transform().localRotation() : o.transform().localRotation();
+}
+Vector3 WalkedScale(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? Vector3::Scale(WalkedScale(*p), o.transform().localScale()) : o.transform().localScale();
+}
+
+TEST_F(WorldCachesTest, KeptWorldTransformsFollowEveryChangeAboveThemAtOnce) {
+    struct Tree {
+        GameObject *top, *mid, *child, *leaf, *other;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(Tree&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"parent moved", [](Tree& t) { t.mid->transform().SetLocalPosition({7, -2, 0.5f}); }},
+        {"parent turned", [](Tree& t) { t.mid->transform().SetLocalRotation(-75); }},
+        {"parent scaled", [](Tree& t) { t.mid->transform().SetLocalScale({0.25f, 3, 1}); }},
+        {"parent placed in the world", [](Tree& t) { t.mid->transform().SetPosition({-1, 9, 0}); }},
+        {"parent turned in the world", [](Tree& t) { t.mid->transform().SetRotation(200); }},
+        {"top moved", [](Tree& t) { t.top->transform().SetLocalPosition({-3, 4, 0}); }},
+        {"top turned and scaled",
+         [](Tree& t) {
+             t.top->transform().SetLocalRotation(12);
+             t.top->transform().SetLocalScale({2, 5, 1});
+         }},
+        {"child moved itself", [](Tree& t) { t.child->transform().SetLocalPosition({0, 2, 0}); }},
+        {"child reparented keeping its place", [](Tree& t) { t.child->SetParent(t.other); }},
+        {"child reparented as it stands", [](Tree& t) { t.child->SetParent(t.other, false); }},
+        {"child made a root", [](Tree& t) { t.child->SetParent(nullptr); }},
+        {"parent reparented", [](Tree& t) { t.mid->SetParent(t.other, false); }},
+        {"reparented then the new parent moved",
+         [](Tree& t) {
+             t.child->SetParent(t.other, false);
+             (void)t.child->transform().position();
+             t.other->transform().SetLocalRotation(33);
+             t.other->transform().SetLocalPosition({1, 1, 1});
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        Tree t{};
+        t.top = GameObject::Create("Top");
+        t.mid = GameObject::Create("Mid", t.top);
+        t.child = GameObject::Create("Child", t.mid);
+        t.leaf = GameObject::Create("Leaf", t.child);
+        t.other = GameObject::Create("Other");
+        t.top->transform().SetLocalPosition({1, 2, 0});
+        t.top->transform().SetLocalRotation(30);
+        t.top->transform().SetLocalScale({2, 2, 1});
+        t.mid->transform().SetLocalPosition({3, -1, 0});
+        t.mid->transform().SetLocalRotation(45);
+        t.mid->transform().SetLocalScale({1, 0.5f, 1});
+        t.child->transform().SetLocalPosition({0.5f, 0.25f, 1});
+        t.child->transform().SetLocalRotation(-10);
+        t.leaf->transform().SetLocalPosition({1, 0, 0});
+        t.other->transform().SetLocalPosition({-4, 5, 0});
+        t.other->transform().SetLocalRotation(90);
+        t.other->transform().SetLocalScale({3, 3, 1});
+        // Every world value is read (and kept) before the change.
+        for (GameObject* o : {t.top, t.mid, t.child, t.leaf, t.other}) {
+            (void)o->transform().position();
+            (void)o->transform().rotation();
+            (void)o->transform().lossyScale();
+        }
+        change.apply(t);
+        for (GameObject* o : {t.top, t.mid, t.child, t.leaf, t.other}) {
+            SCOPED_TRACE(o->name());
+            const Vector3 p = o->transform().position(), want = WalkedPosition(*o);
+            EXPECT_EQ(p.x, want.x);
+            EXPECT_EQ(p.y, want.y);
+            EXPECT_EQ(p.z, want.z);
+            EXPECT_EQ(o->transform().rotation(), WalkedRotation(*o));
+            const Vector3 s = o->transform().lossyScale(), wantScale = WalkedScale(*o);
+            EXPECT_EQ(s.x, wantScale.x);
+            EXPECT_EQ(s.y, wantScale.y);
+        }
+    }
+}
+
 }  // namespace
