@@ -129,6 +129,7 @@ protected:
         RemoteSettingsConfig::ResetForTests();
         KSingletoneFacebook::Instance().ResetForTests();
         KLoadGameMobile::makeFakeFriends = nullptr;
+        KSaveLoad::ResetForTests();  // a loaded record would send later tests' saves to the backend
         KLoadGameWeb::safeToLoadScene = false;
         UniversalDeepLinkListener::LoadingGameFinished = false;
     }
