@@ -44,8 +44,10 @@ RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 position, Vecto
 GameObject* RimmedBox(GameObject* parent, const std::string& name, Vector2 size, Color face, Color rim) {
     GameObject* outer = DefaultControls::CreateImage(parent, name, size, rim);
     outer->GetComponent<Image>()->SetSprite(Sprite::RoundedBox(18));
+    outer->GetComponent<Image>()->SetType(Image::Type::Sliced);
     GameObject* inner = DefaultControls::CreateImage(outer, "Face", {size.x - 10, size.y - 10}, face);
     inner->GetComponent<Image>()->SetSprite(Sprite::RoundedBox(14));
+    inner->GetComponent<Image>()->SetType(Image::Type::Sliced);
     return outer;
 }
 
