@@ -288,6 +288,20 @@ TEST_F(DialogueManagerTest, StartingClearsThePopupsButLoadingAndPopupsQueuedMean
     EXPECT_EQ(dialogues->indexOFDialogue, -1);
 }
 
+TEST_F(DialogueManagerTest, ADialogueStartedWhileTheLastPlaysItsWayOutKeepsTheBox) {
+    UseFixtureDialogues();
+    dialogues->StartDialogue(11, Type::ArenaDialogue);
+    Frames(1);
+    dialogues->OkButtonClicked();
+    ASSERT_FALSE(dialogues->IsInDialogue());
+    dialogues->StartDialogue(13, Type::ArenaDialogue);
+    Frames(40);
+    EXPECT_TRUE(dialogues->IsInDialogue());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(dialogues->indexOFDialogue, 13);
+    EXPECT_EQ(NameOn(dialogues->character2NameText), "Vadu");
+}
+
 TEST_F(DialogueManagerTest, AMissingDialogueDoesNotStartAndABrokenOneEndsAtOnceWithItsFollowUp) {
     UseFixtureDialogues();
     popups->ShowPopupNow(PopupType::PopupQuests);

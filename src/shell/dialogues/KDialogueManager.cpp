@@ -118,8 +118,10 @@ void KDialogueManager::StartDialogue(int32_t index, DialogueType type) {
     diagType = type;
     indexOFDialogue = index;
     StopTimer();
+    // A start not yet past its first frame gives way to this one.
+    starting_.Stop();
     if (CheckData(index, type)) {
-        StartCoroutine(StartRoutine());
+        starting_ = StartCoroutine(StartRoutine());
         return;
     }
     engine::Log::Warning("Dialogue " + DialoguePath(index, type) + " does not exist");
@@ -291,8 +293,11 @@ engine::Routine KDialogueManager::EndRoutine() {
         if (auto* animator = dialogueBoxAnimator.get()) animator->Play("DialogueExitAnimation", 0, 0);
         co_await engine::WaitForSeconds(kExitAnimationSeconds);
     }
-    if (auto* box = dialogueBox.get()) box->SetActive(false);
-    indexOFDialogue = -1;
+    // A dialogue started during the way out keeps the box.
+    if (!isInDialogue) {
+        if (auto* box = dialogueBox.get()) box->SetActive(false);
+        indexOFDialogue = -1;
+    }
     if (type == DialogueType::StartMapDialogue && KGameSettings::dialogTest) {
         StartDialogue(testDialogIndex++, DialogueType::StartMapDialogue);
     } else {

@@ -125,6 +125,7 @@ private:
 
     bool isInDialogue = false;
     engine::RoutineHandle timer_;
+    engine::RoutineHandle starting_;
     uint64_t sceneLoadedToken_ = 0;
     bool subscribed_ = false;
 };
