@@ -19,6 +19,7 @@
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
 #include "shell/popups/KPopupPlaceholder.h"
+#include "shell/dialogues/KDialogueManager.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
 #include "shell/startup/KSceneLoading.h"
@@ -118,6 +119,8 @@ void BuildNoLives(Scene&) {
 }  // namespace
 
 void EnsurePopupManager() {
+    // The story dialogues hold the popups back, so they come with the popup manager.
+    KDialogueManager::Ensure();
     if (KSingletonePopupController::Instance()) return;
     GameObject* object = GameObject::Create("PopupController");
     GameObject::DontDestroyOnLoad(object);

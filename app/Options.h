@@ -26,6 +26,8 @@ struct Options {
     int width = 540;
     int height = 960;
     bool help = false;
+    // The story dialogue the "dialogue" command plays: "start:1", "garden:3".
+    std::string dialogue = "start:1";
 
     // Returns an error text, or nothing when the arguments are good.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);

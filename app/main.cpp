@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ColorSortStart.h"
+#include "DialogueStart.h"
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "WidgetGallery.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
-        options.command != "colorsort" && options.command != "widgets") {
+        options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -200,6 +201,8 @@ int main(int argc, char** argv) {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {
         StartWidgetGallery();
+    } else if (options.command == "dialogue") {
+        if (!StartDialogueShowcase(options.dialogue)) return 2;
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
         StartLevelScene(options.level);

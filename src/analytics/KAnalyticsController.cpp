@@ -187,6 +187,10 @@ void KAnalyticsController::EvFirstSceneEnter() {
     Dispatch(&KIAnalytics::EvFirstSceneEnter, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }
 
+void KAnalyticsController::EvFirstDialogEnd() {
+    Dispatch(&KIAnalytics::EvFirstDialogEnd, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
+}
+
 void KAnalyticsController::EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier) {
     KDBWebService* backend = KDBWebService::Instance();
     if (!backend) return;

@@ -47,6 +47,8 @@ public:
     void EvEnterLevel1();
     // The first scene after the start-up of a new device.
     void EvFirstSceneEnter();
+    // The first story dialogue of the map has ended.
+    void EvFirstDialogEnd();
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);

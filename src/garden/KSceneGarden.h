@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/ui/Button.h"
 #include "garden/KFriendGarden.h"
 
 // The root component of the garden scene. For now the refresh that the player state asks for
@@ -25,6 +27,15 @@ public:
     // The garden scene is the active scene: its elements take their states from the new potion
     // count. Otherwise nothing happens.
     static void Inst_PlayerPotion();
+
+    // The garden tutorial's step after its second dialogue: the player may zoom again, the gold
+    // button works again and the pointer shows the way to the friends. Nothing without a garden.
+    static void Inst_DialogEndIndex2();
+
+    // The camera may be zoomed; the tutorial holds it still until its second dialogue ends.
+    bool zoomEnabled = false;
+    engine::Handle<engine::Button> goldButton;
+    engine::Handle<engine::GameObject> friendsTutorialPointer;
 
     // What re-reads each element's state; the scene's elements register here.
     std::vector<std::function<void()>> elementStateRefreshers;

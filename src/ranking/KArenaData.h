@@ -4,21 +4,40 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/Reward.h"
+
 // The arena's record, stored as JSON under "ARENADATA", and the process-wide state of the arena
 // level being played. So far the levels in play order with their scores; the rest of the record
 // joins it with the arena.
 class KArenaData {
 public:
+    enum class TCTtype : int32_t { WOOD = 0, SILVER = 1, GOLD = 2 };
+
+    // The chest on an arena level; its rewards go (absent) once it has been opened.
+    struct TCArenaReward {
+        TCTtype tcType = TCTtype::WOOD;
+        std::optional<std::vector<Reward>> rewardItems;
+
+        template <class F>
+        void JsonFields(F& f) {
+            f.field("tcType", tcType);
+            f.field("rewardItems", rewardItems);
+        }
+    };
+
     struct KArenaLevel {
         // The game level played at this position.
         int32_t levelIndex = 0;
         // 0 until won; a level counts as completed when its score is above 0.
         int32_t score = 0;
+        // Absent on levels without a chest.
+        std::optional<TCArenaReward> treasureChest;
 
         template <class F>
         void JsonFields(F& f) {
             f.field("levelIndex", levelIndex);
             f.field("score", score);
+            f.field("treasureChest", treasureChest);
         }
     };
 

@@ -69,6 +69,8 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
         {"sim past the last level", "sim --level 81", 2, "past the last level"},
         {"sim screenshot that cannot be written", "sim --level 1 --frames 3 --screenshot /dev/full", 1,
          "cannot write the screenshot"},
+        {"a dialogue of no type", "dialogue " + Headless("--dialogue story:1"), 2, "--dialogue needs"},
+        {"a dialogue without a number", "dialogue " + Headless("--dialogue garden:x"), 2, "--dialogue needs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +95,15 @@ TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnc
     const Outcome accepted = Marble("--headless --frames 600 --data " + data.str() + " --input " +
                                     testsupport::FixturePath("accept-privacy.txt"));
     EXPECT_NE(accepted.output.find("scene ScenePlay, 600 frames"), std::string::npos) << accepted.output;
+}
+
+TEST_F(CommandLineTest, TheDialogueCommandPlaysOneOverItsBackdrop) {
+    const Outcome run = Marble("dialogue " + Headless("--dialogue garden:2"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene DialogueShowcase"), std::string::npos) << run.output;
+    std::ifstream log(data.path() / "logs" / "marble.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("does not exist"), std::string::npos) << text;
 }
 
 TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {

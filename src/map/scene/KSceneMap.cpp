@@ -32,3 +32,36 @@ void KSceneMap::First15StarsAnimationEnd() {
         popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupVaduNotification,
                              {std::string("garden_upgrade_info_text2"), false});
 }
+
+void KSceneMap::CheckGoldVaultPopup() {
+    using PopupType = KSingletonePopupController::PopupType;
+    KPlayer::UpdateGoldVaultState();
+    const GoldVaultState state = KPlayer::goldVaultState;
+    auto* popups = KSingletonePopupController::Instance();
+    const bool announceFull = state == GoldVaultState::Complete && !goldVaultCompletedShown;
+    if (state == GoldVaultState::Ready || announceFull) {
+        if (alreadyShowedFirstDialogueEver && popups) popups->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+        if (state == GoldVaultState::Complete) goldVaultCompletedShown = true;
+    }
+    if (state == GoldVaultState::Progressing && showGoldVaultPopup) {
+        showGoldVaultPopup = false;
+        if (popups) popups->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+    }
+    engine::GameObject* root = goldVaultRoot.get();
+    if (state == GoldVaultState::Unavailable) {
+        if (root) root->SetActive(false);
+        return;
+    }
+    // Off and on again restarts the button's look.
+    if (root) {
+        root->SetActive(false);
+        root->SetActive(true);
+    }
+    if (auto* button = goldVaultButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] {
+            if (auto* manager = KSingletonePopupController::Instance())
+                manager->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+        });
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/ui/Button.h"
 #include "map/quests/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
 
@@ -27,6 +28,22 @@ public:
     static inline int32_t lastPlayedLevel = -1;
     // The map shows the previous map part next time; set when a boss level ends.
     static inline bool decreaseCurrentMapPart = false;
+    // The garden-unlocked owl note is due.
+    static inline bool showGardenButtonInfo = false;
+    // The garden button's star bar may show.
+    static inline bool showGardenButtonBar = true;
+    // The start dialogue of map part 1 has been shown in this process.
+    static inline bool alreadyShowedFirstDialogueEver = false;
+    // The gold-vault popup is due once (raised every few won levels).
+    static inline bool showGoldVaultPopup = false;
+    // The full gold vault was announced in this process.
+    static inline bool goldVaultCompletedShown = false;
+
+    // The map's gold-vault button and what it stands in, when the map has them.
+    engine::Handle<engine::GameObject> goldVaultRoot;
+    engine::Handle<engine::Button> goldVaultButton;
+    // Brings the gold vault's state up to date and announces it when it is due.
+    void CheckGoldVaultPopup();
 
     // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
     // (KGameSettings::mapLevelParts); index 0 gives the current map part.
