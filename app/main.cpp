@@ -38,6 +38,7 @@
 #include "player/KSaveLoad.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KNotchFix.h"
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KScenePlay.h"
 
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
         StartLevelScene(options.level);
     } else {
         EnsurePopupManager();
+        KNotchFix::Create();
         SceneManager::LoadScene(KSceneLoadGame::kSceneName);
     }
 
