@@ -31,6 +31,7 @@
 #include "platform/SupportService.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/KSaveLoad.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -103,6 +104,8 @@ protected:
         KSceneLoading::ResetForTests();
         KScenePlay::ResetForTests();
         KSceneGarden::isMyGarden = false;
+        KPlayer::myFBUser = KFBUser();  // a login here made someone the social user
+        KSaveLoad::ResetForTests();      // and leaving the scene loaded the record again
         KLocalization::SetTexts("EN", {});
     }
 
@@ -202,6 +205,7 @@ TEST_F(SettingsPopupTest, TheLoginButtonFollowsTheSocialNetworkWithinASecondAndW
     EXPECT_EQ(view->fbButtonText->text(), KLocalization::Get("save_progress"));
     EXPECT_TRUE(view->logoutButton->interactable());
 
+    social->userId = "social-7";
     social->loggedIn = true;  // made elsewhere (the title's button)
     network->SetOnline(false);
     Frames(61);
@@ -210,7 +214,6 @@ TEST_F(SettingsPopupTest, TheLoginButtonFollowsTheSocialNetworkWithinASecondAndW
 
     network->SetOnline(true);
     Frames(61);
-    KPlayer::myFBUser.fbID = "social-7";
     view->logoutButton->onClick.Invoke();
     EXPECT_FALSE(social->loggedIn);
     EXPECT_TRUE(Stack().empty()) << "logging out closes the settings";
