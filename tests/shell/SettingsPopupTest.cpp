@@ -48,6 +48,7 @@
 #include "shell/startup/KScenePlay.h"
 #include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
+#include "support/BackendFixture.h"
 #include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
 
@@ -528,6 +529,69 @@ TEST_F(DataDeletionTest, ARefusedGarbledOrLostAnswerIsToldAndThePlayerStaysWhere
             manager->HideAllPopups();
             Frames(1);
         }
+    }
+}
+
+}  // namespace
+
+// ---- The same request over HTTP to the backend stand-in ------------------------------------------
+
+namespace {
+
+class DataDeletionOnTheBackendTest : public testsupport::BackendTest {
+protected:
+    DataDeletionOnTheBackendTest() {
+        KLocalization::SetTexts("EN", {});
+        SystemPopups::RegisterTemplates();
+        KPopupPlaceholder::Install();
+        KSceneLoading::ResetForTests();
+        KScenePlay::ResetForTests();
+        auto* object = engine::GameObject::Create("PopupController");
+        engine::GameObject::DontDestroyOnLoad(object);
+        manager = object->AddComponent<Manager>();
+        platform::InstallConnectivityProbe(std::make_unique<platform::FakeConnectivityProbe>());
+        KScenePlay::Register();
+    }
+    ~DataDeletionOnTheBackendTest() override {
+        app.reset();
+        platform::InstallConnectivityProbe(nullptr);
+        KSceneLoading::ResetForTests();
+        KScenePlay::ResetForTests();
+    }
+    Manager* manager = nullptr;
+};
+
+TEST_F(DataDeletionOnTheBackendTest, TheStandInRecordsAnAcceptedRequestAndAFaultyAnswerIsTold) {
+    const struct {
+        const char* name;
+        std::optional<standin::Fault> fault;
+        bool requested;
+    } cases[] = {{"garbled", standin::Fault::Garbled, false},
+                 {"server error", standin::Fault::HttpError, false},
+                 {"accepted", std::nullopt, true}};
+    KSceneLoading::LoadScene("ScenePlay");
+    Frames(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.ClearFaults();
+        if (c.fault) backend.InjectFault("RequestDataDeletion", *c.fault);
+        manager->ShowPopupNow(PopupType::SettingsPopup, {}, true);
+        Frames(1);
+        auto* top = manager->popupStack.Top()->popupObject.get();
+        top->GetComponentInChildren<SettingsOtherView>(true)->deleteAccount->onClick.Invoke();
+        manager->popupStack.Top()->popupObject->GetComponent<KPopupInfo>()->yesButton->onClick.Invoke();
+        const size_t before = backend.RequestCount();
+        ASSERT_TRUE(RunUntilReal([&] {
+            return backend.RequestCount() > before && !manager->IsPopupOpened(PopupType::PopupLoading);
+        }));
+        Frames(2);
+        EXPECT_EQ(backend.Requests().back().endpoint, "RequestDataDeletion");
+        EXPECT_EQ(AccountDeletionManager::Instance()->DataDeletionRequested(), c.requested);
+        ASSERT_EQ(manager->popupStack.Count(), 1);
+        EXPECT_EQ(manager->popupStack.Top()->type,
+                  c.requested ? PopupType::PopupAccountDeletion : PopupType::PopupInfo);
+        manager->HideAllPopups();
+        Frames(1);
     }
 }
 
