@@ -257,6 +257,7 @@ TEST_P(RenderTest, ACameraDrawsOnlyInsideItsViewportOverABackdrop) {
     camera->SetRect({0, 0, 1, 1});
     Draw();
     EXPECT_TRUE(Near(PixelAt(100, 50), kRed));
+    EXPECT_TRUE(Near(PixelAt(100, 90), kBackground)) << "the main camera clears over the backdrop";
     EXPECT_TRUE(Near(PixelAt(100, 3), kBlue)) << "the whole screen again";
 }
 

@@ -51,8 +51,8 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
     }
     Canvas::ForceUpdateCanvases();
     auto cameras = Camera::allCameras();
-    // The first camera clears the target when it covers it; a camera with a smaller viewport
-    // clears only its own part, below.
+    // The first camera clears the whole target when it covers it; every other solid-colour
+    // camera clears its own viewport (a backdrop camera below the main one, for instance).
     Color clear = Color::Black();
     if (!cameras.empty() && cameras.front()->clearFlags() == Camera::ClearFlags::SolidColor &&
         cameras.front()->FillsScreen())
@@ -73,12 +73,9 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
     std::vector<Item> items;
     for (Camera* cam : cameras) {
         items.clear();
-        if (cam->FillsScreen()) {
-            context.SetViewport(std::nullopt);
-        } else {
-            context.SetViewport(cam->pixelRect());
-            if (cam->clearFlags() == Camera::ClearFlags::SolidColor) ClearViewport(*cam, context);
-        }
+        context.SetViewport(cam->FillsScreen() ? std::nullopt : std::optional<Rect>(cam->pixelRect()));
+        const bool clearedByTheFrame = cam == cameras.front() && cam->FillsScreen();
+        if (cam->clearFlags() == Camera::ClearFlags::SolidColor && !clearedByTheFrame) ClearViewport(*cam, context);
         if (cam->cullingMask() == 0) continue;
         for (size_t i = 0; i < drawables.size(); ++i) {
             Renderer2D* r = drawables[i];
