@@ -39,6 +39,7 @@
 #include "player/KSaveLoad.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KNotchFix.h"
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KScenePlay.h"
 
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
         StartLevelScene(options.level);
     } else {
         EnsurePopupManager();
+        KNotchFix::Create();
         SceneManager::LoadScene(KSceneLoadGame::kSceneName);
     }
 

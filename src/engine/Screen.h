@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/Rect.h"
+
 namespace engine {
 
 // How the device is held, as its sensors report it.
@@ -27,6 +31,15 @@ public:
         if (height > 0) state().height = height;
     }
     static void SetDpi(float dpi) { state().dpi = dpi; }
+    // The part of the screen that no notch or rounded corner covers, in pixels from the
+    // bottom-left. A desktop window has none of those, so it is the whole screen unless a test
+    // (or a device layer) sets one; it is kept inside the screen.
+    static Rect safeArea() {
+        const Rect whole{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+        return state().safeArea ? state().safeArea->Intersect(whole) : whole;
+    }
+    // None: the whole screen again.
+    static void SetSafeArea(std::optional<Rect> area) { state().safeArea = area; }
 
     static DeviceOrientation deviceOrientation() { return state().device; }
     static void SetDeviceOrientation(DeviceOrientation o) { state().device = o; }
@@ -45,6 +58,7 @@ private:
         float dpi = 96;
         DeviceOrientation device = DeviceOrientation::Unknown;
         ScreenOrientation orientation = ScreenOrientation::Portrait;
+        std::optional<Rect> safeArea;
     };
     static State& state() {
         static State s;

@@ -34,3 +34,5 @@ engine::Routine HelpshiftManager::LoginWith(std::string userId) {
         engine::Log::Info("The customer-support login did not go through: " + login.ErrorMessage());
     }
 }
+
+void HelpshiftManager::ShowFAQs() { platform::SupportService().ShowFAQs(); }

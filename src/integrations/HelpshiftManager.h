@@ -14,6 +14,8 @@ public:
     engine::Routine ILogin();
     // Logs in with the device id.
     engine::Routine Login();
+    // The support service's FAQ screen (the phone builds have one).
+    static void ShowFAQs();
 
     // The id of the last login the service accepted; empty before.
     std::string loggedInAs;

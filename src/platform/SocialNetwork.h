@@ -20,6 +20,8 @@ public:
     virtual std::string UserId() const = 0;
     // Asks the user to sign in; ends once the login has ended, faulted when it did not succeed.
     virtual engine::Task<void> LogIn() = 0;
+    // Signs the user out; nothing when nobody is signed in.
+    virtual void LogOut() {}
 };
 
 // The desktop has no social network: the SDK is ready at once and nobody is signed in.
@@ -63,6 +65,7 @@ public:
             login.ContinueWith(signIn);
         return login;
     }
+    void LogOut() override { loggedIn = false; }
 };
 
 ISocialNetwork& SocialNetwork();

@@ -13,6 +13,8 @@ class ISupportService {
 public:
     virtual ~ISupportService() = default;
     virtual engine::Task<void> Login(const std::string& userId) = 0;
+    // Opens the service's FAQ screen over the game.
+    virtual void ShowFAQs() {}
 };
 
 // The desktop has no support SDK: the login fails at once.
@@ -27,6 +29,8 @@ class FakeSupportService : public ISupportService {
 public:
     ScriptedReply<> reply;
     std::string lastUserId;
+    int faqsShown = 0;
+    void ShowFAQs() override { ++faqsShown; }
 
     engine::Task<void> Login(const std::string& userId) override {
         lastUserId = userId;

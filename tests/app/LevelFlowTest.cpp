@@ -17,6 +17,7 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/SettingsPopup.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -30,7 +31,7 @@ PopupType TopPopup() {
     return top ? top->type : PopupType::None;
 }
 
-// Closes the placeholder on top as its OK button does.
+// Closes the popup on top as its OK button does.
 void PressOk() {
     auto* popups = KSingletonePopupController::Instance();
     ASSERT_NE(popups, nullptr);
@@ -38,9 +39,9 @@ void PressOk() {
     ASSERT_NE(top, nullptr);
     auto* object = top->popupObject.get();
     ASSERT_NE(object, nullptr);
-    auto* placeholder = object->GetComponent<KPopupPlaceholder>();
-    ASSERT_NE(placeholder, nullptr);
-    placeholder->Hide();
+    auto* popup = object->GetComponent<KPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Hide();
 }
 
 int Count(const std::vector<std::string>& log, const std::string& text) {
@@ -121,7 +122,7 @@ TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
 
 TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
     engine::LogCapture quiet;
-    // The blocker is a real popup now; these two are still placeholders.
+    // The settings, a real popup, and a placeholder.
     for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
@@ -144,6 +145,25 @@ TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
         EXPECT_EQ(KPlayer::lives, lives);
         EXPECT_FALSE(KMain::isGamePaused);
     }
+}
+
+TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
+    engine::LogCapture quiet;
+    LevelSimulation sim({.level = 1, .seed = 2});
+    ASSERT_TRUE(sim.Start());
+    sim.Run(200);
+    KSingletonePopupController::Instance()->ShowPopupNow(PopupType::SettingsPopup, {}, true);
+    sim.Step();
+    auto* settings = KSingletonePopupController::Instance()->popupStack.Top()->popupObject->GetComponent<SettingsPopup>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::Settings));
+    ASSERT_TRUE(settings->okQuitButtonsRoot->activeInHierarchy());
+    settings->quitLevelButton->onClick.Invoke();
+    sim.Step();
+    EXPECT_EQ(TopPopup(), PopupType::PopupExitLevel);
+    EXPECT_EQ(KSingletonePopupController::Instance()->popupStack.Count(), 1);
+    EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Settings));
+    EXPECT_TRUE(KMain::isGamePaused) << "the exit question holds the level";
 }
 
 TEST(LevelFlowTest, ALostLevelsPanelStartsTheLevelAgainForALife) {

@@ -88,6 +88,36 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
     ExpectNear(cam->ScreenToWorldPoint({800, 400, 0}), {5, 5, -10});
 }
 
+TEST_F(CameraTest, AViewportPutsTheViewIntoItsPartOfTheScreen) {
+    // The upper half of 540 x 960: the view's centre is at (270, 720) and it is 480 pixels tall.
+    Camera* cam = Make(5, {0, 0, -10}, 0, 540, 960);
+    cam->SetRect({0, 0.5f, 1, 0.5f});
+    EXPECT_EQ(cam->pixelHeight(), 480);
+    EXPECT_FLOAT_EQ(cam->aspect(), 540.f / 480.f);
+    ExpectNear(cam->WorldToScreenPoint({0, 0, 0}), {270, 720, 10});
+    ExpectNear(cam->WorldToScreenPoint({0, 5, 0}), {270, 960, 10});
+    ExpectNear(cam->ScreenToViewportPoint({270, 480, 0}), {0.5f, 0, 0});
+    ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint({1, -2, 0})), {1, -2, 0});
+    EXPECT_NEAR(cam->ViewBounds().height, 10, 1e-3);
+
+    // Set values stay on the screen; the whole screen again is the default.
+    cam->SetRect({-0.5f, 0.25f, 2, 2});
+    EXPECT_EQ(cam->rect(), (Rect{0, 0.25f, 1, 0.75f}));
+    cam->SetRect({0, 0, 1, 1});
+    EXPECT_TRUE(cam->FillsScreen());
+}
+
+TEST_F(CameraTest, TheSafeAreaIsTheWholeScreenUnlessSetAndStaysOnIt) {
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 540, 960}));
+    Screen::SetSafeArea(Rect{0, 60, 540, 2000});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 60, 540, 900}));
+    Screen::SetSafeArea(std::nullopt);
+    Screen::SetSize(600, 800);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 600, 800})) << "it follows the screen's size";
+    Screen::SetSize(540, 960);
+}
+
 TEST_F(CameraTest, MainIsTheTaggedCamera) {
     Make(5, {}, 0, 540, 960);
     Camera* tagged = Make(3, {}, 0, 540, 960);

@@ -229,6 +229,38 @@ TEST_P(RenderTest, CameraCanvasSortsWithTheWorldByLayer) {
     EXPECT_TRUE(Near(PixelAt(100, 50), kRed));
 }
 
+TEST_P(RenderTest, ACameraDrawsOnlyInsideItsViewportOverABackdrop) {
+    // A backdrop camera drawn first fills the screen with green and nothing else; the main
+    // camera keeps to the upper half: 200 x 50 pixels, 5 pixels a unit, its centre at (100, 75).
+    GameObject* back = GameObject::Create("Backdrop");
+    auto* backdrop = back->AddComponent<Camera>();
+    backdrop->SetBackgroundColor(kGreen.ToColor());
+    backdrop->SetCullingMask(0);
+    backdrop->SetDepth(camera->depth() - 1);
+    camera->SetRect({0, 0.5f, 1, 0.5f});
+    Shape("Floor", Sprite::Square(), {0, -14, 0}, 20, kBlue);  // mostly below the view: would cover the lower half
+    Shape("Ball", Sprite::Square(), {0, 0, 0}, 2, kRed);       // 10 x 10 pixels around (100, 75)
+    GameObject* popup = GameObject::Create("Popup");
+    auto* canvas = popup->AddComponent<Canvas>();
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(5);
+    GameObject* stretched = Box(popup, "Band", {0, 0}, {0, 4}, kBlue);
+    stretched->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0});  // along the canvas's bottom
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(100, 75), kRed));
+    EXPECT_TRUE(Near(PixelAt(100, 84), kBackground)) << "the main camera clears its own part";
+    EXPECT_TRUE(Near(PixelAt(100, 25), kGreen)) << "nothing of the world below the viewport";
+    EXPECT_TRUE(Near(PixelAt(100, 51), kBlue)) << "the camera's canvas sits on its viewport";
+    EXPECT_TRUE(Near(PixelAt(100, 48), kGreen));
+
+    camera->SetRect({0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(100, 50), kRed));
+    EXPECT_TRUE(Near(PixelAt(100, 90), kBackground)) << "the main camera clears over the backdrop";
+    EXPECT_TRUE(Near(PixelAt(100, 3), kBlue)) << "the whole screen again";
+}
+
 TEST_P(RenderTest, MaskClipsChildrenAndGroupAlphaFades) {
     GameObject* canvas = OverlayCanvas();
     GameObject* window = Box(canvas, "Window", {0, 0}, {40, 40}, kBlue);

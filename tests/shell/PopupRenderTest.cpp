@@ -113,6 +113,7 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
         {"default-dialogue", PopupType::PopupDefaultDialogue, {question}},
         {"rate", PopupType::PopupRate, {}},
         {"sound-settings", PopupType::PopupSoundSettings, {}},
+        {"settings", PopupType::SettingsPopup, {}},
         {"screenshot-share", PopupType::PopupScreenshotShare, {false}},
         {"tutorial-spotlight", PopupType::PopupTutorialSpotlight,
          {target, std::function<void()>([] {}), 1.0f, int32_t{0}, true, 120.0f}},

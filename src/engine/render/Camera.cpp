@@ -44,21 +44,33 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+void Camera::SetRect(Rect r) {
+    const float x0 = std::clamp(r.xMin(), 0.f, 1.f), y0 = std::clamp(r.yMin(), 0.f, 1.f);
+    const float x1 = std::clamp(r.xMax(), x0, 1.f), y1 = std::clamp(r.yMax(), y0, 1.f);
+    rect_ = Rect::MinMax(x0, y0, x1, y1);
+}
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
-    int h = pixelHeight();
-    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
+    const Rect px = pixelRect();
+    return px.height > 0 ? px.width / px.height : 1.f;
 }
 
 Affine2 Camera::WorldToScreen() const {
     // Screen = viewport * pixels; viewport = 0.5 + view / (2 * half extents); view = R(-rot)(p - pos).
     float halfH = orthographicSize_;
     float halfW = orthographicSize_ * aspect();
-    float sx = static_cast<float>(pixelWidth()) / (2 * halfW);
-    float sy = static_cast<float>(pixelHeight()) / (2 * halfH);
+    const Rect px = pixelRect();
+    float sx = px.width / (2 * halfW);
+    float sy = px.height / (2 * halfH);
     float r = -transform().rotation() * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     Vector2 pos = transform().position().xy();
@@ -66,8 +78,7 @@ Affine2 Camera::WorldToScreen() const {
     Affine2 m;
     m.xAxis = {c * sx, s * sy};
     m.yAxis = {-s * sx, c * sy};
-    Vector2 center{pixelWidth() * 0.5f, pixelHeight() * 0.5f};
-    m.origin = center - m.ApplyVector(pos);
+    m.origin = px.center() - m.ApplyVector(pos);
     return m;
 }
 
@@ -82,12 +93,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return {screen.x / static_cast<float>(std::max(1, pixelWidth())), screen.y / static_cast<float>(std::max(1, pixelHeight())),
-            screen.z};
+    const Rect px = pixelRect();
+    return {(screen.x - px.x) / std::max(1.f, px.width), (screen.y - px.y) / std::max(1.f, px.height), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
-    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+    const Rect px = pixelRect();
+    return {px.x + v.x * px.width, px.y + v.y * px.height, v.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
@@ -96,8 +108,9 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const { return ScreenToWorldPoin
 
 Rect Camera::ViewBounds() const {
     Affine2 inv = WorldToScreen().Inverse();
-    float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
-    Vector2 pts[4] = {inv.Apply({0, 0}), inv.Apply({w, 0}), inv.Apply({w, h}), inv.Apply({0, h})};
+    const Rect px = pixelRect();
+    Vector2 pts[4] = {inv.Apply(px.min()), inv.Apply({px.xMax(), px.yMin()}), inv.Apply(px.max()),
+                      inv.Apply({px.xMin(), px.yMax()})};
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
     for (auto& p : pts) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);

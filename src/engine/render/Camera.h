@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,7 +15,8 @@ namespace engine {
 // The camera's position and rotation about z come from its transform.
 //
 // Screen points are in pixels with the origin at the bottom-left and y up; their z is the
-// distance in front of the camera.
+// distance in front of the camera. The camera draws into its viewport `rect`, a part of the
+// screen in normalised units (the whole screen by default); viewport points are 0..1 across it.
 class Camera : public Component {
 public:
     enum class ClearFlags { SolidColor, Nothing };
@@ -32,6 +34,18 @@ public:
     void ResetAspect() { aspect_ = 0; }
     int pixelWidth() const;
     int pixelHeight() const;
+    // The normalised viewport: x, y of its bottom-left corner and its size, as parts of the
+    // screen. Set values are kept inside the unit square.
+    Rect rect() const { return rect_; }
+    void SetRect(Rect normalised);
+    // The viewport in screen pixels.
+    Rect pixelRect() const;
+    bool FillsScreen() const { return rect_ == Rect{0, 0, 1, 1}; }
+    // What the camera draws besides its background. Objects have no layers here, so the mask
+    // is all or nothing: kEverything, or 0 for a camera that only clears (a backdrop).
+    static constexpr int32_t kEverything = -1;
+    int32_t cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int32_t mask) { cullingMask_ = mask; }
 
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
@@ -59,6 +73,8 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 1};
     ClearFlags clearFlags_ = ClearFlags::SolidColor;
     float depth_ = 0;
+    Rect rect_{0, 0, 1, 1};
+    int32_t cullingMask_ = kEverything;
 };
 
 }  // namespace engine

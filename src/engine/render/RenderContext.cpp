@@ -4,7 +4,14 @@
 
 namespace engine {
 
-void RenderContext::SetClip(const std::optional<Rect>& screenClip) {
+void RenderContext::SetViewport(const std::optional<Rect>& screenViewport) {
+    viewport_ = screenViewport;
+    SetClip(std::nullopt);
+}
+
+void RenderContext::SetClip(const std::optional<Rect>& asked) {
+    std::optional<Rect> screenClip = asked;
+    if (viewport_) screenClip = screenClip ? screenClip->Intersect(*viewport_) : *viewport_;
     std::optional<RectInt> device;
     if (screenClip) {
         int x0 = static_cast<int>(std::floor(screenClip->xMin()));

@@ -27,8 +27,12 @@ public:
     // The map from screen pixels to device pixels.
     Affine2 ScreenToDeviceMap() const { return {{0, static_cast<float>(height())}, {1, 0}, {0, -1}}; }
 
-    // Limits the following draws to a screen-space rectangle; nothing removes the limit.
+    // Limits the following draws to a screen-space rectangle, inside the viewport; none
+    // leaves only the viewport's limit.
     void SetClip(const std::optional<Rect>& screenClip);
+    // The screen-space part the current camera draws into; none for the whole target. Every
+    // later clip stays inside it.
+    void SetViewport(const std::optional<Rect>& screenViewport);
 
     // A textured quad: corners in device pixels in the order bottom-left, bottom-right,
     // top-right, top-left, with their texture coordinates.
@@ -38,6 +42,7 @@ public:
 
 private:
     Renderer& renderer_;
+    std::optional<Rect> viewport_;
     std::optional<RectInt> clip_;
     bool clipSet_ = false;
 };

@@ -30,6 +30,14 @@ void SceneRenderer::DrawCanvas(Canvas& canvas, RenderContext& context) {
     context.SetClip(std::nullopt);
 }
 
+void SceneRenderer::ClearViewport(const Camera& camera, RenderContext& context) {
+    const Rect px = camera.pixelRect();
+    const Vector2 corners[4] = {context.ScreenToDevice(px.min()), context.ScreenToDevice({px.xMax(), px.yMin()}),
+                                context.ScreenToDevice(px.max()), context.ScreenToDevice({px.xMin(), px.yMax()})};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    context.DrawQuad(nullptr, corners, uvs, Color32::From(camera.backgroundColor()));
+}
+
 void SceneRenderer::Render(Renderer& renderer) {
     DrawFrame(renderer);
     renderer.EndFrame();
@@ -43,8 +51,11 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
     }
     Canvas::ForceUpdateCanvases();
     auto cameras = Camera::allCameras();
+    // The first camera clears the whole target when it covers it; every other solid-colour
+    // camera clears its own viewport (a backdrop camera below the main one, for instance).
     Color clear = Color::Black();
-    if (!cameras.empty() && cameras.front()->clearFlags() == Camera::ClearFlags::SolidColor)
+    if (!cameras.empty() && cameras.front()->clearFlags() == Camera::ClearFlags::SolidColor &&
+        cameras.front()->FillsScreen())
         clear = cameras.front()->backgroundColor();
     renderer.BeginFrame(clear);
 
@@ -62,6 +73,10 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
     std::vector<Item> items;
     for (Camera* cam : cameras) {
         items.clear();
+        context.SetViewport(cam->FillsScreen() ? std::nullopt : std::optional<Rect>(cam->pixelRect()));
+        const bool clearedByTheFrame = cam == cameras.front() && cam->FillsScreen();
+        if (cam->clearFlags() == Camera::ClearFlags::SolidColor && !clearedByTheFrame) ClearViewport(*cam, context);
+        if (cam->cullingMask() == 0) continue;
         for (size_t i = 0; i < drawables.size(); ++i) {
             Renderer2D* r = drawables[i];
             items.push_back({{SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), -r->transform().position().z, i},
@@ -84,6 +99,7 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
             }
         }
     }
+    context.SetViewport(std::nullopt);
     for (Canvas* c : canvases)
         if (!c->effectiveCamera()) DrawCanvas(*c, context);
 }

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class RenderContext;
 class Renderer;
@@ -15,6 +16,10 @@ public:
     // Render without the final EndFrame (a window reads its pixels before presenting).
     static void DrawFrame(Renderer& renderer);
     static void DrawCanvas(Canvas& canvas, RenderContext& context);
+
+private:
+    // Fills the camera's viewport with its background colour.
+    static void ClearViewport(const Camera& camera, RenderContext& context);
 };
 
 }  // namespace engine

@@ -62,7 +62,14 @@ float Canvas::scaleFactor() const {
     if (root->effectiveMode() == RenderMode::WorldSpace) return 1;
     auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1;
-    return scaler->ComputeScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Rect area = root->ScreenArea();
+    return scaler->ComputeScale(area.width, area.height);
+}
+
+Rect Canvas::ScreenArea() const {
+    RenderMode mode = mode_ == RenderMode::ScreenSpaceCamera && !camera_ ? RenderMode::ScreenSpaceOverlay : mode_;
+    if (mode == RenderMode::ScreenSpaceCamera) return camera_->pixelRect();
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 Canvas::RenderMode Canvas::effectiveMode() const {
@@ -104,7 +111,9 @@ void Canvas::PlaceRoot() {
     if (!rt) rt = gameObject().AddComponent<RectTransform>();
     RenderMode mode = mode_ == RenderMode::ScreenSpaceCamera && !camera_ ? RenderMode::ScreenSpaceOverlay : mode_;
     if (mode == RenderMode::WorldSpace) return;
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    // A camera's canvas covers that camera's viewport, an overlay the whole screen.
+    const Rect area = ScreenArea();
+    float w = area.width, h = area.height;
     float s = 1;
     for (const auto& c : gameObject().components()) {
         if (c->registryKind() != ComponentKind::LayoutSettings || c->IsDestroyRequested()) continue;
@@ -124,7 +133,7 @@ void Canvas::PlaceRoot() {
     } else {
         Camera* cam = camera_.get();
         worldScale = s * 2 * cam->orthographicSize() / std::max(1.f, h);
-        t.SetPosition(cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, planeDistance_}));
+        t.SetPosition(cam->ScreenToWorldPoint({area.center().x, area.center().y, planeDistance_}));
         t.SetRotation(cam->transform().rotation());
     }
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3{1, 1, 1};

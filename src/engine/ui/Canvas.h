@@ -84,6 +84,8 @@ private:
     static void ForEachLive(F&& f);
 
     void PlaceRoot();
+    // Where a root canvas lies on the screen, in pixels: its camera's viewport, or the screen.
+    Rect ScreenArea() const;
 
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> camera_;

@@ -656,19 +656,23 @@ void KSingletonePopupController::SceneBackAction(const std::string& scene) {
     } else if (scene == "SceneGarden" || scene == "SceneArena" || scene == "SceneAlchemist") {
         KSceneLoading::LoadScene("HomescreenScene");
     } else if (scene == "ColorSortGame") {
-        Popups::PopupDefaultDialogueParams dialogue;
-        dialogue.Title = KLocalization::Get("pop_winterquit_title");
-        dialogue.Description = KLocalization::Get("quit_description");
-        if (auto skin = KPlayer::GetSkin(KSkinEvent::Alchemist)) dialogue.icon = skin->GetImage("level_fail");
-        dialogue.OnOk = [] {
-            if (auto* popups = Instance()) popups->ClosePopupByType(PopupType::PopupDefaultDialogue);
-        };
-        dialogue.OnOkTxt = KLocalization::Get("resume");
-        dialogue.OnCancel = [] {
-            if (auto* popups = Instance()) popups->ClosePopupByType(PopupType::PopupDefaultDialogue);
-            KSceneLoading::LoadScene("SceneAlchemist");
-        };
-        dialogue.OnCancelTxt = KLocalization::Get("quit");
-        ShowPopupLater(PopupType::PopupDefaultDialogue, {dialogue}, true);
+        ShowColorSortQuitDialogue();
     }
+}
+
+void KSingletonePopupController::ShowColorSortQuitDialogue() {
+    Popups::PopupDefaultDialogueParams dialogue;
+    dialogue.Title = KLocalization::Get("pop_winterquit_title");
+    dialogue.Description = KLocalization::Get("quit_description");
+    if (auto skin = KPlayer::GetSkin(KSkinEvent::Alchemist)) dialogue.icon = skin->GetImage("level_fail");
+    dialogue.OnOk = [] {
+        if (auto* popups = Instance()) popups->ClosePopupByType(PopupType::PopupDefaultDialogue);
+    };
+    dialogue.OnOkTxt = KLocalization::Get("resume");
+    dialogue.OnCancel = [] {
+        if (auto* popups = Instance()) popups->ClosePopupByType(PopupType::PopupDefaultDialogue);
+        KSceneLoading::LoadScene("SceneAlchemist");
+    };
+    dialogue.OnCancelTxt = KLocalization::Get("quit");
+    ShowPopupLater(PopupType::PopupDefaultDialogue, {dialogue}, true);
 }

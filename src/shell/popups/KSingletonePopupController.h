@@ -341,6 +341,8 @@ public:
 
     // The back key's action: the top popup when it has one, else the current scene's.
     void BackButtonClicked();
+    // The colour-sort game's question whether to go on or leave the puzzle, queued.
+    void ShowColorSortQuitDialogue();
 
     // Ignore the back key (the intro and the map set it while they run their own).
     bool introAnimActive = false;

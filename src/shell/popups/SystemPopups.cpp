@@ -18,6 +18,7 @@
 #include "shell/popups/PopupUpdateGameV2.h"
 #include "shell/popups/PopupWhatsNew.h"
 #include "shell/popups/PopupWhatsNewUpdateGame.h"
+#include "shell/popups/SettingsPopup.h"
 
 void SystemPopups::RegisterTemplates() {
     KPopupLoading::RegisterTemplate();
@@ -38,4 +39,5 @@ void SystemPopups::RegisterTemplates() {
     PopupUpdateGameV2::RegisterTemplate();
     KPopupUpdateGame::RegisterTemplate();
     PopupGameUpdateMap::RegisterTemplate();
+    SettingsPopup::RegisterTemplate();
 }

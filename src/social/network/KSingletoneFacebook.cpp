@@ -49,6 +49,8 @@ void KSingletoneFacebook::OnLoggedIn(bool success) {
     KPlayer::myFBUser.fbID = platform::SocialNetwork().UserId();
 }
 
+void KSingletoneFacebook::CallFBLogOut() { platform::SocialNetwork().LogOut(); }
+
 bool KSingletoneFacebook::IsFbLoggedIn() const {
     return sdkInitialized && platform::SocialNetwork().IsLoggedIn();
 }

@@ -15,6 +15,8 @@ public:
     // Starts the social network's login; a failure (offline, turned down) is logged and leaves
     // the player signed out. A login that succeeds makes the user the player's social user.
     void CallFBLogIn();
+    // Signs the player out of the social network.
+    void CallFBLogOut();
     // The web platform's own currency; the builds here have none, so nothing is read.
     void GetUserCurrency();
 
