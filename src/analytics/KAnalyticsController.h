@@ -41,6 +41,15 @@ public:
     void SetRetensionDayUA();
     void SetUserID(const std::string& userID);
     void EVLogUserId(const std::string& uid);
+    // The install's conversion data: `dictionary` itself gains the default parameters.
+    void EvGetUAData(AnalyticsParameters& dictionary);
+    // Once the mobile backend's SDK is ready: one frame later its app instance id is asked for
+    // and kept as AnalyticsUserId. A failed request keeps what was there.
+    void InitializeAnalyticsId();
+    // The mobile backend's instance id, kept under "analyticsUserId" for every user alike;
+    // empty while unknown.
+    static std::string AnalyticsUserId();
+    static void SetAnalyticsUserId(const std::string& id);
 
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
@@ -104,6 +113,7 @@ private:
     void ForEachSink(F&& call);
     engine::Routine InitAnalyticsAfterTos();
     engine::Routine SaveRetensionDayUA();
+    engine::Routine FetchAnalyticsId();
     // The map of the two level-start events.
     static AnalyticsParameters LevelStartParms(int32_t lvlNum, int32_t coins, int32_t isEasier);
 
