@@ -48,6 +48,7 @@ std::string AnalyticsParameters::ValueText(const Value& value) {
         std::string operator()(const std::string& v) const {
             return engine::JsonRecord::Dump(engine::Json(v));
         }
+        std::string operator()(None) const { return "null"; }
     };
     return std::visit(Visitor{}, value);
 }

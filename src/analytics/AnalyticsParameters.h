@@ -14,7 +14,10 @@
 // were first written; writing a key again replaces its value in place.
 class AnalyticsParameters {
 public:
-    using Value = std::variant<int32_t, bool, float, double, engine::DateTime, engine::TimeSpan, std::string>;
+    // `None` is an entry without a value (conversion data may hold such entries).
+    using None = std::monostate;
+    using Value =
+        std::variant<int32_t, bool, float, double, engine::DateTime, engine::TimeSpan, std::string, None>;
     using Entry = std::pair<std::string, Value>;
 
     AnalyticsParameters() = default;

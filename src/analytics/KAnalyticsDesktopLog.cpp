@@ -6,8 +6,8 @@ void KAnalyticsDesktopLog::Write(std::string_view operation, const std::string& 
     engine::Log::Info(std::string(kPrefix) + std::string(operation) + " " + details);
 }
 
-void KAnalyticsDesktopLog::Event(std::string_view operation, const AnalyticsParameters& dictionary) {
-    Write(operation, dictionary.ToText());
+void KAnalyticsDesktopLog::Event(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary) {
+    Write(OperationName(operation), dictionary.ToText());
 }
 
 void KAnalyticsDesktopLog::SetUserProperties(const AnalyticsParameters& dictionary) {

@@ -19,7 +19,7 @@ public:
     std::string GetAnalyticsName() override { return "DesktopLog"; }
 
 protected:
-    void Event(std::string_view operation, const AnalyticsParameters& dictionary) override;
+    void Event(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary) override;
 
 private:
     static void Write(std::string_view operation, const std::string& details);
