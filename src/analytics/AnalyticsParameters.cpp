@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsParameters.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/JsonRecord.h"
 
@@ -60,4 +61,35 @@ std::string AnalyticsParameters::ToText() const {
         text += engine::JsonRecord::Dump(engine::Json(entry.first)) + ": " + ValueText(entry.second);
     }
     return text + "}";
+}
+
+namespace {
+template <class T>
+std::string ShortestText(T value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+}  // namespace
+
+std::string AnalyticsParameters::TextForm(double value) {
+    return ShortestText(value);
+}
+
+std::string AnalyticsParameters::TextForm(float value) {
+    return ShortestText(value);
+}
+
+std::string AnalyticsParameters::TextForm(const Value& value) {
+    struct Visitor {
+        std::string operator()(int32_t v) const { return std::to_string(v); }
+        std::string operator()(bool v) const { return BoolText(v); }
+        std::string operator()(float v) const { return TextForm(v); }
+        std::string operator()(double v) const { return TextForm(v); }
+        std::string operator()(const engine::DateTime& v) const { return v.ToIsoString(); }
+        std::string operator()(const engine::TimeSpan& v) const { return v.ToString(); }
+        std::string operator()(const std::string& v) const { return v; }
+        std::string operator()(None) const { return {}; }
+    };
+    return std::visit(Visitor{}, value);
 }

@@ -37,6 +37,14 @@ public:
     std::string ToText() const;
     static std::string ValueText(const Value& value);
 
+    // The one text form the services that take texts get, the same on every machine: whole
+    // numbers in decimal, "True"/"False", fractions in the shortest form that reads back as the
+    // same number ("4.99", "0.1", "1e+20"), dates as ISO 8601 ("2026-12-28T10:05:00"), time
+    // spans as "[-][d.]hh:mm:ss[.fffffff]", the empty text for no value.
+    static std::string TextForm(const Value& value);
+    static std::string TextForm(double value);
+    static std::string TextForm(float value);
+
     // The text forms some events carry numbers and booleans in.
     static std::string BoolText(bool value) { return value ? "True" : "False"; }
 

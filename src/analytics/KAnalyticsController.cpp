@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "analytics/EvFunnel.h"
-#include "analytics/KAnalyticsDesktopLog.h"
+#include "analytics/KAnalyticsEngine.h"
+#include "analytics/KAnalyticsFacebook.h"
+#include "analytics/KAnalyticsFirebase.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
@@ -57,8 +59,9 @@ void KAnalyticsController::OnAwake() {
 engine::Routine KAnalyticsController::InitAnalyticsAfterTos() {
     // Asked at once, so with consent already stored the sinks exist before the wake returns.
     while (!KPlayerPrefs::GetPrivacyPolicyAccepted()) co_await engine::WaitForSeconds(1);
-    // The mobile services have no desktop form; the desktop's service is the log.
-    AddAnalytics(std::make_unique<KAnalyticsDesktopLog>());
+    AddAnalytics(std::make_unique<KAnalyticsFacebook>());
+    AddAnalytics(std::make_unique<KAnalyticsEngine>());
+    AddAnalytics(std::make_unique<KAnalyticsFirebase>());
 }
 
 void KAnalyticsController::AddAnalytics(std::unique_ptr<KIAnalytics> sink) {

@@ -1,5 +1,6 @@
 #include "support/AnalyticsFixture.h"
 
+#include "analytics/KAnalyticsFirebase.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
@@ -7,11 +8,17 @@
 namespace testsupport {
 
 AnalyticsTest::AnalyticsTest() {
+    // The mobile backend's queues and cache belong to the process: each test is a fresh one.
+    KAnalyticsFirebase::ResetForTests();
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     // The records sent are read back from the tracker's log.
     KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+}
+
+AnalyticsTest::~AnalyticsTest() {
+    KAnalyticsFirebase::ResetForTests();
 }
 
 std::vector<std::string> AnalyticsTest::Operations() const {

@@ -48,6 +48,7 @@ protected:
 class AnalyticsTest : public PlayerStateTest {
 protected:
     AnalyticsTest();
+    ~AnalyticsTest() override;
 
     // The operations the recording service got, in order.
     std::vector<std::string> Operations() const;
