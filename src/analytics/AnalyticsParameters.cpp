@@ -25,6 +25,10 @@ const AnalyticsParameters::Value* AnalyticsParameters::Find(std::string_view key
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+bool AnalyticsParameters::Remove(std::string_view key) {
+    return std::erase_if(entries_, [&](const Entry& e) { return e.first == key; }) > 0;
+}
+
 std::vector<std::string> AnalyticsParameters::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());

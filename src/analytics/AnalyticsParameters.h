@@ -28,6 +28,8 @@ public:
     AnalyticsParameters& Set(std::string_view key, const char* text) { return Set(key, std::string(text)); }
     const Value* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // The others keep their order; false when the key was not there.
+    bool Remove(std::string_view key);
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     const std::vector<Entry>& Entries() const { return entries_; }

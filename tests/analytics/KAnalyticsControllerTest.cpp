@@ -55,7 +55,9 @@ TEST_F(KAnalyticsControllerTest, ReportsBeforeConsentReachNobodyAndTheServiceJoi
     fresh->EvPotionsGet(1, "before");
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     Frames(70);  // the consent is asked once a second
-    ASSERT_EQ(fresh->AnalyticsList().size(), 3u);
+    // The attribution sink joined last, once its component had started.
+    ASSERT_EQ(fresh->AnalyticsList().size(), 4u);
+    EXPECT_EQ(fresh->AnalyticsList()[3]->GetAnalyticsName(), "AppsFlyer");
     fresh->EvPotionsGet(2, "after");
     EXPECT_EQ(log.CountContaining("\"openedFrom\": \"before\""), 0);
     // The engine's map keeps its values, the mobile backend's carries texts.

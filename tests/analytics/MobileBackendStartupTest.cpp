@@ -38,10 +38,13 @@ protected:
         FirebaseRemoteConfigHelper::ResetForTests();
     }
 
-    // What reached the SDK: "collection", "event <name>", "property <name>=<text>".
+    // What reached the SDK: "collection", "event <name>", "property <name>=<text>". The
+    // attribution's conversion data, which the desktop attribution answers with at once, are left
+    // out.
     Strings ServiceCalls() const {
         Strings seen;
         for (const auto& call : service->calls) {
+            if (call.name == "EvGetUAData" || call.name.rfind("af_", 0) == 0) continue;
             if (call.kind == "event")
                 seen.push_back("event " + call.name);
             else if (call.kind == "property")
