@@ -165,6 +165,8 @@ engine::Routine KAnalyticsController::StartAppAfterAttribution() {
     Dispatch(&KIAnalytics::AppOpen, map);
     Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
     SetUserPropertiesOnStart();
+    // Once a launch: the live events and offers were loaded before the first scene showed.
+    SetUserPropertiesEventData();
 }
 
 void KAnalyticsController::EvGetUAData(AnalyticsParameters& dictionary) {
