@@ -7,6 +7,7 @@
 
 #include "analytics/GoogleAdsEventController.h"
 #include "analytics/KAnalyticsAppsFlyer.h"
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "events/cosmetics/PlayerSkinData.h"
 #include "foundation/TimeProvider.h"
@@ -208,17 +209,21 @@ TEST_F(UserPropertiesTest, TheEventStateGoesAsCodesToTheMobileBackendAndAsFlagsT
         {false, true, "ar", true, false},
         {true, std::nullopt, "ss2", false, false},
     };
+    // The live-ops service lives in the loading scene; here it is made by hand.
+    auto* liveOps = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    ASSERT_EQ(LiveOpsService::Instance(), liveOps);
     for (const auto& c : cases) {
-        LiveOpsService::Instance()->offers.clear();
-        if (c.sale) LiveOpsService::Instance()->offers.push_back(std::make_shared<SuperSale>());
+        liveOps->offers.clear();
+        if (c.sale) liveOps->offers.push_back(std::make_shared<SuperSale>());
         KPlayerPrefs::SetArenaData("");
         if (c.arenaCanDie) runningArena(*c.arenaCanDie);
         TakeMobileProperties();
         calls.clear();
         hub().SetUserPropertiesEventData();
-        EXPECT_EQ(TakeMobileProperties(),
-                  (Strings{std::string("activeEvents=") + c.codes, "isUnlimitedLivesActive=False"}))
-            << c.codes;
+        Strings expected{std::string("activeEvents=") + c.codes};
+        // The mobile backend sends an unchanged value once.
+        if (&c == &cases[0]) expected.push_back("isUnlimitedLivesActive=False");
+        EXPECT_EQ(TakeMobileProperties(), expected) << c.codes;
         const auto maps = TakeRecordedProperties();
         ASSERT_EQ(maps.size(), 1u);
         EXPECT_EQ(maps[0].Keys(), (Strings{"eventSuperSale2", "eventArena", "eventChallenge", "isUnlimitedLivesActive"}));
