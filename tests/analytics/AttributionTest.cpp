@@ -212,6 +212,33 @@ TEST_F(AttributionTest, ConversionDataReachTheUserPropertiesWholeAndTheEventWith
     EXPECT_TRUE(KAnalyticsAppsFlyer::isInitCompleted);
 }
 
+TEST_F(AttributionTest, GarbledConversionDataAreLoggedAndReadAsEmptySoTheStartIsNotHeld) {
+    for (const char* text : {"{broken", "[1,2]", "\"Organic\""}) {
+        app = nullptr;
+        app = std::make_unique<engine::App>();
+        KAnalyticsAppsFlyer::isInitCompleted = false;
+        calls.clear();
+        sdk->conversion.value = text;
+        ASSERT_NE(KAnalyticsController::Instance(), nullptr);
+        hub().AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
+        Frames(1);
+        ASSERT_EQ(CallsOf("SetUserProperties").size(), 1u) << text;
+        EXPECT_TRUE(CallsOf("SetUserProperties")[0].dictionary.empty()) << text;
+        EXPECT_EQ(CallsOf("EvGetUAData").size(), 1u) << text;
+        EXPECT_TRUE(KAnalyticsAppsFlyer::isInitCompleted) << text;
+    }
+    EXPECT_EQ(log.CountContaining("is not a JSON object", engine::LogLevel::Warning), 3);
+}
+
+TEST_F(AttributionTest, TheTestPurchaseReachesTheAttributionSinkAlone) {
+    Frames(1);
+    calls.clear();
+    sdk->events.clear();
+    hub().TestAppsFlyerIAP(0.99, "inapp", "lives_pack", "EUR", "order-5", "", "");
+    EXPECT_EQ(EventNames(), Strings{"af_purchase"});
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(AttributionTest, TheAppStartWaitsForConversionDataHoweverTheServiceAnswers) {
     const struct {
         platform::FakeAnswer answer;
