@@ -13,6 +13,8 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "events/cosmetics/PlayerSkinData.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -21,6 +23,7 @@
 #include "foundation/VersionInfo.h"
 #include "gameplay/KMetaData.h"
 #include "liveops/LiveOpsService.h"
+#include "platform/MobileAnalytics.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
@@ -208,6 +211,28 @@ void KAnalyticsController::EVLogUserId(const std::string& uid) {
     AnalyticsParameters map = DefaultParms();
     map.Set("uid", uid);
     Dispatch(&KIAnalytics::EVLogUserId, map);
+}
+
+std::string KAnalyticsController::AnalyticsUserId() {
+    return engine::Prefs::GetString(KPlayerPrefs::ANALYTICS_USER_ID);
+}
+
+void KAnalyticsController::SetAnalyticsUserId(const std::string& id) {
+    engine::Prefs::SetString(KPlayerPrefs::ANALYTICS_USER_ID, id);
+}
+
+void KAnalyticsController::InitializeAnalyticsId() {
+    StartCoroutine(FetchAnalyticsId());
+}
+
+engine::Routine KAnalyticsController::FetchAnalyticsId() {
+    co_await engine::NextFrame();
+    platform::MobileAnalytics().GetAnalyticsInstanceId().ContinueWith([](const engine::Task<std::string>& id) {
+        if (id.IsSuccessful())
+            SetAnalyticsUserId(id.Result());
+        else
+            engine::Log::Warning("The mobile analytics instance id is not known: " + id.ErrorMessage());
+    });
 }
 
 // ---- Levels ----

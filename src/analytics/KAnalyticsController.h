@@ -50,6 +50,13 @@ public:
     void SetRetensionDayUA();
     void SetUserID(const std::string& userID);
     void EVLogUserId(const std::string& uid);
+    // Once the mobile backend's SDK is ready: one frame later its app instance id is asked for
+    // and kept as AnalyticsUserId. A failed request keeps what was there.
+    void InitializeAnalyticsId();
+    // The mobile backend's instance id, kept under "analyticsUserId" for every user alike;
+    // empty while unknown.
+    static std::string AnalyticsUserId();
+    static void SetAnalyticsUserId(const std::string& id);
 
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
@@ -154,6 +161,7 @@ private:
     using StatusCount = int32_t AppsFlyerIOSUserStatus::*;
     void CountMilestone(StatusCount count, int32_t last, MilestoneOperation operation);
     engine::Routine SaveRetensionDayUA();
+    engine::Routine FetchAnalyticsId();
     // The map of the two level-start events.
     static AnalyticsParameters LevelStartParms(int32_t lvlNum, int32_t coins, int32_t isEasier);
 

@@ -3,6 +3,7 @@
 #include "analytics/KAnalyticsController.h"
 #include "platform/EngineAnalytics.h"
 #include "platform/MobileAnalytics.h"
+#include "engine/GameObject.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -42,6 +43,16 @@ TEST_F(KAnalyticsControllerTest, ConsentAtWakeGivesThreeSinksAtOnceAndTheDesktop
     EXPECT_EQ(log.CountContaining(std::string(platform::DesktopMobileAnalytics::kPrefix) + "event EvPotionsGet {"),
               1);
     EXPECT_EQ(log.CountContaining("\"amount\": \"5\", \"openedFrom\": \"shop\", \"eventCounter\": \"1\""), 1);
+}
+
+TEST_F(KAnalyticsControllerTest, TheAttributionSinkJoinsLastOnceItsComponentHasStartedAndOnlyOnce) {
+    ASSERT_NE(engine::GameObject::Find("AppsFlyerObject"), nullptr);
+    EXPECT_EQ(hub().AnalyticsList().size(), 4u);  // the component starts a frame after it was asked for
+    Frames(2);
+    ASSERT_EQ(hub().AnalyticsList().size(), 5u);
+    EXPECT_EQ(hub().AnalyticsList()[4]->GetAnalyticsName(), "AppsFlyer");
+    hub().AddAppsflyerAnalytics();
+    EXPECT_EQ(hub().AnalyticsList().size(), 5u);
 }
 
 TEST_F(KAnalyticsControllerTest, ReportsBeforeConsentReachNobodyAndTheServiceJoinsWhenItIsGiven) {
