@@ -168,6 +168,8 @@ engine::Routine KAnalyticsController::StartAppAfterAttribution() {
     Dispatch(&KIAnalytics::AppOpen, map);
     Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
     SetUserPropertiesOnStart();
+    // Once a launch: the live events and offers were loaded before the first scene showed.
+    SetUserPropertiesEventData();
 }
 
 void KAnalyticsController::EvGetUAData(AnalyticsParameters& dictionary) {
@@ -528,6 +530,16 @@ void KAnalyticsController::SetUserPropertiesEventData() {
 }
 
 // ---- Attribution milestones ----
+
+void KAnalyticsController::TestAppsFlyerIAP(double revenue, const std::string& type, const std::string& contentID,
+                                            const std::string& currency, const std::string& orderID,
+                                            const std::string& signiture, const std::string& purchaseData) {
+    ForEachSink([&](KIAnalytics& sink) {
+        if (sink.GetAnalyticsName() != "AppsFlyer") return;
+        if (auto* attribution = dynamic_cast<KAnalyticsAppsFlyer*>(&sink))
+            attribution->AFInAppPurchase(revenue, type, contentID, currency, orderID, signiture, purchaseData);
+    });
+}
 
 void KAnalyticsController::DispatchMilestone(MilestoneOperation operation, int32_t value) {
     const AnalyticsParameters map = DefaultParms();

@@ -127,6 +127,11 @@ public:
     void AFLivesRefill();
     void AFLevelRewind();
 
+    // A revenue event to the attribution sink alone, for trying the attribution account out.
+    void TestAppsFlyerIAP(double revenue, const std::string& type, const std::string& contentID,
+                          const std::string& currency, const std::string& orderID, const std::string& signiture,
+                          const std::string& purchaseData);
+
     // ---- Helpers of the reports ----
     // "Arena" while an arena level is played, "Map" otherwise.
     static std::string GetPlayingMode();

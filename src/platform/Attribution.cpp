@@ -33,6 +33,8 @@ void IAttribution::StartSDK() {
 engine::Json IAttribution::CallbackStringToDictionary(const std::string& text) {
     auto parsed = engine::JsonRecord::ParseText(text);
     if (parsed.ok() && parsed.value().is_object()) return parsed.value();
+    engine::Log::Warning("Attribution: a callback's data is not a JSON object and reads as empty: " +
+                         (parsed.ok() ? std::string("not an object") : parsed.error()));
     return engine::Json::object();
 }
 
