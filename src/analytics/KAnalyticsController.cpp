@@ -3,21 +3,35 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analytics/AppsFlyerObjectScriptCustom.h"
 #include "analytics/EvFunnel.h"
-#include "analytics/KAnalyticsDesktopLog.h"
+#include "analytics/GoogleAdsEventController.h"
+#include "analytics/KAnalyticsAppsFlyer.h"
+#include "analytics/KAnalyticsEngine.h"
+#include "analytics/KAnalyticsFacebook.h"
+#include "analytics/KAnalyticsFirebase.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "events/cosmetics/PlayerSkinData.h"
 #include "foundation/KSingletoneAudioController.h"
+#include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
 #include "foundation/VersionInfo.h"
 #include "gameplay/KMetaData.h"
+#include "liveops/LiveOpsService.h"
+#include "platform/MobileAnalytics.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
+#include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "shell/startup/Homescreen.h"
+#include "shop/offers/SuperSale.h"
+#include "social/tribes/Tribes.h"
 
 using engine::DateTime;
 
@@ -43,6 +57,11 @@ std::string UtcDateDigits() {
     return text;
 }
 
+// The hub knows the mobile-backend sink by its class.
+bool IsMobileBackend(KIAnalytics& sink) {
+    return dynamic_cast<KAnalyticsFirebase*>(&sink) != nullptr;
+}
+
 void LogFunnel(const std::string& step, const std::string& type) {
     if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
         pipeline->LogEvent(FHAnalytics::EvFunnel(step, type, "FTUE"));
@@ -57,8 +76,21 @@ void KAnalyticsController::OnAwake() {
 engine::Routine KAnalyticsController::InitAnalyticsAfterTos() {
     // Asked at once, so with consent already stored the sinks exist before the wake returns.
     while (!KPlayerPrefs::GetPrivacyPolicyAccepted()) co_await engine::WaitForSeconds(1);
-    // The mobile services have no desktop form; the desktop's service is the log.
-    AddAnalytics(std::make_unique<KAnalyticsDesktopLog>());
+    AddAnalytics(std::make_unique<KAnalyticsFacebook>());
+    AddAnalytics(std::make_unique<KAnalyticsEngine>());
+    // The attribution component starts a frame later and then adds its sink.
+    AppsFlyerObjectScriptCustom::Instance();
+    AddAnalytics(std::make_unique<KAnalyticsFirebase>());
+}
+
+void KAnalyticsController::AddAppsflyerAnalytics() {
+    if (!canAddAFAnalytics) return;
+    AddAnalytics(std::make_unique<KAnalyticsAppsFlyer>());
+    canAddAFAnalytics = false;
+}
+
+engine::Routine KAnalyticsController::WaitForAnalyticsInit() {
+    while (!KAnalyticsAppsFlyer::isInitCompleted) co_await engine::WaitForSeconds(0.5f);
 }
 
 void KAnalyticsController::AddAnalytics(std::unique_ptr<KIAnalytics> sink) {
@@ -103,6 +135,17 @@ void KAnalyticsController::EvAppInstall() {
     AnalyticsParameters map = DefaultParms();
     map.Set("installDate", LocalNow()).Set("appVersion", AppVersion());
     Dispatch(&KIAnalytics::EvFirstOpen, map);
+    StartCoroutine(AppInstallAfterAttribution());
+}
+
+engine::Routine KAnalyticsController::AppInstallAfterAttribution() {
+    co_await WaitForAnalyticsInit();
+    // Dated when it goes, not when the install was found.
+    AnalyticsParameters map = DefaultParms();
+    map.Set("installDate", LocalNow()).Set("appVersion", AppVersion());
+    Dispatch(&KIAnalytics::EvAppInstall, map);
+    SetUserPropertiesOnInstall();
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UAAppinstall);
 }
 
 void KAnalyticsController::VerifyNewUser() {
@@ -112,6 +155,11 @@ void KAnalyticsController::VerifyNewUser() {
 }
 
 void KAnalyticsController::EvStartApp() {
+    StartCoroutine(StartAppAfterAttribution());
+}
+
+engine::Routine KAnalyticsController::StartAppAfterAttribution() {
+    co_await WaitForAnalyticsInit();
     ++KPlayer::sessionCount;
     KPlayer::SetLastSessionLevelsPassed();
     AnalyticsParameters map = DefaultParms();
@@ -119,6 +167,13 @@ void KAnalyticsController::EvStartApp() {
     Dispatch(&KIAnalytics::EvStartApp, map);
     Dispatch(&KIAnalytics::AppOpen, map);
     Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
+    SetUserPropertiesOnStart();
+    // Once a launch: the live events and offers were loaded before the first scene showed.
+    SetUserPropertiesEventData();
+}
+
+void KAnalyticsController::EvGetUAData(AnalyticsParameters& dictionary) {
+    Dispatch(&KIAnalytics::EvGetUAData, AddDefaultParms(dictionary));
 }
 
 void KAnalyticsController::SetRetensionDayUA() {
@@ -156,6 +211,28 @@ void KAnalyticsController::EVLogUserId(const std::string& uid) {
     AnalyticsParameters map = DefaultParms();
     map.Set("uid", uid);
     Dispatch(&KIAnalytics::EVLogUserId, map);
+}
+
+std::string KAnalyticsController::AnalyticsUserId() {
+    return engine::Prefs::GetString(KPlayerPrefs::ANALYTICS_USER_ID);
+}
+
+void KAnalyticsController::SetAnalyticsUserId(const std::string& id) {
+    engine::Prefs::SetString(KPlayerPrefs::ANALYTICS_USER_ID, id);
+}
+
+void KAnalyticsController::InitializeAnalyticsId() {
+    StartCoroutine(FetchAnalyticsId());
+}
+
+engine::Routine KAnalyticsController::FetchAnalyticsId() {
+    co_await engine::NextFrame();
+    platform::MobileAnalytics().GetAnalyticsInstanceId().ContinueWith([](const engine::Task<std::string>& id) {
+        if (id.IsSuccessful())
+            SetAnalyticsUserId(id.Result());
+        else
+            engine::Log::Warning("The mobile analytics instance id is not known: " + id.ErrorMessage());
+    });
 }
 
 // ---- Levels ----
@@ -214,6 +291,8 @@ void KAnalyticsController::EvBoosterUse(int32_t booster, int32_t levelPlayed) {
     AnalyticsParameters map = DefaultParms();
     map.Set("boosterNumber", booster).Set("lvl", levelPlayed).Set("arenaMode", GetPlayingMode());
     Dispatch(&KIAnalytics::EvBoosterUse, map);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UABoosteUsed);
+    AFBoosterUsed();
 }
 
 void KAnalyticsController::BoosterGet(int32_t boosterIndex, int32_t amount, const std::string& where) {
@@ -226,8 +305,10 @@ void KAnalyticsController::BoosterGet(int32_t boosterIndex, int32_t amount, cons
 }
 
 void KAnalyticsController::EvRewind(const std::string& type, int32_t countInLevel, int32_t coinsUsed) {
-    if ((type == "free" || type == "gold" || type == "ad") && KPlayerPrefs::GetRewindFirstUse())
-        EvRewindFirstUse(type);
+    if (type == "free" || type == "gold" || type == "ad") {
+        AFLevelRewind();
+        if (KPlayerPrefs::GetRewindFirstUse()) EvRewindFirstUse(type);
+    }
     AnalyticsParameters map = DefaultParms();
     map.Set("type", type)
         .Set("openedFrom", KArenaData::arenaPlaying)
@@ -237,6 +318,8 @@ void KAnalyticsController::EvRewind(const std::string& type, int32_t countInLeve
         .Set("countInLevel", countInLevel)
         .Set("coinsUsed", coinsUsed);
     Dispatch(&KIAnalytics::EvRewind, map);
+    if (type == "gold") GoogleAdsEventController::Trigger(GoogleAdsEvent::UARewindWithGold);
+    if (type == "ad") GoogleAdsEventController::Trigger(GoogleAdsEvent::UARewindWithAd);
 }
 
 void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) {
@@ -314,6 +397,8 @@ void KAnalyticsController::EvGoldSpend(int32_t goldAmount, const std::string& pr
         .Set("coins", goldAmount)
         .Set("upgrade", KPlayer::garden.totalUpgrades);
     Dispatch(&KIAnalytics::EvGoldSpend, map);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UAGoldSpend);
+    AFGoldSpend(goldAmount);
 }
 
 void KAnalyticsController::EvPotionsGet(int32_t amount, const std::string& openedFrom) {
@@ -324,12 +409,52 @@ void KAnalyticsController::EvPotionsGet(int32_t amount, const std::string& opene
 
 // ---- User properties ----
 
-void KAnalyticsController::SetUserProperties(const AnalyticsParameters& properties,
-                                             bool /*fromRemoteConfig*/) {
-    ForEachSink([&](KIAnalytics& sink) { sink.SetUserProperties(properties); });
+void KAnalyticsController::SetUserProperties(const AnalyticsParameters& properties, bool fromRemoteConfig) {
+    ForEachSink([&](KIAnalytics& sink) {
+        if (!IsMobileBackend(sink)) {
+            sink.SetUserProperties(properties);
+            return;
+        }
+        if (fromRemoteConfig) return;
+        // Only the attribution keys; the service sets an empty map too.
+        AnalyticsParameters attribution;
+        for (const auto& [key, value] : properties.Entries()) {
+            if (key != "af_status" && key != "campaign_id" && key != "media_source") continue;
+            attribution.Set(key, std::holds_alternative<AnalyticsParameters::None>(value)
+                                     ? AnalyticsParameters::Value(std::string())
+                                     : value);
+        }
+        sink.SetUserProperties(attribution);
+    });
+}
+
+void KAnalyticsController::SetUserPropertiesOnInstall() {
+    SetUserProperties(AnalyticsParameters{{"installDate", LocalNow()}, {"installAppVersion", AppVersion()}}, false);
+}
+
+void KAnalyticsController::SetUserPropertiesOnStart() {
+    AnalyticsParameters map;
+    map.Set("lastDateOpen", LocalNow())
+        .Set("coins", KPlayer::GetPlayerGold(false))
+        .Set("potions", KPlayer::potions);
+    for (int32_t booster = 1; booster <= 6; ++booster)
+        map.Set("booster" + std::to_string(booster), KPlayer::GetPlayerBoostersNumber(booster));
+    map.Set("userSegment", KPlayer::GetPlayerSegmentation())
+        .Set("levelsPass", KPlayer::GetLevelScoresCount())
+        .Set("fbid", KPlayer::GetPlayerFBID())
+        .Set("deviceID", KPlayer::deviceID())
+        .Set("daysPlayed", KPlayer::GetDaysPlayed())
+        .Set("retentionDay", DaysSinceInstall())
+        .Set("lives", KPlayer::GetPlayerLives())
+        .Set("store", std::string(StoreName(PlatformInfo::GetPlayingStore())));
+    if (const auto& tribe = Tribes::Instance().MyTribe) map.Set("tribeID", tribe->id);
+    WardrobeChaged("");
+    UserPropertiesSession();
+    SetUserProperties(map, false);
 }
 
 void KAnalyticsController::UserPropertiesSession() {
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UASessionStart);
     const AnalyticsParameters levels{{"lastSessionFirstLevel", KPlayer::lastSessionFirstLevel},
                                      {"lastSessionLastLevel", KPlayer::lastSessionLastLevel},
                                      {"lastSessionTotalLevelsPassed", KPlayer::lastSessionTotalLevelsPassed}};
@@ -338,6 +463,38 @@ void KAnalyticsController::UserPropertiesSession() {
         sink.IncrementUserProperties("numberOfSessions", int32_t{1});
         sink.SetUserProperties(levels);
     });
+}
+
+void KAnalyticsController::WardrobeChaged(const std::string& equippedOutfit) {
+    if (!equippedOutfit.empty()) {
+        SetUserProperties(AnalyticsParameters{{"EquippedOutfit", equippedOutfit}}, false);
+        return;
+    }
+    const PlayerSkinData& skins = PlayerSkinData::SkinData();
+    std::string wardrobe;
+    for (const auto& [skin, items] : skins.OwnedSkins)
+        for (const std::string& item : items) wardrobe += (wardrobe.empty() ? "" : ";") + item;
+    SetUserProperties(AnalyticsParameters{{"EquippedOutfit", skins.SelectedSkin}, {"Wardrobe", wardrobe}}, false);
+}
+
+void KAnalyticsController::UserPropertiesLevelsPlayed() {
+    ForEachSink([](KIAnalytics& sink) { sink.IncrementUserProperties("levelplayed", int32_t{1}); });
+}
+
+void KAnalyticsController::UserPropertiesLevelsPassed() {
+    SetUserProperties(AnalyticsParameters{{"levelsPass", KPlayer::GetLevelScoresCount()}}, false);
+}
+
+void KAnalyticsController::UserPropertiesLevelsFail() {
+    ForEachSink([](KIAnalytics& sink) { sink.IncrementUserProperties("levelfail", int32_t{1}); });
+}
+
+void KAnalyticsController::MessageSent() {
+    ForEachSink([](KIAnalytics& sink) { sink.IncrementUserProperties("numberOfChatMessagesSent", int32_t{1}); });
+}
+
+void KAnalyticsController::TribeChanged(const std::string& id) {
+    SetUserProperties(AnalyticsParameters{{"tribeID", id}}, false);
 }
 
 void KAnalyticsController::UserPropertiesCoins() {
@@ -354,6 +511,96 @@ void KAnalyticsController::UserPropertiesBooster(int32_t boosterIndex) {
                       false);
 }
 
+void KAnalyticsController::SetUserPropertiesEventData() {
+    try {
+        const std::optional<KArenaData> arenaData = KArenaData::GetArenaDataFromDevice();
+        const bool arena = KArena::GetArenaState(arenaData) == KArena::ArenaState::ACTIVEANDCOUNTING;
+        const bool challenge = arena && arenaData->IsMarbleChallenge();
+        const LiveOpsService* liveOps = LiveOpsService::Instance();
+        const bool sale = liveOps && liveOps->GetOffer<SuperSale>();
+        const bool unlimitedLives = KPlayer::InfinityLivesPlayON();
+
+        const AnalyticsParameters events{{"eventSuperSale2", sale},
+                                         {"eventArena", arena},
+                                         {"eventChallenge", challenge},
+                                         {"isUnlimitedLivesActive", unlimitedLives}};
+        std::string active = std::string(sale ? "ss2-" : "") + (arena ? "ar-" : "") + (challenge ? "chl-" : "");
+        while (!active.empty() && active.back() == '-') active.pop_back();
+        const AnalyticsParameters codes{{"activeEvents", active}, {"isUnlimitedLivesActive", unlimitedLives}};
+        ForEachSink([&](KIAnalytics& sink) { sink.SetUserProperties(IsMobileBackend(sink) ? codes : events); });
+    } catch (const std::exception&) {
+        // Event state that cannot be read leaves the properties as they were.
+    }
+}
+
+// ---- Attribution milestones ----
+
+void KAnalyticsController::TestAppsFlyerIAP(double revenue, const std::string& type, const std::string& contentID,
+                                            const std::string& currency, const std::string& orderID,
+                                            const std::string& signiture, const std::string& purchaseData) {
+    ForEachSink([&](KIAnalytics& sink) {
+        if (sink.GetAnalyticsName() != "AppsFlyer") return;
+        if (auto* attribution = dynamic_cast<KAnalyticsAppsFlyer*>(&sink))
+            attribution->AFInAppPurchase(revenue, type, contentID, currency, orderID, signiture, purchaseData);
+    });
+}
+
+void KAnalyticsController::DispatchMilestone(MilestoneOperation operation, int32_t value) {
+    const AnalyticsParameters map = DefaultParms();
+    ForEachSink([&](KIAnalytics& sink) { (sink.*operation)(map, value); });
+}
+
+void KAnalyticsController::AFGoldSpend(int32_t value) {
+    std::optional<AppsFlyerIOSUserStatus> status = KPlayerPrefs::GetUserAppsFlyerStatus();
+    if (!status || status->GoldSpent > 34) return;
+    std::optional<AnalyticsParameters> map;
+    for (const int32_t threshold : {10, 20, 35}) {
+        if (status->GoldSpent >= threshold || status->GoldSpent + value < threshold) continue;
+        if (!map) map = DefaultParms();
+        ForEachSink([&](KIAnalytics& sink) { sink.GoldSpend(*map, threshold); });
+    }
+    status->GoldSpent += value;
+    KPlayerPrefs::SetUserAppsFlyerStatus(*status);
+}
+
+void KAnalyticsController::AFLevelsPlayed() {
+    std::optional<AppsFlyerIOSUserStatus> status = KPlayerPrefs::GetUserAppsFlyerStatus();
+    if (!status || status->LevelsPlayed > 24) return;
+    const int32_t played = status->LevelsPlayed;
+    status->LevelsPlayed = played + 1;
+    if (played == 9 || played == 14 || played == 24) DispatchMilestone(&KIAnalytics::LevelsPlayed, played + 1);
+    KPlayerPrefs::SetUserAppsFlyerStatus(*status);
+}
+
+void KAnalyticsController::AFLevelsPassed(int32_t level) {
+    if (!KPlayerPrefs::GetUserAppsFlyerStatus()) return;
+    if (level == 10 || level == 15 || level == 25) DispatchMilestone(&KIAnalytics::LevelsPassed, level);
+}
+
+void KAnalyticsController::CountMilestone(StatusCount count, int32_t last, MilestoneOperation operation) {
+    std::optional<AppsFlyerIOSUserStatus> status = KPlayerPrefs::GetUserAppsFlyerStatus();
+    if (!status || (*status).*count >= last) return;
+    const int32_t reached = ++((*status).*count);
+    DispatchMilestone(operation, reached);
+    KPlayerPrefs::SetUserAppsFlyerStatus(*status);
+}
+
+void KAnalyticsController::AFBoosterUsed() {
+    CountMilestone(&AppsFlyerIOSUserStatus::BoosterUsed, 3, &KIAnalytics::BoosterUsed);
+}
+
+void KAnalyticsController::AFAdsWatched() {
+    CountMilestone(&AppsFlyerIOSUserStatus::AdsWatched, 3, &KIAnalytics::AdsWatched);
+}
+
+void KAnalyticsController::AFLivesRefill() {
+    CountMilestone(&AppsFlyerIOSUserStatus::RefillCount, 3, &KIAnalytics::LivesRefill);
+}
+
+void KAnalyticsController::AFLevelRewind() {
+    CountMilestone(&AppsFlyerIOSUserStatus::LevelRewind, 4, &KIAnalytics::LevelRewind);
+}
+
 // ---- Helpers ----
 
 std::string KAnalyticsController::GetPlayingMode() {
@@ -361,8 +608,9 @@ std::string KAnalyticsController::GetPlayingMode() {
 }
 
 int32_t KAnalyticsController::GetArenaState() {
-    // The stored arena record carries no state yet: an arena without one is not active.
-    return 0;
+    const std::optional<KArenaData> data = KArenaData::GetArenaDataFromDevice();
+    if (KArena::GetArenaState(data) == KArena::ArenaState::NOTACTIVE) return 0;
+    return data->canDie ? 3 : 1;
 }
 
 int32_t KAnalyticsController::GetSecondsFromGameStart() {

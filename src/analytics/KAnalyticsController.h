@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsParameters.h"
+#include "analytics/AppsFlyerIOSUserStatus.h"
 #include "analytics/KIAnalytics.h"
 #include "engine/Routine.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
@@ -29,18 +30,33 @@ public:
     static AnalyticsParameters& AddDefaultParms(AnalyticsParameters& data);
     static AnalyticsParameters DefaultParms();
 
+    // Appends the attribution sink, once; its start-up calls it.
+    void AddAppsflyerAnalytics();
+    // The attribution sink may still be appended.
+    bool canAddAFAnalytics = true;
+
     // ---- Application ----
-    // The first-open report at once. The install report proper waits for the attribution
-    // service's conversion data, which the desktop build has no service for.
+    // The first-open report at once; the install report, its user properties and milestone
+    // once the attribution service has told the install's conversion data.
     void EvAppInstall();
     void VerifyNewUser();
-    // Once a launch, from the first scene that shows: a new session, then the app-start and
-    // session-start reports. There is no attribution service here to wait for, so they go at once.
+    // Once a launch, from the first scene that shows, once the attribution service has told the
+    // conversion data: a new session, the app-start and session-start reports and the start-up
+    // user properties.
     void EvStartApp();
+    // The install's conversion data; `dictionary` itself gains the default parameters.
+    void EvGetUAData(AnalyticsParameters& dictionary);
     // Sends each retention-day milestone (1, 3, 7) once; the last sent is KPlayer::LastRetEvSent.
     void SetRetensionDayUA();
     void SetUserID(const std::string& userID);
     void EVLogUserId(const std::string& uid);
+    // Once the mobile backend's SDK is ready: one frame later its app instance id is asked for
+    // and kept as AnalyticsUserId. A failed request keeps what was there.
+    void InitializeAnalyticsId();
+    // The mobile backend's instance id, kept under "analyticsUserId" for every user alike;
+    // empty while unknown.
+    static std::string AnalyticsUserId();
+    static void SetAnalyticsUserId(const std::string& id);
 
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
@@ -54,8 +70,10 @@ public:
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
 
     // ---- Boosters, rewinds, gold, potions ----
+    // Then the booster-use milestones.
     void EvBoosterUse(int32_t booster, int32_t levelPlayed);
     void BoosterGet(int32_t boosterIndex, int32_t amount, const std::string& where);
+    // A paid or free rewind also counts the rewind milestones.
     void EvRewind(const std::string& type, int32_t countInLevel, int32_t coinsUsed);
     void EvRewindFirstUse(const std::string& type);
     // The rate popup's "close" or "rate".
@@ -69,6 +87,7 @@ public:
     void EvGardenScreenshot(bool automatic);
     void EvGardenShare(bool automatic);
     void EvFirstGoldSpend(int32_t goldAmount, const std::string& product);
+    // Then the gold-spend milestones.
     void EvGoldSpend(int32_t goldAmount, const std::string& product, bool isFirst);
     void EvPotionsGet(int32_t amount, const std::string& openedFrom);
 
@@ -79,12 +98,41 @@ public:
     void EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version);
 
     // ---- User properties ----
-    // `fromRemoteConfig` matters only to the mobile-backend sink, which the desktop build lacks.
+    // The mobile backend gets only the attribution keys (none from remote configuration); every
+    // other sink the map as it is.
     void SetUserProperties(const AnalyticsParameters& properties, bool fromRemoteConfig);
+    void SetUserPropertiesOnInstall();
+    // The player's state once a launch: the wardrobe, the session, then the map of the player.
+    void SetUserPropertiesOnStart();
+    // Counts the session (milestone first), then the last session's levels.
     void UserPropertiesSession();
+    // Empty: the skin put on and every owned skin item; otherwise the outfit put on.
+    void WardrobeChaged(const std::string& equippedOutfit);
+    void UserPropertiesLevelsPlayed();
+    void UserPropertiesLevelsPassed();
+    void UserPropertiesLevelsFail();
+    void MessageSent();
+    void TribeChanged(const std::string& id);
     void UserPropertiesCoins();
     void UserPropertiesPotions();
     void UserPropertiesBooster(int32_t boosterIndex);
+    // Which events run (super sale, arena, marble challenge) and unlimited lives; any failure
+    // leaves the properties as they were.
+    void SetUserPropertiesEventData();
+
+    // ---- Attribution milestones (only installs with the status record count them) ----
+    void AFGoldSpend(int32_t value);
+    void AFLevelsPlayed();
+    void AFLevelsPassed(int32_t level);
+    void AFBoosterUsed();
+    void AFAdsWatched();
+    void AFLivesRefill();
+    void AFLevelRewind();
+
+    // A revenue event to the attribution sink alone, for trying the attribution account out.
+    void TestAppsFlyerIAP(double revenue, const std::string& type, const std::string& contentID,
+                          const std::string& currency, const std::string& orderID, const std::string& signiture,
+                          const std::string& purchaseData);
 
     // ---- Helpers of the reports ----
     // "Arena" while an arena level is played, "Map" otherwise.
@@ -105,7 +153,17 @@ private:
     template <class F>
     void ForEachSink(F&& call);
     engine::Routine InitAnalyticsAfterTos();
+    // Ends once the attribution service has told the conversion data (looked at every 0.5 s).
+    static engine::Routine WaitForAnalyticsInit();
+    engine::Routine AppInstallAfterAttribution();
+    engine::Routine StartAppAfterAttribution();
+    using MilestoneOperation = void (KIAnalytics::*)(const AnalyticsParameters&, int32_t);
+    void DispatchMilestone(MilestoneOperation operation, int32_t value);
+    // One more of a milestone counted 1 up to `last`: the count sent and stored.
+    using StatusCount = int32_t AppsFlyerIOSUserStatus::*;
+    void CountMilestone(StatusCount count, int32_t last, MilestoneOperation operation);
     engine::Routine SaveRetensionDayUA();
+    engine::Routine FetchAnalyticsId();
     // The map of the two level-start events.
     static AnalyticsParameters LevelStartParms(int32_t lvlNum, int32_t coins, int32_t isEasier);
 

@@ -4,10 +4,10 @@ void KIAnalytics::EvIAPurchase(const AnalyticsParameters& dictionary, float valu
                                const std::string& currency) {
     AnalyticsParameters withRevenue = dictionary;
     withRevenue.Set("revenue", value).Set("currency", currency);
-    Event("EvIAPurchase", withRevenue);
+    Event(KIAnalyticsOperation::EvIAPurchase, withRevenue);
 }
 
-void KIAnalytics::Milestone(std::string_view operation, const AnalyticsParameters& dictionary,
+void KIAnalytics::Milestone(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary,
                             int32_t value) {
     AnalyticsParameters withValue = dictionary;
     withValue.Set("value", value);

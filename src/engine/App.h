@@ -60,6 +60,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Quit callbacks, then every object destroyed. Runs once; the destructor calls it too.
     void Shutdown();
+    // Once Shutdown has begun its quit callbacks will not run again.
+    bool hasShutDown() const { return shutDown_; }
 
     void SetPaused(bool paused);
     void SetFocused(bool focused);

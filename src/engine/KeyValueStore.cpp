@@ -352,7 +352,9 @@ bool KeyValueStore::Flush() {
 }
 
 void KeyValueStore::AttachToApp(App& app) {
-    if (app_ == &app) return;
+    // A store touched while the App shuts down (a last continuation writing a value) would keep
+    // handlers in an App about to go; it flushes when it is destroyed instead.
+    if (app_ == &app || app.hasShutDown()) return;
     DetachFromApp();
     app_ = &app;
     pauseToken_ = app.AddPauseHandler([this](bool paused) {

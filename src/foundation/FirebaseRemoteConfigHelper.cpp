@@ -3,10 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "analytics/KAnalyticsController.h"
+#include "analytics/KAnalyticsFirebase.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/ABTestingController.h"
 #include "integrations/KSingletoneNotifications.h"
+#include "platform/MobileAnalytics.h"
 #include "platform/MobileRemoteConfig.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
@@ -46,8 +49,11 @@ void FirebaseRemoteConfigHelper::Init() {
             bool available = check.IsSuccessful() && check.Result();
             if (available) {
                 CheckNewUser();
+                KAnalyticsFirebase::DependencyCheckCompleted();
                 if (auto* notifications = KSingletoneNotifications::instance())
                     notifications->RegisterForPushNotification(true, false);
+                platform::MobileAnalytics().SetUserProperty("new_user", std::to_string(GetUserPassedLevels()));
+                if (auto* hub = KAnalyticsController::Instance()) hub->InitializeAnalyticsId();
             } else {
                 KDebug::LogError("Mobile backend dependencies are not available " + check.ErrorMessage());
             }
@@ -58,8 +64,9 @@ void FirebaseRemoteConfigHelper::Init() {
 
 void FirebaseRemoteConfigHelper::CheckNewUser() {
     if (KPlayerPrefs::GetBool(KPlayerPrefs::NEW_USER, true)) return;
-    // A player with no level passed is a new user; the analytics hub's report of it joins here.
-    if (GetUserPassedLevels() < 1) KDebug::Log("New user: no level passed yet");
+    if (GetUserPassedLevels() < 1) {
+        if (auto* hub = KAnalyticsController::Instance()) hub->VerifyNewUser();
+    }
     KPlayerPrefs::SetBool(KPlayerPrefs::NEW_USER, true, true);
 }
 

@@ -10,10 +10,11 @@
 // the A/B table and the analytics user properties.
 class FirebaseRemoteConfigHelper {
 public:
-    // Once, from the loader's start-up routine.
+    // Once, from the loader's start-up routine. When the SDK's dependency check succeeds: the
+    // new-user check, the mobile analytics' readiness, the push registration, the "new_user"
+    // property and the analytics id; a failed check runs none of them. The fetch follows either way.
     static void Init();
-    // Once per device: marks the new-user check as done (a player with no level passed is a new
-    // user for analytics).
+    // Once per device: a player with no level passed is reported as a new user.
     static void CheckNewUser();
     // Levels with a score in the stored player record; 0 when there is none or it cannot be read.
     static int32_t GetUserPassedLevels();

@@ -5,6 +5,7 @@
 
 #include "engine/Routine.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "shop/offers/RemoteOffer.h"
 
 // The registry of the live ops. For now the list of configured game-event definitions, the
 // lookup by type and the start-up's entries; the live ops themselves join it with the live-ops
@@ -32,6 +33,17 @@ public:
 
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;
+
+    // The running remote offers, shared with the remote-offer manager.
+    std::vector<std::shared_ptr<RemoteOffer>> offers;
+
+    // The running remote offer that is a T, or none.
+    template <class T>
+    T* GetOffer() const {
+        for (const auto& offer : offers)
+            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
+        return nullptr;
+    }
 
     // The first game event that is a T, or none.
     template <class T>

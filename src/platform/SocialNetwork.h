@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <vector>
+
+#include "analytics/AnalyticsParameters.h"
 #include "engine/Task.h"
 #include "platform/ScriptedReply.h"
 
@@ -22,6 +25,10 @@ public:
     virtual engine::Task<void> LogIn() = 0;
     // Signs the user out; nothing when nobody is signed in.
     virtual void LogOut() {}
+    // The app-event log: an event with its value to sum, and a purchase. The parameter values
+    // reach the SDK in their own types; it converts them.
+    virtual void LogAppEvent(const std::string& name, float valueToSum, const AnalyticsParameters& parameters) = 0;
+    virtual void LogPurchase(float amount, const std::string& currency, const AnalyticsParameters& parameters) = 0;
 };
 
 // The desktop has no social network: the SDK is ready at once and nobody is signed in.
@@ -38,6 +45,10 @@ public:
         if (!localUser_.empty()) return engine::Task<void>::FromResult({});
         return engine::Task<void>::FromError("there is no social network on the desktop");
     }
+    // One line in the game's log per call.
+    static constexpr const char* kPrefix = "Social network: ";
+    void LogAppEvent(const std::string& name, float valueToSum, const AnalyticsParameters& parameters) override;
+    void LogPurchase(float amount, const std::string& currency, const AnalyticsParameters& parameters) override;
 
 private:
     std::string localUser_;
@@ -66,6 +77,21 @@ public:
         return login;
     }
     void LogOut() override { loggedIn = false; }
+
+    struct AppEvent {
+        std::string name;  // empty for a purchase
+        float value = 0;   // the value to sum, or the purchase's amount
+        std::string currency;
+        AnalyticsParameters parameters;
+    };
+    std::vector<AppEvent> appEvents;
+    std::vector<AppEvent> purchases;
+    void LogAppEvent(const std::string& name, float valueToSum, const AnalyticsParameters& parameters) override {
+        appEvents.push_back({name, valueToSum, "", parameters});
+    }
+    void LogPurchase(float amount, const std::string& currency, const AnalyticsParameters& parameters) override {
+        purchases.push_back({"", amount, currency, parameters});
+    }
 };
 
 ISocialNetwork& SocialNetwork();

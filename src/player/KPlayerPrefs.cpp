@@ -1005,6 +1005,13 @@ void KPlayerPrefs::SetCampaignName(const std::string& name) {
     SetString(CAMPAIGN_NAME, name);
 }
 
+std::optional<AppsFlyerIOSUserStatus> KPlayerPrefs::GetUserAppsFlyerStatus() {
+    return Deserialize<AppsFlyerIOSUserStatus>(GetString(USERSTATUSAPPSFLYER, "", true));
+}
+void KPlayerPrefs::SetUserAppsFlyerStatus(const AppsFlyerIOSUserStatus& status) {
+    SetString(USERSTATUSAPPSFLYER, Serialize(status), true);
+}
+
 engine::DateTime KPlayerPrefs::GetRateLastShown() {
     return GetDate(LAST_RATE_POPUP_SHOWN);
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DateTime.h"
+#include "analytics/AppsFlyerIOSUserStatus.h"
 #include "engine/JsonRecord.h"
 #include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
@@ -399,6 +400,9 @@ public:
     static void GPGSSet();
     static std::string GetCampaignName();
     static void SetCampaignName(const std::string& name);
+    // The attribution milestone counts (not per user); none when absent or unreadable.
+    static std::optional<AppsFlyerIOSUserStatus> GetUserAppsFlyerStatus();
+    static void SetUserAppsFlyerStatus(const AppsFlyerIOSUserStatus& status);
     static bool GetShouldSkipToMap();
     static void SetShouldSkipToMap(bool value);
     static std::string GetDaysPlayedData();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "analytics/KAnalyticsController.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "foundation/InternetConnectivity.h"
@@ -137,6 +138,9 @@ Player KSaveLoad::LoadUserFromDevice() {
         }
         recordInstalled = true;
         SaveData("InstalDevice", std::nullopt);
+        if (auto* analytics = KAnalyticsController::Instance()) analytics->EvAppInstall();
+        // Only installs that start with this record count attribution milestones.
+        KPlayerPrefs::SetUserAppsFlyerStatus(AppsFlyerIOSUserStatus{});
         return record;
     }
     auto parsed = engine::JsonRecord::Parse<Player>(text);

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "foundation/Reward.h"
+#include "engine/DateTime.h"
 
 // The arena's record, stored as JSON under "ARENADATA", and the process-wide state of the arena
-// level being played. So far the levels in play order with their scores; the rest of the record
-// joins it with the arena.
+// level being played. So far what the arena's state is read from; the rest of the record joins
+// it with the arena.
 class KArenaData {
 public:
     enum class TCTtype : int32_t { WOOD = 0, SILVER = 1, GOLD = 2 };
@@ -41,10 +42,26 @@ public:
         }
     };
 
+    // Negative once the last chest is opened (finished).
+    int32_t version = 0;
+    // Minutes, signed: negative until the arena scene is entered, positive after, 0 closed.
+    float time = 0;
+    // The minimum date while an accepted arena runs.
+    engine::DateTime start;
+    engine::DateTime end;
+    // False for the marble challenge.
+    bool canDie = true;
     std::vector<KArenaLevel> arenaLevels;
+
+    bool IsMarbleChallenge() const { return !canDie; }
 
     template <class F>
     void JsonFields(F& f) {
+        f.field("version", version);
+        f.field("time", time);
+        f.field("start", start);
+        f.field("end", end);
+        f.field("canDie", canDie);
         f.field("arenaLevels", arenaLevels);
     }
 

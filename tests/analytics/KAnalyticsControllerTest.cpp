@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "analytics/KAnalyticsController.h"
-#include "analytics/KAnalyticsDesktopLog.h"
+#include "platform/EngineAnalytics.h"
+#include "platform/MobileAnalytics.h"
+#include "engine/GameObject.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -27,12 +29,30 @@ Strings DefaultsPlus(const Strings& keys) {
 
 class KAnalyticsControllerTest : public AnalyticsTest {};
 
-TEST_F(KAnalyticsControllerTest, ConsentAtWakeGivesTheDesktopServiceAtOnceAndItLogsEachReport) {
-    ASSERT_EQ(hub().AnalyticsList().size(), 2u);
-    EXPECT_EQ(hub().AnalyticsList()[0]->GetAnalyticsName(), "DesktopLog");
+TEST_F(KAnalyticsControllerTest, ConsentAtWakeGivesThreeSinksAtOnceAndTheDesktopServicesLogEachReport) {
+    // The fixture's recording sink joined after them.
+    ASSERT_EQ(hub().AnalyticsList().size(), 4u);
+    EXPECT_EQ(hub().AnalyticsList()[0]->GetAnalyticsName(), "Facebook");
+    EXPECT_EQ(hub().AnalyticsList()[1]->GetAnalyticsName(), "EngineAnalytics");
+    EXPECT_EQ(hub().AnalyticsList()[2]->GetAnalyticsName(), "Firebase");
     hub().EvPotionsGet(5, "shop");
-    EXPECT_EQ(log.CountContaining(std::string(KAnalyticsDesktopLog::kPrefix) + "EvPotionsGet {"), 1);
+    EXPECT_EQ(log.CountContaining(std::string(platform::DesktopEngineAnalytics::kPrefix) +
+                                  "custom event EvPotionsGet {\"numberOfSessions\""),
+              1);
     EXPECT_EQ(log.CountContaining("\"amount\": 5, \"openedFrom\": \"shop\""), 1);
+    EXPECT_EQ(log.CountContaining(std::string(platform::DesktopMobileAnalytics::kPrefix) + "event EvPotionsGet {"),
+              1);
+    EXPECT_EQ(log.CountContaining("\"amount\": \"5\", \"openedFrom\": \"shop\", \"eventCounter\": \"1\""), 1);
+}
+
+TEST_F(KAnalyticsControllerTest, TheAttributionSinkJoinsLastOnceItsComponentHasStartedAndOnlyOnce) {
+    ASSERT_NE(engine::GameObject::Find("AppsFlyerObject"), nullptr);
+    EXPECT_EQ(hub().AnalyticsList().size(), 4u);  // the component starts a frame after it was asked for
+    Frames(2);
+    ASSERT_EQ(hub().AnalyticsList().size(), 5u);
+    EXPECT_EQ(hub().AnalyticsList()[4]->GetAnalyticsName(), "AppsFlyer");
+    hub().AddAppsflyerAnalytics();
+    EXPECT_EQ(hub().AnalyticsList().size(), 5u);
 }
 
 TEST_F(KAnalyticsControllerTest, ReportsBeforeConsentReachNobodyAndTheServiceJoinsWhenItIsGiven) {
@@ -46,10 +66,14 @@ TEST_F(KAnalyticsControllerTest, ReportsBeforeConsentReachNobodyAndTheServiceJoi
     fresh->EvPotionsGet(1, "before");
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     Frames(70);  // the consent is asked once a second
-    ASSERT_EQ(fresh->AnalyticsList().size(), 1u);
+    // The attribution sink joined last, once its component had started.
+    ASSERT_EQ(fresh->AnalyticsList().size(), 4u);
+    EXPECT_EQ(fresh->AnalyticsList()[3]->GetAnalyticsName(), "AppsFlyer");
     fresh->EvPotionsGet(2, "after");
     EXPECT_EQ(log.CountContaining("\"openedFrom\": \"before\""), 0);
-    EXPECT_EQ(log.CountContaining("\"openedFrom\": \"after\""), 1);
+    // The engine's map keeps its values, the mobile backend's carries texts.
+    EXPECT_EQ(log.CountContaining("\"amount\": 2, \"openedFrom\": \"after\""), 1);
+    EXPECT_EQ(log.CountContaining("\"amount\": \"2\", \"openedFrom\": \"after\""), 1);
 }
 
 TEST_F(KAnalyticsControllerTest, ASinkThatDoesNotSupportThePlatformIsSkipped) {

@@ -274,6 +274,16 @@ TEST_F(KeyValueStoreAppTest, FlushesOnPauseAndAtQuit) {
     EXPECT_TRUE(temp.store().Save());
 }
 
+TEST_F(KeyValueStoreAppTest, AStoreTouchedWhileTheAppShutsDownStaysDetachedAndOutlivesIt) {
+    app->Shutdown();
+    testsupport::TempStore temp;
+    temp.store().SetInt("last", 1);
+    EXPECT_FALSE(temp.store().attached());
+    app.reset();
+    EXPECT_TRUE(temp.store().Save());
+    EXPECT_EQ(temp.Reopen()->GetInt("last"), 1);
+}
+
 TEST_F(KeyValueStoreAppTest, PrefsOpensInTheDataFolder) {
     engine::Prefs::Close();
     engine::Prefs::SetString("greeting", "hi");

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Templates.h"
-#include "foundation/GoogleAdsEventController.h"
+#include "analytics/GoogleAdsEventController.h"
 #include "foundation/KLocalization.h"
 #include "foundation/UrlOpener.h"
 #include "garden/KScreenshot.h"
@@ -147,7 +147,7 @@ TEST_F(PopupShowEventTest, TheScreenshotShareCutsItsPictureReportsAndWritesTheFi
     EXPECT_EQ(sprite->rect().y, 0);
 
     share->shareButton->onClick.Invoke();
-    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEventController::UAShareGarden), 1);
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UAShareGarden), 1);
     EXPECT_TRUE(std::filesystem::exists(KScreenshot::SharePath()));
     EXPECT_EQ(Operations(), (std::vector<std::string>{"EvGardenScreenshot", "EvGardenShare"}));
     Frames(30);

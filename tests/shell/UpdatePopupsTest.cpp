@@ -306,9 +306,13 @@ TEST_F(UpdatePopupsTest, AnEditionIsShownByItselfOnceWithItsReward) {
     // The edition joins the player's list, on the device and on the backend.
     const std::string expected = R"({"collectedVersions":[7,)" + std::to_string(kRunning) + "]}";
     EXPECT_EQ(KPlayerPrefs::GetWhatsNewVersions(), expected);
-    ASSERT_EQ(transport.requests.size(), 1u);
-    EXPECT_EQ(transport.requests[0].wwwMethod, "SetWhatsNewData");
-    EXPECT_EQ(transport.requests[0].dataToSend["whatsNewData"], expected);
+    // The attribution start-up asks for the player's first-device id meanwhile.
+    std::vector<KDBWebService::Request> saves;
+    for (const auto& request : transport.requests)
+        if (request.wwwMethod != "GetUserGuidMultiKey") saves.push_back(request);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].wwwMethod, "SetWhatsNewData");
+    EXPECT_EQ(saves[0].dataToSend["whatsNewData"], expected);
     manager->HideAllPopups();
 
     // The next title visit of the process, and a new process: not again.

@@ -1,5 +1,8 @@
 #include "support/AnalyticsFixture.h"
 
+#include "analytics/KAnalyticsAppsFlyer.h"
+#include "analytics/KAnalyticsFirebase.h"
+#include "events/cosmetics/PlayerSkinData.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
@@ -7,11 +10,21 @@
 namespace testsupport {
 
 AnalyticsTest::AnalyticsTest() {
+    // The mobile backend's queues and cache belong to the process: each test is a fresh one.
+    KAnalyticsFirebase::ResetForTests();
+    KAnalyticsAppsFlyer::isInitCompleted = false;
+    PlayerSkinData::ResetForTests();
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     // The records sent are read back from the tracker's log.
     KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
     FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+}
+
+AnalyticsTest::~AnalyticsTest() {
+    KAnalyticsFirebase::ResetForTests();
+    KAnalyticsAppsFlyer::isInitCompleted = false;
+    PlayerSkinData::ResetForTests();
 }
 
 std::vector<std::string> AnalyticsTest::Operations() const {

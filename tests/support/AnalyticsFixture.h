@@ -38,8 +38,8 @@ public:
     bool supported = true;
 
 protected:
-    void Event(std::string_view operation, const AnalyticsParameters& d) override {
-        calls.push_back({std::string(operation), d});
+    void Event(KIAnalyticsOperation operation, const AnalyticsParameters& d) override {
+        calls.push_back({std::string(OperationName(operation)), d});
     }
 };
 
@@ -48,6 +48,7 @@ protected:
 class AnalyticsTest : public PlayerStateTest {
 protected:
     AnalyticsTest();
+    ~AnalyticsTest() override;
 
     // The operations the recording service got, in order.
     std::vector<std::string> Operations() const;

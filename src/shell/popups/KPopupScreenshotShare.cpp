@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/GoogleAdsEventController.h"
+#include "analytics/GoogleAdsEventController.h"
 #include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "garden/KScreenshot.h"
@@ -70,7 +70,7 @@ void KPopupScreenshotShare::Close() {
 }
 
 void KPopupScreenshotShare::Share() {
-    GoogleAdsEventController::Trigger(GoogleAdsEventController::UAShareGarden, -1);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UAShareGarden, -1);
     if (auto* hub = KAnalyticsController::Instance()) hub->EvGardenShare(isAutomatic);
     KScreenshot::Share();
     Close();

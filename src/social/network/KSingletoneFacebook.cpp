@@ -55,6 +55,16 @@ bool KSingletoneFacebook::IsFbLoggedIn() const {
     return sdkInitialized && platform::SocialNetwork().IsLoggedIn();
 }
 
+void KSingletoneFacebook::EventLog(const std::string& eventName, float value,
+                                   const AnalyticsParameters& eventParameters) {
+    if (sdkInitialized) platform::SocialNetwork().LogAppEvent(eventName, value, eventParameters);
+}
+
+void KSingletoneFacebook::EventPurchaseLog(float value, const std::string& currency,
+                                           const AnalyticsParameters& eventParameters) {
+    if (sdkInitialized) platform::SocialNetwork().LogPurchase(value, currency, eventParameters);
+}
+
 void KSingletoneFacebook::GetUserCurrency() {
     engine::Log::Info("No platform currency to read on this build");
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "analytics/AnalyticsParameters.h"
 #include "foundation/Singleton.h"
 
 // The social-network wrapper of the start-up: the SDK's start and the login state.
@@ -17,6 +20,10 @@ public:
     void CallFBLogIn();
     // Signs the player out of the social network.
     void CallFBLogOut();
+    // The app-event log: one event or purchase once the SDK has started; before that nothing
+    // happens and nothing is kept.
+    void EventLog(const std::string& eventName, float value, const AnalyticsParameters& eventParameters);
+    void EventPurchaseLog(float value, const std::string& currency, const AnalyticsParameters& eventParameters);
     // The web platform's own currency; the builds here have none, so nothing is read.
     void GetUserCurrency();
 

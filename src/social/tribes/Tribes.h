@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "social/tribes/Team.h"
 
 // The player's tribe. For now its start: the web build has none, and switching tribes off
 // forgets the player's.
@@ -13,6 +14,8 @@ public:
 
     // The player's team; none until the backend has named one.
     std::optional<std::string> TribeID;
+    // The player's tribe; none without one.
+    std::optional<Team> MyTribe;
     bool IsInitializedOnMap = false;
     int inits = 0;
 };

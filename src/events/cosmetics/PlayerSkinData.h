@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The player's heroine skins, stored as JSON under "PLAYER_SKINS" and loaded on first use. So far
+// what the analytics wardrobe reads: the skin put on and the owned skins with their items.
+class PlayerSkinData {
+public:
+    static constexpr const char* defaultSkinID = "default";
+
+    // The skin put on.
+    std::string SelectedSkin = defaultSkinID;
+    // Owned skins by id, each with the names of its owned items, in the order they were added.
+    nlohmann::ordered_map<std::string, std::vector<std::string>> OwnedSkins;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("SelectedSkin", SelectedSkin);
+        f.field("OwnedSkins", OwnedSkins);
+    }
+
+    // The player's skin data: the stored record, or a fresh one when none reads.
+    static PlayerSkinData& SkinData();
+    // Forgets the loaded data, so the next SkinData reads the store again (tests).
+    static void ResetForTests();
+};

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/Pattern.h"
+
+namespace {
+
+using engine::Pattern;
+
+TEST(PatternTest, MatchesTestsTheWholeSubjectWhileFindsTestsAnyPart) {
+    struct Case {
+        const char* pattern;
+        const char* subject;
+        bool matches;
+        bool finds;
+    };
+    const Case cases[] = {
+        {"Gold(1|2)", "Gold2", true, true},
+        {"Gold(1|2)", "Gold20", false, true},     // a longer subject only contains it
+        {"Gold(1|2)", "xGold1", false, true},
+        {"^Gold(1|2)$", "Gold20", false, false},  // anchors in the text hold for Finds too
+        {"^Gold(1|2)$", "Gold1", true, true},
+        {"gold", "Gold", false, false},           // case-sensitive
+        {"(a|ab)", "ab", true, true},             // whole match backtracks into the longer branch
+        {"", "", true, true},
+    };
+    for (const Case& c : cases) {
+        const Pattern p(c.pattern);
+        ASSERT_TRUE(p.IsValid()) << p.Error();
+        EXPECT_EQ(p.Matches(c.subject), c.matches) << c.pattern << " on " << c.subject;
+        EXPECT_EQ(p.Finds(c.subject), c.finds) << c.pattern << " on " << c.subject;
+    }
+}
+
+TEST(PatternTest, ABrokenTextKeepsItsTextMatchesNothingAndSaysWhere) {
+    const Pattern p("^Gold(1|2$");
+    EXPECT_FALSE(p.IsValid());
+    EXPECT_EQ(p.Text(), "^Gold(1|2$");
+    EXPECT_NE(p.Error().find("^Gold(1|2$"), std::string::npos);
+    EXPECT_FALSE(p.Matches("Gold1"));
+    EXPECT_FALSE(p.Finds("Gold1"));
+}
+
+TEST(PatternTest, SubjectsAreUtf8AndInvalidBytesAreNoMatch) {
+    const Pattern p("^.{3}$");
+    EXPECT_TRUE(p.Matches("čaj"));  // three characters, four bytes
+    EXPECT_FALSE(p.Matches(std::string("a\xff" "b")));
+    // A subject with a zero byte inside is tested whole, not cut at the zero.
+    EXPECT_FALSE(Pattern("^a$").Matches(std::string("a\0b", 3)));
+}
+
+TEST(PatternTest, CopiesAndMovesKeepMatching) {
+    Pattern original("^UA(1|5)$");
+    Pattern copy = original;
+    Pattern moved = std::move(original);
+    EXPECT_TRUE(copy.Matches("UA5"));
+    EXPECT_TRUE(moved.Matches("UA1"));
+    EXPECT_EQ(copy.Text(), moved.Text());
+}
+
+}  // namespace
