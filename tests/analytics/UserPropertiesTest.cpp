@@ -116,6 +116,12 @@ TEST_F(UserPropertiesTest, ASessionIsCountedAsAMilestoneBeforeItsProperties) {
     ASSERT_EQ(increments.size(), 2u);
     EXPECT_EQ(increments[0].dictionary.Keys(), Strings{"sessionCount"});
     EXPECT_EQ(increments[1].dictionary.Keys(), Strings{"numberOfSessions"});
+
+    // A new session of the player state refreshes them too.
+    calls.clear();
+    KPlayer::StartNewSession();
+    EXPECT_EQ(CallsOf("IncrementUserProperties").size(), 2u);
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UASessionStart), 6);
 }
 
 TEST_F(UserPropertiesTest, TheWardrobeListsEveryOwnedItemInOrderOrTheOutfitPutOn) {
