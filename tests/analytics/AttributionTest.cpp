@@ -57,13 +57,24 @@ TEST_F(AttributionTest, MilestoneNamesAreHeldBackOnlyWhenAnExclusionPatternMatch
         const char* name;
         bool excluded;
     } cases[] = {
-        {"UAAdWatched5", true},           {"UAGoldSpend2", true},          {"UARefillArenaLivesAds25", true},
-        {"UAGoldSpend1", false},          {"UARefillArenaLivesAds50", false},
+        {"UAAdWatched5", true},
+        {"UAGoldSpend2", true},
+        {"UARefillArenaLivesAds25", true},
+        {"UAGoldSpend1", false},
+        {"UARefillArenaLivesAds50", false},
         {"UAAdWatched100", false},  // anchored: only begins like an excluded name
-        {"XUAAdWatched5", false},         {"UAAppinstall1", true},         {"UAInAppPurchase1", false},
-        {"UAInAppPurchase5", true},       {"UAFBConnect1", false},         {"UAShopOpen3", false},
-        {"UALevelPass8", true},           {"UALevelPass7", false},         {"UASessionStart1", false},
-        {"UATotalMinutes180", true},      {"EvStarChestFull", true},       {"EvStarChestFull2", false},
+        {"XUAAdWatched5", false},
+        {"UAAppinstall1", true},
+        {"UAInAppPurchase1", false},
+        {"UAInAppPurchase5", true},
+        {"UAFBConnect1", false},
+        {"UAShopOpen3", false},
+        {"UALevelPass8", true},
+        {"UALevelPass7", false},
+        {"UASessionStart1", false},
+        {"UATotalMinutes180", true},
+        {"EvStarChestFull", true},
+        {"EvStarChestFull2", false},
         {"uaadwatched5", false},  // case-sensitive
         {"LevelsPlayed10", false},
     };
@@ -195,8 +206,8 @@ TEST_F(AttributionTest, ConversionDataReachTheUserPropertiesWholeAndTheEventWith
     Frames(1);
     const auto properties = CallsOf("SetUserProperties");
     ASSERT_EQ(properties.size(), 1u);
-    EXPECT_EQ(properties[0].dictionary.Keys(),
-              (Strings{"af_status", "media_source", "campaign_id", "lat", "af_ip", "is_first_launch", "clicks"}));
+    EXPECT_EQ(properties[0].dictionary.Keys(), (Strings{"af_status", "media_source", "campaign_id", "lat",
+                                                        "af_ip", "is_first_launch", "clicks"}));
     EXPECT_EQ(std::get<std::string>(*properties[0].dictionary.Find("campaign_id")), "");
     EXPECT_EQ(std::get<bool>(*properties[0].dictionary.Find("is_first_launch")), true);
     EXPECT_EQ(std::get<int32_t>(*properties[0].dictionary.Find("clicks")), 3);
@@ -289,7 +300,8 @@ TEST_F(AttributionTest, TheAppOpenCallbacksOnlyWriteTheSdksLog) {
     auto* component = AppsFlyerObjectScriptCustom::Instance();
     component->onAppOpenAttribution(R"({"link":"x"})");
     component->onAppOpenAttributionFailure("timeout");
-    EXPECT_EQ(sdk->logLines, (Strings{R"(onAppOpenAttribution: {"link":"x"})", "onAppOpenAttributionFailure: timeout"}));
+    EXPECT_EQ(sdk->logLines,
+              (Strings{R"(onAppOpenAttribution: {"link":"x"})", "onAppOpenAttributionFailure: timeout"}));
     EXPECT_TRUE(calls.empty());
 }
 
