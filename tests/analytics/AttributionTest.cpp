@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SinkOperations.h"
+#include "analytics/AnalyticsOperationTable.h"
 #include "analytics/AppsFlyerObjectScriptCustom.h"
 #include "analytics/KAnalyticsAppsFlyer.h"
 #include "engine/GameObject.h"
@@ -121,6 +123,26 @@ TEST_F(AttributionTest, EachOperationSendsItsEventItsRenamedEventAMilestoneOrNot
     }
     EXPECT_TRUE(sink.IsCurrentPlatformSupported());
     EXPECT_EQ(sink.GetAnalyticsName(), "AppsFlyer");
+}
+
+TEST_F(AttributionTest, EveryOneMapOperationForwardsExactlyWhenItsRowSays) {
+    KAnalyticsAppsFlyer sink;
+    const AnalyticsParameters map{{"lvl", 3}};
+    int forwarded = 0;
+    for (const auto& [operation, call] : testsupport::MapOperations()) {
+        SCOPED_TRACE(std::string(OperationName(operation)));
+        sdk->events.clear();
+        (sink.*call)(map);
+        if (AnalyticsOperations::RowOf(operation).appsFlyer != AnalyticsOperations::AppsFlyer::Forwarded) {
+            EXPECT_TRUE(sdk->events.empty());
+            continue;
+        }
+        ++forwarded;
+        ASSERT_EQ(sdk->events.size(), 1u);
+        EXPECT_EQ(sdk->events[0].name, AnalyticsOperations::EventNameOf(operation));
+    }
+    // The purchase is the one forwarded operation with more arguments than the map.
+    EXPECT_EQ(forwarded + 1, 73);
 }
 
 TEST_F(AttributionTest, ParametersGoAsTextsInTheirOrderAndAnAbsentMapAsAnEmptyOne) {
