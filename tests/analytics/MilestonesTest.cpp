@@ -241,6 +241,26 @@ TEST_F(MilestonesTest, WithoutAStatusRecordNoMilestoneIsSentOrStored) {
     EXPECT_FALSE(KPlayerPrefs::GetUserAppsFlyerStatus().has_value());
 }
 
+TEST_F(MilestonesTest, BeforeConsentTheCountsAdvanceAndTheMilestoneIsLost) {
+    app = nullptr;
+    app = std::make_unique<engine::App>();
+    KPlayerPrefs::SetPrivacyPolicyAccepted(false);
+    KPlayerPrefs::SetUserAppsFlyerStatus({});
+    ASSERT_TRUE(hub().AnalyticsList().empty());
+    hub().AFBoosterUsed();
+    EXPECT_EQ(KPlayerPrefs::GetUserAppsFlyerStatus()->BoosterUsed, 1);
+    // The counters do not look at consent: the mobile backend still gets its milestone.
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UABoosteUsed);
+    EXPECT_EQ(TakeMobile(), Strings{"UABoosteUsed1"});
+
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    Frames(70);
+    ASSERT_FALSE(hub().AnalyticsList().empty());
+    TakeAttribution();
+    hub().AFBoosterUsed();
+    EXPECT_EQ(TakeAttribution(), Strings{"BoosterUsed2"}) << "the first one is never sent";
+}
+
 TEST_F(MilestonesTest, TheFirstRunOfAnInstallStoresTheRecordOfZerosUnderItsDeviceKey) {
     KSaveLoad::Instance()->LoadUserFromDevice();
     EXPECT_EQ(
