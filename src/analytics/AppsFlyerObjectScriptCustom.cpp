@@ -1,6 +1,6 @@
 #include "analytics/AppsFlyerObjectScriptCustom.h"
 
-#include <exception>
+#include <cstdint>
 
 #include "analytics/KAnalyticsAppsFlyer.h"
 #include "analytics/KAnalyticsController.h"
@@ -59,8 +59,11 @@ void AppsFlyerObjectScriptCustom::Start() {
 }
 
 void AppsFlyerObjectScriptCustom::OnDestroy() {
-    if (tokenListener_) platform::PushMessaging().UnsubscribeTokenReceived(tokenListener_);
+    // Only from the service it joined: a replaced service may hand out the same listener ids.
+    if (tokenListener_ && &platform::PushMessaging() == tokenService_)
+        platform::PushMessaging().UnsubscribeTokenReceived(tokenListener_);
     tokenListener_ = 0;
+    tokenService_ = nullptr;
 }
 
 void AppsFlyerObjectScriptCustom::Init() {
@@ -76,10 +79,11 @@ void AppsFlyerObjectScriptCustom::Init() {
                 if (AppsFlyerObjectScriptCustom* live = self.get()) (live->*callback)(text);
             };
         };
-        receiver = platform::AttributionReceiver{forward(&AppsFlyerObjectScriptCustom::onConversionDataSuccess),
-                                                 forward(&AppsFlyerObjectScriptCustom::onConversionDataFail),
-                                                 forward(&AppsFlyerObjectScriptCustom::onAppOpenAttribution),
-                                                 forward(&AppsFlyerObjectScriptCustom::onAppOpenAttributionFailure)};
+        receiver =
+            platform::AttributionReceiver{forward(&AppsFlyerObjectScriptCustom::onConversionDataSuccess),
+                                          forward(&AppsFlyerObjectScriptCustom::onConversionDataFail),
+                                          forward(&AppsFlyerObjectScriptCustom::onAppOpenAttribution),
+                                          forward(&AppsFlyerObjectScriptCustom::onAppOpenAttributionFailure)};
     }
     sdk.InitSDK(devKey, appID, std::move(receiver));
 
@@ -91,9 +95,11 @@ void AppsFlyerObjectScriptCustom::Init() {
     sdk.StartSDK();
 
     try {
-        tokenListener_ = platform::PushMessaging().SubscribeTokenReceived(
+        platform::IPushMessaging& push = platform::PushMessaging();
+        tokenService_ = &push;
+        tokenListener_ = push.SubscribeTokenReceived(
             [](const std::string& token) { platform::Attribution().UpdateServerUninstallToken(token); });
-    } catch (const std::exception&) {
+    } catch (...) {
         // Attribution works without uninstall tracking.
     }
 

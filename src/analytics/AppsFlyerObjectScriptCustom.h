@@ -45,4 +45,6 @@ public:
 private:
     static engine::Handle<AppsFlyerObjectScriptCustom>& instance();
     uint64_t tokenListener_ = 0;
+    // Compared, never used: the service may be gone.
+    const void* tokenService_ = nullptr;
 };

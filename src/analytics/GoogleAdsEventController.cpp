@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int32_t kLevelPass[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 25, 30, 40, 50, 60, 70, 80, 90};
+constexpr int32_t kLevelPass[] = {1,  2,  3,  4,  5,  6,  8,  10, 12, 14, 16,
+                                  18, 20, 25, 30, 40, 50, 60, 70, 80, 90};
 constexpr int32_t kToFifty[] = {1, 2, 3, 4, 5, 10, 25, 50};
 constexpr int32_t kToFive[] = {1, 2, 3, 4, 5};
 constexpr int32_t kOnce[] = {1};
@@ -63,7 +64,8 @@ std::string_view GoogleAdsEventController::Name(GoogleAdsEvent ev) {
 std::map<GoogleAdsEvent, std::vector<int32_t>> GoogleAdsEventController::GetCounters() {
     std::map<GoogleAdsEvent, std::vector<int32_t>> counters;
     for (const Declared& declared : kDeclared)
-        counters[declared.value].assign(declared.attribute.Counters.begin(), declared.attribute.Counters.end());
+        counters[declared.value].assign(declared.attribute.Counters.begin(),
+                                        declared.attribute.Counters.end());
     return counters;
 }
 

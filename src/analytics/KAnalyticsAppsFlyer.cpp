@@ -1,7 +1,6 @@
 #include "analytics/KAnalyticsAppsFlyer.h"
 
 #include <array>
-#include <exception>
 
 #include "analytics/AnalyticsOperationTable.h"
 #include "engine/Pattern.h"
@@ -71,7 +70,7 @@ void KAnalyticsAppsFlyer::AFInAppPurchase(double af_revenue, const std::string& 
                                                           {"af_quantity", "1"},
                                                           {"af_currency", af_currency},
                                                           {"af_order_id", af_order_id}});
-    } catch (const std::exception&) {
+    } catch (...) {
         // The purchase itself stands; only its report to the attribution service is lost.
     }
 }

@@ -26,11 +26,13 @@ public:
 
     // The revenue event "af_purchase", never excluded; a failure drops it. `signiture` and
     // `purchaseData` are not used.
-    void AFInAppPurchase(double af_revenue, const std::string& af_content_type, const std::string& af_content_id,
-                         const std::string& af_currency, const std::string& af_order_id,
-                         const std::string& signiture = "", const std::string& purchaseData = "");
+    void AFInAppPurchase(double af_revenue, const std::string& af_content_type,
+                         const std::string& af_content_id, const std::string& af_currency,
+                         const std::string& af_order_id, const std::string& signiture = "",
+                         const std::string& purchaseData = "");
 
-    void EvIAPurchase(const AnalyticsParameters& dictionary, float value, const std::string& currency) override;
+    void EvIAPurchase(const AnalyticsParameters& dictionary, float value,
+                      const std::string& currency) override;
     void SetUserProperties(const AnalyticsParameters&) override {}
     void IncrementUserProperties(const std::string&, int32_t) override {}
     void IncrementUserProperties(const std::string&, double) override {}
@@ -40,5 +42,6 @@ public:
 
 protected:
     void Event(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary) override;
-    void Milestone(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary, int32_t value) override;
+    void Milestone(KIAnalyticsOperation operation, const AnalyticsParameters& dictionary,
+                   int32_t value) override;
 };

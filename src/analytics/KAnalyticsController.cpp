@@ -528,7 +528,7 @@ void KAnalyticsController::SetUserPropertiesEventData() {
         while (!active.empty() && active.back() == '-') active.pop_back();
         const AnalyticsParameters codes{{"activeEvents", active}, {"isUnlimitedLivesActive", unlimitedLives}};
         ForEachSink([&](KIAnalytics& sink) { sink.SetUserProperties(IsMobileBackend(sink) ? codes : events); });
-    } catch (const std::exception&) {
+    } catch (...) {
         // Event state that cannot be read leaves the properties as they were.
     }
 }

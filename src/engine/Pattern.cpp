@@ -30,16 +30,21 @@ Pattern::~Pattern() = default;
 Pattern::Pattern(Pattern&&) noexcept = default;
 Pattern& Pattern::operator=(Pattern&&) noexcept = default;
 
-bool Pattern::Matches(std::string_view subject) const { return Run(subject, true); }
-bool Pattern::Finds(std::string_view subject) const { return Run(subject, false); }
+bool Pattern::Matches(std::string_view subject) const {
+    return Run(subject, true);
+}
+bool Pattern::Finds(std::string_view subject) const {
+    return Run(subject, false);
+}
 
 bool Pattern::Run(std::string_view subject, bool whole) const {
     if (!compiled_) return false;
     pcre2_match_data* data = pcre2_match_data_create_from_pattern(compiled_->code, nullptr);
     if (!data) return false;
     // Invalid UTF-8 in the subject is a failed match (a negative result), never a crash.
-    const int result = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                                   0, whole ? PCRE2_ANCHORED | PCRE2_ENDANCHORED : 0, data, nullptr);
+    const int result =
+        pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                    whole ? PCRE2_ANCHORED | PCRE2_ENDANCHORED : 0, data, nullptr);
     pcre2_match_data_free(data);
     return result >= 0;
 }

@@ -50,19 +50,25 @@ std::string DesktopAttribution::OrganicConversionData() {
     return R"({"af_status":"Organic","af_message":"organic install"})";
 }
 
-void DesktopAttribution::SetIsDebug(bool on) { Line(std::string("SetIsDebug ") + (on ? "True" : "False")); }
+void DesktopAttribution::SetIsDebug(bool on) {
+    Line(std::string("SetIsDebug ") + (on ? "True" : "False"));
+}
 
 void DesktopAttribution::OnInit(const std::string&, const std::string&, bool withReceiver) {
     Line(std::string("InitSDK with") + (withReceiver ? "" : "out") + " a conversion receiver");
 }
 
-void DesktopAttribution::OnStart() { Line("StartSDK"); }
+void DesktopAttribution::OnStart() {
+    Line("StartSDK");
+}
 
 engine::Task<std::string> DesktopAttribution::ConversionData() {
     return engine::Task<std::string>::FromResult(OrganicConversionData());
 }
 
-void DesktopAttribution::SetCustomerUserId(const std::string& id) { Line("SetCustomerUserId " + id); }
+void DesktopAttribution::SetCustomerUserId(const std::string& id) {
+    Line("SetCustomerUserId " + id);
+}
 
 void DesktopAttribution::SendEvent(const std::string& name, const AttributionValues& values) {
     engine::Json object = engine::Json::object();
@@ -116,11 +122,17 @@ void FakeAttribution::AFLog(const std::string& method, const std::string& text) 
 // ---- The installed service ----
 
 namespace {
-std::unique_ptr<IAttribution> MakeDesktopAttribution() { return std::make_unique<DesktopAttribution>(); }
+std::unique_ptr<IAttribution> MakeDesktopAttribution() {
+    return std::make_unique<DesktopAttribution>();
+}
 using AttributionSlot = ServiceSlot<IAttribution, &MakeDesktopAttribution>;
 }  // namespace
 
-IAttribution& Attribution() { return AttributionSlot::Get(); }
-void InstallAttribution(std::unique_ptr<IAttribution> service) { AttributionSlot::Install(std::move(service)); }
+IAttribution& Attribution() {
+    return AttributionSlot::Get();
+}
+void InstallAttribution(std::unique_ptr<IAttribution> service) {
+    AttributionSlot::Install(std::move(service));
+}
 
 }  // namespace platform

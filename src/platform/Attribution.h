@@ -33,7 +33,8 @@ public:
 
     virtual void SetIsDebug(bool on) = 0;
     // No receiver: the conversion data are not delivered.
-    void InitSDK(const std::string& devKey, const std::string& appID, std::optional<AttributionReceiver> receiver);
+    void InitSDK(const std::string& devKey, const std::string& appID,
+                 std::optional<AttributionReceiver> receiver);
     void StartSDK();
     virtual void SetCustomerUserId(const std::string& id) = 0;
     virtual void SendEvent(const std::string& name, const AttributionValues& values) = 0;

@@ -688,6 +688,7 @@ void KPlayer::SetInstalledVersion() {
 void KPlayer::StartNewSession() {
     ++sessionCount;
     SetLastSessionLevelsPassed();
+    if (auto* analytics = Analytics()) analytics->UserPropertiesSession();
     if (Homescreen::userDataLoaded) KSaveLoad::SaveData("SetRetensionDayUA", std::nullopt);
 }
 

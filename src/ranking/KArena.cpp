@@ -7,8 +7,9 @@
 KArena::ArenaState KArena::GetArenaState(const std::optional<KArenaData>& data) {
     if (!data) return ArenaState::NOTACTIVE;
     if (data->version < 0) {
-        const bool allWon = std::all_of(data->arenaLevels.begin(), data->arenaLevels.end(),
-                                        [](const KArenaData::KArenaLevel& level) { return level.score != 0; });
+        const bool allWon =
+            std::all_of(data->arenaLevels.begin(), data->arenaLevels.end(),
+                        [](const KArenaData::KArenaLevel& level) { return level.score != 0; });
         return allWon ? ArenaState::WIN : ArenaState::LOSS;
     }
     const engine::DateTime now = TimeProvider::Current().Now();

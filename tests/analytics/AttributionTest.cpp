@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SinkOperations.h"
+#include "analytics/AnalyticsOperationTable.h"
 #include "analytics/AppsFlyerObjectScriptCustom.h"
 #include "analytics/KAnalyticsAppsFlyer.h"
 #include "engine/GameObject.h"
@@ -57,13 +59,24 @@ TEST_F(AttributionTest, MilestoneNamesAreHeldBackOnlyWhenAnExclusionPatternMatch
         const char* name;
         bool excluded;
     } cases[] = {
-        {"UAAdWatched5", true},           {"UAGoldSpend2", true},          {"UARefillArenaLivesAds25", true},
-        {"UAGoldSpend1", false},          {"UARefillArenaLivesAds50", false},
+        {"UAAdWatched5", true},
+        {"UAGoldSpend2", true},
+        {"UARefillArenaLivesAds25", true},
+        {"UAGoldSpend1", false},
+        {"UARefillArenaLivesAds50", false},
         {"UAAdWatched100", false},  // anchored: only begins like an excluded name
-        {"XUAAdWatched5", false},         {"UAAppinstall1", true},         {"UAInAppPurchase1", false},
-        {"UAInAppPurchase5", true},       {"UAFBConnect1", false},         {"UAShopOpen3", false},
-        {"UALevelPass8", true},           {"UALevelPass7", false},         {"UASessionStart1", false},
-        {"UATotalMinutes180", true},      {"EvStarChestFull", true},       {"EvStarChestFull2", false},
+        {"XUAAdWatched5", false},
+        {"UAAppinstall1", true},
+        {"UAInAppPurchase1", false},
+        {"UAInAppPurchase5", true},
+        {"UAFBConnect1", false},
+        {"UAShopOpen3", false},
+        {"UALevelPass8", true},
+        {"UALevelPass7", false},
+        {"UASessionStart1", false},
+        {"UATotalMinutes180", true},
+        {"EvStarChestFull", true},
+        {"EvStarChestFull2", false},
         {"uaadwatched5", false},  // case-sensitive
         {"LevelsPlayed10", false},
     };
@@ -110,6 +123,26 @@ TEST_F(AttributionTest, EachOperationSendsItsEventItsRenamedEventAMilestoneOrNot
     }
     EXPECT_TRUE(sink.IsCurrentPlatformSupported());
     EXPECT_EQ(sink.GetAnalyticsName(), "AppsFlyer");
+}
+
+TEST_F(AttributionTest, EveryOneMapOperationForwardsExactlyWhenItsRowSays) {
+    KAnalyticsAppsFlyer sink;
+    const AnalyticsParameters map{{"lvl", 3}};
+    int forwarded = 0;
+    for (const auto& [operation, call] : testsupport::MapOperations()) {
+        SCOPED_TRACE(std::string(OperationName(operation)));
+        sdk->events.clear();
+        (sink.*call)(map);
+        if (AnalyticsOperations::RowOf(operation).appsFlyer != AnalyticsOperations::AppsFlyer::Forwarded) {
+            EXPECT_TRUE(sdk->events.empty());
+            continue;
+        }
+        ++forwarded;
+        ASSERT_EQ(sdk->events.size(), 1u);
+        EXPECT_EQ(sdk->events[0].name, AnalyticsOperations::EventNameOf(operation));
+    }
+    // The purchase is the one forwarded operation with more arguments than the map.
+    EXPECT_EQ(forwarded + 1, 73);
 }
 
 TEST_F(AttributionTest, ParametersGoAsTextsInTheirOrderAndAnAbsentMapAsAnEmptyOne) {
@@ -195,8 +228,8 @@ TEST_F(AttributionTest, ConversionDataReachTheUserPropertiesWholeAndTheEventWith
     Frames(1);
     const auto properties = CallsOf("SetUserProperties");
     ASSERT_EQ(properties.size(), 1u);
-    EXPECT_EQ(properties[0].dictionary.Keys(),
-              (Strings{"af_status", "media_source", "campaign_id", "lat", "af_ip", "is_first_launch", "clicks"}));
+    EXPECT_EQ(properties[0].dictionary.Keys(), (Strings{"af_status", "media_source", "campaign_id", "lat",
+                                                        "af_ip", "is_first_launch", "clicks"}));
     EXPECT_EQ(std::get<std::string>(*properties[0].dictionary.Find("campaign_id")), "");
     EXPECT_EQ(std::get<bool>(*properties[0].dictionary.Find("is_first_launch")), true);
     EXPECT_EQ(std::get<int32_t>(*properties[0].dictionary.Find("clicks")), 3);
@@ -289,7 +322,8 @@ TEST_F(AttributionTest, TheAppOpenCallbacksOnlyWriteTheSdksLog) {
     auto* component = AppsFlyerObjectScriptCustom::Instance();
     component->onAppOpenAttribution(R"({"link":"x"})");
     component->onAppOpenAttributionFailure("timeout");
-    EXPECT_EQ(sdk->logLines, (Strings{R"(onAppOpenAttribution: {"link":"x"})", "onAppOpenAttributionFailure: timeout"}));
+    EXPECT_EQ(sdk->logLines,
+              (Strings{R"(onAppOpenAttribution: {"link":"x"})", "onAppOpenAttributionFailure: timeout"}));
     EXPECT_TRUE(calls.empty());
 }
 

@@ -50,7 +50,8 @@ protected:
     // The values the recording sink got for one milestone operation.
     std::vector<int32_t> MilestoneValues(const std::string& operation) const {
         std::vector<int32_t> values;
-        for (const auto& call : CallsOf(operation)) values.push_back(std::get<int32_t>(*call.dictionary.Find("value")));
+        for (const auto& call : CallsOf(operation))
+            values.push_back(std::get<int32_t>(*call.dictionary.Find("value")));
         return values;
     }
 
@@ -158,10 +159,8 @@ TEST_F(MilestonesTest, GoldSpentCrossesTenTwentyAndThirtyFiveOnce) {
         std::vector<int32_t> sent;
         int32_t storedAfter;
     } cases[] = {
-        {0, {40}, {10, 20, 35}, 40},
-        {0, {40, 5}, {10, 20, 35}, 40},  // above 34 nothing more is counted
-        {8, {5}, {10}, 13},
-        {9, {0}, {}, 9},
+        {0, {40}, {10, 20, 35}, 40}, {0, {40, 5}, {10, 20, 35}, 40},  // above 34 nothing more is counted
+        {8, {5}, {10}, 13},          {9, {0}, {}, 9},
         {34, {1}, {35}, 35},
     };
     for (const auto& c : cases) {
@@ -184,11 +183,31 @@ TEST_F(MilestonesTest, CountedMilestonesStopAtTheirLastOne) {
         std::vector<int32_t> sent;
         int32_t AppsFlyerIOSUserStatus::*count;
     } cases[] = {
-        {&KAnalyticsController::AFLevelsPlayed, "LevelsPlayed", 30, {10, 15, 25}, &AppsFlyerIOSUserStatus::LevelsPlayed},
-        {&KAnalyticsController::AFBoosterUsed, "BoosterUsed", 5, {1, 2, 3}, &AppsFlyerIOSUserStatus::BoosterUsed},
-        {&KAnalyticsController::AFAdsWatched, "AdsWatched", 5, {1, 2, 3}, &AppsFlyerIOSUserStatus::AdsWatched},
-        {&KAnalyticsController::AFLivesRefill, "LivesRefill", 5, {1, 2, 3}, &AppsFlyerIOSUserStatus::RefillCount},
-        {&KAnalyticsController::AFLevelRewind, "LevelRewind", 5, {1, 2, 3, 4}, &AppsFlyerIOSUserStatus::LevelRewind},
+        {&KAnalyticsController::AFLevelsPlayed,
+         "LevelsPlayed",
+         30,
+         {10, 15, 25},
+         &AppsFlyerIOSUserStatus::LevelsPlayed},
+        {&KAnalyticsController::AFBoosterUsed,
+         "BoosterUsed",
+         5,
+         {1, 2, 3},
+         &AppsFlyerIOSUserStatus::BoosterUsed},
+        {&KAnalyticsController::AFAdsWatched,
+         "AdsWatched",
+         5,
+         {1, 2, 3},
+         &AppsFlyerIOSUserStatus::AdsWatched},
+        {&KAnalyticsController::AFLivesRefill,
+         "LivesRefill",
+         5,
+         {1, 2, 3},
+         &AppsFlyerIOSUserStatus::RefillCount},
+        {&KAnalyticsController::AFLevelRewind,
+         "LevelRewind",
+         5,
+         {1, 2, 3, 4},
+         &AppsFlyerIOSUserStatus::LevelRewind},
     };
     for (const auto& c : cases) {
         for (int i = 0; i < c.calls; ++i) (hub().*c.call)();
@@ -222,10 +241,31 @@ TEST_F(MilestonesTest, WithoutAStatusRecordNoMilestoneIsSentOrStored) {
     EXPECT_FALSE(KPlayerPrefs::GetUserAppsFlyerStatus().has_value());
 }
 
+TEST_F(MilestonesTest, BeforeConsentTheCountsAdvanceAndTheMilestoneIsLost) {
+    app = nullptr;
+    app = std::make_unique<engine::App>();
+    KPlayerPrefs::SetPrivacyPolicyAccepted(false);
+    KPlayerPrefs::SetUserAppsFlyerStatus({});
+    ASSERT_TRUE(hub().AnalyticsList().empty());
+    hub().AFBoosterUsed();
+    EXPECT_EQ(KPlayerPrefs::GetUserAppsFlyerStatus()->BoosterUsed, 1);
+    // The counters do not look at consent: the mobile backend still gets its milestone.
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UABoosteUsed);
+    EXPECT_EQ(TakeMobile(), Strings{"UABoosteUsed1"});
+
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    Frames(70);
+    ASSERT_FALSE(hub().AnalyticsList().empty());
+    TakeAttribution();
+    hub().AFBoosterUsed();
+    EXPECT_EQ(TakeAttribution(), Strings{"BoosterUsed2"}) << "the first one is never sent";
+}
+
 TEST_F(MilestonesTest, TheFirstRunOfAnInstallStoresTheRecordOfZerosUnderItsDeviceKey) {
     KSaveLoad::Instance()->LoadUserFromDevice();
-    EXPECT_EQ(engine::Prefs::GetString(KPlayerPrefs::USERSTATUSAPPSFLYER, ""),
-              R"({"GoldSpent":0,"RefillCount":0,"AdsWatched":0,"BoosterUsed":0,"LevelRewind":0,"LevelsPlayed":0})");
+    EXPECT_EQ(
+        engine::Prefs::GetString(KPlayerPrefs::USERSTATUSAPPSFLYER, ""),
+        R"({"GoldSpent":0,"RefillCount":0,"AdsWatched":0,"BoosterUsed":0,"LevelRewind":0,"LevelsPlayed":0})");
     // A later run finds the player's record and leaves the counts alone.
     AppsFlyerIOSUserStatus status;
     status.LevelsPlayed = 12;

@@ -83,16 +83,17 @@ TEST_F(UserPropertiesTest, TheStartUpSetsTheWardrobeAndTheSessionBeforeThePlayer
     KPlayer::potions = 7;
     Tribes::Instance().MyTribe = Team{"tribe-3"};
     hub().SetUserPropertiesOnStart();
-    EXPECT_EQ(Operations(), (Strings{"SetUserProperties", "IncrementUserProperties", "IncrementUserProperties",
-                                     "SetUserProperties", "SetUserProperties"}));
+    EXPECT_EQ(Operations(), (Strings{"SetUserProperties", "IncrementUserProperties",
+                                     "IncrementUserProperties", "SetUserProperties", "SetUserProperties"}));
     const auto maps = TakeRecordedProperties();
     ASSERT_EQ(maps.size(), 3u);
     EXPECT_EQ(maps[0].Keys(), (Strings{"EquippedOutfit", "Wardrobe"}));
-    EXPECT_EQ(maps[1].Keys(), (Strings{"lastSessionFirstLevel", "lastSessionLastLevel", "lastSessionTotalLevelsPassed"}));
+    EXPECT_EQ(maps[1].Keys(),
+              (Strings{"lastSessionFirstLevel", "lastSessionLastLevel", "lastSessionTotalLevelsPassed"}));
     EXPECT_EQ(maps[2].Keys(),
-              (Strings{"lastDateOpen", "coins", "potions", "booster1", "booster2", "booster3", "booster4", "booster5",
-                       "booster6", "userSegment", "levelsPass", "fbid", "deviceID", "daysPlayed", "retentionDay", "lives",
-                       "store", "tribeID"}));
+              (Strings{"lastDateOpen", "coins", "potions", "booster1", "booster2", "booster3", "booster4",
+                       "booster5", "booster6", "userSegment", "levelsPass", "fbid", "deviceID", "daysPlayed",
+                       "retentionDay", "lives", "store", "tribeID"}));
     EXPECT_EQ(std::get<int32_t>(*maps[2].Find("coins")), 120);
     EXPECT_EQ(std::get<int32_t>(*maps[2].Find("potions")), 7);
     EXPECT_EQ(std::get<std::string>(*maps[2].Find("deviceID")), KPlayer::deviceID());
@@ -116,6 +117,12 @@ TEST_F(UserPropertiesTest, ASessionIsCountedAsAMilestoneBeforeItsProperties) {
     ASSERT_EQ(increments.size(), 2u);
     EXPECT_EQ(increments[0].dictionary.Keys(), Strings{"sessionCount"});
     EXPECT_EQ(increments[1].dictionary.Keys(), Strings{"numberOfSessions"});
+
+    // A new session of the player state refreshes them too.
+    calls.clear();
+    KPlayer::StartNewSession();
+    EXPECT_EQ(CallsOf("IncrementUserProperties").size(), 2u);
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UASessionStart), 6);
 }
 
 TEST_F(UserPropertiesTest, TheWardrobeListsEveryOwnedItemInOrderOrTheOutfitPutOn) {
@@ -138,7 +145,8 @@ TEST_F(UserPropertiesTest, TheWardrobeListsEveryOwnedItemInOrderOrTheOutfitPutOn
         const auto maps = TakeRecordedProperties();
         ASSERT_EQ(maps.size(), 1u) << c.outfit;
         std::vector<std::pair<std::string, std::string>> set;
-        for (const auto& [key, value] : maps[0].Entries()) set.emplace_back(key, std::get<std::string>(value));
+        for (const auto& [key, value] : maps[0].Entries())
+            set.emplace_back(key, std::get<std::string>(value));
         EXPECT_EQ(set, c.set) << c.outfit;
     }
 }
@@ -153,11 +161,14 @@ TEST_F(UserPropertiesTest, EachPlayerChangeSetsOrCountsItsProperty) {
         Value value;
     } cases[] = {
         {[&] { hub().UserPropertiesBooster(4); }, "SetUserProperties", "booster4", Value(int32_t{6})},
-        {[&] { hub().MessageSent(); }, "IncrementUserProperties", "numberOfChatMessagesSent", Value(int32_t{1})},
+        {[&] { hub().MessageSent(); }, "IncrementUserProperties", "numberOfChatMessagesSent",
+         Value(int32_t{1})},
         {[&] { hub().TribeChanged("t-9"); }, "SetUserProperties", "tribeID", Value(std::string("t-9"))},
-        {[&] { hub().UserPropertiesLevelsPlayed(); }, "IncrementUserProperties", "levelplayed", Value(int32_t{1})},
+        {[&] { hub().UserPropertiesLevelsPlayed(); }, "IncrementUserProperties", "levelplayed",
+         Value(int32_t{1})},
         {[&] { hub().UserPropertiesLevelsPassed(); }, "SetUserProperties", "levelsPass", Value(int32_t{12})},
-        {[&] { hub().UserPropertiesLevelsFail(); }, "IncrementUserProperties", "levelfail", Value(int32_t{1})},
+        {[&] { hub().UserPropertiesLevelsFail(); }, "IncrementUserProperties", "levelfail",
+         Value(int32_t{1})},
     };
     for (const auto& c : cases) {
         calls.clear();
@@ -226,7 +237,8 @@ TEST_F(UserPropertiesTest, TheEventStateGoesAsCodesToTheMobileBackendAndAsFlagsT
         EXPECT_EQ(TakeMobileProperties(), expected) << c.codes;
         const auto maps = TakeRecordedProperties();
         ASSERT_EQ(maps.size(), 1u);
-        EXPECT_EQ(maps[0].Keys(), (Strings{"eventSuperSale2", "eventArena", "eventChallenge", "isUnlimitedLivesActive"}));
+        EXPECT_EQ(maps[0].Keys(),
+                  (Strings{"eventSuperSale2", "eventArena", "eventChallenge", "isUnlimitedLivesActive"}));
         EXPECT_EQ(std::get<bool>(*maps[0].Find("eventSuperSale2")), c.sale) << c.codes;
         EXPECT_EQ(std::get<bool>(*maps[0].Find("eventArena")), c.arena) << c.codes;
         EXPECT_EQ(std::get<bool>(*maps[0].Find("eventChallenge")), c.challenge) << c.codes;

@@ -15,12 +15,12 @@ TEST(PatternTest, MatchesTestsTheWholeSubjectWhileFindsTestsAnyPart) {
     };
     const Case cases[] = {
         {"Gold(1|2)", "Gold2", true, true},
-        {"Gold(1|2)", "Gold20", false, true},     // a longer subject only contains it
+        {"Gold(1|2)", "Gold20", false, true},  // a longer subject only contains it
         {"Gold(1|2)", "xGold1", false, true},
         {"^Gold(1|2)$", "Gold20", false, false},  // anchors in the text hold for Finds too
         {"^Gold(1|2)$", "Gold1", true, true},
-        {"gold", "Gold", false, false},           // case-sensitive
-        {"(a|ab)", "ab", true, true},             // whole match backtracks into the longer branch
+        {"gold", "Gold", false, false},  // case-sensitive
+        {"(a|ab)", "ab", true, true},    // whole match backtracks into the longer branch
         {"", "", true, true},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,9 @@ TEST(PatternTest, ABrokenTextKeepsItsTextMatchesNothingAndSaysWhere) {
 TEST(PatternTest, SubjectsAreUtf8AndInvalidBytesAreNoMatch) {
     const Pattern p("^.{3}$");
     EXPECT_TRUE(p.Matches("čaj"));  // three characters, four bytes
-    EXPECT_FALSE(p.Matches(std::string("a\xff" "b")));
+    EXPECT_FALSE(
+        p.Matches(std::string("a\xff"
+                              "b")));
     // A subject with a zero byte inside is tested whole, not cut at the zero.
     EXPECT_FALSE(Pattern("^a$").Matches(std::string("a\0b", 3)));
 }
