@@ -82,6 +82,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable bool positionStale_ = true;
     mutable bool turnStale_ = true;
+    // Set when a child has brought a value of its own up to date since this transform last
+    // marked its children stale: until then they all are, and a change here need not visit them.
+    mutable bool freshBelow_ = false;
     mutable Vector3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vector3 worldScale_{1, 1, 1};
