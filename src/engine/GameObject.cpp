@@ -93,7 +93,7 @@ void Transform::SetRotation(float worldDegrees) {
 
 // --- GameObject -----------------------------------------------------------------------------
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

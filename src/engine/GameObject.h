@@ -237,18 +237,20 @@ private:
     bool InLayoutTree() const;
     World* world_;
     Scene* scene_ = nullptr;
-    std::string name_;
-    std::string tag_;
+    // What a move reads (the flags, the parent, the transform) comes first, in as few cache
+    // lines as it fits: a board's hundreds of marbles do not fit in a core's cache.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
     Component* rectTransform_ = nullptr;
     int layoutSettings_ = 0;
     Transform transform_;
+    std::string name_;
+    std::string tag_;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -133,7 +133,7 @@ void PrefetchObject(const engine::GameObject* object) {
     if (!object) return;
     const engine::Transform* t = &object->transform();
     // Its flags and parent, then its transform.
-    __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(object) + 32);
     __builtin_prefetch(t);
     __builtin_prefetch(reinterpret_cast<const char*>(t + 1) - 1);
 }
