@@ -46,12 +46,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::InvalidateWorld() {
     if (positionStale_ && turnStale_) return;
     positionStale_ = turnStale_ = true;
+    if (!freshBelow_) return;
+    freshBelow_ = false;
     for (auto& child : owner_.children()) child->transform().InvalidateWorld();
 }
 
 void Transform::UpdatePosition() const {
     if (auto* parentT = parent()) {
         if (parentT->positionStale_) parentT->UpdatePosition();
+        parentT->freshBelow_ = true;
         worldPosition_ = parentT->TransformPoint(localPosition_);
     } else {
         worldPosition_ = localPosition_;
@@ -62,6 +65,7 @@ void Transform::UpdatePosition() const {
 void Transform::UpdateTurnAndScale() const {
     if (auto* parentT = parent()) {
         if (parentT->turnStale_) parentT->UpdateTurnAndScale();
+        parentT->freshBelow_ = true;
         worldRotation_ = parentT->worldRotation_ + localRotation_;
         worldScale_ = Vector3::Scale(parentT->worldScale_, localScale_);
     } else {
@@ -89,7 +93,7 @@ void Transform::SetRotation(float worldDegrees) {
 
 // --- GameObject -----------------------------------------------------------------------------
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -82,6 +82,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable bool positionStale_ = true;
     mutable bool turnStale_ = true;
+    // Set when a child has brought a value of its own up to date since this transform last
+    // marked its children stale: until then they all are, and a change here need not visit them.
+    mutable bool freshBelow_ = false;
     mutable Vector3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vector3 worldScale_{1, 1, 1};
@@ -234,18 +237,20 @@ private:
     bool InLayoutTree() const;
     World* world_;
     Scene* scene_ = nullptr;
-    std::string name_;
-    std::string tag_;
+    // What a move reads (the flags, the parent, the transform) comes first, in as few cache
+    // lines as it fits: a board's hundreds of marbles do not fit in a core's cache.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
     Component* rectTransform_ = nullptr;
     int layoutSettings_ = 0;
     Transform transform_;
+    std::string name_;
+    std::string tag_;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -165,9 +165,12 @@ void Scheduler::Resume(Phase phase) {
     ++depth_;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto entry = entries_[i];  // keep alive while it runs
+        // The vector keeps each entry alive until the outermost pass compacts it; one that runs
+        // or stops is held here too (what its frames run may do anything).
+        RoutineEntry* entry = entries_[i].get();
         if (entry->finished || entry->stopped || entry->running) continue;
         if (OwnerGone(*entry)) {
+            auto keep = entries_[i];
             Stop(*entry);
             continue;
         }
@@ -176,10 +179,14 @@ void Scheduler::Resume(Phase phase) {
             due = Due(*entry, phase);
         } catch (const std::exception& ex) {
             Log::Error("Routine on '" + entry->ownerName + "': wait condition threw: " + ex.what());
+            auto keep = entries_[i];
             Stop(*entry);
             continue;
         }
-        if (due) Run(*entry);
+        if (due) {
+            auto keep = entries_[i];
+            Run(*entry);
+        }
     }
     --depth_;
     if (depth_ == 0) Compact();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 #include <optional>
 
 #include "engine/Log.h"
@@ -428,18 +429,26 @@ void World::RunPendingStarts() {
     // Start may create components; those wait for the next pass.
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
-    std::vector<Handle<Component>> keep;
-    for (auto& h : pending) {
-        Component* c = h.get();
+    // Pools keep hundreds of inactive components waiting here: those are moved down in place
+    // rather than copied, and go back ahead of what the starts added.
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            keep.push_back(h);
+            if (kept != i) pending[kept] = std::move(pending[i]);
+            ++kept;
             continue;
         }
         c->started_ = true;
         Guarded(c, "Start", [&] { c->Start(); });
     }
-    pendingStart_.insert(pendingStart_.begin(), keep.begin(), keep.end());
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
+    if (pendingStart_.empty())
+        pendingStart_ = std::move(pending);
+    else
+        pendingStart_.insert(pendingStart_.begin(), std::make_move_iterator(pending.begin()),
+                             std::make_move_iterator(pending.end()));
 }
 
 template <class F>

@@ -127,6 +127,42 @@ KChainOfChains::ChainNode* KChainOfChains::NodeOf(const KChain* chain) const {
 
 // ---- Stepping ------------------------------------------------------------------------------
 
+namespace {
+
+void PrefetchObject(const engine::GameObject* object) {
+    if (!object) return;
+    const engine::Transform* t = &object->transform();
+    // Its flags and parent, then its transform.
+    __builtin_prefetch(reinterpret_cast<const char*>(object) + 32);
+    __builtin_prefetch(t);
+    __builtin_prefetch(reinterpret_cast<const char*>(t + 1) - 1);
+}
+
+// A board's marbles lie far apart in memory and moving them is bound by fetching them, so the
+// lines of the next marbles are asked for while this one moves: the node two ahead, the marble
+// one ahead with its object, its shadow and the point of the path it moves to.
+template <class Node>
+void PrefetchAhead(const Node* node, int32_t nextPosition, const KLevelPath& path) {
+    const Node* next = node->Next();
+    if (!next) return;
+    if (const auto* after = next->Next()) {
+        __builtin_prefetch(after);
+        if (const KBall* far = after->Value()) __builtin_prefetch(far);
+    }
+    const KBall* ball = next->Value();
+    if (!ball) return;
+    __builtin_prefetch(&ball->positionInPath);
+    __builtin_prefetch(&ball->ballShadow);
+    __builtin_prefetch(&ball->lastPositionInPath);
+    __builtin_prefetch(&ball->rollAngle);
+    PrefetchObject(&ball->gameObject());
+    PrefetchObject(ball->ballShadow);
+    if (nextPosition >= 0 && static_cast<size_t>(nextPosition) < path.pathCordinatesArray.size())
+        __builtin_prefetch(&path.pathCordinatesArray[static_cast<size_t>(nextPosition)]);
+}
+
+}  // namespace
+
 void KChainOfChains::MoveAllBalls() {
     if (!myLevelPath) return;
     const int32_t size = KMain::GetBallSizeInPath();
@@ -139,6 +175,7 @@ void KChainOfChains::MoveAllBalls() {
         int32_t position = first->positionInPath;
         for (auto* bn = chain.First(); bn; bn = bn->Next()) {
             KBall* ball = bn->Value();
+            PrefetchAhead(bn, position + size + speed, *myLevelPath);
             ball->positionInPath = position;
             if (!ball->MoveInPath(speed, *myLevelPath)) {
                 ball->IsForDestroying = true;

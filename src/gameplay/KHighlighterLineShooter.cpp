@@ -29,9 +29,13 @@ Vector3 KHighlighterLineShooter::LineEnd(Vector3 origin, Vector3 direction) {
         for (const auto& pathHandle : main->levelPaths) {
             const KLevelPath* path = pathHandle.get();
             if (!path || !path->chainOfAllBalls) continue;
-            for (const auto& chain : path->chainOfAllBalls->ToArray()) {
+            // Read every frame and changes nothing: the lists are walked as they stand, as the
+            // fixed step's move does, rather than copied under their locks.
+            for (auto* cn = path->chainOfAllBalls->First(); cn; cn = cn->Next()) {
+                const KChain* chain = cn->Value().get();
                 if (!chain) continue;
-                for (const KBall* ball : chain->ToArray()) {
+                for (auto* bn = chain->First(); bn; bn = bn->Next()) {
+                    const KBall* ball = bn->Value();
                     if (!ball) continue;
                     Vector3 centre = ball->transform().position();
                     centre.z = origin.z;

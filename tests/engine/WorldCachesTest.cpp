@@ -376,8 +376,13 @@ TEST_F(WorldCachesTest, KeptWorldTransformsFollowEveryChangeAboveThemAtOnce) {
              t.other->transform().SetLocalPosition({1, 1, 1});
          }},
     };
+    // What was read before the change is what is kept; a value kept alone (a turn read without
+    // its position) must be dropped by a change above it too.
+    enum class Read { Everything, TurnAndScale, Position };
+    for (const Read read : {Read::Everything, Read::TurnAndScale, Read::Position})
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
+        SCOPED_TRACE(static_cast<int>(read));
         Tree t{};
         t.top = GameObject::Create("Top");
         t.mid = GameObject::Create("Mid", t.top);
@@ -396,11 +401,12 @@ TEST_F(WorldCachesTest, KeptWorldTransformsFollowEveryChangeAboveThemAtOnce) {
         t.other->transform().SetLocalPosition({-4, 5, 0});
         t.other->transform().SetLocalRotation(90);
         t.other->transform().SetLocalScale({3, 3, 1});
-        // Every world value is read (and kept) before the change.
         for (GameObject* o : {t.top, t.mid, t.child, t.leaf, t.other}) {
-            (void)o->transform().position();
-            (void)o->transform().rotation();
-            (void)o->transform().lossyScale();
+            if (read != Read::TurnAndScale) (void)o->transform().position();
+            if (read != Read::Position) {
+                (void)o->transform().rotation();
+                (void)o->transform().lossyScale();
+            }
         }
         change.apply(t);
         for (GameObject* o : {t.top, t.mid, t.child, t.leaf, t.other}) {
