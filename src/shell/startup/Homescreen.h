@@ -144,6 +144,10 @@ public:
     // Process-wide flags back to a fresh start.
     static void ResetForTests();
 
+    // The gift's draw: the first reward whose running sum of weights is above `randomValue`
+    // (in [0, 1]) times their total; the first reward when none is.
+    static size_t PickRewardIndex(const std::vector<int32_t>& weights, float randomValue);
+
 private:
     void SubscribeHandlers();
     void UnsubscribeHandlers();
