@@ -52,6 +52,10 @@ public:
 // now, in a fixed order.
 class Homescreen : public KScene {
 public:
+    static constexpr const char* kSceneName = "HomescreenScene";
+    // Registers "HomescreenScene" with the scene manager.
+    static void Register();
+
     // The play button and its two captions.
     engine::Handle<engine::Button> PlayButton;
     engine::Handle<engine::Text> PlayButtonText;
@@ -114,15 +118,22 @@ public:
     void LoadLevel(int32_t level);
 
     // Reads "level_play_rewards_config_data" into the three gift fields; defaults when empty or
-    // when it does not fit.
+    // when it does not fit (HomescreenPins.cpp, with the pins).
     void ReadConfiguration();
 
     void PopulatePins();
     void ResetPins();
+    // The pins after a won level, or the gift of a row already full (HomescreenPins.cpp).
+    void UpdatePinsOnArrival();
     engine::Routine AnimateGiftAndGiveRewards();
     void GivePlayLevelRewards();
     void GiveActualPlayLevelRewards();
     void AdjustRewardsBasedOnPlayerLevel();
+
+    // The checks of the first and of the second group, each in its order; the start routine
+    // waits for an empty popup stack before each group (HomescreenChecks.cpp, with the checks).
+    void RunFirstCheckGroup();
+    void RunSecondCheckGroup();
 
     void CheckBoosterUnlocking();
     void CheckForGifts();
@@ -151,11 +162,6 @@ public:
 private:
     void SubscribeHandlers();
     void UnsubscribeHandlers();
-    // The checks of the first and the second group, in their order.
-    void RunFirstCheckGroup();
-    void RunSecondCheckGroup();
-    // The pins after a won level, or the gift of a row already full.
-    void UpdatePinsOnArrival();
-    // The start routine and the gift routine run at most once each per screen.
+    // The gift routine runs at most once per start.
     bool giftStarted_ = false;
 };
