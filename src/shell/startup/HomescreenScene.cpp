@@ -116,14 +116,16 @@ void BuildPlayButton(GameObject* screen, Homescreen& home) {
 void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     BuildPlayButton(screen, home);
 
-    GameObject* pins = Node(screen, "RewardPins", {0.5f, 0.5f}, {500, 70}, {0, 20});
+    // Ten pins and the gift are wider than the screen at their own size.
+    GameObject* pins = Node(screen, "RewardPins", {0.5f, 0.5f}, {580, 100}, {0, 20});
+    pins->transform().SetLocalScale({0.85f, 0.85f, 1});
     auto* row = pins->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 4;
+    row->spacing = 2;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     home.RewardPinsParent = pins->handle();
-    home.RewardPinSpriteDefault = MarbleArt::Marble("HomeRewardPin", Color::FromRGBA8(120, 130, 160),
+    home.RewardPinSpriteDefault = MarbleArt::Marble("HomeRewardPin", Color::FromRGBA8(190, 200, 225),
                                                     MarbleArt::Pattern::Plain, Color::White());
     home.RewardPinSpritePassed = MarbleArt::Marble("HomeRewardPinPassed", Color::FromRGBA8(250, 200, 40),
                                                    MarbleArt::Pattern::Plain, Color::White());
