@@ -16,13 +16,10 @@
 #include "foundation/messages/HomescreenLoadedMessage.h"
 #include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
-#include "events/legacy/EventService.h"
 #include "gameplay/KMain.h"
-#include "integrations/KDeepLinksController.h"
-#include "liveops/KDailyPrize.h"
-#include "map/scene/WelcomeBack.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -116,6 +113,7 @@ engine::Routine Homescreen::StartRoutine() {
     userDataLoaded = true;
 
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
+    if (auto* liveOps = LiveOpsService::Instance()) liveOps->CheckPlayPopup();
     OnMapSceneStarted.Invoke();
     bus.Notify(ces::SceneMapLoadedMessage(_numberOfTimesHomescreenIsOpened));
 
@@ -131,27 +129,6 @@ engine::Routine Homescreen::StartRoutine() {
 
     UpdatePinsOnArrival();
     bus.Notify(ces::HomescreenLoadedMessage{});
-}
-
-void Homescreen::RunFirstCheckGroup() {
-    NameCheck::CheckShowNamePopupUserJourney();
-    KDailyPrize::CheckShowPopup();
-    WelcomeBack::CheckWelcomeBack();
-    EventService::Instance().UpdateEvents();
-    CheckBoosterUnlocking();
-    CheckForGifts();
-    CheckGoldVaultPopup();
-    CheckRankingEventPopups();
-    CheckReOffer();
-    EventService::Instance().PlayPopups();
-}
-
-void Homescreen::RunSecondCheckGroup() {
-    CheckTribes();
-    CheckShooters();
-    CheckPopupOpening();
-    KDeepLinksController::CheckDeepLinkPopups();
-    CheckDeepLinkPopupsLegacy();
 }
 
 void Homescreen::InitializePlayButton() {
