@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Extensions.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
 
@@ -11,6 +12,12 @@ public:
     // Once per process; a second call is logged and ignored.
     void Init();
     bool isInitialized() const { return initialized_; }
+
+    // Opens the shop: on the home and map scenes the shop screen, told through
+    // OpenShopScreenMessage; elsewhere, or while no shop screen listens, the ShopPopup (queued
+    // last when showLater). shopParams: [origin text such as "Map", contextual type].
+    static void OpenShop(const Extensions::Parameters& shopParams, bool showLater, bool isLongShop,
+                         bool goToShopScreenAnimation);
 
 private:
     bool initialized_ = false;

@@ -6,6 +6,8 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "player/KPlayer.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/KSceneLoading.h"
 
 namespace {
 
@@ -59,4 +61,22 @@ std::string ShooterManager::LoadCurrentShooter() const {
         return fallback;
     }
     return path;
+}
+
+void ShooterManager::OpenShooterShop(bool showTutorial) {
+    if (KSceneLoading::IsActiveScene("HomescreenScene") || KSceneLoading::IsActiveScene("SceneMap")) {
+        OpenShooterShopScreen(showTutorial);
+    } else {
+        OpenShooterShopPopup(showTutorial);
+    }
+}
+
+void ShooterManager::OpenShooterShopScreen(bool showTutorial) {
+    engine::Log::Info(std::string("Shooter shop: no shop screen in this scene yet") +
+                      (showTutorial ? " (tutorial asked)" : ""));
+}
+
+void ShooterManager::OpenShooterShopPopup(bool showTutorial) {
+    if (auto* manager = KSingletonePopupController::Instance())
+        manager->ShowPopupNext(KSingletonePopupController::PopupType::PopupShooterShop, {shooters, showTutorial});
 }

@@ -22,6 +22,14 @@ public:
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
 
+    // The shooter shop: the screen of the home and map scenes, the popup elsewhere.
+    void OpenShooterShop(bool showTutorial);
+    // Hands [the roster, showTutorial] to the shop screen's activator; the scenes have no shop
+    // screen yet, so nothing opens there.
+    void OpenShooterShopScreen(bool showTutorial);
+    // Queues PopupShooterShop next with [the roster, showTutorial].
+    void OpenShooterShopPopup(bool showTutorial);
+
     // The selected shooter is not the default one.
     bool IsPremiumShooterSelected() const { return ShooterName != NameDefaultShooter; }
 
