@@ -53,6 +53,15 @@ void KReCore::UpdateState(bool somethingChanged, int32_t /*progress*/, int32_t /
     if (somethingChanged) Save();
 }
 
+bool KReCore::ShowPopups() {
+    if (popupsToShow.empty()) return false;
+    auto pending = std::move(popupsToShow);
+    popupsToShow.clear();
+    if (auto* popups = KSingletonePopupController::Instance())
+        for (auto& [type, parameters] : pending) popups->ShowPopupLater(type, std::move(parameters));
+    return true;
+}
+
 bool KReCore::NeedsReSyncAtStart(engine::DateTime utcNow, bool checkStart) const {
     if (State != KReState::Unavailable) return true;
     const bool started = !checkStart || utcNow > DateStart;

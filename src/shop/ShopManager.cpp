@@ -15,21 +15,21 @@ void ShopManager::Init() {
     KDebug::Log("ShopManager: initialised");
 }
 
-// The long shop is a layout of the shop screen, which reads it when it is built.
-void ShopManager::OpenShop(const Extensions::Parameters& shopParams, bool showLater, [[maybe_unused]] bool isLongShop,
+void ShopManager::OpenShop(Extensions::Parameters shopParams, bool showLater, bool isLongShop,
                            bool goToShopScreenAnimation) {
-    using CustomEventSystem::Notifier;
-    using CustomEventSystem::OpenShopScreenMessage;
-    const bool screenScene = KSceneLoading::IsActiveScene("HomescreenScene") || KSceneLoading::IsActiveScene("SceneMap");
-    if (screenScene && Notifier::Instance().SubscriberCount<OpenShopScreenMessage>() > 0) {
-        Notifier::Instance().Notify(OpenShopScreenMessage(shopParams, goToShopScreenAnimation));
+    // Until a shop screen listens there, the popup serves on those scenes too, so the shop opens.
+    const bool screenScene = KSceneLoading::IsActiveScene("SceneMap") || KSceneLoading::IsActiveScene("HomescreenScene");
+    if (screenScene &&
+        CustomEventSystem::Notifier::Instance().SubscriberCount<CustomEventSystem::OpenShopScreenMessage>() > 0) {
+        CustomEventSystem::Notifier::Instance().Notify(
+            CustomEventSystem::OpenShopScreenMessage(std::move(shopParams), goToShopScreenAnimation));
         return;
     }
-    auto* manager = KSingletonePopupController::Instance();
-    if (!manager) return;
-    if (showLater) {
-        manager->ShowPopupLater(KSingletonePopupController::PopupType::ShopPopup, shopParams);
-    } else {
-        manager->ShowPopupNow(KSingletonePopupController::PopupType::ShopPopup, shopParams);
-    }
+    (void)isLongShop;  // the long layout comes with the shop popup's template
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) return;
+    if (showLater)
+        popups->ShowPopupLater(KSingletonePopupController::PopupType::ShopPopup, std::move(shopParams), true);
+    else
+        popups->ShowPopupNow(KSingletonePopupController::PopupType::ShopPopup, std::move(shopParams), true);
 }

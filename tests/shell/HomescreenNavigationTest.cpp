@@ -96,7 +96,7 @@ TEST_F(HomescreenNavigationTest, EachTabTellsTheBusFocusesScrollsAndRecordsItsSc
         const char* screen;
     } steps[] = {
         {"ButtonSettings", 0, "SettingsScreen"}, {"ButtonTribes", 1, "TribesScreen"},
-        {"ButtonShooters", 3, "ShootersScreen"}, {"ButtonHome", 2, "HomeScreen"},
+        {"ButtonHome", 2, "HomeScreen"},         {"ButtonShooters", 3, "ShootersScreen"},
     };
     int from = 2;
     for (const auto& s : steps) {
@@ -110,6 +110,8 @@ TEST_F(HomescreenNavigationTest, EachTabTellsTheBusFocusesScrollsAndRecordsItsSc
         EXPECT_EQ(Focused(), s.tab);
         from = s.index;
     }
+    // No shooter shop screen is registered in this scene: the shooter shop comes up as its popup.
+    EXPECT_TRUE(manager->IsPopupOpened(Manager::PopupType::PopupShooterShop));
 }
 
 TEST_F(HomescreenNavigationTest, TheShopTabOpensTheShopOnceAndALaterAskForTheShopDoesNothing) {

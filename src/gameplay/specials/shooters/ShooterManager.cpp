@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 
@@ -47,6 +48,36 @@ bool ShooterManager::GotMinimumLevelForShooters() const {
     return static_cast<int64_t>(KPlayer::GetLevelScores().size()) + 1 >= shooterConfig.MinimumLevel;
 }
 
+bool ShooterManager::IsTutorialSeen() const {
+    return KPlayerPrefs::GetBool(KPlayerPrefs::SHOOTER_TUTORIAL_SEEN);
+}
+
+void ShooterManager::SetTutorialSeen() {
+    KPlayerPrefs::SetBool(KPlayerPrefs::SHOOTER_TUTORIAL_SEEN, true);
+}
+
+void ShooterManager::OpenShooterShop(bool showTutorial) {
+    const bool onScreenScene =
+        KSceneLoading::IsActiveScene("HomescreenScene") || KSceneLoading::IsActiveScene("SceneMap");
+    if (onScreenScene && shopScreenActivator_)
+        OpenShooterShopScreen(showTutorial);
+    else
+        OpenShooterShopPopup(showTutorial);
+}
+
+void ShooterManager::OpenShooterShopScreen(bool showTutorial) {
+    if (shopScreenActivator_) shopScreenActivator_(ShopParameters(showTutorial));
+}
+
+void ShooterManager::OpenShooterShopPopup(bool showTutorial) {
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNext(KSingletonePopupController::PopupType::PopupShooterShop, ShopParameters(showTutorial));
+}
+
+Extensions::Parameters ShooterManager::ShopParameters(bool showTutorial) const {
+    return {shooters, showTutorial};
+}
+
 std::string ShooterManager::LoadCurrentShooter() const {
     const std::string fallback = std::string("Shooters/") + NameDefaultShooter + "/Shooter";
     auto entry =
@@ -61,22 +92,4 @@ std::string ShooterManager::LoadCurrentShooter() const {
         return fallback;
     }
     return path;
-}
-
-void ShooterManager::OpenShooterShop(bool showTutorial) {
-    if (KSceneLoading::IsActiveScene("HomescreenScene") || KSceneLoading::IsActiveScene("SceneMap")) {
-        OpenShooterShopScreen(showTutorial);
-    } else {
-        OpenShooterShopPopup(showTutorial);
-    }
-}
-
-void ShooterManager::OpenShooterShopScreen(bool showTutorial) {
-    engine::Log::Info(std::string("Shooter shop: no shop screen in this scene yet") +
-                      (showTutorial ? " (tutorial asked)" : ""));
-}
-
-void ShooterManager::OpenShooterShopPopup(bool showTutorial) {
-    if (auto* manager = KSingletonePopupController::Instance())
-        manager->ShowPopupNext(KSingletonePopupController::PopupType::PopupShooterShop, {shooters, showTutorial});
 }

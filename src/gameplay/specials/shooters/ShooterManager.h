@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/Extensions.h"
 #include "foundation/Singleton.h"
 #include "gameplay/specials/shooters/ShooterConfig.h"
 #include "gameplay/specials/shooters/ShooterData.h"
@@ -22,13 +24,21 @@ public:
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
 
-    // The shooter shop: the screen of the home and map scenes, the popup elsewhere.
+    // The home screen and the map introduce the shooter shop once ("ShooterTutorialSeen").
+    bool IsTutorialSeen() const;
+    void SetTutorialSeen();
+
+    // The shop screen on "HomescreenScene" and "SceneMap", the popup PopupShooterShop elsewhere.
+    // Until a screen has registered its activator the popup serves there too, so that the
+    // shop always opens.
     void OpenShooterShop(bool showTutorial);
-    // Hands [the roster, showTutorial] to the shop screen's activator; the scenes have no shop
-    // screen yet, so nothing opens there.
+    // Hands [the roster, showTutorial] to the registered shop screen.
     void OpenShooterShopScreen(bool showTutorial);
-    // Queues PopupShooterShop next with [the roster, showTutorial].
+    // PopupShooterShop in the "next" mode with [the roster, showTutorial].
     void OpenShooterShopPopup(bool showTutorial);
+    // The shop screen's activator; an empty function unregisters it.
+    using ShopScreenActivator = std::function<void(const Extensions::Parameters&)>;
+    void SetShooterShopScreen(ShopScreenActivator activator) { shopScreenActivator_ = std::move(activator); }
 
     // The selected shooter is not the default one.
     bool IsPremiumShooterSelected() const { return ShooterName != NameDefaultShooter; }
@@ -48,4 +58,8 @@ public:
 
     std::vector<std::pair<std::string, ShooterData>> shooters;
     ShooterConfig shooterConfig;
+
+private:
+    Extensions::Parameters ShopParameters(bool showTutorial) const;
+    ShopScreenActivator shopScreenActivator_;
 };
