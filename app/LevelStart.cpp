@@ -15,6 +15,7 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
@@ -137,6 +138,7 @@ void RegisterWidgetTemplates() {
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
     RegisterWidgetTemplates();
