@@ -16,6 +16,7 @@
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
@@ -129,6 +130,7 @@ void RegisterWidgetTemplates() {
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
     RegisterWidgetTemplates();

@@ -1,5 +1,6 @@
 #include "shell/popups/SystemPopups.h"
 
+#include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
 #include "shell/popups/KPopupExitGame.h"
@@ -38,4 +39,5 @@ void SystemPopups::RegisterTemplates() {
     PopupUpdateGameV2::RegisterTemplate();
     KPopupUpdateGame::RegisterTemplate();
     PopupGameUpdateMap::RegisterTemplate();
+    HomescreenDialoguePopup::RegisterTemplate();
 }

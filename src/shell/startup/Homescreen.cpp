@@ -19,10 +19,12 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/tutorials/HandTutorialData.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/HomescreenPlayButtonTutorial.h"
 #include "shell/startup/KScenePlay.h"
 
 using PopupType = KSingletonePopupController::PopupType;
@@ -180,8 +182,17 @@ void Homescreen::LoadLevel(int32_t level) {
 void Homescreen::OnLastLevelCompleted(const ces::LastLevelCompletedMessage&) { lastLevelCompleted = true; }
 
 void Homescreen::OnActivatePlayButtonTutorial(const ces::HomescreenActivatePlayButtonTutorialMessage&) {
-    // The tutorial popup that places the play-button copy comes with the tutorial popups.
-    if (auto* popups = Popups()) popups->ShowPopupNext(PopupType::PopupTutorial, {}, true);
+    engine::Button* button = PlayButton.get();
+    auto* popups = Popups();
+    if (!button || !popups) return;
+    HomescreenPlayButtonTutorialSignal signal;
+    signal.PlayButtonPosition = button->gameObject().transform().position();
+    HandTutorialData hand;
+    hand.pointToObject = button->gameObject().handle();
+    hand.rotationPortrait = {0, 0, 180};
+    hand.scalePortrait = {1, 1, 1};
+    hand.multiplyOffset = 2.0f;
+    popups->ShowPopupNext(PopupType::PopupTutorial, {signal, hand}, true);
 }
 
 void Homescreen::OnPlayButtonClickedInTutorial(const ces::HomescreenPlayButtonClickedInTutorialMessage&) {
