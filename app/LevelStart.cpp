@@ -21,6 +21,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/startup/HomescreenRewardPin.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shell/ui/CustomToggleButton.h"
 #include "shell/ui/FlipCounterDigit.h"
@@ -132,6 +133,7 @@ void RegisterWidgetTemplates() {
     RewardItem::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
     ChestBase::RegisterTemplate();
+    HomescreenRewardPin::RegisterTemplates();
 }
 
 void RegisterLevelScenes() {
