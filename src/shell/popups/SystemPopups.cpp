@@ -1,5 +1,6 @@
 #include "shell/popups/SystemPopups.h"
 
+#include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
 #include "shell/popups/KPopupExitGame.h"
@@ -40,4 +41,5 @@ void SystemPopups::RegisterTemplates() {
     KPopupUpdateGame::RegisterTemplate();
     PopupGameUpdateMap::RegisterTemplate();
     PopupOldPlayerToNewSceneMap::RegisterTemplate();
+    HomescreenDialoguePopup::RegisterTemplate();
 }
