@@ -40,7 +40,6 @@ protected:
         engine::GameObject::DontDestroyOnLoad(object);
         popups = object->AddComponent<KSingletonePopupController>();
         KIntroSceneController::Register();
-        app->world().RegisterScene("HomescreenScene", [](engine::Scene&) {});
     }
     ~IntroSceneTest() override {
         KSceneLoading::ResetForTests();
@@ -152,6 +151,7 @@ TEST_F(IntroSceneTest, TheTimelineNamesEachPicturePlaysItsSoundsAndEndsOnTheMap)
 }
 
 TEST_F(IntroSceneTest, ASkipInTheLastFrameReportsOnceAndWithoutTheMapGoesHome) {
+    app->world().RegisterScene("HomescreenScene", [](engine::Scene&) {});
     KIntroSceneController* intro = EnterIntro();
     ASSERT_NE(intro, nullptr);
     Seconds(11.9);
@@ -163,6 +163,13 @@ TEST_F(IntroSceneTest, ASkipInTheLastFrameReportsOnceAndWithoutTheMapGoesHome) {
     EXPECT_EQ(CallsOf("EvIntroSkipped").size(), 1u);
     EXPECT_EQ(KSceneLoading::GetActiveScene(), "HomescreenScene");
     EXPECT_EQ(log.CountContaining("world map is not part of this build", engine::LogLevel::Warning), 1);
+}
+
+TEST_F(IntroSceneTest, WithoutTheMapAndTheHomeScreenTheIntroEndsOnTheTitle) {
+    app->world().RegisterScene("ScenePlay", [](engine::Scene&) {});
+    ASSERT_NE(EnterIntro(), nullptr);
+    Seconds(12.5);
+    EXPECT_EQ(KSceneLoading::GetActiveScene(), "ScenePlay") << "never left on the finished intro";
 }
 
 }  // namespace

@@ -124,13 +124,16 @@ void KIntroSceneController::GoToMap(int skipped) {
         hub->EvIntroSkipped(introDuration, skipped == 1, introWatchDuration, sceneCounter, "intro");
     LogFunnel("Intro ended");
     if (auto* popups = KSingletonePopupController::Instance()) popups->introAnimActive = false;
-    // Until the world map is part of the game, the players it would take in arrive home.
+    // Until the world map is part of the game, the players it would take in arrive home (or at
+    // the title): an unknown scene would leave the finished intro on screen.
     if (SceneManager::IsRegistered(KSceneController::sceneMap)) {
         KSceneLoading::LoadScene(KSceneController::sceneMap);
-    } else {
-        Log::Warning("IntroScene: the world map is not part of this build; going home instead");
-        KSceneLoading::LoadScene(KSceneController::sceneHomescreen);
+        return;
     }
+    const bool home = SceneManager::IsRegistered(KSceneController::sceneHomescreen);
+    const char* instead = home ? KSceneController::sceneHomescreen : KSceneController::scenePlay;
+    Log::Warning(std::string("IntroScene: the world map is not part of this build; going to ") + instead);
+    KSceneLoading::LoadScene(instead);
 }
 
 void KIntroSceneController::SetCurrentSceneCount(int currentScene) {
