@@ -15,6 +15,8 @@
 #include "foundation/Notifier.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/messages/HomescreenLoadedMessage.h"
+#include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "map/hud/HUDMap.h"
@@ -219,6 +221,47 @@ TEST_F(HomescreenTest, TheArrivalChecksRunOnceTheResourceBarHasRefilledTheLives)
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(Homescreen::firstEnterInMap);
     EXPECT_EQ(ui.Text("Canvas/Header/TimeLives"), "25:00");
+}
+
+TEST_F(HomescreenTest, TheBusHandlersActOnTheScreenUntilItIsGone) {
+    namespace ces = CustomEventSystem;
+    CompleteLevels(3);
+    Arrive();
+    auto& bus = ces::Notifier::Instance();
+    int finished = 0;
+    auto subscription = bus.Subscribe<ces::MonthlyPassFinishOnboardingFlowMessage>(
+        [&](const ces::MonthlyPassFinishOnboardingFlowMessage&) { ++finished; });
+
+    // The play button pressed in its tutorial plays, then ends the onboarding.
+    bus.Notify(ces::HomescreenPlayButtonClickedInTutorialMessage{});
+    Frames(1);
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
+    EXPECT_EQ(finished, 1);
+    popups->HideAllPopups();
+
+    bus.Notify(ces::HomescreenActivatePlayButtonTutorialMessage{});
+    Frames(1);
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupTutorial));
+    popups->HideAllPopups();
+
+    engine::GameObject* background = engine::GameObject::Create("DialogueBackground");
+    auto* rt = background->AddComponent<engine::RectTransform>();
+    rt->SetAnchoredPosition({30, 40});
+    background->transform().SetLocalScale({2, 2, 1});
+    bus.Notify(ces::HomescreenDialogueBackgroundChangeParentMessage(background->handle()));
+    EXPECT_EQ(background->parent(), home->dialogueBackgroundRoot.get());
+    EXPECT_EQ(background->transform().localScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(rt->anchoredPosition(), (engine::Vector2{0, 0}));
+
+    bus.Notify(ces::LastLevelCompletedMessage{});
+    EXPECT_TRUE(Homescreen::lastLevelCompleted);
+
+    engine::SceneManager::Register("Elsewhere", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Elsewhere");
+    Frames(2);
+    Homescreen::lastLevelCompleted = false;
+    bus.Notify(ces::LastLevelCompletedMessage{});
+    EXPECT_FALSE(Homescreen::lastLevelCompleted);
 }
 
 }  // namespace
