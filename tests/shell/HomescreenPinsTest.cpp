@@ -3,105 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Image.h"
-#include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"
-#include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"
-#include "liveops/KDailyPrizeData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
-#include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
-#include "shell/startup/HomescreenRewardPin.h"
-#include "shell/startup/KSceneLoading.h"
 #include "support/DebugSwitch.h"
-#include "support/PlayerStateFixture.h"
+#include "support/HomescreenFixture.h"
 
 namespace {
 
-using Popups = KSingletonePopupController;
-using PopupType = Popups::PopupType;
-
 constexpr const char* kConfigLine = "LevelPlayRewards not deserialized correctly. Exception:\n ";
 
-// The fixture's assets folder is a temporary one: the pins' and the gift's clips come along.
-void CopyClips() {
-    namespace fs = std::filesystem;
-    const fs::path to = fs::path(engine::Paths::AssetsFolder()) / "Animations";
-    if (to == fs::path(MARBLE_ASSETS_DIR) / "Animations") return;
-    fs::create_directories(to);
-    for (const char* name : {"LevelPins.json", "LevelGift.json"})
-        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name, to / name,
-                      fs::copy_options::overwrite_existing);
-}
-
-class HomescreenPinsTest : public testsupport::PlayerStateTest {
-protected:
-    HomescreenPinsTest() : PlayerStateTest(60) {
-        CopyClips();
-        KLocalization::SetTexts("EN", {{"level", "Level"}, {"hard", "hard"}, {"lives_full", "Full"}});
-        Homescreen::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KMetaData::ResetForTests();
-        KPopupPlaceholder::Install();
-        HomescreenRewardPin::RegisterTemplates();
-        Homescreen::Register();
-        engine::GameObject* object = engine::GameObject::Create("PopupController");
-        engine::GameObject::DontDestroyOnLoad(object);
-        popups = object->AddComponent<Popups>();
-        KPlayer::lives = KPlayer::maxLives;
-        // Keep the arrival checks quiet: a named player whose prize of today is taken and
-        // without a gold vault.
-        KPlayer::playerName = "Ana";
-        KDailyPrizeData::SetLastSavedDateTime(clock().Now());
-        KGameSettings::goldVaultEnabled = false;
-    }
-    ~HomescreenPinsTest() override {
-        KPopupPlaceholder::Uninstall();
-        KLocalization::SetTexts("EN", {});
-        Homescreen::ResetForTests();
-        KMetaData::ResetForTests();
-        KGameSettings::ResetForTests();
-    }
-
-    void Arrive() {
-        engine::SceneManager::LoadScene(Homescreen::kSceneName);
-        Frames(10);
-        home = engine::World::Current().FindObjectOfType<Homescreen>();
-        ASSERT_NE(home, nullptr);
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60)); }
-
-    engine::GameObject* Pin(size_t index) const { return home->_rewardPins.at(index).get(); }
-    bool PinPassed(size_t index) const {
-        return Pin(index)->GetComponent<engine::Image>()->sprite() == home->RewardPinSpritePassed;
-    }
-    float PinScale(size_t index) const { return Pin(index)->transform().localScale().x; }
-    std::string PinClip(size_t index) const {
-        auto* animator = Pin(index)->GetComponent<engine::Animator>();
-        return animator->enabled() ? animator->GetCurrentAnimatorStateInfo().name : "";
-    }
-    std::string GiftClip() const {
-        return home->_gift->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name;
-    }
-    // The parameters of the top popup when it is of `type`; fails the test otherwise.
-    Popups::Parameters TopParameters(PopupType type) const {
-        auto top = popups->popupStack.Top();
-        EXPECT_TRUE(top && top->type == type);
-        return top && top->type == type ? top->param : Popups::Parameters{};
-    }
-
-    Popups* popups = nullptr;
-    Homescreen* home = nullptr;
-};
+class HomescreenPinsTest : public testsupport::HomescreenTestBase {};
 
 TEST_F(HomescreenPinsTest, AConfigurationThatDoesNotFitGivesTheDefaultsWithOneLogLine) {
     struct Case {
