@@ -37,9 +37,9 @@ KDailyPrizeData::Table KDailyPrize::GetRewardDataFromDeviceOrDefault() {
 
 KDailyPrizeData::Table KDailyPrize::DefaultTable() {
     using Day = KDailyPrizeData::DPDailyItem;
-    return {Day{{Reward(RewardType::infinity_lives, 15)}},
-            Day{{Reward(RewardType::InfiniteMineField, 15)}},
-            Day{{Reward(RewardType::InfiniteRainbowRush, 15)}},
-            Day{{Reward(RewardType::InfiniteChakraCharge, 15)}},
-            Day{{Reward(RewardType::infinity_lives, 30), Reward(RewardType::shockwave, 1)}}};
+    return {Day{{Reward::AsStored(RewardType::infinity_lives, 15)}},
+            Day{{Reward::AsStored(RewardType::InfiniteMineField, 15)}},
+            Day{{Reward::AsStored(RewardType::InfiniteRainbowRush, 15)}},
+            Day{{Reward::AsStored(RewardType::InfiniteChakraCharge, 15)}},
+            Day{{Reward::AsStored(RewardType::infinity_lives, 30), Reward::AsStored(RewardType::shockwave, 1)}}};
 }

@@ -24,11 +24,11 @@ void KDailyPrizeData::FixRewards(Table& table) {
     for (DPDailyItem& day : table) {
         for (Reward& reward : day.rewardItems) {
             if (reward.type == RewardType::InfiniteMineField && passed <= 9)
-                reward = Reward(RewardType::MineField, 1);
+                reward = Reward::AsStored(RewardType::MineField, 1);
             else if (reward.type == RewardType::InfiniteRainbowRush && passed <= 15)
-                reward = Reward(RewardType::RainbowRush, 1);
+                reward = Reward::AsStored(RewardType::RainbowRush, 1);
             else if (reward.type == RewardType::InfiniteChakraCharge && passed <= 30)
-                reward = Reward(RewardType::ChakraCharge, 1);
+                reward = Reward::AsStored(RewardType::ChakraCharge, 1);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/Extensions.h"
 #include "ranking/KReType.h"
+#include "ranking/ReJcDoubleBoosterCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 // The ranking event the player takes part in. For now its state and the flags the player state
@@ -37,6 +38,14 @@ public:
     bool IsReSyncInProgress = false;
 
     bool IsActive() const { return State != KReState::Unavailable; }
+    // Until the window's end while qualifying or ranking, an hour more while the rankings are
+    // calculated, zero otherwise; negative once the end has passed.
+    engine::TimeSpan RemainingTime() const;
+
+    // The jewel carnival's double booster; the other kinds leave it Disabled.
+    ReJcDoubleBoosterCore reJcDoubleBoosterCore;
+    // Every change of the booster's state goes through here; `save` stores the event.
+    void SaveJCstate(ReJcDoubleBoosterCore::State state, bool save);
 
     // The stored event (per-user "RANKINGEVENT") becomes KPlayer::RankingEvent; nothing stored
     // or a record that does not read gives the empty event.

@@ -11,9 +11,9 @@
 
 void WelcomeBack::CheckWelcomeBack() {
     if (KPlayer::GetLevelScoresCount() <= 1 || !KPlayerPrefs::GetWelcomeBackCondition()) return;
-    std::vector<Reward> rewards = {Reward(RewardType::infinity_lives, 60), Reward(RewardType::InfiniteMineField, 30),
-                                   Reward(RewardType::InfiniteRainbowRush, 30),
-                                   Reward(RewardType::InfiniteChakraCharge, 30)};
+    std::vector<Reward> rewards = {Reward::AsStored(RewardType::infinity_lives, 60), Reward::AsStored(RewardType::InfiniteMineField, 30),
+                                   Reward::AsStored(RewardType::InfiniteRainbowRush, 30),
+                                   Reward::AsStored(RewardType::InfiniteChakraCharge, 30)};
     if (auto* popups = KSingletonePopupController::Instance())
         popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupDeepLinkReward,
                                {rewards, true, std::string("welcome")});

@@ -16,7 +16,11 @@
 #include "foundation/messages/HomescreenLoadedMessage.h"
 #include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
+#include "events/legacy/EventService.h"
 #include "gameplay/KMain.h"
+#include "integrations/KDeepLinksController.h"
+#include "liveops/KDailyPrize.h"
+#include "map/scene/WelcomeBack.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "player/KPlayer.h"
@@ -127,6 +131,27 @@ engine::Routine Homescreen::StartRoutine() {
 
     UpdatePinsOnArrival();
     bus.Notify(ces::HomescreenLoadedMessage{});
+}
+
+void Homescreen::RunFirstCheckGroup() {
+    NameCheck::CheckShowNamePopupUserJourney();
+    KDailyPrize::CheckShowPopup();
+    WelcomeBack::CheckWelcomeBack();
+    EventService::Instance().UpdateEvents();
+    CheckBoosterUnlocking();
+    CheckForGifts();
+    CheckGoldVaultPopup();
+    CheckRankingEventPopups();
+    CheckReOffer();
+    EventService::Instance().PlayPopups();
+}
+
+void Homescreen::RunSecondCheckGroup() {
+    CheckTribes();
+    CheckShooters();
+    CheckPopupOpening();
+    KDeepLinksController::CheckDeepLinkPopups();
+    CheckDeepLinkPopupsLegacy();
 }
 
 void Homescreen::InitializePlayButton() {

@@ -131,7 +131,7 @@ public:
     void AdjustRewardsBasedOnPlayerLevel();
 
     // The checks of the first and of the second group, each in its order; the start routine
-    // waits for an empty popup stack before each group (HomescreenChecks.cpp, with the checks).
+    // waits for an empty popup stack before each group.
     void RunFirstCheckGroup();
     void RunSecondCheckGroup();
 
@@ -154,6 +154,10 @@ public:
 
     // Process-wide flags back to a fresh start.
     static void ResetForTests();
+
+    // The gift's draw: the first reward whose running sum of weights is above `randomValue`
+    // (in [0, 1]) times their total; the first reward when none is.
+    static size_t PickRewardIndex(const std::vector<int32_t>& weights, float randomValue);
 
 private:
     void SubscribeHandlers();
