@@ -343,7 +343,8 @@ TEST_F(HomescreenChecksTest, LegacyDeepLinksActOnTheFirstCaseOnly) {
         std::function<bool()> left;  // what stays for a later start
     };
     const Case cases[] = {
-        {"shop and reward", [] { Links::LinkPartShopShow = Links::RewardPopupShow = true; }, {},
+        // The shop serves as its popup on the home screen until a shop screen listens there.
+        {"shop and reward", [] { Links::LinkPartShopShow = Links::RewardPopupShow = true; }, {"ShopPopup"},
          [] { return !Links::LinkPartShopShow && Links::RewardPopupShow; }},
         {"leaderboard and super sale", [] { Links::LinkPartLeaderboardShow = Links::LinkPartSuperSaleShow = true; },
          {}, [] { return !Links::LinkPartLeaderboardShow && Links::LinkPartSuperSaleShow; }},
