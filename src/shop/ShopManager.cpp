@@ -17,7 +17,10 @@ void ShopManager::Init() {
 
 void ShopManager::OpenShop(Extensions::Parameters shopParams, bool showLater, bool isLongShop,
                            bool goToShopScreenAnimation) {
-    if (KSceneLoading::IsActiveScene("SceneMap") || KSceneLoading::IsActiveScene("HomescreenScene")) {
+    // Until a shop screen listens there, the popup serves on those scenes too, so the shop opens.
+    const bool screenScene = KSceneLoading::IsActiveScene("SceneMap") || KSceneLoading::IsActiveScene("HomescreenScene");
+    if (screenScene &&
+        CustomEventSystem::Notifier::Instance().SubscriberCount<CustomEventSystem::OpenShopScreenMessage>() > 0) {
         CustomEventSystem::Notifier::Instance().Notify(
             CustomEventSystem::OpenShopScreenMessage(std::move(shopParams), goToShopScreenAnimation));
         return;

@@ -14,8 +14,8 @@ public:
     bool isInitialized() const { return initialized_; }
 
     // On "SceneMap" and "HomescreenScene" the shop is a screen of the scene, asked for with
-    // OpenShopScreenMessage; elsewhere it is the popup ShopPopup, queued behind the open popups
-    // when `showLater`, else shown at once.
+    // OpenShopScreenMessage, once a shop screen listens; elsewhere, and until then, it is the
+    // popup ShopPopup, queued behind the open popups when `showLater`, else shown at once.
     static void OpenShop(Extensions::Parameters shopParams, bool showLater, bool isLongShop,
                          bool goToShopScreenAnimation);
 
