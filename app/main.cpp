@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ColorSortStart.h"
+#include "GreetingStart.h"
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "WidgetGallery.h"
@@ -38,6 +39,7 @@
 #include "player/KSaveLoad.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
+#include "shell/startup/KIntroSceneController.h"
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KScenePlay.h"
 
@@ -94,6 +96,7 @@ void RegisterScenes() {
     RegisterLevelScenes();
     KSceneLoadGame::Register();
     KScenePlay::Register();
+    KIntroSceneController::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
@@ -138,7 +141,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
-        options.command != "colorsort" && options.command != "widgets") {
+        options.command != "colorsort" && options.command != "widgets" && options.command != "intro" &&
+        options.command != "returning-video") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -200,6 +204,10 @@ int main(int argc, char** argv) {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {
         StartWidgetGallery();
+    } else if (options.command == "intro") {
+        StartIntroScene();
+    } else if (options.command == "returning-video") {
+        StartReturningPlayerVideo();
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
         StartLevelScene(options.level);

@@ -133,7 +133,7 @@ TEST_F(HomescreenTest, PlayOpensTheLevelStartPopupWhosePlayStartsTheLevel) {
     CompleteLevels(3);
     KSceneMap::lastPlayedLevel = 1;
     Arrive();
-    ASSERT_TRUE(ui.Click("Canvas/Screens/HomeScreen/PlayButton")) << ui.lastError();
+    ASSERT_TRUE(ui.Click("Canvas/Navigation/Screens/Content/HomeScreen/PlayButton")) << ui.lastError();
     Frames(2);
     ASSERT_EQ(Top(), PopupType::PopupLevelPlay);
     EXPECT_EQ(KMetaData::CurrentLevel(), 4);
@@ -151,7 +151,7 @@ TEST_F(HomescreenTest, PlayOpensTheLevelStartPopupWhosePlayStartsTheLevel) {
 TEST_F(HomescreenTest, TheLevelStartPopupClosesWithoutStartingAnything) {
     CompleteLevels(3);
     Arrive();
-    ASSERT_TRUE(ui.Click("Canvas/Screens/HomeScreen/PlayButton"));
+    ASSERT_TRUE(ui.Click("Canvas/Navigation/Screens/Content/HomeScreen/PlayButton"));
     Frames(2);
     ASSERT_EQ(Top(), PopupType::PopupLevelPlay);
     ASSERT_TRUE(ui.Click(InTopPopup("Panel/ButtonClose"))) << ui.lastError();
@@ -167,7 +167,7 @@ TEST_F(HomescreenTest, WithoutLivesPlayOffersMoreLivesForTheLevel) {
     // A refill clock that has just started: no life comes back on arrival.
     KPlayer::last5LivesTime = TimeConverter::ToStoredText(clock().Now());
     Arrive();
-    ASSERT_TRUE(ui.Click("Canvas/Screens/HomeScreen/PlayButton")) << ui.lastError();
+    ASSERT_TRUE(ui.Click("Canvas/Navigation/Screens/Content/HomeScreen/PlayButton")) << ui.lastError();
     Frames(2);
     EXPECT_EQ(Top(), PopupType::PopupMoreLives);
     EXPECT_EQ(TopLevelParameter(), 4);

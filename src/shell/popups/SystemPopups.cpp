@@ -14,6 +14,7 @@
 #include "shell/popups/PopupAllowTrackingTransparency.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupGameUpdateMap.h"
+#include "shell/popups/PopupOldPlayerToNewSceneMap.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
 #include "shell/popups/PopupUpdateGameV2.h"
@@ -39,5 +40,6 @@ void SystemPopups::RegisterTemplates() {
     PopupUpdateGameV2::RegisterTemplate();
     KPopupUpdateGame::RegisterTemplate();
     PopupGameUpdateMap::RegisterTemplate();
+    PopupOldPlayerToNewSceneMap::RegisterTemplate();
     HomescreenDialoguePopup::RegisterTemplate();
 }

@@ -16,14 +16,11 @@
 #include "foundation/messages/HomescreenLoadedMessage.h"
 #include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
-#include "events/legacy/EventService.h"
 #include "gameplay/KMain.h"
-#include "integrations/KDeepLinksController.h"
-#include "liveops/KDailyPrize.h"
-#include "map/scene/WelcomeBack.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "levelflow/tutorials/HandTutorialData.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -118,6 +115,7 @@ engine::Routine Homescreen::StartRoutine() {
     userDataLoaded = true;
 
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
+    if (auto* liveOps = LiveOpsService::Instance()) liveOps->CheckPlayPopup();
     OnMapSceneStarted.Invoke();
     bus.Notify(ces::SceneMapLoadedMessage(_numberOfTimesHomescreenIsOpened));
 
@@ -133,27 +131,6 @@ engine::Routine Homescreen::StartRoutine() {
 
     UpdatePinsOnArrival();
     bus.Notify(ces::HomescreenLoadedMessage{});
-}
-
-void Homescreen::RunFirstCheckGroup() {
-    NameCheck::CheckShowNamePopupUserJourney();
-    KDailyPrize::CheckShowPopup();
-    WelcomeBack::CheckWelcomeBack();
-    EventService::Instance().UpdateEvents();
-    CheckBoosterUnlocking();
-    CheckForGifts();
-    CheckGoldVaultPopup();
-    CheckRankingEventPopups();
-    CheckReOffer();
-    EventService::Instance().PlayPopups();
-}
-
-void Homescreen::RunSecondCheckGroup() {
-    CheckTribes();
-    CheckShooters();
-    CheckPopupOpening();
-    KDeepLinksController::CheckDeepLinkPopups();
-    CheckDeepLinkPopupsLegacy();
 }
 
 void Homescreen::InitializePlayButton() {
@@ -205,16 +182,17 @@ void Homescreen::LoadLevel(int32_t level) {
 void Homescreen::OnLastLevelCompleted(const ces::LastLevelCompletedMessage&) { lastLevelCompleted = true; }
 
 void Homescreen::OnActivatePlayButtonTutorial(const ces::HomescreenActivatePlayButtonTutorialMessage&) {
-    engine::Button* play = PlayButton.get();
+    engine::Button* button = PlayButton.get();
     auto* popups = Popups();
-    if (!play || !popups) return;
+    if (!button || !popups) return;
+    HomescreenPlayButtonTutorialSignal signal;
+    signal.PlayButtonPosition = button->gameObject().transform().position();
     HandTutorialData hand;
-    hand.pointToObject = play->gameObject().handle();
+    hand.pointToObject = button->gameObject().handle();
     hand.rotationPortrait = {0, 0, 180};
     hand.scalePortrait = {1, 1, 1};
-    hand.multiplyOffset = 2.f;
-    popups->ShowPopupNext(PopupType::PopupTutorial,
-                          {HomescreenPlayButtonTutorialSignal{play->transform().position()}, hand}, true);
+    hand.multiplyOffset = 2.0f;
+    popups->ShowPopupNext(PopupType::PopupTutorial, {signal, hand}, true);
 }
 
 void Homescreen::OnPlayButtonClickedInTutorial(const ces::HomescreenPlayButtonClickedInTutorialMessage&) {
