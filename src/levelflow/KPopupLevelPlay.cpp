@@ -115,13 +115,16 @@ void KPopupLevelPlay::PlayButtonAction() {
 }
 
 void KPopupLevelPlay::BtnGoToGameScene() {
-    KMetaData::CurrentLevel(numberOfLevel);
+    // The game's start makes the level current once it is found playable.
+    if (!startLevel) KMetaData::CurrentLevel(numberOfLevel);
     KSceneMap::lastPlayedLevel = numberOfLevel;
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PreLevelLoadMessage(numberOfLevel));
-    KSceneLoading::LoadScene(kLevelScene, [] {
-        if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
-            popups->ClosePopupByType(PopupType::PopupLevelPlay);
-    });
+    if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
+        popups->ClosePopupByType(PopupType::PopupLevelPlay);
+    if (startLevel)
+        startLevel(numberOfLevel);
+    else
+        KSceneLoading::LoadScene(kLevelScene);
 }
 
 void KPopupLevelPlay::ClosePopup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,9 @@ public:
     static inline bool isPopupOnScreen = false;
 
     static void RegisterTemplate();
+    // How Play starts a level when the game gives one (it checks that the level can be played
+    // first); else the level scene is loaded for it directly.
+    static inline std::function<void(int32_t)> startLevel;
 
     // The popup for the level the player should play next: a master level once every level is
     // scored, else the next one of the main map. `showNext` opens it ahead of waiting popups.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,16 @@ public:
     // Online with a started offer service: marks the player's segment as handed over, once
     // unless forced.
     void TransferOldSegmentationToBalancyIfNeeded(bool force);
+
+    // At a home or map start: the legacy events' own activation. The beast-hatching event, the
+    // season ticket and the makeover join the service with those events; none is held yet.
+    void CheckLegacyLiveOpsActivation() {}
+    // At a home or map start: a requested level start (with a level above 0) or season-ticket
+    // popup, queued behind the open popups.
+    void CheckPlayPopup();
+    bool openPlayRequested = false;
+    int32_t openPlayLevel = 0;
+    bool openSeasonTicketRequested = false;
 
     bool initialized = false;
     // The remote offer service answered its start.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,50 @@ TEST_F(HomescreenDialoguePopupTest, TheContinueButtonCanBeHeldBack) {
     Popup()->EnableContinueButton();
     ASSERT_TRUE(driver->Click(panel));
     EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialogue drawn over a home screen, written as a picture.
+class HomescreenDialogueRenderTest : public testsupport::PresentationTest {
+protected:
+    HomescreenDialogueRenderTest() : PresentationTest(540, 960) {
+        engine::SortingLayers::Define({"Default", "Popup"});
+        SystemPopups::RegisterTemplates();
+        KLocalization::SetTexts("EN", {{"pass_intro_1", "Welcome to the pass! Win levels to fill it and open its rewards."},
+                                       {"pass_intro_2", "Tap Play to begin."}});
+        manager = engine::GameObject::Create("PopupController")->AddComponent<Manager>();
+        engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
+        engine::DefaultControls::CreatePanel(canvas, "HomeBackground", engine::Color::FromRGBA8(36, 62, 110));
+        engine::GameObject* play = engine::DefaultControls::CreateButton(canvas, "PlayButton", "Level 4", {320, 130});
+        play->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -150});
+        engine::GameObject* root = engine::GameObject::Create("DialogueBackgroundRoot", canvas);
+        root->AddComponent<engine::RectTransform>()->Stretch();
+        take = CustomEventSystem::Notifier::Instance()
+                   .Subscribe<CustomEventSystem::HomescreenDialogueBackgroundChangeParentMessage>([root](const auto& m) {
+                       if (engine::GameObject* b = m.Background().get()) b->SetParent(root, false);
+                   });
+    }
+    ~HomescreenDialogueRenderTest() override { KLocalization::SetTexts("EN", {}); }
+
+    Manager* manager = nullptr;
+    CustomEventSystem::Subscription take;
+};
+
+TEST_F(HomescreenDialogueRenderTest, TheBubbleSitsLowOverTheDimmedHomeScreen) {
+    manager->ShowPopupNext(PopupType::HomescreenDialoguePopup, {Data{{"pass_intro_1", "pass_intro_2"}, nullptr}}, true);
+    Frames(30);
+    Draw();
+    std::filesystem::create_directories("popup-render");
+    EXPECT_TRUE(backend->SaveScreenshot("popup-render/home-dialogue.png"));
+    // The bubble, light, above the play button; the home screen around it darkened by the background.
+    EXPECT_TRUE(Near(PixelAt(90, 600), engine::Color32(250, 244, 228), 10));
+    const auto above = PixelAt(500, 150);
+    ASSERT_TRUE(above.has_value());
+    EXPECT_LT(above->b, 110 - 20) << "dimmed";
+    EXPECT_GT(above->b, 10) << "still seen";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ engine::Handle<engine::Animator> AnimatorWith(engine::GameObject& object, const 
     return {};
 }
 
+// Above the home screen's play button, which the next onboarding step points at.
+constexpr float kBubbleY = 600;
+
 bool IsInside(const engine::GameObject* object, const engine::GameObject& root) {
     for (; object; object = object->parent())
         if (object == &root) return true;
@@ -35,18 +38,22 @@ void HomescreenDialoguePopup::RegisterTemplate() {
         AnimatorWith(root, "HomescreenDialoguePopup");
         auto* popup = root.AddComponent<HomescreenDialoguePopup>();
 
-        // The background the home screen takes in: a dimmed scene with a warm glow behind the speaker.
+        // The background the home screen takes in: the screen dimmed, and the speaker's portrait.
         engine::GameObject* background =
             engine::DefaultControls::CreatePanel(&root, "DialogueBackground", engine::Color{0.05f, 0.03f, 0.12f, 0.6f});
         background->AddComponent<engine::CanvasGroup>();
         background->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        engine::GameObject* glow = engine::DefaultControls::CreateImage(background, "Glow", {420, 420},
-                                                                        engine::Color::FromRGBA8(255, 190, 110, 90));
-        glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
-        glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        auto* glowRt = glow->GetComponent<engine::RectTransform>();
-        glowRt->SetAnchors({0.5f, 0}, {0.5f, 0});
-        glowRt->SetAnchoredPosition({-90, 520});
+        engine::GameObject* portrait = engine::DefaultControls::CreateImage(background, "Portrait", {150, 150},
+                                                                            engine::Color::FromRGBA8(255, 196, 120));
+        portrait->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
+        portrait->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        auto* portraitRt = portrait->GetComponent<engine::RectTransform>();
+        portraitRt->SetAnchors({0.5f, 0}, {0.5f, 0});
+        portraitRt->SetAnchoredPosition({-150, kBubbleY + 170});
+        engine::GameObject* frame = engine::DefaultControls::CreateImage(portrait, "Frame", {160, 160},
+                                                                         engine::Color::FromRGBA8(250, 244, 228));
+        frame->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Ring(0.08f));
+        frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
         popup->backgroundRoot = background->GetComponent<engine::RectTransform>()->handle<engine::RectTransform>();
         popup->backgroundAnimator = AnimatorWith(*background, "HomescreenDialogueBackground");
 
@@ -55,7 +62,7 @@ void HomescreenDialoguePopup::RegisterTemplate() {
         panel->GetComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(250, 244, 228));
         auto* panelRt = panel->GetComponent<engine::RectTransform>();
         panelRt->SetAnchors({0.5f, 0}, {0.5f, 0});
-        panelRt->SetAnchoredPosition({0, 250});
+        panelRt->SetAnchoredPosition({0, kBubbleY});
         if (engine::GameObject* label = panel->FindChild("Text")) engine::GameObject::Destroy(label);
         engine::GameObject* text = engine::DefaultControls::CreateText(panel, "DialogueText", "", 26,
                                                                        engine::Color::FromRGBA8(60, 40, 70));

@@ -19,9 +19,12 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/tutorials/HandTutorialData.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/HomescreenPlayButtonTutorial.h"
 #include "shell/startup/KScenePlay.h"
 
 using PopupType = KSingletonePopupController::PopupType;
@@ -112,6 +115,7 @@ engine::Routine Homescreen::StartRoutine() {
     userDataLoaded = true;
 
     if (auto* audio = KSingletoneAudioController::Instance()) audio->StopAllSoundLoops();
+    if (auto* liveOps = LiveOpsService::Instance()) liveOps->CheckPlayPopup();
     OnMapSceneStarted.Invoke();
     bus.Notify(ces::SceneMapLoadedMessage(_numberOfTimesHomescreenIsOpened));
 
@@ -178,8 +182,16 @@ void Homescreen::LoadLevel(int32_t level) {
 void Homescreen::OnLastLevelCompleted(const ces::LastLevelCompletedMessage&) { lastLevelCompleted = true; }
 
 void Homescreen::OnActivatePlayButtonTutorial(const ces::HomescreenActivatePlayButtonTutorialMessage&) {
-    // The tutorial popup that places the play-button copy comes with the tutorial popups.
-    if (auto* popups = Popups()) popups->ShowPopupNext(PopupType::PopupTutorial, {}, true);
+    engine::Button* play = PlayButton.get();
+    auto* popups = Popups();
+    if (!play || !popups) return;
+    HandTutorialData hand;
+    hand.pointToObject = play->gameObject().handle();
+    hand.rotationPortrait = {0, 0, 180};
+    hand.scalePortrait = {1, 1, 1};
+    hand.multiplyOffset = 2.f;
+    popups->ShowPopupNext(PopupType::PopupTutorial,
+                          {HomescreenPlayButtonTutorialSignal{play->transform().position()}, hand}, true);
 }
 
 void Homescreen::OnPlayButtonClickedInTutorial(const ces::HomescreenPlayButtonClickedInTutorialMessage&) {

@@ -131,7 +131,7 @@ public:
     void AdjustRewardsBasedOnPlayerLevel();
 
     // The checks of the first and of the second group, each in its order; the start routine
-    // waits for an empty popup stack before each group (HomescreenChecks.cpp, with the checks).
+    // waits for an empty popup stack before each group.
     void RunFirstCheckGroup();
     void RunSecondCheckGroup();
 

@@ -16,11 +16,15 @@
 #include "foundation/TimeProvider.h"
 #include "foundation/messages/GoToTribesMessage.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "events/legacy/EventService.h"
 #include "integrations/KDeepLinksController.h"
 #include "liveops/BirthdayGift.h"
 #include "liveops/CollectablesController.h"
+#include "liveops/KDailyPrize.h"
+#include "liveops/LiveOpsService.h"
 #include "liveops/SecretSanta.h"
 #include "liveops/WomensDayGift.h"
+#include "map/scene/WelcomeBack.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KReButton.h"
@@ -42,6 +46,28 @@ KSingletonePopupController* Popups() {
 }
 
 }  // namespace
+
+void Homescreen::RunFirstCheckGroup() {
+    NameCheck::CheckShowNamePopupUserJourney();
+    KDailyPrize::CheckShowPopup();
+    WelcomeBack::CheckWelcomeBack();
+    EventService::Instance().UpdateEvents();
+    if (auto* liveOps = LiveOpsService::Instance()) liveOps->CheckLegacyLiveOpsActivation();
+    CheckBoosterUnlocking();
+    CheckForGifts();
+    CheckGoldVaultPopup();
+    CheckRankingEventPopups();
+    CheckReOffer();
+    EventService::Instance().PlayPopups();
+}
+
+void Homescreen::RunSecondCheckGroup() {
+    CheckTribes();
+    CheckShooters();
+    CheckPopupOpening();
+    KDeepLinksController::CheckDeepLinkPopups();
+    CheckDeepLinkPopupsLegacy();
+}
 
 void NameCheck::CheckShowNamePopupUserJourney() {
     if (PlatformInfo::IsEditor()) return;

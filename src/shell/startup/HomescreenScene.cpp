@@ -1,5 +1,5 @@
 // "HomescreenScene": five screens side by side (settings, tribes, home, shooters, shop) under a
-// header with the lives, and a tab bar along the bottom. The home screen holds the play button
+// header with the lives, with their tab bar along the bottom. The home screen holds the play button
 // and the row of reward pins.
 #include <array>
 #include <string>
@@ -15,6 +15,7 @@
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
 #include "shell/startup/Homescreen.h"
+#include "shell/startup/HomescreenNavigation.h"
 
 using namespace engine;
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr Vector2 kReference{540, 960};
 constexpr float kHeaderHeight = 110;
-constexpr float kTabBarHeight = 96;
 
 RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
     auto* rt = object->GetComponent<RectTransform>();
@@ -116,14 +116,16 @@ void BuildPlayButton(GameObject* screen, Homescreen& home) {
 void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     BuildPlayButton(screen, home);
 
-    GameObject* pins = Node(screen, "RewardPins", {0.5f, 0.5f}, {500, 70}, {0, 20});
+    // Ten pins and the gift are wider than the screen at their own size.
+    GameObject* pins = Node(screen, "RewardPins", {0.5f, 0.5f}, {580, 100}, {0, 20});
+    pins->transform().SetLocalScale({0.85f, 0.85f, 1});
     auto* row = pins->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 4;
+    row->spacing = 2;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     home.RewardPinsParent = pins->handle();
-    home.RewardPinSpriteDefault = MarbleArt::Marble("HomeRewardPin", Color::FromRGBA8(120, 130, 160),
+    home.RewardPinSpriteDefault = MarbleArt::Marble("HomeRewardPin", Color::FromRGBA8(190, 200, 225),
                                                     MarbleArt::Pattern::Plain, Color::White());
     home.RewardPinSpritePassed = MarbleArt::Marble("HomeRewardPinPassed", Color::FromRGBA8(250, 200, 40),
                                                    MarbleArt::Pattern::Plain, Color::White());
@@ -141,36 +143,18 @@ void BuildScene(Scene&) {
     DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(36, 62, 110));
     auto* home = canvas->AddComponent<Homescreen>();
 
-    // One screen per tab, side by side; the home screen in the middle is the one in view.
-    static constexpr std::array<const char*, 5> kScreens = {"SettingsScreen", "TribesScreen", "HomeScreen",
-                                                            "ShootersScreen", "ShopScreen"};
-    GameObject* row = Node(canvas, "Screens", {0.5f, 0.5f}, kReference, {0, 0});
-    std::array<GameObject*, 5> screens{};
-    for (size_t i = 0; i < kScreens.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2) * kReference.x;
-        screens[i] = Node(row, kScreens[i], {0.5f, 0.5f}, kReference, {x, 0});
-    }
-    BuildHomeScreen(screens[2], *home);
-    GameObject* shooterShop = DefaultControls::CreateButton(screens[3], "BuyShootersShop", "Shooters", {220, 70});
+    // The five screens in a page-snapping row with their tab bar; the home screen is in view.
+    using Nav = HomescreenNavigation::Nav;
+    const HomescreenNavigation& navigation = BuildHomescreenScreens(*canvas);
+    BuildHomeScreen(HomescreenScreenRoot(navigation, Nav::HomescreenIndex), *home);
+    GameObject* shooterShop = DefaultControls::CreateButton(HomescreenScreenRoot(navigation, Nav::ShooterIndex),
+                                                            "BuyShootersShop", "Shooters", {220, 70});
     Place(shooterShop, {0.5f, 0.5f}, {220, 70}, {0, 0});
     home->buyShootersShop = shooterShop->handle();
 
     home->dialogueBackgroundRoot = Node(canvas, "DialogueBackgroundRoot", {0.5f, 0.5f}, kReference, {0, 0})->handle();
 
     BuildHeader(canvas, *home);
-
-    GameObject* tabs = DefaultControls::CreateImage(canvas, "TabBar", {kReference.x, kTabBarHeight},
-                                                    Color::FromRGBA8(20, 30, 62, 235));
-    Place(tabs, {0.5f, 0}, {kReference.x, kTabBarHeight}, {0, 0});
-    static constexpr std::array<const char*, 5> kTabs = {"TabSettings", "TabTribes", "TabHome", "TabShooters",
-                                                         "TabShop"};
-    static constexpr std::array<const char*, 5> kTabLabels = {"Settings", "Tribes", "Home", "Shooters", "Shop"};
-    const float tabWidth = kReference.x / static_cast<float>(kTabs.size());
-    for (size_t i = 0; i < kTabs.size(); ++i) {
-        GameObject* tab = DefaultControls::CreateButton(tabs, kTabs[i], kTabLabels[i], {tabWidth - 6, kTabBarHeight - 16});
-        Place(tab, {0, 0.5f}, {tabWidth - 6, kTabBarHeight - 16}, {static_cast<float>(i) * tabWidth + 3, 0});
-        if (auto* label = tab->GetComponentInChildren<Text>()) label->SetFontSize(18);
-    }
 }
 
 }  // namespace
