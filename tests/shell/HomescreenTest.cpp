@@ -43,6 +43,7 @@ protected:
                                        {"master_level_play_button", "Master level\r\nplay any\nlevel"},
                                        {"pop_level_play_level", "Level"},
                                        {"play", "Play"},
+                                       {"master_level", "Master level"},
                                        {"lives_full", "Full"}});
         Homescreen::ResetForTests();
         KSceneLoading::ResetForTests();
@@ -174,6 +175,25 @@ TEST_F(HomescreenTest, WithoutLivesPlayOffersMoreLivesForTheLevel) {
     EXPECT_EQ(Top(), PopupType::PopupMoreLives);
     EXPECT_EQ(TopLevelParameter(), 4);
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
+}
+
+TEST_F(HomescreenTest, OnceEveryLevelIsPassedPlayOffersAMasterLevel) {
+    CompleteLevels(kLevels);
+    Arrive();
+    // What the arrival checks opened for such a player (the name entry, the daily prize).
+    popups->HideAllPopups();
+    Frames(1);
+    ASSERT_TRUE(ui.Click("Canvas/Navigation/Screens/Content/HomeScreen/PlayButton")) << ui.lastError();
+    Frames(2);
+    ASSERT_EQ(Top(), PopupType::PopupLevelPlay);
+    EXPECT_TRUE(KMetaData::IsMasterLevel);
+    EXPECT_GE(KPopupLevelPlay::numberOfLevel, 1);
+    EXPECT_LT(KPopupLevelPlay::numberOfLevel, kLevels) << "a passed level from the master pools";
+    auto* popup = popups->popupStack.Top()->popupObject->GetComponent<KPopupLevelPlay>();
+    EXPECT_EQ(popup->levelNum->text(), "Master level");
+    // Closing it on the home screen leaves no master flag behind.
+    popup->ClosePopup();
+    EXPECT_FALSE(KMetaData::IsMasterLevel);
 }
 
 TEST_F(HomescreenTest, TheLevelStartPopupKeepsItsLevelInsideTheGame) {
