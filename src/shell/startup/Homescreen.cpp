@@ -158,6 +158,10 @@ void Homescreen::InitializePlayButton() {
             additional->gameObject().SetActive(hard);
         }
     }
+    // The caption sits in the middle unless a second line shows below it.
+    if (caption && additional)
+        if (auto* rt = caption->gameObject().GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, additional->gameObject().activeSelf() ? 18.0f : 0.0f});
     if (engine::Button* button = PlayButton.get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self = handle<Homescreen>()] {
