@@ -343,7 +343,8 @@ TEST_F(HomescreenChecksTest, LegacyDeepLinksActOnTheFirstCaseOnly) {
         std::function<bool()> left;  // what stays for a later start
     };
     const Case cases[] = {
-        {"shop and reward", [] { Links::LinkPartShopShow = Links::RewardPopupShow = true; }, {},
+        // No shop screen listens on this home screen yet: the shop opens as its popup.
+        {"shop and reward", [] { Links::LinkPartShopShow = Links::RewardPopupShow = true; }, {"ShopPopup"},
          [] { return !Links::LinkPartShopShow && Links::RewardPopupShow; }},
         {"leaderboard and super sale", [] { Links::LinkPartLeaderboardShow = Links::LinkPartSuperSaleShow = true; },
          {}, [] { return !Links::LinkPartLeaderboardShow && Links::LinkPartSuperSaleShow; }},
