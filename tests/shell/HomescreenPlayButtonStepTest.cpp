@@ -1,4 +1,5 @@
-// The onboarding's last step on the real home screen: the tutorial popup over the play button.
+// The onboarding's steps on the real home screen: the home dialogue over it, then the tutorial
+// popup over the play button.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "levelflow/KPopupLevelPlay.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
+#include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
@@ -39,6 +41,7 @@ protected:
         KPopupPlaceholder::Install();
         KPopupLevelPlay::RegisterTemplate();
         PopupTutorial::RegisterTemplate();
+        HomescreenDialoguePopup::RegisterTemplate();
         Homescreen::Register();
         engine::GameObject* object = engine::GameObject::Create("PopupController");
         engine::GameObject::DontDestroyOnLoad(object);
@@ -106,6 +109,31 @@ TEST_F(HomescreenPlayButtonStepTest, TheCopyOverThePlayButtonOpensTheLevelAndEnd
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->type, PopupType::PopupLevelPlay);
     EXPECT_EQ(KMetaData::CurrentLevel(), 4);
+}
+
+TEST_F(HomescreenPlayButtonStepTest, TheDialoguesBackgroundSitsInTheHomeScreenWhileTheDialogueLasts) {
+    ASSERT_NE(home, nullptr);
+    engine::GameObject* root = home->dialogueBackgroundRoot.get();
+    ASSERT_NE(root, nullptr);
+    int completed = 0;
+    popups->ShowPopupNext(PopupType::HomescreenDialoguePopup,
+                          {HomescreenDialoguePopup::PopupData{{"level"}, [&] { ++completed; }}}, true);
+    Frames(20);
+    auto top = popups->popupStack.Top();
+    ASSERT_NE(top, nullptr);
+    auto* dialogue = top->popupObject->GetComponent<HomescreenDialoguePopup>();
+    ASSERT_NE(dialogue, nullptr);
+    engine::GameObject& background = dialogue->backgroundRoot->gameObject();
+    EXPECT_EQ(background.parent(), root);
+    EXPECT_EQ(background.transform().localScale().x, 1);
+    EXPECT_EQ(background.GetComponent<engine::RectTransform>()->anchoredPosition(), (engine::Vector2{0, 0}));
+    engine::Handle<engine::GameObject> held = background.handle();
+    dialogue->OnContinueButtonClick();
+    Frames(30);
+
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::HomescreenDialoguePopup));
 }
 
 TEST_F(HomescreenPlayButtonStepTest, WithoutParametersTheTutorialPopupDoesNothing) {

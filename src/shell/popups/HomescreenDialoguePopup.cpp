@@ -140,8 +140,13 @@ void HomescreenDialoguePopup::Close() {
     if (isClosing) return;
     isClosing = true;
     if (auto* a = backgroundAnimator.get()) a->SetTrigger(_closeTriggerHash);
-    if (auto* a = OwnAnimator()) a->SetTrigger(_closeTriggerHash);
     PlayClosePopupSound();
+    // Without its timelines no closing animation ends it: it goes at once rather than never.
+    if (auto* a = OwnAnimator()) {
+        a->SetTrigger(_closeTriggerHash);
+    } else {
+        Hide();
+    }
 }
 
 void HomescreenDialoguePopup::OnEnable() {
