@@ -15,6 +15,8 @@
 #include "foundation/Notifier.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/messages/HomescreenLoadedMessage.h"
+#include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "map/hud/HUDMap.h"
@@ -41,6 +43,7 @@ protected:
                                        {"master_level_play_button", "Master level\r\nplay any\nlevel"},
                                        {"pop_level_play_level", "Level"},
                                        {"play", "Play"},
+                                       {"master_level", "Master level"},
                                        {"lives_full", "Full"}});
         Homescreen::ResetForTests();
         KSceneLoading::ResetForTests();
@@ -174,6 +177,25 @@ TEST_F(HomescreenTest, WithoutLivesPlayOffersMoreLivesForTheLevel) {
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
 }
 
+TEST_F(HomescreenTest, OnceEveryLevelIsPassedPlayOffersAMasterLevel) {
+    CompleteLevels(kLevels);
+    Arrive();
+    // What the arrival checks opened for such a player (the name entry, the daily prize).
+    popups->HideAllPopups();
+    Frames(1);
+    ASSERT_TRUE(ui.Click("Canvas/Navigation/Screens/Content/HomeScreen/PlayButton")) << ui.lastError();
+    Frames(2);
+    ASSERT_EQ(Top(), PopupType::PopupLevelPlay);
+    EXPECT_TRUE(KMetaData::IsMasterLevel);
+    EXPECT_GE(KPopupLevelPlay::numberOfLevel, 1);
+    EXPECT_LT(KPopupLevelPlay::numberOfLevel, kLevels) << "a passed level from the master pools";
+    auto* popup = popups->popupStack.Top()->popupObject->GetComponent<KPopupLevelPlay>();
+    EXPECT_EQ(popup->levelNum->text(), "Master level");
+    // Closing it on the home screen leaves no master flag behind.
+    popup->ClosePopup();
+    EXPECT_FALSE(KMetaData::IsMasterLevel);
+}
+
 TEST_F(HomescreenTest, TheLevelStartPopupKeepsItsLevelInsideTheGame) {
     struct Case {
         const char* name;
@@ -219,6 +241,47 @@ TEST_F(HomescreenTest, TheArrivalChecksRunOnceTheResourceBarHasRefilledTheLives)
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(Homescreen::firstEnterInMap);
     EXPECT_EQ(ui.Text("Canvas/Header/TimeLives"), "25:00");
+}
+
+TEST_F(HomescreenTest, TheBusHandlersActOnTheScreenUntilItIsGone) {
+    namespace ces = CustomEventSystem;
+    CompleteLevels(3);
+    Arrive();
+    auto& bus = ces::Notifier::Instance();
+    int finished = 0;
+    auto subscription = bus.Subscribe<ces::MonthlyPassFinishOnboardingFlowMessage>(
+        [&](const ces::MonthlyPassFinishOnboardingFlowMessage&) { ++finished; });
+
+    // The play button pressed in its tutorial plays, then ends the onboarding.
+    bus.Notify(ces::HomescreenPlayButtonClickedInTutorialMessage{});
+    Frames(1);
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
+    EXPECT_EQ(finished, 1);
+    popups->HideAllPopups();
+
+    bus.Notify(ces::HomescreenActivatePlayButtonTutorialMessage{});
+    Frames(1);
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupTutorial));
+    popups->HideAllPopups();
+
+    engine::GameObject* background = engine::GameObject::Create("DialogueBackground");
+    auto* rt = background->AddComponent<engine::RectTransform>();
+    rt->SetAnchoredPosition({30, 40});
+    background->transform().SetLocalScale({2, 2, 1});
+    bus.Notify(ces::HomescreenDialogueBackgroundChangeParentMessage(background->handle()));
+    EXPECT_EQ(background->parent(), home->dialogueBackgroundRoot.get());
+    EXPECT_EQ(background->transform().localScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(rt->anchoredPosition(), (engine::Vector2{0, 0}));
+
+    bus.Notify(ces::LastLevelCompletedMessage{});
+    EXPECT_TRUE(Homescreen::lastLevelCompleted);
+
+    engine::SceneManager::Register("Elsewhere", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Elsewhere");
+    Frames(2);
+    Homescreen::lastLevelCompleted = false;
+    bus.Notify(ces::LastLevelCompletedMessage{});
+    EXPECT_FALSE(Homescreen::lastLevelCompleted);
 }
 
 }  // namespace

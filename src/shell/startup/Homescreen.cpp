@@ -158,6 +158,10 @@ void Homescreen::InitializePlayButton() {
             additional->gameObject().SetActive(hard);
         }
     }
+    // The caption sits in the middle unless a second line shows below it.
+    if (caption && additional)
+        if (auto* rt = caption->gameObject().GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, additional->gameObject().activeSelf() ? 18.0f : 0.0f});
     if (engine::Button* button = PlayButton.get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self = handle<Homescreen>()] {
@@ -182,17 +186,16 @@ void Homescreen::LoadLevel(int32_t level) {
 void Homescreen::OnLastLevelCompleted(const ces::LastLevelCompletedMessage&) { lastLevelCompleted = true; }
 
 void Homescreen::OnActivatePlayButtonTutorial(const ces::HomescreenActivatePlayButtonTutorialMessage&) {
-    engine::Button* button = PlayButton.get();
+    engine::Button* play = PlayButton.get();
     auto* popups = Popups();
-    if (!button || !popups) return;
-    HomescreenPlayButtonTutorialSignal signal;
-    signal.PlayButtonPosition = button->gameObject().transform().position();
+    if (!play || !popups) return;
     HandTutorialData hand;
-    hand.pointToObject = button->gameObject().handle();
+    hand.pointToObject = play->gameObject().handle();
     hand.rotationPortrait = {0, 0, 180};
     hand.scalePortrait = {1, 1, 1};
-    hand.multiplyOffset = 2.0f;
-    popups->ShowPopupNext(PopupType::PopupTutorial, {signal, hand}, true);
+    hand.multiplyOffset = 2.f;
+    popups->ShowPopupNext(PopupType::PopupTutorial,
+                          {HomescreenPlayButtonTutorialSignal{play->transform().position()}, hand}, true);
 }
 
 void Homescreen::OnPlayButtonClickedInTutorial(const ces::HomescreenPlayButtonClickedInTutorialMessage&) {
