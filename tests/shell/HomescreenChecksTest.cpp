@@ -26,6 +26,7 @@
 #include "liveops/WomensDayGift.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KReButton.h"
 #include "ranking/KReCore.h"
 #include "shell/messages/ScreenMessages.h"
 #include "shop/SuperSale.h"
@@ -343,7 +344,7 @@ TEST_F(HomescreenChecksTest, LegacyDeepLinksActOnTheFirstCaseOnly) {
         std::function<bool()> left;  // what stays for a later start
     };
     const Case cases[] = {
-        // The shop serves as its popup on the home screen until a shop screen listens there.
+        // No shop screen listens on this home screen yet: the shop opens as its popup.
         {"shop and reward", [] { Links::LinkPartShopShow = Links::RewardPopupShow = true; }, {"ShopPopup"},
          [] { return !Links::LinkPartShopShow && Links::RewardPopupShow; }},
         {"leaderboard and super sale", [] { Links::LinkPartLeaderboardShow = Links::LinkPartSuperSaleShow = true; },
@@ -388,6 +389,52 @@ TEST_F(HomescreenChecksTest, TheNameEntryOpensPastTenLevelsWithoutAValidName) {
         EXPECT_EQ(Queued([] { NameCheck::CheckShowNamePopupUserJourney(); }),
                   c.asked ? std::vector<std::string>{"PopupEnterName"} : std::vector<std::string>{});
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomescreenChecksTest, TheJewelCarnivalsDoubleBoosterIsAnnouncedOncePerVisit) {
+    Arrive();
+    auto event = std::make_shared<KReCore>();
+    event->Type = KReType::JewelCarnival;
+    event->State = KReCore::KReState::Rankings;
+    event->DateStart = clock().UtcNow().AddDays(-1);
+    event->DateEnd = clock().UtcNow().AddDays(1);
+    event->reJcDoubleBoosterCore.state = ReJcDoubleBoosterCore::State::Inactive;
+    event->reJcDoubleBoosterCore.ActivationTime = clock().UtcNow().AddSeconds(-5).Ticks();
+    KPlayer::RankingEvent = event;
+    EXPECT_EQ(Queued([&] { home->CheckRankingEventPopups(); }), std::vector<std::string>{"PopupReJcDoubleBooster"});
+    EXPECT_EQ(event->reJcDoubleBoosterCore.state, ReJcDoubleBoosterCore::State::InActivationTimeframe);
+    // Not again while this screen stays; the next visit asks again.
+    EXPECT_EQ(Queued([&] { event->reJcDoubleBoosterCore.UpdateStateOnSceneMap(); }), std::vector<std::string>{});
+    EXPECT_EQ(Queued([&] { home->CheckRankingEventPopups(); }), std::vector<std::string>{"PopupReJcDoubleBooster"});
+    // Less than two hours before the event's end the booster comes too late and ends.
+    event->reJcDoubleBoosterCore.state = ReJcDoubleBoosterCore::State::Inactive;
+    event->DateEnd = clock().UtcNow().AddHours(1);
+    EXPECT_EQ(Queued([&] { home->CheckRankingEventPopups(); }), std::vector<std::string>{});
+    EXPECT_EQ(event->reJcDoubleBoosterCore.state, ReJcDoubleBoosterCore::State::Ended);
+}
+
+TEST_F(HomescreenChecksTest, AnExpiredQualificationEndsTheEventAndHidesItsButton) {
+    Arrive();
+    engine::GameObject* object = engine::GameObject::Create("ReButton", home->RewardPinsParent->parent());
+    engine::GameObject* bar = engine::GameObject::Create("ProgressBar", object);
+    auto* button = object->AddComponent<KReButton>();
+    button->progressBar = bar->handle();
+    home->ReButton = button->handle<KReButton>();
+    auto event = std::make_shared<KReCore>();
+    event->State = KReCore::KReState::Qualification;
+    event->DateEnd = clock().UtcNow().AddHours(3);
+    KPlayer::RankingEvent = event;
+    home->CheckRankingEventPopups();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(bar->activeSelf()) << "qualifying shows its progress";
+    event->DateEnd = clock().UtcNow().AddSeconds(-1);
+    home->CheckRankingEventPopups();
+    EXPECT_EQ(event->State, KReCore::KReState::Unavailable);
+    EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace
