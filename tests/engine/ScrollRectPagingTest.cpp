@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -75,6 +77,14 @@ TEST_F(ScrollRectPagingTest, GoingToAPageReportsItAtOnceAndSettlesExactlyOnIt) {
     scroll->GoToPage(1);
     Frames(60);
     EXPECT_FLOAT_EQ(X(), -kPage);
+}
+
+TEST_F(ScrollRectPagingTest, ContentMovedOffItsPagesSettlesOnTheNearest) {
+    for (const auto& [x, page] : {std::pair{-kPage - 100, 1}, std::pair{-2 * kPage - 200, 3}, std::pair{80.f, 0}}) {
+        content->SetAnchoredPosition({x, 0});
+        Frames(60);
+        EXPECT_NEAR(X(), -kPage * static_cast<float>(page), 0.01f) << x;
+    }
 }
 
 TEST_F(ScrollRectPagingTest, ASwipeEndsOnTheNearestPageOrTheNextInItsDirection) {

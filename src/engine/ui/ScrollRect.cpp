@@ -279,6 +279,12 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
     if (dt <= 0) return;
+    // Moved off its pages by something else (a new view size, code): back to the nearest one.
+    if (snapToPages && !dragging_ && !snapping_) {
+        float axis = PageAxis() == 0 ? c->anchoredPosition().x : c->anchoredPosition().y;
+        int nearest = NearestPage();
+        if (std::fabs(axis - PagePosition(nearest)) > 0.5f) GoToPage(nearest);
+    }
     if (snapping_ && !dragging_) {
         Vector2 position = c->anchoredPosition();
         float& p = PageAxis() == 0 ? position.x : position.y;
