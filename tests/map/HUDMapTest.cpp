@@ -147,7 +147,7 @@ TEST_F(HUDMapTest, IsInitializedIsSetOnceAfterTheStartSteps) {
 }
 
 TEST(LivesTextTest, ShowsTheClampedNumberOrZero) {
-    const std::pair<const char*, int> cases[] = {{"3", 3}, {"10", 10}, {"14", 10}, {"-2", 0}, {"x", 0}, {"", 0}, {"2a", 0}};
+    const std::pair<const char*, int> cases[] = {{"3", 3}, {"10", 10}, {"14", 10}, {"-2", 0}, {"x", 0}, {"", 0}, {"2a", 0}, {"99999999999", 10}, {"-99999999999", 0}};
     for (const auto& [text, shown] : cases) {
         LivesText digit;
         digit.Text(text);

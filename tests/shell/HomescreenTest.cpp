@@ -175,6 +175,14 @@ TEST_F(HomescreenTest, WithoutLivesPlayOffersMoreLivesForTheLevel) {
     EXPECT_EQ(Top(), PopupType::PopupMoreLives);
     EXPECT_EQ(TopLevelParameter(), 4);
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
+
+    // The header's own way to more lives, without a level.
+    popups->HideAllPopups();
+    Frames(1);
+    EXPECT_TRUE(ui.IsVisible("Canvas/Header/AddMoreLives"));
+    ASSERT_TRUE(ui.Click("Canvas/Header/BuyLivesButton")) << ui.lastError();
+    EXPECT_EQ(Top(), PopupType::PopupMoreLives);
+    EXPECT_EQ(TopLevelParameter(), -1);
 }
 
 TEST_F(HomescreenTest, OnceEveryLevelIsPassedPlayOffersAMasterLevel) {
