@@ -1,4 +1,5 @@
-// The daily prize's day of the cycle, its table for new players, and the dated gifts' delivery.
+// The daily prize's day of the cycle, its table for new players, the dated gifts' delivery, and
+// the live-op service's requested level start.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -11,6 +12,7 @@
 #include "liveops/DailyPrizePopup.h"
 #include "liveops/KDailyPrize.h"
 #include "liveops/KDailyPrizeData.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -95,6 +97,22 @@ TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion)
     CollectablesController::InitializeCollectable<BirthdayGift>("{broken");
     EXPECT_EQ(stored()->Version, 3);
     EXPECT_EQ(log.CountContaining("Serialization failed: ", engine::LogLevel::Error), 1);
+}
+
+TEST_F(DailyPrizeTest, ARequestedLevelStartNeedsALevel) {
+    engine::GameObject* object = engine::GameObject::Create("LiveOpsService");
+    LiveOpsService* liveOps = object->AddComponent<LiveOpsService>();
+    liveOps->openPlayRequested = true;
+    liveOps->openPlayLevel = 0;
+    liveOps->CheckPlayPopup();
+    EXPECT_EQ(popups->popupStack.Count(), 0);
+    EXPECT_TRUE(liveOps->openPlayRequested) << "kept for when a level is named";
+    liveOps->openPlayLevel = 12;
+    liveOps->CheckPlayPopup();
+    EXPECT_FALSE(liveOps->openPlayRequested);
+    auto top = popups->popupStack.Top();
+    ASSERT_TRUE(top && top->type == Popups::PopupType::PopupLevelPlay);
+    EXPECT_EQ(std::any_cast<int32_t>(top->param.at(0)), 12);
 }
 
 }  // namespace

@@ -284,10 +284,13 @@ TEST_F(HomescreenChecksTest, TribesAreSetUpFrom25LevelsAndIntroducedOnlyAtExactl
         EXPECT_EQ(message, c.introduced);
         EXPECT_EQ(queued, c.introduced ? std::vector<std::string>{"PopupTribesInfo"} : std::vector<std::string>{});
     }
-    // Set up once: a later start at 25 introduces nothing again.
+    // Set up once, and kept: after a restart a start at 25 introduces nothing again.
     KGameSettings::tribesEnabled = true;
     CompleteLevels(25);
     Tribes::Instance().InitializeOnMap();
+    Tribes::Instance().IsInitializedOnMap = false;
+    Tribes::Instance().Init();
+    EXPECT_TRUE(Tribes::Instance().IsInitializedOnMap);
     EXPECT_EQ(Queued([&] { home->CheckTribes(); }), std::vector<std::string>{});
 }
 
