@@ -30,6 +30,7 @@ protected:
         GameObject* contentObject = GameObject::Create("Content", view);
         content = contentObject->AddComponent<RectTransform>();
         content->SetAnchors({0, 0}, {4, 1});
+        content->SetSizeDelta({0, 0});
         content->SetPivot({0, 0.5f});
         for (int i = 0; i < 4; ++i) {
             GameObject* page = DefaultControls::CreatePanel(contentObject, "Page" + std::to_string(i),
@@ -130,6 +131,24 @@ TEST_F(ScrollRectPagingTest, TheWheelTurnsOnePageAndAViewWithoutContentHasOnePag
     scroll->SetPage(2);
     Frames(2);
     EXPECT_FALSE(scroll->isSnapping());
+}
+
+TEST_F(ScrollRectPagingTest, AVerticalViewPagesDownwardsFromTheTop) {
+    // Three pages of 200 stacked in the same 300 × 200 view, page 0 at the top.
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    content->SetAnchors({0, -2}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
+    Frames(1);
+    EXPECT_EQ(scroll->pageCount(), 3);
+    EXPECT_EQ(scroll->currentPage(), 0);
+    scroll->SetPage(2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
+    ASSERT_TRUE(driver->Drag("Canvas/Pages", {0, -60}, 3)) << "a fast pull down shows the page above";
+    Frames(60);
+    EXPECT_EQ(scroll->currentPage(), 1);
+    EXPECT_NEAR(content->anchoredPosition().y, 200, 0.01f);
 }
 
 }  // namespace

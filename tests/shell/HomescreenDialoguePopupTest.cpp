@@ -180,6 +180,12 @@ TEST_F(HomescreenDialoguePopupTest, TheContinueButtonCanBeHeldBack) {
     Popup()->DisableContinueButton();
     driver->Click(panel);
     EXPECT_EQ(completed, 0);
+    // Beside the bubble a tap is taken by the popup and does nothing.
+    engine::GameObject* beside = driver->TopAt({20, 940});
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->parent(), &Popup()->gameObject());
+    driver->TapAt({20, 940});
+    EXPECT_EQ(completed, 0);
     Popup()->EnableContinueButton();
     ASSERT_TRUE(driver->Click(panel));
     EXPECT_EQ(completed, 1);

@@ -57,6 +57,9 @@ void HomescreenDialoguePopup::RegisterTemplate() {
         popup->backgroundRoot = background->GetComponent<engine::RectTransform>()->handle<engine::RectTransform>();
         popup->backgroundAnimator = AnimatorWith(*background, "HomescreenDialogueBackground");
 
+        // The dialogue is modal: a tap beside the bubble reaches nothing below it.
+        engine::DefaultControls::CreatePanel(&root, "Blocker", engine::Color{0, 0, 0, 0.01f});
+
         // The speech bubble; a click anywhere on it turns the page.
         engine::GameObject* panel = engine::DefaultControls::CreateButton(&root, "Panel", "", {480, 230});
         panel->GetComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(250, 244, 228));
