@@ -15,6 +15,8 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
@@ -22,6 +24,8 @@
 #include "shell/dialogues/KDialogueManager.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "shell/startup/Homescreen.h"
+#include "shell/startup/HomescreenRewardPin.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shell/ui/CustomToggleButton.h"
 #include "shell/ui/FlipCounterDigit.h"
@@ -33,7 +37,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kNoLivesScene = "NoLives";
 constexpr const char* kLevelUnavailableScene = "LevelUnavailable";
 
 // Why the last level asked for could not start, and the level to go on with instead (0: none).
@@ -66,24 +69,30 @@ void BuildLevelUnavailable(Scene&) {
 
 using PopupType = KSingletonePopupController::PopupType;
 
+// The way home from a level: the level is broken off and the home screen loaded.
+void GoHome() {
+    if (KMain* main = KMain::Instance())
+        main->IdiUMapu();
+    else
+        KSceneLoading::LoadScene(Homescreen::kSceneName);
+}
+
 // Where a placeholder leads once closed. A result popup's stand-in goes on the way that popup
-// would; any other leaves the level as it was, so closing a panel never costs the player.
+// would: a won level on to its result, a lost one home. Any other leaves the level as it was,
+// so closing a panel never costs the player.
 void AfterPlaceholder(PopupType type) {
     if (SceneManager::ActiveSceneName() != KSceneGame::kSceneName) return;
     const bool won = KEndLevel::endGameCause == KEndLevel::EndGameCause::WIN;
     switch (type) {
         case PopupType::PopupLevelFailed:
-            // Another try; the no-lives screen when none is left.
-            StartLevelScene();
-            return;
         case PopupType::PopupLevelRewind:
-            // Declined: the marbles run into the hole and the level is lost.
-            KEndLevel::SetEndGameBallsEntering();
+        case PopupType::PopupMoreLives:
+            GoHome();
             return;
         case PopupType::PopupTimeIsUp:
         case PopupType::PopupDragonflyLevelCleared:
             if (!won)
-                KEndLevel::OpenRewindPopup();
+                GoHome();
             else if (KMetaData::GetCurrentLevelType() == LevelType::TIMED)
                 KSceneGame::OpenPopupLevelComplete();
             else
@@ -97,23 +106,6 @@ void AfterPlaceholder(PopupType type) {
         KMain::isGamePaused.Set(KMain::PauseReason::PopupsOpen, false);
         KMain::isGamePaused.Set(KMain::PauseReason::Settings, false);
     }
-}
-
-void BuildNoLives(Scene&) {
-    GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
-    DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(24, 28, 40));
-    GameObject* title = DefaultControls::CreateText(canvas, "Title", "No lives left", 44);
-    auto* titleRt = title->GetComponent<RectTransform>();
-    titleRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    titleRt->SetSizeDelta({500, 80});
-    titleRt->SetAnchoredPosition({0, 80});
-    GameObject* body = DefaultControls::CreateText(
-        canvas, "Message", "Lives refill on the home screen, which this build does not have yet.", 24,
-        Color{0.85f, 0.88f, 1, 1});
-    auto* bodyRt = body->GetComponent<RectTransform>();
-    bodyRt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    bodyRt->SetSizeDelta({480, 120});
-    bodyRt->SetAnchoredPosition({0, -20});
 }
 
 }  // namespace
@@ -135,18 +127,23 @@ void RegisterWidgetTemplates() {
     RewardItem::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
     ChestBase::RegisterTemplate();
+    HomescreenRewardPin::RegisterTemplates();
 }
 
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
     RegisterWidgetTemplates();
-    SceneManager::Register(kNoLivesScene, BuildNoLives);
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;
     KPopupLevelComplete::startLevel = [](int32_t level) { StartLevelScene(level); };
+    // Where the level's ways out arrive, and the popup that leads into the next one.
+    Homescreen::Register();
+    KPopupLevelPlay::RegisterTemplate();
+    KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {
@@ -163,8 +160,9 @@ void StartLevelScene(std::optional<int32_t> asked) {
     }
     KMetaData::CurrentLevel(level);
     if (KPlayer::GetPlayerLives() <= 0) {
+        // The home screen's play button offers more lives.
         Log::Info("No lives left: the level cannot start");
-        KSceneLoading::LoadScene(kNoLivesScene);
+        KSceneLoading::LoadScene(Homescreen::kSceneName);
         return;
     }
     unavailableReason.clear();

@@ -8,6 +8,7 @@
 
 #include "ColorSortStart.h"
 #include "DialogueStart.h"
+#include "GreetingStart.h"
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "WidgetGallery.h"
@@ -40,6 +41,7 @@
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KNotchFix.h"
+#include "shell/startup/KIntroSceneController.h"
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KScenePlay.h"
 
@@ -96,6 +98,7 @@ void RegisterScenes() {
     RegisterLevelScenes();
     KSceneLoadGame::Register();
     KScenePlay::Register();
+    KIntroSceneController::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
@@ -140,7 +143,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
-        options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue") {
+        options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue" &&
+        options.command != "intro" && options.command != "returning-video") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -204,6 +208,10 @@ int main(int argc, char** argv) {
         StartWidgetGallery();
     } else if (options.command == "dialogue") {
         if (!StartDialogueShowcase(options.dialogue)) return 2;
+    } else if (options.command == "intro") {
+        StartIntroScene();
+    } else if (options.command == "returning-video") {
+        StartReturningPlayerVideo();
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
         StartLevelScene(options.level);

@@ -334,6 +334,17 @@ void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
     Dispatch(&KIAnalytics::EvAcceptTC, map);
 }
 
+void KAnalyticsController::EvIntroSkipped(engine::TimeSpan introDuration, bool skipped, float counterTimer,
+                                          int32_t skipScene, const std::string& animation) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("counter_timer", counterTimer);
+    map.Set("skip_scene", skipScene);
+    map.Set("skipped", AnalyticsParameters::BoolText(skipped));
+    map.Set("total_time", introDuration);
+    map.Set("animation", animation);
+    Dispatch(&KIAnalytics::EvIntroSkipped, map);
+}
+
 void KAnalyticsController::EnterName(const std::string& name) {
     AnalyticsParameters map;
     map.Set("name", name);

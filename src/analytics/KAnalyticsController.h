@@ -9,6 +9,7 @@
 #include "analytics/AppsFlyerIOSUserStatus.h"
 #include "analytics/KIAnalytics.h"
 #include "engine/Routine.h"
+#include "engine/TimeSpan.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
 
@@ -65,6 +66,10 @@ public:
     void EvFirstSceneEnter();
     // The first story dialogue of the map has ended.
     void EvFirstDialogEnd();
+    // The intro handed over to the map: its length, whether the player skipped it, the frame
+    // time it ran, the picture it was on and the animation's name.
+    void EvIntroSkipped(engine::TimeSpan introDuration, bool skipped, float counterTimer, int32_t skipScene,
+                        const std::string& animation);
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);

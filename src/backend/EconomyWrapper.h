@@ -54,6 +54,8 @@ public:
 
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();
+    // Stands for a service that answered its start (tests of the features it gates).
+    void SetInitSuccesfullForTests(bool value) { initSuccesfull_ = value; }
 
 private:
     bool initSuccesfull_ = false;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-// The daily prize's records. For now only the reward item, which the ranking tables use too.
+#include "engine/DateTime.h"
+#include "foundation/Reward.h"
+
+// The daily prize's records: the reward item of the older cells, one day of the table, and the
+// stored day and date of the last claim.
 class KDailyPrizeData {
 public:
     enum class DPItemType : int32_t {
@@ -25,4 +30,23 @@ public:
         float time = 0;      // minutes
         bool operator==(const DPRewardItem&) const = default;
     };
+
+    // One day of the five-day table.
+    struct DPDailyItem {
+        std::vector<Reward> rewardItems;
+        template <class F>
+        void JsonFields(F& f) {
+            f.field("rewardItems", rewardItems);
+        }
+    };
+    using Table = std::vector<DPDailyItem>;
+
+    // The day (1 to 5) last claimed; 0 when never claimed.
+    static int32_t GetCurrentDayIndex();
+    static void SetCurrentDayIndex(int32_t day);
+    // The moment of the last claim; the minimum date when never claimed.
+    static engine::DateTime GetLastSavedDateTime();
+    static void SetLastSavedDateTime(engine::DateTime date);
+    // New players get boosters in place of the infinite kinds they have not met yet.
+    static void FixRewards(Table& table);
 };

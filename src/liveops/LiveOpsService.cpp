@@ -5,6 +5,7 @@
 #include "platform/LiveOpsOffers.h"
 #include "player/KPlayerPrefs.h"
 #include "player/UserUniqueId.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 engine::Routine LiveOpsService::Initialize() {
     // No live op of the registry is built yet: the registry starts empty and nothing activates.
@@ -25,4 +26,16 @@ void LiveOpsService::TransferOldSegmentationToBalancyIfNeeded(bool force) {
     if (!InternetConnectivity::Check() || !offersStarted) return;
     if (KPlayerPrefs::GetInt(kSegmentTransferredKey, 0) != 0 && !force) return;
     KPlayerPrefs::SetInt(kSegmentTransferredKey, 1);
+}
+
+void LiveOpsService::CheckPlayPopup() {
+    auto* popups = KSingletonePopupController::Instance();
+    if (openPlayRequested && openPlayLevel > 0) {
+        openPlayRequested = false;
+        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
+    }
+    if (openSeasonTicketRequested) {
+        openSeasonTicketRequested = false;
+        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSeasonalTicketMain);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,10 +27,35 @@ public:
     // unless forced.
     void TransferOldSegmentationToBalancyIfNeeded(bool force);
 
+    // At a home or map start: the legacy events' own activation. The beast-hatching event, the
+    // season ticket and the makeover join the service with those events; none is held yet.
+    void CheckLegacyLiveOpsActivation() {}
+    // At a home or map start: a requested level start (with a level above 0) or season-ticket
+    // popup, queued behind the open popups.
+    void CheckPlayPopup();
+    bool openPlayRequested = false;
+    int32_t openPlayLevel = 0;
+    bool openSeasonTicketRequested = false;
+
     bool initialized = false;
     // The remote offer service answered its start.
     bool offersStarted = false;
     static constexpr const char* kSegmentTransferredKey = "BALANCY_SEGMENT_TRANSFERRED";
+
+    // The base of the offers of the remote live-ops service that are running now.
+    class Offer {
+    public:
+        virtual ~Offer() = default;
+    };
+    std::vector<std::shared_ptr<Offer>> offers;
+
+    // The running offer that is a T, or none.
+    template <class T>
+    T* GetOffer() const {
+        for (const auto& offer : offers)
+            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
+        return nullptr;
+    }
 
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;

@@ -4,6 +4,7 @@
 
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/DummyRankingEvent.h"
@@ -34,6 +35,13 @@ void KReCore::Load() {
                 event->State = static_cast<KReState>(state);
             event->DateStart = ReadDate(record, "DateStart");
             event->DateEnd = ReadDate(record, "DateEnd");
+            auto booster = record.find("reJcDoubleBoosterCore");
+            if (booster != record.end() && booster->is_object()) {
+                event->reJcDoubleBoosterCore.ActivationTime = booster->value("ActivationTime", int64_t{0});
+                const int32_t boosterState = booster->value("state", 0);
+                if (boosterState >= 0 && boosterState <= static_cast<int32_t>(ReJcDoubleBoosterCore::State::Ended))
+                    event->reJcDoubleBoosterCore.state = static_cast<ReJcDoubleBoosterCore::State>(boosterState);
+            }
         } else {
             engine::Log::Warning("The stored ranking event does not read; starting without one");
         }
@@ -45,12 +53,43 @@ void KReCore::Save() const {
     nlohmann::json record = {{"Type", static_cast<int32_t>(Type)},
                              {"State", static_cast<int32_t>(State)},
                              {"DateStart", DateText(DateStart)},
-                             {"DateEnd", DateText(DateEnd)}};
+                             {"DateEnd", DateText(DateEnd)},
+                             {"reJcDoubleBoosterCore",
+                              {{"ActivationTime", reJcDoubleBoosterCore.ActivationTime},
+                               {"state", static_cast<int32_t>(reJcDoubleBoosterCore.state)},
+                               {"RemainingTime", reJcDoubleBoosterCore.RemainingTime().Ticks()}}}};
     KPlayerPrefs::SetString(KPlayerPrefs::RANKINGEVENT, record.dump());
 }
 
 void KReCore::UpdateState(bool somethingChanged, int32_t /*progress*/, int32_t /*score*/) {
     if (somethingChanged) Save();
+}
+
+engine::TimeSpan KReCore::RemainingTime() const {
+    const engine::DateTime now = TimeProvider::Current().UtcNow();
+    switch (State) {
+        case KReState::Qualification:
+        case KReState::Rankings:
+            return DateEnd - now;
+        case KReState::CalculatingRankings:
+            return DateEnd + engine::TimeSpan::FromHours(1) - now;
+        default:
+            return engine::TimeSpan::Zero;
+    }
+}
+
+void KReCore::SaveJCstate(ReJcDoubleBoosterCore::State state, bool save) {
+    reJcDoubleBoosterCore.state = state;
+    if (save) Save();
+}
+
+bool KReCore::ShowPopups() {
+    if (popupsToShow.empty()) return false;
+    auto pending = std::move(popupsToShow);
+    popupsToShow.clear();
+    if (auto* popups = KSingletonePopupController::Instance())
+        for (auto& [type, parameters] : pending) popups->ShowPopupLater(type, std::move(parameters));
+    return true;
 }
 
 bool KReCore::NeedsReSyncAtStart(engine::DateTime utcNow, bool checkStart) const {

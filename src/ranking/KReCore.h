@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/DateTime.h"
 
+#include "foundation/Extensions.h"
 #include "ranking/KReType.h"
+#include "ranking/ReJcDoubleBoosterCore.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 // The ranking event the player takes part in. For now its state and the flags the player state
 // and the level read; the kinds and their state machine join it with the ranking events.
@@ -33,6 +38,14 @@ public:
     bool IsReSyncInProgress = false;
 
     bool IsActive() const { return State != KReState::Unavailable; }
+    // Until the window's end while qualifying or ranking, an hour more while the rankings are
+    // calculated, zero otherwise; negative once the end has passed.
+    engine::TimeSpan RemainingTime() const;
+
+    // The jewel carnival's double booster; the other kinds leave it Disabled.
+    ReJcDoubleBoosterCore reJcDoubleBoosterCore;
+    // Every change of the booster's state goes through here; `save` stores the event.
+    void SaveJCstate(ReJcDoubleBoosterCore::State state, bool save);
 
     // The stored event (per-user "RANKINGEVENT") becomes KPlayer::RankingEvent; nothing stored
     // or a record that does not read gives the empty event.
@@ -45,6 +58,16 @@ public:
     // An event in the window, or with a state of its own, that start-up syncs with the backend
     // while online. `checkStart`: the window must have opened (the web build skips that test).
     bool NeedsReSyncAtStart(engine::DateTime utcNow, bool checkStart) const;
+    // The popups the event has decided to show, in order, with their parameters.
+    std::vector<std::pair<KSingletonePopupController::PopupType, Extensions::Parameters>> popupsToShow;
+    // Hands the pending popups to the popup manager's later mode and empties the list; false
+    // when nothing was pending.
+    bool ShowPopups();
+    // An offer the event wants shown now (the kinds with an offer decide); none by default.
+    virtual bool ShouldShowOffer(KSingletonePopupController::PopupType& popup) {
+        popup = KSingletonePopupController::PopupType::None;
+        return false;
+    }
     // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
     virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
     // Ornaments show while the event qualifies or ranks.

@@ -174,3 +174,21 @@ TEST(SimFramesTest, TenMinutesOfPlayAtAnyFrameLengthWithoutOverflow) {
 }
 
 }  // namespace
+
+TEST(GreetingCommandsTest, TheIntroHandsOverAtItsEndAndTheVideoIsDrawn) {
+    testsupport::TempDir data;
+    const std::string common = "--headless --data " + data.str();
+    const Outcome playing = Marble("intro " + common + " --frames 300");
+    EXPECT_EQ(playing.status, 0) << playing.output;
+    EXPECT_NE(playing.output.find("scene IntroScene, 300 frames"), std::string::npos) << playing.output;
+    // Twelve seconds of story, then the next scene, whichever of the map, home or title the
+    // build has.
+    const Outcome ended = Marble("intro " + common + " --frames 780");
+    EXPECT_EQ(ended.status, 0) << ended.output;
+    EXPECT_EQ(ended.output.find("scene IntroScene"), std::string::npos) << ended.output;
+
+    const std::string shot = data.str() + "/video.png";
+    const Outcome video = Marble("returning-video " + common + " --frames 120 --screenshot " + shot);
+    EXPECT_EQ(video.status, 0) << video.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}

@@ -10,14 +10,17 @@
 #include "LevelStart.h"
 #include "engine/Engine.h"
 #include "foundation/KLocalization.h"
+#include "gameplay/KLevel.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KStartLevelAnim.h"
 #include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/KPopupLevelPlay.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SettingsPopup.h"
+#include "shell/startup/Homescreen.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -100,24 +103,58 @@ TEST(LevelFlowTest, AWonLevelKeepsItsWinWhenThePanelOfItsBonusIsClosed) {
     EXPECT_EQ(KPlayer::lives, KPlayer::maxLives) << "the win gave back its life and took no other";
 }
 
-TEST(LevelFlowTest, ContinueAfterAWinDoesNotStartANextLevelThatCannotBePlayed) {
+// The won level's popup, on top.
+KPopupLevelComplete* LevelCompletePopup() {
+    auto top = KSingletonePopupController::Instance()->popupStack.Top();
+    return top && top->popupObject ? top->popupObject->GetComponent<KPopupLevelComplete>() : nullptr;
+}
+
+// The home screen's play button, then the level start popup's Play.
+void PlayFromHome(LevelSimulation& sim) {
+    Homescreen* home = engine::World::Current().FindObjectOfType<Homescreen>();
+    ASSERT_NE(home, nullptr);
+    home->OnPlayButtonClicked();
+    sim.Step();
+    ASSERT_EQ(TopPopup(), PopupType::PopupLevelPlay);
+    KSingletonePopupController::Instance()->popupStack.Top()->popupObject->GetComponent<KPopupLevelPlay>()->PlayButtonAction();
+    sim.Step();
+}
+
+TEST(LevelFlowTest, AWonLevelsContinueComesHomeWithItsPinAndPlayLeadsToTheNextLevel) {
     engine::LogCapture quiet;
+    LevelSimulation sim(LevelOneSeedFive());
+    ASSERT_TRUE(WinLevelOne(sim));
+    ASSERT_NE(LevelCompletePopup(), nullptr);
+    const int32_t progress = KPlayer::playLevelRewardsProgress;
+    LevelCompletePopup()->Continue();
+    for (int i = 0; i < 20; ++i) sim.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
+    EXPECT_EQ(KPlayer::playLevelRewardsProgress, progress + 1) << "the won level adds its pin";
+    EXPECT_FALSE(KMetaData::IsLevelPassed);
+    PlayFromHome(sim);
+    sim.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "SceneGame");
+    EXPECT_EQ(KMetaData::CurrentLevel(), 2);
+}
+
+TEST(LevelFlowTest, TheNextLevelThatCannotBePlayedIsNotStartedFromHome) {
+    engine::LogCapture quiet;
+    // A level read by an earlier test must be read again from the damaged copy.
+    KLevel::cachedLevels.clear();
     AssetsCopy copy;
     std::ofstream(copy.File("LevelsJSON/level2.json"), std::ios::trunc) << "{\"pathIndex\": 2, \"ty";
     testsupport::ScopedAssetsFolder assets(copy.root().string());
     LevelSimulation sim(LevelOneSeedFive());
     ASSERT_TRUE(WinLevelOne(sim));
-    ASSERT_EQ(TopPopup(), PopupType::PopupLevelComplete);
-    auto* popup = KSingletonePopupController::Instance()
-                      ->popupStack.Top()
-                      ->popupObject->GetComponent<KPopupLevelComplete>();
-    ASSERT_NE(popup, nullptr);
-    popup->Continue();
+    ASSERT_NE(LevelCompletePopup(), nullptr);
+    LevelCompletePopup()->Continue();
+    for (int i = 0; i < 20; ++i) sim.Step();
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
+    PlayFromHome(sim);
     sim.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelUnavailable");
     EXPECT_NE(LevelUnavailableReason().find("level2"), std::string::npos);
-    EXPECT_EQ(KMetaData::CurrentLevel(), 1);
-    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives) << "no life is taken for it";
 }
 
 TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
@@ -166,20 +203,40 @@ TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
     EXPECT_TRUE(KMain::isGamePaused) << "the exit question holds the level";
 }
 
-TEST(LevelFlowTest, ALostLevelsPanelStartsTheLevelAgainForALife) {
+TEST(LevelFlowTest, TheResultPanelsOfALostLevelLeadHomeWithoutAPin) {
+    engine::LogCapture quiet;
+    for (PopupType type : {PopupType::PopupLevelFailed, PopupType::PopupLevelRewind, PopupType::PopupTimeIsUp,
+                           PopupType::PopupDragonflyLevelCleared, PopupType::PopupMoreLives}) {
+        SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
+        LevelSimulation sim({.level = 1, .seed = 2});
+        ASSERT_TRUE(sim.Start());
+        sim.Run(100);
+        const int lives = KPlayer::lives;
+        const int32_t progress = KPlayer::playLevelRewardsProgress;
+        KSingletonePopupController::Instance()->ShowPopupNow(type, {}, true);
+        sim.Step();
+        PressOk();
+        for (int i = 0; i < 20; ++i) sim.Step();
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
+        EXPECT_EQ(KMain::Instance(), nullptr);
+        EXPECT_EQ(KPlayer::lives, lives) << "no further life is taken";
+        EXPECT_EQ(KPlayer::playLevelRewardsProgress, progress);
+    }
+}
+
+TEST(LevelFlowTest, ALevelStartedWithoutLivesArrivesHomeWhosePlayOffersLives) {
     engine::LogCapture quiet;
     LevelSimulation sim({.level = 1, .seed = 2});
     ASSERT_TRUE(sim.Start());
-    sim.Run(100);
-    const KMain* before = KMain::Instance();
-    const int lives = KPlayer::lives;
-    KSingletonePopupController::Instance()->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
+    KPlayer::lives = 0;
+    StartLevelScene(1);
+    for (int i = 0; i < 20; ++i) sim.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
+    Homescreen* home = engine::World::Current().FindObjectOfType<Homescreen>();
+    ASSERT_NE(home, nullptr);
+    home->OnPlayButtonClicked();
     sim.Step();
-    PressOk();
-    sim.Step();
-    sim.Step();
-    EXPECT_NE(KMain::Instance(), before);
-    EXPECT_EQ(KPlayer::lives, lives - 1);
+    EXPECT_EQ(TopPopup(), PopupType::PopupMoreLives);
 }
 
 TEST(DamagedLevelTest, ALevelThatCannotBePlayedIsNeitherStartedNorMadeCurrentAndTakesNoLife) {

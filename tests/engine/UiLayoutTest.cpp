@@ -76,6 +76,20 @@ TEST_F(UiLayoutTest, AnchorsAndPivotPlaceAnElementOnTwoScreens) {
     }
 }
 
+TEST_F(UiLayoutTest, AnElementPlacedUnderAnInactiveCanvasKeepsItsPlaceWhenItWakes) {
+    Screen::SetSize(540, 960);
+    GameObject* canvas = Canvas();
+    canvas->SetActive(false);
+    auto* badge = Element(canvas, "Badge", {100, 50});
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetPivot({1, 1});
+    badge->SetAnchoredPosition({-10, -10});
+    canvas->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, -10));
+    ExpectRect(OnScreen(badge), Rect::MinMax(430, 900, 530, 950), 0.05f);
+}
+
 TEST_F(UiLayoutTest, OffsetsAndSizeDeltaAgree) {
     GameObject* canvas = Canvas();
     Screen::SetSize(540, 960);

@@ -6,6 +6,7 @@
 #include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
+#include "WelcomeBackEndpoints.h"
 
 namespace standin {
 
@@ -32,6 +33,7 @@ Endpoints::Endpoints() {
     AddPlayerRecordEndpoints(*this);
     AddConfigEndpoints(*this);
     AddAccountEndpoints(*this);
+    AddWelcomeBackEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

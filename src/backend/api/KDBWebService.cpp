@@ -619,6 +619,17 @@ void KDBWebService::SetWhatsNewData(const std::string& json) {
                                     kRequestTimeLimit));
 }
 
+void KDBWebService::SetWelcomeBackLastTimePlayed() {
+    Body body = Body::object();
+    body["deviceId"] = KPlayer::deviceID();
+    body["fbid"] = KPlayer::GetPlayerFBID();
+    auto done = [](bool wwwError, const std::string& wwwData) {
+        if (wwwError) KDebug::LogWarning("www SetWelcomeBackData error. error data: " + wwwData);
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SetWelcomeBackData", std::move(body), done,
+                                    kRequestTimeLimit));
+}
+
 // ---- Gold ----
 
 void KDBWebService::SyncPlayerGold(int32_t gold, const std::string& product, GoldSyncDone actionToDo,

@@ -150,6 +150,9 @@ public:
     void GetWhatsNewData();
     // Sends the what's-new record's JSON text; the answer is ignored.
     void SetWhatsNewData(const std::string& json);
+    // Tells the backend the player is playing now, for the welcome-back gift's count of days
+    // away. Fire-and-forget; the answer is ignored.
+    void SetWelcomeBackLastTimePlayed();
 
     // ---- Gold ----
 

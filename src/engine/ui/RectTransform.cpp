@@ -6,10 +6,13 @@
 namespace engine {
 
 void RectTransform::Awake() {
-    Vector3 local = transform().localPosition();
-    written_ = local.xy();
-    reference_ = {};
-    anchoredPosition_ = local.xy();
+    // On an object made inactive, the setters may have placed it already: that stays.
+    if (!placed_) {
+        Vector3 local = transform().localPosition();
+        written_ = local.xy();
+        reference_ = {};
+        anchoredPosition_ = local.xy();
+    }
     ApplyLayout();
 }
 
@@ -57,6 +60,7 @@ void RectTransform::ApplyLayout() {
     Vector2 target = reference_ + anchoredPosition_;
     if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
     written_ = target;
+    placed_ = true;
 }
 
 template <class T>

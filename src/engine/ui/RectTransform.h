@@ -75,6 +75,8 @@ private:
     // The local position this component last wrote or saw, and the anchor point it used.
     mutable Vector2 written_{};
     mutable Vector2 reference_{};
+    // Placed under a parent rectangle at least once (possibly before Awake, on an inactive object).
+    mutable bool placed_ = false;
 };
 
 inline RectTransform* RectTransformOf(const GameObject& o) {

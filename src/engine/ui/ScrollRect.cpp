@@ -36,7 +36,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollRect::SetContent(RectTransform* r) { content_ = r ? r->handle<RectTransform>() : Handle<RectTransform>(); }
+void ScrollRect::SetContent(RectTransform* r) {
+    content_ = r ? r->handle<RectTransform>() : Handle<RectTransform>();
+    snapping_ = false;
+}
 void ScrollRect::SetViewport(RectTransform* r) { viewport_ = r ? r->handle<RectTransform>() : Handle<RectTransform>(); }
 
 RectTransform* ScrollRect::viewport() const {
@@ -142,11 +145,80 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalized(1, p.y);
 }
 
+float ScrollRect::PageSize() const {
+    RectTransform* view = viewport();
+    if (!view) return 0;
+    return PageAxis() == 0 ? view->rect().width : view->rect().height;
+}
+
+int ScrollRect::pageCount() const {
+    float size = PageSize();
+    if (!content_ || size <= 0) return 1;
+    Bounds b = GetBounds();
+    float length = PageAxis() == 0 ? b.content.width : b.content.height;
+    return std::max(1, static_cast<int>(std::lround(length / size)));
+}
+
+int ScrollRect::ClampPage(int page) const { return std::clamp(page, 0, pageCount() - 1); }
+
+int ScrollRect::NearestPage() const {
+    float size = PageSize();
+    if (!content_ || size <= 0) return 0;
+    Bounds b = GetBounds();
+    float scrolled = PageAxis() == 0 ? b.view.xMin() - b.content.xMin() : b.content.yMax() - b.view.yMax();
+    return ClampPage(static_cast<int>(std::lround(scrolled / size)));
+}
+
+int ScrollRect::currentPage() const { return snapping_ ? targetPage_ : NearestPage(); }
+
+float ScrollRect::PagePosition(int page) const {
+    RectTransform* c = content_.get();
+    if (!c) return 0;
+    Bounds b = GetBounds();
+    float size = PageSize() * static_cast<float>(page);
+    if (PageAxis() == 0) return c->anchoredPosition().x + (b.view.xMin() - size - b.content.xMin());
+    return c->anchoredPosition().y + (b.view.yMax() + size - b.content.yMax());
+}
+
+void ScrollRect::GoToPage(int page) {
+    if (!content_) return;
+    targetPage_ = ClampPage(page);
+    snapping_ = true;
+    snapVelocity_ = 0;
+    velocity_ = {};
+}
+
+void ScrollRect::SetPage(int page) {
+    RectTransform* c = content_.get();
+    if (!c) return;
+    targetPage_ = ClampPage(page);
+    snapping_ = false;
+    velocity_ = {};
+    Vector2 p = c->anchoredPosition();
+    (PageAxis() == 0 ? p.x : p.y) = PagePosition(targetPage_);
+    SetContentPosition(p);
+}
+
+// A fast release goes on to the page after the one the drag began on, in the swipe's direction,
+// unless the drag already carried the content further; a slow one settles on the nearest page.
+int ScrollRect::SwipeTarget() const {
+    int nearest = NearestPage();
+    float speed = PageAxis() == 0 ? -velocity_.x : velocity_.y;  // towards higher pages
+    if (std::fabs(speed) <= swipeVelocity) return nearest;
+    int direction = speed > 0 ? 1 : -1;
+    int next = dragStartPage_ + direction;
+    return ClampPage(direction > 0 ? std::max(next, nearest) : std::min(next, nearest));
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* view = viewport();
     if (!view || !content_) return;
+    if (snapToPages) {
+        dragStartPage_ = currentPage();
+        snapping_ = false;
+    }
     // From where the press began, so the content keeps under the finger.
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.pressPosition, pointerStart_);
     contentStart_ = content_->anchoredPosition();
@@ -171,11 +243,21 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    if (dragging_ && snapToPages) GoToPage(SwipeTarget());
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     RectTransform* c = content_.get();
     if (!c) return;
+    if (snapToPages) {
+        // The same sense as an unsnapped wheel: the content moves as it would, a page at a time.
+        Vector2 d = data.scrollDelta;
+        float step = PageAxis() == 0 ? (std::fabs(d.y) > std::fabs(d.x) ? d.y : -d.x) : -d.y;
+        if (step != 0) GoToPage(currentPage() + (step > 0 ? 1 : -1));
+        return;
+    }
     Vector2 delta = data.scrollDelta;
     delta.y *= -1;
     if (vertical && !horizontal) {
@@ -197,6 +279,26 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
     if (dt <= 0) return;
+    // Moved off its pages by something else (a new view size, code): back to the nearest one.
+    if (snapToPages && !dragging_ && !snapping_) {
+        float axis = PageAxis() == 0 ? c->anchoredPosition().x : c->anchoredPosition().y;
+        int nearest = NearestPage();
+        if (std::fabs(axis - PagePosition(nearest)) > 0.5f) GoToPage(nearest);
+    }
+    if (snapping_ && !dragging_) {
+        Vector2 position = c->anchoredPosition();
+        float& p = PageAxis() == 0 ? position.x : position.y;
+        float target = PagePosition(targetPage_);
+        p = SmoothDamp(p, target, snapVelocity_, snapTime, dt);
+        if (std::fabs(p - target) < 0.5f) {
+            p = target;
+            snapping_ = false;
+        }
+        SetContentPosition(position);
+        previous_ = c->anchoredPosition();
+        hasPrevious_ = true;
+        return;
+    }
     Vector2 offset = CalculateOffset({});
     Vector2 position = c->anchoredPosition();
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
@@ -218,7 +320,7 @@ void ScrollRect::LateUpdate() {
         if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
         SetContentPosition(position);
     }
-    if (dragging_ && inertia && hasPrevious_) {
+    if (dragging_ && (inertia || snapToPages) && hasPrevious_) {
         Vector2 fresh = (c->anchoredPosition() - previous_) / dt;
         velocity_ = Vector2::Lerp(velocity_, fresh, std::min(1.f, dt * 10));
     }

@@ -1,5 +1,6 @@
 #include "shell/popups/SystemPopups.h"
 
+#include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
 #include "shell/popups/KPopupExitGame.h"
@@ -13,6 +14,7 @@
 #include "shell/popups/PopupAllowTrackingTransparency.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/popups/PopupGameUpdateMap.h"
+#include "shell/popups/PopupOldPlayerToNewSceneMap.h"
 #include "shell/popups/PopupSoundSettings.h"
 #include "shell/popups/PopupTutorialSpotlight.h"
 #include "shell/popups/PopupUpdateGameV2.h"
@@ -40,4 +42,6 @@ void SystemPopups::RegisterTemplates() {
     KPopupUpdateGame::RegisterTemplate();
     PopupGameUpdateMap::RegisterTemplate();
     SettingsPopup::RegisterTemplate();
+    PopupOldPlayerToNewSceneMap::RegisterTemplate();
+    HomescreenDialoguePopup::RegisterTemplate();
 }

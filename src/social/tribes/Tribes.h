@@ -6,11 +6,16 @@
 #include "foundation/Singleton.h"
 #include "social/tribes/Team.h"
 
-// The player's tribe. For now its start: the web build has none, and switching tribes off
-// forgets the player's.
+// The player's tribe. For now its start (the web build has none, and switching tribes off
+// forgets the player's) and whether the tribes were introduced on the map, which is kept in the
+// device-wide record "tribes".
 class Tribes : public Singleton<Tribes> {
 public:
     void Init();
+    // The tribes were introduced to the player: set once and saved.
+    void InitializeOnMap();
+    // Writes what is kept of the record; its other members join with the tribes.
+    void Save() const;
 
     // The player's team; none until the backend has named one.
     std::optional<std::string> TribeID;

@@ -6,6 +6,9 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/KSceneLoading.h"
 
 namespace {
 
@@ -43,6 +46,36 @@ void ShooterManager::LoadRoster() {
 
 bool ShooterManager::GotMinimumLevelForShooters() const {
     return static_cast<int64_t>(KPlayer::GetLevelScores().size()) + 1 >= shooterConfig.MinimumLevel;
+}
+
+bool ShooterManager::IsTutorialSeen() const {
+    return KPlayerPrefs::GetBool(KPlayerPrefs::SHOOTER_TUTORIAL_SEEN);
+}
+
+void ShooterManager::SetTutorialSeen() {
+    KPlayerPrefs::SetBool(KPlayerPrefs::SHOOTER_TUTORIAL_SEEN, true);
+}
+
+void ShooterManager::OpenShooterShop(bool showTutorial) {
+    const bool onScreenScene =
+        KSceneLoading::IsActiveScene("HomescreenScene") || KSceneLoading::IsActiveScene("SceneMap");
+    if (onScreenScene && shopScreenActivator_)
+        OpenShooterShopScreen(showTutorial);
+    else
+        OpenShooterShopPopup(showTutorial);
+}
+
+void ShooterManager::OpenShooterShopScreen(bool showTutorial) {
+    if (shopScreenActivator_) shopScreenActivator_(ShopParameters(showTutorial));
+}
+
+void ShooterManager::OpenShooterShopPopup(bool showTutorial) {
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNext(KSingletonePopupController::PopupType::PopupShooterShop, ShopParameters(showTutorial));
+}
+
+Extensions::Parameters ShooterManager::ShopParameters(bool showTutorial) const {
+    return {shooters, showTutorial};
 }
 
 std::string ShooterManager::LoadCurrentShooter() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/Extensions.h"
 #include "foundation/Singleton.h"
 #include "gameplay/specials/shooters/ShooterConfig.h"
 #include "gameplay/specials/shooters/ShooterData.h"
@@ -21,6 +23,22 @@ public:
 
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
+
+    // The home screen and the map introduce the shooter shop once ("ShooterTutorialSeen").
+    bool IsTutorialSeen() const;
+    void SetTutorialSeen();
+
+    // The shop screen on "HomescreenScene" and "SceneMap", the popup PopupShooterShop elsewhere.
+    // Until a screen has registered its activator the popup serves there too, so that the
+    // shop always opens.
+    void OpenShooterShop(bool showTutorial);
+    // Hands [the roster, showTutorial] to the registered shop screen.
+    void OpenShooterShopScreen(bool showTutorial);
+    // PopupShooterShop in the "next" mode with [the roster, showTutorial].
+    void OpenShooterShopPopup(bool showTutorial);
+    // The shop screen's activator; an empty function unregisters it.
+    using ShopScreenActivator = std::function<void(const Extensions::Parameters&)>;
+    void SetShooterShopScreen(ShopScreenActivator activator) { shopScreenActivator_ = std::move(activator); }
 
     // The selected shooter is not the default one.
     bool IsPremiumShooterSelected() const { return ShooterName != NameDefaultShooter; }
@@ -40,4 +58,8 @@ public:
 
     std::vector<std::pair<std::string, ShooterData>> shooters;
     ShooterConfig shooterConfig;
+
+private:
+    Extensions::Parameters ShopParameters(bool showTutorial) const;
+    ShopScreenActivator shopScreenActivator_;
 };

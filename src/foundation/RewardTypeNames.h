@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/RewardType.h"
+
+// The enumeration name of a kind, as the records that name kinds write it ("MineField",
+// "infinity_lives"); empty for a value that is not a kind.
+std::string_view RewardTypeName(RewardType type);

@@ -1,0 +1,141 @@
+#include "levelflow/KPopupLevelPlay.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "foundation/Extensions.h"
+#include "foundation/KLocalization.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/PreLevelLoadMessage.h"
+#include "gameplay/KMetaData.h"
+#include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
+#include "ranking/KArenaData.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/popups/PlainPopupPanel.h"
+#include "shell/startup/KSceneLoading.h"
+
+using engine::Color;
+using engine::GameObject;
+using PopupType = KSingletonePopupController::PopupType;
+
+namespace {
+
+constexpr const char* kTemplate = "PopupLevelPlay";
+constexpr const char* kLevelScene = "SceneGame";
+
+void Build(GameObject& root) {
+    auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelPlay>(root);
+    PlainPopupPanel look;
+    look.size = {440, 320};
+    look.colour = Color::FromRGBA8(44, 60, 96);
+    look.lines = {{"LevelNum", 40, -70}};
+    look.buttons = {
+        {"ButtonPlay", KLocalization::Get("play"), 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelPlay::PlayButtonAction)},
+        {"ButtonClose", KLocalization::Get("close", true), -95, 170,
+         PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ClosePopup)}};
+    const PlainPopupPanel::Parts parts = look.Build(root);
+    popup->levelNum = parts.lines[0];
+    popup->okPopupButton = parts.buttons[0];
+    popup->closeButton = parts.buttons[1];
+    if (auto* button = parts.buttons[0].get())
+        if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>())
+            popup->okButtonText = label->handle<engine::Text>();
+}
+
+// Element 0 as a whole number, whatever number type the caller put there.
+std::optional<int32_t> LevelParameter(const Extensions::Parameters& params) {
+    if (params.empty()) return std::nullopt;
+    const std::any& value = params[0];
+    if (auto* i = std::any_cast<int32_t>(&value)) return *i;
+    if (auto* l = std::any_cast<int64_t>(&value)) return static_cast<int32_t>(std::clamp<int64_t>(*l, INT32_MIN, INT32_MAX));
+    if (auto* f = std::any_cast<float>(&value)) return static_cast<int32_t>(*f);
+    if (auto* d = std::any_cast<double>(&value)) return static_cast<int32_t>(*d);
+    return std::nullopt;
+}
+
+KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
+
+}  // namespace
+
+void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
+
+void KPopupLevelPlay::OpenWithNextPlayableLevel(bool showNext) {
+    auto* popups = Popups();
+    if (!popups) return;
+    Parameters params;
+    if (KPlayer::IsNextLevelMaster())
+        params = {KMetaData::GetMasterLevel(), false, true};
+    else
+        params = {std::min(KPlayer::GetLevelScoresCount() + 1, std::max(1, KMetaData::GetNumberOfAllLevels()))};
+    if (showNext)
+        popups->ShowPopupNext(PopupType::PopupLevelPlay, std::move(params), true);
+    else
+        popups->ShowPopupLater(PopupType::PopupLevelPlay, std::move(params), true);
+}
+
+void KPopupLevelPlay::OnShow(const Parameters& params) {
+    const std::string scene = KSceneLoading::GetActiveScene();
+    if (scene == "SceneArena")
+        KArenaData::arenaPlaying = true;
+    else if (scene == "SceneMap" || scene == "HomescreenScene")
+        KArenaData::arenaPlaying = false;
+    if (auto level = LevelParameter(params)) numberOfLevel = *level;
+    numberOfLevel = std::clamp(numberOfLevel, 1, std::max(1, KMetaData::GetNumberOfAllLevels()));
+    bool retry = false;
+    Extensions::TryGetElementAtIndex(params, 1, retry);
+    _masterLevel = false;
+    if (params.size() >= 3) Extensions::TryGetElementAtIndex(params, 2, _masterLevel);
+    KMetaData::IsMasterLevel = _masterLevel;
+    if (auto* caption = okButtonText.get()) caption->SetText(KLocalization::Get(retry ? "retry" : "play", true));
+    isHardLvl = !_masterLevel && KMetaData::IslevelHard(numberOfLevel);
+    std::string title;
+    if (_masterLevel)
+        title = KLocalization::Get("master_level");
+    else if (isHardLvl)
+        title = KLocalization::Get("level_hard") + " " + std::to_string(numberOfLevel);
+    else
+        title = KLocalization::Get("pop_level_play_level") + " " + std::to_string(numberOfLevel);
+    if (auto* text = levelNum.get()) text->SetText(title);
+}
+
+void KPopupLevelPlay::PlayButtonAction() {
+    auto* popups = Popups();
+    if (popups) popups->DeactivateAllOtherPopups(PopupType::PopupLevelPlay);
+    if (KPlayer::GetPlayerLives() <= 0) {
+        // This popup stays under the offer.
+        if (popups) popups->ShowPopupNow(PopupType::PopupMoreLives, {numberOfLevel}, true);
+        return;
+    }
+    BtnGoToGameScene();
+}
+
+void KPopupLevelPlay::BtnGoToGameScene() {
+    // The game's start makes the level current once it is found playable.
+    if (!startLevel) KMetaData::CurrentLevel(numberOfLevel);
+    KSceneMap::lastPlayedLevel = numberOfLevel;
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PreLevelLoadMessage(numberOfLevel));
+    if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
+        popups->ClosePopupByType(PopupType::PopupLevelPlay);
+    if (startLevel)
+        startLevel(numberOfLevel);
+    else
+        KSceneLoading::LoadScene(kLevelScene);
+}
+
+void KPopupLevelPlay::ClosePopup() {
+    KMetaData::IsMasterLevel = false;
+    const std::string scene = KSceneLoading::GetActiveScene();
+    if (scene != "SceneMap" && scene != "HomescreenScene" && scene != "SceneArena") {
+        // Opened over a level: leaving it goes back to where levels are chosen.
+        KSceneLoading::LoadScene(KArenaData::arenaPlaying ? "SceneArena" : "HomescreenScene");
+    }
+    if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
+        popups->ClosePopupByType(PopupType::PopupLevelPlay);
+    else
+        GameObject::Destroy(&gameObject());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "liveops/CollectableEvent.h"
+#include "player/KPlayerPrefs.h"
+
+// The birthday gift. Stored device-wide under its key; its class name keys the claimed versions.
+class BirthdayGift : public CollectableEvent, public IRemoteGift {
+public:
+    static constexpr const char* collectedKey = KPlayerPrefs::BIRTHDAY_GIFT_COLLECTED;
+    static constexpr const char* className = "BirthdayGift";
+    static constexpr const char* rewardProduct = "birthday_gift";
+
+    KSingletonePopupController::PopupType popupType() const override {
+        return KSingletonePopupController::PopupType::PopupBirthdayGift;
+    }
+};

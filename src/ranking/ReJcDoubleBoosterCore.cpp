@@ -1,0 +1,63 @@
+#include "ranking/ReJcDoubleBoosterCore.h"
+
+#include <algorithm>
+
+#include "foundation/KGameSettings.h"
+#include "foundation/TimeProvider.h"
+#include "player/KPlayer.h"
+#include "ranking/KReCore.h"
+#include "shell/popups/KSingletonePopupController.h"
+
+namespace {
+
+engine::DateTime UtcNow() {
+    return TimeProvider::Current().UtcNow();
+}
+
+}  // namespace
+
+engine::TimeSpan ReJcDoubleBoosterCore::RemainingTime() const {
+    const auto& event = KPlayer::RankingEvent;
+    if (!event) return engine::TimeSpan::Zero;
+    const engine::DateTime now = UtcNow();
+    const engine::TimeSpan toEventEnd = event->DateEnd - now;
+    const engine::TimeSpan toBoosterEnd =
+        engine::DateTime(ActivationTime + KGameSettings::ReJcDoubleBoosterDuration, engine::DateTimeKind::Utc) - now;
+    const engine::TimeSpan left = std::min(toEventEnd, toBoosterEnd);
+    return left > engine::TimeSpan::Zero ? left : engine::TimeSpan::Zero;
+}
+
+bool ReJcDoubleBoosterCore::IsInActivationTimeframe() {
+    const auto& event = KPlayer::RankingEvent;
+    if (!event || event->IsReSyncInProgress || ActivationTime == 0) return false;
+    if (state == State::InActivationTimeframe) return true;
+    if (state != State::Inactive) return false;
+    const engine::DateTime now = UtcNow();
+    if (!(engine::DateTime(ActivationTime, engine::DateTimeKind::Utc) < now && now > event->DateStart)) return false;
+    if (now > event->DateEnd - engine::TimeSpan::FromHours(2)) {
+        event->SaveJCstate(State::Ended, true);
+        return false;
+    }
+    event->SaveJCstate(State::InActivationTimeframe, true);
+    return true;
+}
+
+bool ReJcDoubleBoosterCore::EndIfExpire() {
+    if (RemainingTime() != engine::TimeSpan::Zero) return false;
+    if (const auto& event = KPlayer::RankingEvent) event->SaveJCstate(State::Ended, true);
+    return true;
+}
+
+void ReJcDoubleBoosterCore::UpdateStateOnSceneMap() {
+    const auto& event = KPlayer::RankingEvent;
+    if (!event || event->IsReSyncInProgress) return;
+    auto* popups = KSingletonePopupController::Instance();
+    if (event->Type == KReType::JewelCarnival && event->State == KReCore::KReState::Rankings && !popupScheduled &&
+        IsInActivationTimeframe()) {
+        popupScheduled = true;
+        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupReJcDoubleBooster);
+    }
+    const bool levelPlayOpen =
+        popups && popups->IsPopupOpened(KSingletonePopupController::PopupType::PopupLevelPlay);
+    if (state == State::Activated && !levelPlayOpen) EndIfExpire();
+}

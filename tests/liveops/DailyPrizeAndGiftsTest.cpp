@@ -1,0 +1,118 @@
+// The daily prize's day of the cycle, its table for new players, the dated gifts' delivery, and
+// the live-op service's requested level start.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "liveops/BirthdayGift.h"
+#include "liveops/CollectablesController.h"
+#include "liveops/DailyPrizePopup.h"
+#include "liveops/KDailyPrize.h"
+#include "liveops/KDailyPrizeData.h"
+#include "liveops/LiveOpsService.h"
+#include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupPlaceholder.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "support/DebugSwitch.h"
+#include "support/PlayerStateFixture.h"
+
+namespace {
+
+using Popups = KSingletonePopupController;
+
+class DailyPrizeTest : public testsupport::PlayerStateTest {
+protected:
+    DailyPrizeTest() {
+        KPopupPlaceholder::Install();
+        engine::GameObject* object = engine::GameObject::Create("PopupController");
+        popups = object->AddComponent<Popups>();
+    }
+    ~DailyPrizeTest() override { KPopupPlaceholder::Uninstall(); }
+    Popups* popups = nullptr;
+};
+
+TEST_F(DailyPrizeTest, TheDayFollowsTheLastClaim) {
+    struct Case {
+        const char* name;
+        double claimedDaysAgo;  // negative: never claimed
+        int32_t storedDay;
+        int32_t offered;
+    };
+    const Case cases[] = {
+        {"never claimed", -1, 0, 1},  {"yesterday after day 5", 1, 5, 1}, {"yesterday after day 3", 1, 3, 4},
+        {"yesterday, index 0", 1, 0, 1}, {"yesterday, index 7", 1, 7, 1}, {"earlier today", 0, 2, 0},
+        {"clock moved back", -2, 2, 0},  {"two days ago", 2, 4, 1},
+    };
+    const engine::DateTime now = clock().Now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KDailyPrizeData::SetLastSavedDateTime(c.claimedDaysAgo == -1 ? engine::DateTime::MinValue
+                                                                     : now.AddDays(-c.claimedDaysAgo));
+        KDailyPrizeData::SetCurrentDayIndex(c.storedDay);
+        EXPECT_EQ(KDailyPrize::LoadDailyPrize(), c.offered);
+    }
+}
+
+TEST_F(DailyPrizeTest, ThePopupWaitsForSixScoredLevelsAndCarriesTheDayAndTable) {
+    CompleteLevels(5);
+    KDailyPrize::CheckShowPopup();
+    EXPECT_EQ(popups->popupStack.Count(), 0);
+    CompleteLevels(10);
+    KDailyPrize::CheckShowPopup();
+    auto top = popups->popupStack.Top();
+    ASSERT_TRUE(top && top->type == Popups::PopupType::DailyPrizePopup);
+    const auto& data = std::any_cast<const DailyPrizePopup::PopupData&>(top->param.at(0));
+    EXPECT_EQ(data.today, 1);
+    ASSERT_EQ(data.table.size(), 5u);
+    // A player of 10 levels meets the infinite mine field, but not yet the others.
+    EXPECT_EQ(data.table[1].rewardItems.at(0), Reward::AsStored(RewardType::InfiniteMineField, 15));
+    EXPECT_EQ(data.table[2].rewardItems.at(0), Reward::AsStored(RewardType::RainbowRush, 1));
+    EXPECT_EQ(data.table[3].rewardItems.at(0), Reward::AsStored(RewardType::ChakraCharge, 1));
+    EXPECT_EQ(data.table[4].rewardItems.size(), 2u);
+}
+
+TEST_F(DailyPrizeTest, AStoredTableIsUsedAndABrokenOneFallsBackToTheDefault) {
+    CompleteLevels(40);
+    KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, R"([{"rewardItems":[{"type":64,"amount":100}]}])");
+    EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().at(0).rewardItems.at(0),
+              Reward::AsStored(RewardType::gold, 100));
+    KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, "[{");
+    EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().size(), 5u);
+}
+
+TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion) {
+    testsupport::DebugSwitch debug(true);
+    auto stored = [] { return KPlayerPrefs::GetCollectableData<BirthdayGift>(BirthdayGift::collectedKey); };
+    CollectablesController::InitializeCollectable<BirthdayGift>(R"({"Version":2,"IsCollected":true})");
+    CollectablesController::InitializeCollectable<BirthdayGift>(R"({"Version":2,"IsCollected":false})");
+    ASSERT_TRUE(stored());
+    EXPECT_TRUE(stored()->IsCollected) << "the same version keeps what was collected";
+    CollectablesController::InitializeCollectable<BirthdayGift>(R"({"Version":3})");
+    EXPECT_EQ(stored()->Version, 3);
+    EXPECT_FALSE(stored()->IsCollected);
+    CollectablesController::InitializeCollectable<BirthdayGift>("{broken");
+    EXPECT_EQ(stored()->Version, 3);
+    EXPECT_EQ(log.CountContaining("Serialization failed: ", engine::LogLevel::Error), 1);
+}
+
+TEST_F(DailyPrizeTest, ARequestedLevelStartNeedsALevel) {
+    engine::GameObject* object = engine::GameObject::Create("LiveOpsService");
+    LiveOpsService* liveOps = object->AddComponent<LiveOpsService>();
+    liveOps->openPlayRequested = true;
+    liveOps->openPlayLevel = 0;
+    liveOps->CheckPlayPopup();
+    EXPECT_EQ(popups->popupStack.Count(), 0);
+    EXPECT_TRUE(liveOps->openPlayRequested) << "kept for when a level is named";
+    liveOps->openPlayLevel = 12;
+    liveOps->CheckPlayPopup();
+    EXPECT_FALSE(liveOps->openPlayRequested);
+    auto top = popups->popupStack.Top();
+    ASSERT_TRUE(top && top->type == Popups::PopupType::PopupLevelPlay);
+    EXPECT_EQ(std::any_cast<int32_t>(top->param.at(0)), 12);
+}
+
+}  // namespace
