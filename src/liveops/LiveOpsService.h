@@ -42,21 +42,6 @@ public:
     bool offersStarted = false;
     static constexpr const char* kSegmentTransferredKey = "BALANCY_SEGMENT_TRANSFERRED";
 
-    // The base of the offers of the remote live-ops service that are running now.
-    class Offer {
-    public:
-        virtual ~Offer() = default;
-    };
-    std::vector<std::shared_ptr<Offer>> offers;
-
-    // The running offer that is a T, or none.
-    template <class T>
-    T* GetOffer() const {
-        for (const auto& offer : offers)
-            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
-        return nullptr;
-    }
-
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;
 

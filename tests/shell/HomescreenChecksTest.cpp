@@ -29,7 +29,7 @@
 #include "ranking/KReButton.h"
 #include "ranking/KReCore.h"
 #include "shell/messages/ScreenMessages.h"
-#include "shop/SuperSale.h"
+#include "shop/offers/SuperSale.h"
 #include "social/tribes/Tribes.h"
 #include "support/HomescreenFixture.h"
 

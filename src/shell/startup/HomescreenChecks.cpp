@@ -34,7 +34,7 @@
 #include "shell/startup/Homescreen.h"
 #include "shop/KShopController.h"
 #include "shop/ShopManager.h"
-#include "shop/SuperSale.h"
+#include "shop/offers/SuperSale.h"
 #include "social/tribes/Tribes.h"
 
 namespace {
