@@ -1,5 +1,6 @@
 // The `marble` executable: reads the command line, wires the services and runs the frame loop
 // in a window or headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
+#include "engine/MainThread.h"
 #include "engine/Prefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/PresentationBackend.h"
@@ -241,6 +243,9 @@ int main(int argc, char** argv) {
     // a server that does not answer.
     HttpClient::GiveUpAfter(1.0);
     app.Shutdown();
+    // Worker jobs read the game's settings and libraries that the exit tears down.
+    if (!WorkerPool::WaitUntilIdle(std::chrono::seconds(3)))
+        Log::Warning("Worker jobs were still running at exit");
     Audio::Close();
     std::printf("scene %s, %d frames\n", scene.c_str(), frames);
     return status;

@@ -44,6 +44,10 @@ public:
         cv_.notify_one();
     }
     unsigned size() const { return static_cast<unsigned>(threads_.size()); }
+    bool WaitIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, limit, [&] { return jobs_.empty() && running_ == 0; });
+    }
 
 private:
     void Loop() {
@@ -55,6 +59,7 @@ private:
                 if (jobs_.empty()) return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
+                ++running_;
             }
             try {
                 job();
@@ -63,11 +68,19 @@ private:
             } catch (...) {
                 Log::Error("A worker job threw");
             }
+            job = nullptr;  // what it holds goes before the job counts as done
+            {
+                std::lock_guard lock(mutex_);
+                --running_;
+            }
+            idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable cv_;
+    std::condition_variable idle_;
+    unsigned running_ = 0;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
@@ -127,5 +140,7 @@ size_t MainThread::PendingCount() {
 void WorkerPool::Submit(std::function<void()> job) { GetPool().Submit(std::move(job)); }
 
 unsigned WorkerPool::ThreadCount() { return GetPool().size(); }
+
+bool WorkerPool::WaitUntilIdle(std::chrono::milliseconds limit) { return GetPool().WaitIdle(limit); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -23,6 +24,9 @@ class WorkerPool {
 public:
     static void Submit(std::function<void()> job);
     static unsigned ThreadCount();
+    // Waits until no job is queued or running, at most `limit`; false when some still run.
+    // A process calls it before it exits, so no job reads what the exit destroys.
+    static bool WaitUntilIdle(std::chrono::milliseconds limit);
 };
 
 }  // namespace engine

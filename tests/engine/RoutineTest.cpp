@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
+#include "engine/MainThread.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -216,3 +218,16 @@ TEST_F(Routines_, ContinuationsNeitherKeepAnUnfinishedTaskAliveNorDieWithItsLast
 }
 
 }  // namespace
+
+TEST(WorkerPoolTest, WaitUntilIdleWaitsForARunningJobAndGivesUpAtItsLimit) {
+    std::atomic<bool> release{false};
+    std::atomic<bool> done{false};
+    WorkerPool::Submit([&] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        done = true;
+    });
+    EXPECT_FALSE(WorkerPool::WaitUntilIdle(std::chrono::milliseconds(20))) << "the job still runs";
+    release = true;
+    EXPECT_TRUE(WorkerPool::WaitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_TRUE(done) << "idle only once the job has ended";
+}
