@@ -64,6 +64,7 @@ protected:
         for (const char* folder : {"/Animations", "/Audio"})
             std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        KMain::isGamePaused.Clear();  // a level another test left paused is not this test's
         KLocalization::SetTexts("EN", {{"copied_to_clipboard", "Copied to clipboard"}});
         KSingletoneAudioController::Create();
         SystemPopups::RegisterTemplates();
