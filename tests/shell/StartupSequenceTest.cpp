@@ -152,7 +152,7 @@ protected:
     // Runs frames until `done()` or `timeout` of real time: the web scene switch waits for bundle
     // downloads answered on the network's threads, which take wall time, not frames.
     template <class F>
-    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
