@@ -19,6 +19,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -66,18 +67,10 @@ GameObject* Marker(GameObject& parent, const char* name, Vector3 at) {
     return o;
 }
 
-engine::RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto* rt = o->GetComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 engine::Button* MakeButton(GameObject* parent, const char* name, const char* label, Vector2 anchor,
                            Vector2 size, Vector2 position) {
     GameObject* o = engine::DefaultControls::CreateButton(parent, name, label, size);
-    Place(o, anchor, size, position);
+    engine::PlaceAtKeepingPivot(o, anchor, size, position);
     return o->GetComponent<engine::Button>();
 }
 
@@ -141,12 +134,12 @@ void ColorSortScene::Build(engine::Scene&) {
     GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
 
     GameObject* movesPanel = engine::DefaultControls::CreateImage(canvas, "MovesPanel", {190, 92}, kPanel);
-    Place(movesPanel, {0.5f, 1}, {190, 92}, {0, -66});
+    engine::PlaceAtKeepingPivot(movesPanel, {0.5f, 1}, {190, 92}, {0, -66});
     GameObject* movesLabel =
         engine::DefaultControls::CreateText(movesPanel, "MovesLabel", "Moves", 22, {0.8f, 0.8f, 1, 1});
-    Place(movesLabel, {0.5f, 0.5f}, {180, 30}, {0, 24});
+    engine::PlaceAtKeepingPivot(movesLabel, {0.5f, 0.5f}, {180, 30}, {0, 24});
     GameObject* moves = engine::DefaultControls::CreateText(movesPanel, "MovesLeft", "0", 44);
-    Place(moves, {0.5f, 0.5f}, {180, 54}, {0, -12});
+    engine::PlaceAtKeepingPivot(moves, {0.5f, 0.5f}, {180, 54}, {0, -12});
 
     engine::Button* settings =
         MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {120, 54}, {-74, -44});
@@ -161,9 +154,9 @@ void ColorSortScene::Build(engine::Scene&) {
     // The dead end: a backdrop that takes every tap, and the ways out.
     GameObject* dead = engine::DefaultControls::CreatePanel(canvas, "NoMoreMoves", {0, 0, 0, 0.55f});
     GameObject* box = engine::DefaultControls::CreateImage(dead, "Box", {440, 330}, kPanel);
-    Place(box, {0.5f, 0.5f}, {440, 330}, {0, 0});
+    engine::PlaceAtKeepingPivot(box, {0.5f, 0.5f}, {440, 330}, {0, 0});
     GameObject* title = engine::DefaultControls::CreateText(box, "Title", "No more moves", 36);
-    Place(title, {0.5f, 1}, {420, 60}, {0, -50});
+    engine::PlaceAtKeepingPivot(title, {0.5f, 1}, {420, 60}, {0, -50});
     engine::Button* deadVial = MakeButton(box, "AddVialButton", "+1 Bottle", {0.5f, 1}, {300, 60}, {0, -120});
     engine::Button* deadUndo = MakeButton(box, "UndoButton", "Undo", {0.5f, 1}, {300, 60}, {0, -190});
     engine::Button* giveUp = MakeButton(box, "GiveUpButton", "Give up", {0.5f, 1}, {300, 60}, {0, -260});

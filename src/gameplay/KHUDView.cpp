@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/KLocalization.h"
@@ -43,26 +44,9 @@ constexpr float kMargin = HUDLayout::kMargin;
 constexpr float kButtonSize = HUDLayout::kButton;
 constexpr float kGap = HUDLayout::kGap;
 
-// An element placed at `anchor` of its parent (pivot the same unless given), offset by `at`.
-RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto* rt = o->GetComponent<RectTransform>();
-    if (!rt) rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-GameObject* Node(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject* o = GameObject::Create(name, parent);
-    Place(o, anchor, at, size);
-    return o;
-}
-
 Image* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size,
                Color color, engine::SpritePtr sprite = nullptr, bool raycast = false) {
-    GameObject* o = Node(parent, name, anchor, at, size);
+    GameObject* o = engine::CreatePlaced(parent, name, anchor, size, at);
     auto* image = o->AddComponent<Image>();
     image->SetColor(color);
     if (sprite) image->SetSprite(std::move(sprite));
@@ -82,7 +66,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                     Color color = Color::White()) {
     GameObject* o = engine::DefaultControls::CreateText(parent, name, text, size, color);
-    Place(o, anchor, at, box);
+    engine::PlaceAt(o, anchor, box, at);
     auto* t = o->GetComponent<engine::Text>();
     t->SetAlignment(align);
     t->SetFontStyle(engine::FontStyle::Bold);
@@ -110,7 +94,7 @@ engine::Button* MakeButton(GameObject* o) {
 // edge when `fromRight`) and `y` units below its top edge.
 RectTransform* Corner(GameObject* o, float x, float y, Vector2 size, bool fromRight = false) {
     const Vector2 anchor{fromRight ? 1.f : 0.f, 1};
-    RectTransform* rt = Place(o, anchor, {fromRight ? -x : x, -y}, size);
+    RectTransform* rt = engine::PlaceAt(o, anchor, size, {fromRight ? -x : x, -y});
     return rt;
 }
 
@@ -136,7 +120,7 @@ Image* Painted(GameObject* parent, const std::string& name, const char* icon, Ve
 }
 
 void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
-    GameObject* bar = Node(inGame, "TopBar", {0.5f, 1}, {0, 0}, {0, l.top});
+    GameObject* bar = engine::CreatePlaced(inGame, "TopBar", {0.5f, 1}, {0, l.top}, {0, 0});
     auto* rt = bar->GetComponent<RectTransform>();
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetSizeDelta({0, l.top});
@@ -181,7 +165,7 @@ void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
          Image::FillMethod::Horizontal, 0);
 
     const float goalFromRight = wide ? kMargin + 72 + kMargin : kMargin;
-    GameObject* goal = Node(bar, "Goal", {1, 1}, {0, 0}, {232, 48});
+    GameObject* goal = engine::CreatePlaced(bar, "Goal", {1, 1}, {232, 48}, {0, 0});
     Corner(goal, goalFromRight, row2, {232, 48}, true);
     Painted(goal, "Icon", "target", {0, 0.5f}, {0, 0}, {48, 48});
     Label(goal, "Text", "", 36, {1, 0.5f}, {0, 0}, {176, 48}, engine::TextAnchor::MiddleLeft);
@@ -225,7 +209,7 @@ void BuildBooster(GameObject* parent, const std::string& name, Vector2 at, const
     Label(&lock->gameObject(), "Text", Caption("hud_level", "LEVEL") + " " + std::to_string(unlockLevel), 20,
           {0.5f, 0}, {0, 6}, {112, 28});
 
-    GameObject* marks = Node(root, "Indicators", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
+    GameObject* marks = engine::CreatePlaced(root, "Indicators", {0.5f, 0.5f}, {kButtonSize, kButtonSize}, {0, 0});
     Image* amount = Badge(marks, "Amount", {0.9f, 0.2f, 0.25f, 1});
     Label(&amount->gameObject(), "Text", "0", 26, {0.5f, 0.5f}, {0, 0}, {44, 44});
     Image* add = Badge(marks, "Add", {0.2f, 0.75f, 0.3f, 1});
@@ -272,14 +256,14 @@ void BuildBoosters(GameObject* inGame, const HUDLayout& l) {
     GameObject* row;
     if (l.landscape) {
         // A column down the right edge, under the top bar.
-        row = Node(inGame, "Boosters", {1, 1}, {0, 0}, {kButtonSize, 3 * kButtonSize + 2 * kGap});
+        row = engine::CreatePlaced(inGame, "Boosters", {1, 1}, {kButtonSize, 3 * kButtonSize + 2 * kGap}, {0, 0});
         Corner(row, kMargin, l.top + kMargin, {kButtonSize, 3 * kButtonSize + 2 * kGap}, true);
         for (int i = 0; i < 3; ++i)
             BuildBooster(row, boosters[i].name, {0, step * static_cast<float>(i)}, boosters[i].icon,
                          KHUD::UnlockLevel(boosters[i].index));
     } else {
         // A row along the bottom, right-aligned.
-        row = Node(inGame, "Boosters", {1, 0}, {-kMargin, kMargin}, {3 * kButtonSize + 2 * kGap, kButtonSize});
+        row = engine::CreatePlaced(inGame, "Boosters", {1, 0}, {3 * kButtonSize + 2 * kGap, kButtonSize}, {-kMargin, kMargin});
         for (int i = 0; i < 3; ++i)
             BuildBooster(row, boosters[i].name, {step * static_cast<float>(i), 0}, boosters[i].icon,
                          KHUD::UnlockLevel(boosters[i].index));
@@ -302,8 +286,7 @@ void BuildBoosters(GameObject* inGame, const HUDLayout& l) {
     cancel->gameObject().SetActive(false);
 
     // Where the chakra meter gathers: over the pre-level booster, off the board.
-    Node(inGame, "ChakraLocation", {l.landscape ? 1.f : 0.f, 0},
-         {l.landscape ? -kMargin - 20 : kMargin + 20, kMargin + 20}, {80, 80});
+    engine::CreatePlaced(inGame, "ChakraLocation", {l.landscape ? 1.f : 0.f, 0}, {80, 80}, {l.landscape ? -kMargin - 20 : kMargin + 20, kMargin + 20});
 }
 
 // One picture per goal kind: clear-all, dragonfly, timed, boss.
@@ -312,7 +295,7 @@ std::array<engine::SpritePtr, 4> GoalIcons() {
 }
 
 engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, float rate) {
-    GameObject* o = Node(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    GameObject* o = engine::CreatePlaced(parent, name, {0.5f, 0.5f}, {10, 10}, {0, 0});
     auto* p = o->AddComponent<engine::ParticleSystem>();
     p->rateOverTime = rate;
     p->startColor = {1, 0.95f, 0.7f, 1};
@@ -339,7 +322,7 @@ void BuildGoalBar(GameObject* inGame, const HUDLayout& l) {
     Image* fill = Picture(root, "Fill", {0.5f, 0}, {0, 0}, {0, 0}, {0.3f, 0.85f, 0.45f, 1});
     fill->gameObject().GetComponent<RectTransform>()->Stretch();
     Fill(fill, Image::FillMethod::Vertical, 0);
-    GameObject* line = Node(&fill->gameObject(), "Line", {0.5f, 0}, {0, 0}, {40, 6});
+    GameObject* line = engine::CreatePlaced(&fill->gameObject(), "Line", {0.5f, 0}, {40, 6}, {0, 0});
     line->AddComponent<Image>()->SetColor({1, 1, 1, 0.9f});
     const char* particles[7] = {"EdgeDust",  "FillStream", "Sprinkle1", "Sprinkle2",
                                 "Sprinkle3", "Sprinkle4",  "EndBurst"};
@@ -367,9 +350,8 @@ void BuildGoalBar(GameObject* inGame, const HUDLayout& l) {
 void BuildDebug(GameObject* inGame, const HUDLayout& l) {
     // Portrait: between the pre-level booster and the booster row. Landscape: under the goal bar.
     const Vector2 size = l.landscape ? Vector2{HUDLayout::kGoalColumn - 16, 54} : Vector2{144, 54};
-    GameObject* debug = Node(inGame, "Debug", {0, 0}, {0, 0}, {size.x, 2 * size.y + 8});
-    Place(debug, {0, 0}, l.landscape ? Vector2{8, kMargin} : Vector2{kMargin + kButtonSize + 8, kMargin + 4},
-          {size.x, 2 * size.y + 8});
+    GameObject* debug = engine::CreatePlaced(inGame, "Debug", {0, 0}, {size.x, 2 * size.y + 8}, {0, 0});
+    engine::PlaceAt(debug, {0, 0}, {size.x, 2 * size.y + 8}, l.landscape ? Vector2{8, kMargin} : Vector2{kMargin + kButtonSize + 8, kMargin + 4});
     for (int i = 0; i < 2; ++i) {
         const std::string name = i == 0 ? "PassLevel" : "FailLevel";
         Image* b = Rounded(debug, name, {0, 1}, {0, -(size.y + 8) * static_cast<float>(i)}, size,
@@ -411,7 +393,7 @@ void KHUDView::RegisterTemplates() {
         hud->vizozudImage = icons[3];
     });
     engine::Templates::Register("ScoreLabel", [](GameObject& root) {
-        Place(&root, {0.5f, 0.5f}, {0, 0}, {420, 130});
+        engine::PlaceAt(&root, {0.5f, 0.5f}, {420, 130}, {0, 0});
         root.AddComponent<engine::CanvasGroup>();
         Label(&root, "Text", "", 40, {0.5f, 0.5f}, {0, 0}, {420, 130}, engine::TextAnchor::MiddleCenter,
               kGold);

@@ -11,6 +11,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 #include "foundation/KLocalization.h"
@@ -32,14 +33,6 @@ const Color kPanelRim = Color::FromRGBA8(120, 72, 40);
 const Color kTextColour = Color::FromRGBA8(62, 40, 28);
 const Color kPlateColours[2] = {Color::FromRGBA8(176, 64, 110), Color::FromRGBA8(58, 96, 170)};
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* rt = object->GetComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
 // A rounded box with a darker rim, as one object (the rim behind, the face as its child).
 GameObject* RimmedBox(GameObject* parent, const std::string& name, Vector2 size, Color face, Color rim) {
     GameObject* outer = DefaultControls::CreateImage(parent, name, size, rim);
@@ -56,7 +49,7 @@ GameObject* Slot(GameObject* parent, const std::string& name, float x) {
     GameObject* slot = GameObject::Create(name, parent);
     slot->AddComponent<RectTransform>();
     slot->AddComponent<CanvasGroup>();
-    Place(slot, {x > 0 ? 0.f : 1.f, 0}, {x, kPanelCentreY + kPanelSize.y * 0.5f + kSlotSize.y * 0.5f - 24}, kSlotSize);
+    engine::PlaceAtKeepingPivot(slot, {x > 0 ? 0.f : 1.f, 0}, kSlotSize, {x, kPanelCentreY + kPanelSize.y * 0.5f + kSlotSize.y * 0.5f - 24});
     GameObject* glow = DefaultControls::CreateImage(slot, "Glow", {230, 230}, Color{1, 0.93f, 0.75f, 0.35f});
     glow->GetComponent<Image>()->SetSprite(Sprite::Disc());
     glow->GetComponent<RectTransform>()->SetAnchoredPosition({0, -10});
@@ -69,7 +62,7 @@ GameObject* NamePlate(GameObject* panel, const std::string& name, int side, Hand
     const float x = side == 0 ? -130.f : 130.f;
     GameObject* plate = RimmedBox(panel, name, kNamePlateSize, kPlateColours[side], Color::FromRGBA8(250, 230, 190));
     plate->AddComponent<CanvasGroup>();
-    Place(plate, {0.5f, 1}, {x, 0}, kNamePlateSize);
+    engine::PlaceAtKeepingPivot(plate, {0.5f, 1}, kNamePlateSize, {x, 0});
     GameObject* label = DefaultControls::CreateText(plate, "Name", "", 26, Color::White());
     auto* rt = label->GetComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
@@ -111,19 +104,19 @@ void DialogueBoxLayout::Build(KDialogueManager& manager) {
     manager.character2 = Slot(box, "Character2", -kSlotCentreX)->handle();
 
     GameObject* panel = RimmedBox(box, "Panel", kPanelSize, kPanelColour, kPanelRim);
-    Place(panel, {0.5f, 0}, {0, kPanelCentreY}, kPanelSize);
+    engine::PlaceAtKeepingPivot(panel, {0.5f, 0}, kPanelSize, {0, kPanelCentreY});
     manager.character1NameBackground = NamePlate(panel, "Character1NameBackground", 0, manager.character1NameText)->handle();
     manager.character2NameBackground = NamePlate(panel, "Character2NameBackground", 1, manager.character2NameText)->handle();
 
     GameObject* sentence = DefaultControls::CreateText(panel, "Text", "", KDialogueManager::kSentenceFontSize, kTextColour);
-    Place(sentence, {0.5f, 0.5f}, {0, 8}, {470, KDialogueManager::kSentenceHeight});
+    engine::PlaceAtKeepingPivot(sentence, {0.5f, 0.5f}, {470, KDialogueManager::kSentenceHeight}, {0, 8});
     auto* text = sentence->GetComponent<Text>();
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
     manager.dialogueText = text->handle<Text>();
 
     GameObject* ok = DefaultControls::CreateButton(panel, "ButtonOk", KLocalization::Get("ok"), {130, 54});
-    Place(ok, {1, 0}, {-82, 36}, {130, 54});
+    engine::PlaceAtKeepingPivot(ok, {1, 0}, {130, 54}, {-82, 36});
     auto* button = ok->GetComponent<Button>();
     auto self = manager.handle<KDialogueManager>();
     button->onClick.AddListener([self] {

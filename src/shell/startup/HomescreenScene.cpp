@@ -8,6 +8,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/KLocalization.h"
@@ -24,26 +25,10 @@ namespace {
 constexpr Vector2 kReference{540, 960};
 constexpr float kHeaderHeight = 110;
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    if (!rt) rt = object->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-GameObject* Node(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchor, size, position);
-    return object;
-}
-
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
                   Vector2 position, Color colour = Color::White()) {
     GameObject* object = DefaultControls::CreateText(parent, name, text, size, colour);
-    Place(object, {0.5f, 0.5f}, box, position);
+    engine::PlaceAt(object, {0.5f, 0.5f}, box, position);
     object->GetComponent<Text>()->SetRaycastTarget(false);
     return object;
 }
@@ -51,12 +36,12 @@ GameObject* Label(GameObject* parent, const std::string& name, const std::string
 void BuildHeader(GameObject* canvas, Homescreen& home) {
     GameObject* header = DefaultControls::CreateImage(canvas, "Header", {kReference.x, kHeaderHeight},
                                                       Color::FromRGBA8(20, 30, 62, 235));
-    Place(header, {0.5f, 1}, {kReference.x, kHeaderHeight}, {0, 0});
+    engine::PlaceAt(header, {0.5f, 1}, {kReference.x, kHeaderHeight}, {0, 0});
     auto* hud = header->AddComponent<HUDMap>();
     home.hudMap = hud->handle<HUDMap>();
 
     GameObject* heart = DefaultControls::CreateImage(header, "Lives", {78, 78}, Color::White());
-    Place(heart, {0, 0.5f}, {78, 78}, {20, 0});
+    engine::PlaceAt(heart, {0, 0.5f}, {78, 78}, {20, 0});
     auto* heartImage = heart->GetComponent<Image>();
     heartImage->SetSprite(MarbleArt::Marble("HomeLivesHeart", Color::FromRGBA8(225, 50, 70),
                                             MarbleArt::Pattern::Plain, Color::White()));
@@ -67,31 +52,31 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     hud->lives = lives->handle<LivesText>();
 
     GameObject* infinity = Label(header, "LivesInfinity", "\u221E", 54, {78, 78}, {0, 0});
-    Place(infinity, {0, 0.5f}, {78, 78}, {20, 0});
+    engine::PlaceAt(infinity, {0, 0.5f}, {78, 78}, {20, 0});
     infinity->SetActive(false);
     hud->livesInfinity = infinity->handle();
 
     GameObject* timer = Label(header, "TimeLives", "", 30, {150, 50}, {0, 0});
-    Place(timer, {0, 0.5f}, {150, 50}, {104, 0});
+    engine::PlaceAt(timer, {0, 0.5f}, {150, 50}, {104, 0});
     timer->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleLeft);
     hud->timeLives = timer->GetComponent<Text>()->handle<Text>();
 
     GameObject* buy = DefaultControls::CreateButton(header, "BuyLivesButton", "+", {52, 52});
-    Place(buy, {0, 0.5f}, {52, 52}, {250, 0});
+    engine::PlaceAt(buy, {0, 0.5f}, {52, 52}, {250, 0});
     hud->buyLivesButton = buy->GetComponent<Button>()->handle<Button>();
     GameObject* addMark = DefaultControls::CreateImage(header, "AddMoreLives", {22, 22}, Color::FromRGBA8(250, 200, 40));
-    Place(addMark, {0, 0.5f}, {22, 22}, {78, 26});
+    engine::PlaceAt(addMark, {0, 0.5f}, {22, 22}, {78, 26});
     addMark->GetComponent<Image>()->SetRaycastTarget(false);
     addMark->SetActive(false);
     hud->addMoreLives = addMark->handle();
 
-    hud->bannerRoot = Node(header, "BannerRoot", {0.5f, 0}, {kReference.x, 80}, {0, -86})->handle();
-    hud->eventsRoot = Node(header, "EventsRoot", {1, 0.5f}, {200, 90}, {-10, 0})->handle();
+    hud->bannerRoot = engine::CreatePlaced(header, "BannerRoot", {0.5f, 0}, {kReference.x, 80}, {0, -86})->handle();
+    hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {200, 90}, {-10, 0})->handle();
 }
 
 void BuildPlayButton(GameObject* screen, Homescreen& home) {
     GameObject* button = DefaultControls::CreateButton(screen, "PlayButton", "", {320, 130});
-    Place(button, {0.5f, 0.5f}, {320, 130}, {0, -150});
+    engine::PlaceAt(button, {0.5f, 0.5f}, {320, 130}, {0, -150});
     button->GetComponent<Image>()->SetColor(Color::FromRGBA8(70, 170, 80));
     // The looks lie under the captions.
     GameObject* hardLook = DefaultControls::CreateImage(button, "PlayButtonHardBackground", {320, 130},
@@ -117,7 +102,7 @@ void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     BuildPlayButton(screen, home);
 
     // Ten pins and the gift are wider than the screen at their own size.
-    GameObject* pins = Node(screen, "RewardPins", {0.5f, 0.5f}, {580, 100}, {0, 20});
+    GameObject* pins = engine::CreatePlaced(screen, "RewardPins", {0.5f, 0.5f}, {580, 100}, {0, 20});
     pins->transform().SetLocalScale({0.85f, 0.85f, 1});
     auto* row = pins->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 2;
@@ -130,9 +115,9 @@ void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     home.RewardPinSpritePassed = MarbleArt::Marble("HomeRewardPinPassed", Color::FromRGBA8(250, 200, 40),
                                                    MarbleArt::Pattern::Plain, Color::White());
 
-    GameObject* vault = Node(screen, "GoldVaultRoot", {0, 1}, {120, 80}, {16, -kHeaderHeight - 20});
+    GameObject* vault = engine::CreatePlaced(screen, "GoldVaultRoot", {0, 1}, {120, 80}, {16, -kHeaderHeight - 20});
     GameObject* vaultButton = DefaultControls::CreateButton(vault, "GoldVaultButton", "Vault", {120, 80});
-    Place(vaultButton, {0.5f, 0.5f}, {120, 80}, {0, 0});
+    engine::PlaceAt(vaultButton, {0.5f, 0.5f}, {120, 80}, {0, 0});
     vault->SetActive(false);
     home.goldVaultRoot = vault->handle();
     home.goldVaultButton = vaultButton->GetComponent<Button>()->handle<Button>();
@@ -149,10 +134,10 @@ void BuildScene(Scene&) {
     BuildHomeScreen(HomescreenScreenRoot(navigation, Nav::HomescreenIndex), *home);
     GameObject* shooterShop = DefaultControls::CreateButton(HomescreenScreenRoot(navigation, Nav::ShooterIndex),
                                                             "BuyShootersShop", "Shooters", {220, 70});
-    Place(shooterShop, {0.5f, 0.5f}, {220, 70}, {0, 0});
+    engine::PlaceAt(shooterShop, {0.5f, 0.5f}, {220, 70}, {0, 0});
     home->buyShootersShop = shooterShop->handle();
 
-    home->dialogueBackgroundRoot = Node(canvas, "DialogueBackgroundRoot", {0.5f, 0.5f}, kReference, {0, 0})->handle();
+    home->dialogueBackgroundRoot = engine::CreatePlaced(canvas, "DialogueBackgroundRoot", {0.5f, 0.5f}, kReference, {0, 0})->handle();
 
     BuildHeader(canvas, *home);
 }

@@ -13,6 +13,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
@@ -34,15 +35,6 @@ void LogFunnel(const char* step) {
         pipeline->LogEvent(FHAnalytics::EvFunnel(step, "step", "FTUE"));
 }
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 void BuildScene(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", kStage);
     // The whole story stays on screen whatever the window's shape: the bars are black.
@@ -51,7 +43,7 @@ void BuildScene(Scene&) {
 
     GameObject* video = GameObject::Create("Video", canvas);
     video->AddComponent<RectTransform>();
-    Place(video, {0.5f, 0.5f}, kStage, {0, 0});
+    engine::PlaceAt(video, {0.5f, 0.5f}, kStage, {0, 0});
     // The picture the player draws into and the screen shows, as made for the clip.
     auto picture = Texture2D::Create(kClipWidth, kClipHeight, "IntroPicture");
     auto* screen = video->AddComponent<RawImage>();
@@ -62,14 +54,14 @@ void BuildScene(Scene&) {
     player->SetClipPath("Video/intro");
 
     GameObject* caption = DefaultControls::CreateText(canvas, "Caption", "", 28);
-    Place(caption, {0.5f, 0}, {880, 90}, {0, 16});
+    engine::PlaceAt(caption, {0.5f, 0}, {880, 90}, {0, 16});
     auto* text = caption->GetComponent<Text>();
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(Color::White());
     text->SetRaycastTarget(false);
 
     GameObject* skip = DefaultControls::CreateButton(canvas, "SkipButton", KLocalization::Get("intro_skip"), {160, 60});
-    Place(skip, {1, 1}, {160, 60}, {-24, -24});
+    engine::PlaceAt(skip, {1, 1}, {160, 60}, {-24, -24});
 
     // Woken once its parts are wired, so the controller's creation finds its skip button.
     canvas->SetActive(false);

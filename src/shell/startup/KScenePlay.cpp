@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "foundation/ABTestingController.h"
 #include "foundation/Extensions.h"
@@ -45,19 +46,10 @@ KSingletonePopupController* Popups() {
     return KSingletonePopupController::Instance();
 }
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
                   Vector2 box, Vector2 position, Color colour = Color::White()) {
     GameObject* object = DefaultControls::CreateText(parent, name, text, size, colour);
-    Place(object, {0.5f, 0.5f}, box, position);
+    engine::PlaceAt(object, {0.5f, 0.5f}, box, position);
     return object;
 }
 
@@ -76,9 +68,9 @@ Button* KeyedButton(GameObject* parent, const std::string& name, const std::stri
 GameObject* ConsentLink(GameObject* parent, const std::string& name, const std::string& key, float x) {
     GameObject* holder = GameObject::Create(name, parent);
     holder->AddComponent<RectTransform>();
-    Place(holder, {0.5f, 0}, {200, 56}, {x, 40});
+    engine::PlaceAt(holder, {0.5f, 0}, {200, 56}, {x, 40});
     GameObject* button = &KeyedButton(holder, "Button", key, {200, 56})->gameObject();
-    Place(button, {0.5f, 0.5f}, {200, 56}, {0, 0});
+    engine::PlaceAt(button, {0.5f, 0.5f}, {200, 56}, {0, 0});
     holder->SetActive(false);
     return holder;
 }
@@ -91,7 +83,7 @@ void BuildScene(Scene&) {
     // The logo: the game's name on a band of marbles.
     GameObject* logo = GameObject::Create("Logo", canvas);
     logo->AddComponent<RectTransform>();
-    Place(logo, {0.5f, 1}, {500, 260}, {0, -40});
+    engine::PlaceAt(logo, {0.5f, 1}, {500, 260}, {0, -40});
     const Color marbles[] = {Color::FromRGBA8(230, 60, 60), Color::FromRGBA8(250, 200, 40),
                              Color::FromRGBA8(60, 170, 80), Color::FromRGBA8(60, 120, 230),
                              Color::FromRGBA8(170, 80, 200)};
@@ -100,7 +92,7 @@ void BuildScene(Scene&) {
         GameObject* marble = DefaultControls::CreateImage(logo, name, {56, 56}, Color::White());
         marble->GetComponent<Image>()->SetSprite(
             MarbleArt::Marble("Title" + name, marbles[i], MarbleArt::Pattern::Plain, Color::White()));
-        Place(marble, {0.5f, 1}, {56, 56}, {static_cast<float>(i - 2) * 70.0f, -10});
+        engine::PlaceAt(marble, {0.5f, 1}, {56, 56}, {static_cast<float>(i - 2) * 70.0f, -10});
     }
     Label(logo, "Title", "MARBLE", 84, {500, 110}, {0, -20});
     Label(logo, "Subtitle", "SHOOTER", 34, {500, 50}, {0, -80}, Color::FromRGBA8(250, 200, 40));
@@ -112,26 +104,26 @@ void BuildScene(Scene&) {
     GameObject* mid = GameObject::Create("MidButtons", canvas);
     mid->AddComponent<RectTransform>();
     root->midButtons =
-        Place(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
+        engine::PlaceAt(mid, {0.5f, 0}, KScenePlay::kMidButtonsNotAcceptedSize, KScenePlay::kMidButtonsAccepted)
             ->handle<RectTransform>();
     Button* play = KeyedButton(mid, "PlayButton", "play", {300, 110});
-    Place(&play->gameObject(), {0.5f, 0}, {300, 110}, {0, 250});
+    engine::PlaceAt(&play->gameObject(), {0.5f, 0}, {300, 110}, {0, 250});
     if (auto* text = play->gameObject().GetComponentInChildren<Text>()) text->SetFontSize(48);
     Button* settings = KeyedButton(mid, "SettingsButton", "settings", {240, 64});
-    Place(&settings->gameObject(), {0.5f, 0}, {240, 64}, {0, 170});
+    engine::PlaceAt(&settings->gameObject(), {0.5f, 0}, {240, 64}, {0, 170});
     root->settingsGameButton = settings->handle<Button>();
     GameObject* social = GameObject::Create("FbButtonRoot", mid);
     social->AddComponent<RectTransform>();
-    Place(social, {0.5f, 0}, {240, 64}, {0, 90});
+    engine::PlaceAt(social, {0.5f, 0}, {240, 64}, {0, 90});
     Button* fb = KeyedButton(social, "FbButton", "save_progress", {240, 64});
-    Place(&fb->gameObject(), {0.5f, 0.5f}, {240, 64}, {0, 0});
+    engine::PlaceAt(&fb->gameObject(), {0.5f, 0.5f}, {240, 64}, {0, 0});
     root->fbButton = fb->handle<Button>();
     root->fbButtonRoot = social->handle();
     social->SetActive(false);  // until the social network's SDK is ready
     // The Apple sign-in belongs to the iOS build only.
     if (PlatformInfo::IsIOS()) {
         Button* apple = KeyedButton(mid, "AppleButton", "sign_in_apple", {240, 64});
-        Place(&apple->gameObject(), {0.5f, 0}, {240, 64}, {0, 10});
+        engine::PlaceAt(&apple->gameObject(), {0.5f, 0}, {240, 64}, {0, 10});
         apple->onClick.AddListener(
             [] { KDebug::LogWarning("Apple sign-in is not available on this build"); });
         root->appleButton = apple->gameObject().handle();
@@ -140,7 +132,7 @@ void BuildScene(Scene&) {
     // The on-screen consent, below the middle buttons.
     GameObject* policy = Label(canvas, "PolicyText", KLocalization::Get("title_consent"), 20, {480, 60},
                                {0, 0}, Color{0.85f, 0.88f, 1, 1});
-    Place(policy, {0.5f, 0}, {480, 60}, {0, 110});
+    engine::PlaceAt(policy, {0.5f, 0}, {480, 60}, {0, 110});
     policy->SetActive(false);
     root->policyTextButton = policy->handle();
     root->tacButton = ConsentLink(canvas, "TacButton", "terms_and_conditions", -110)->handle();
@@ -148,7 +140,7 @@ void BuildScene(Scene&) {
 
     GameObject* buttons = GameObject::Create("ButtonsRoot", canvas);
     buttons->AddComponent<RectTransform>();
-    root->buttonsRoot = Place(buttons, {1, 1}, {200, 120}, {-20, -20})->handle<RectTransform>();
+    root->buttonsRoot = engine::PlaceAt(buttons, {1, 1}, {200, 120}, {-20, -20})->handle<RectTransform>();
 
     Handle<KScenePlay> scene = root->handle<KScenePlay>();
     play->onClick.AddListener([scene] {
