@@ -31,6 +31,7 @@
 #include "shell/popups/SystemPopups.h"
 #include "shell/ui/TutorialBubble.h"
 #include "support/AnalyticsFixture.h"
+#include "support/PopupFixture.h"
 #include "support/RecordingBackendTransport.h"
 
 using Manager = KSingletonePopupController;
@@ -39,49 +40,17 @@ using State = PopupAccountDeletion::DataDeletionState;
 
 namespace {
 
-class ConsentPopupsTest : public testsupport::AnalyticsTest {
+class ConsentPopupsTest : public testsupport::PopupTest {
 protected:
     ConsentPopupsTest() {
-        // The popups' timelines and sounds beside the player state's own asset folder; texts are their keys.
-        for (const char* folder : {"/Animations", "/Audio"})
-            std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        KLocalization::SetTexts("EN", {});
-        KSingletoneAudioController::Create();
         TutorialBubble::RegisterTemplate();
-        SystemPopups::RegisterTemplates();
-        manager = engine::GameObject::Create("PopupController")->AddComponent<Manager>();
-        UrlOpener::SetSystemOpener([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
-        auto probe = std::make_unique<platform::FakeConnectivityProbe>();
-        network = probe.get();
-        platform::InstallConnectivityProbe(std::move(probe));
         auto fake = std::make_unique<platform::FakeOnScreenKeyboard>();
         keyboard = fake.get();
         platform::InstallOnScreenKeyboard(std::move(fake));
     }
-    ~ConsentPopupsTest() override {
-        app.reset();
-        engine::Audio::Close();
-        UrlOpener::SetSystemOpener({});
-        platform::InstallConnectivityProbe(nullptr);
-        platform::InstallOnScreenKeyboard(nullptr);
-        KLocalization::SetTexts("EN", {});
-    }
-    template <class T>
-    T* Top() const {
-        auto top = manager->popupStack.Top();
-        auto* object = top ? top->popupObject.get() : nullptr;
-        return object ? object->GetComponent<T>() : nullptr;
-    }
+    ~ConsentPopupsTest() override { platform::InstallOnScreenKeyboard(nullptr); }
     AccountDeletionManager& deletion() { return *AccountDeletionManager::Instance(); }
 
-    engine::AudioRecorder& recorder = engine::Audio::InstallRecorder();
-    Manager* manager = nullptr;
-    std::vector<std::string> opened;
-    platform::FakeConnectivityProbe* network = nullptr;
     platform::FakeOnScreenKeyboard* keyboard = nullptr;
 };
 

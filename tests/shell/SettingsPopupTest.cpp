@@ -49,6 +49,7 @@
 #include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
 #include "support/BackendFixture.h"
+#include "support/PopupFixture.h"
 #include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
 
@@ -58,29 +59,14 @@ using Manager = KSingletonePopupController;
 using PopupType = Manager::PopupType;
 using DeletionState = PopupAccountDeletion::DataDeletionState;
 
-class SettingsPopupTest : public testsupport::AnalyticsTest {
+class SettingsPopupTest : public testsupport::PopupTest {
 protected:
     SettingsPopupTest() {
-        for (const char* folder : {"/Animations", "/Audio"})
-            std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         KMain::isGamePaused.Clear();  // a level another test left paused is not this test's
         KLocalization::SetTexts("EN", {{"copied_to_clipboard", "Copied to clipboard"}});
-        KSingletoneAudioController::Create();
-        SystemPopups::RegisterTemplates();
         KPopupPlaceholder::Install();
         KSceneLoading::ResetForTests();
         KScenePlay::ResetForTests();
-        auto* object = engine::GameObject::Create("PopupController");
-        engine::GameObject::DontDestroyOnLoad(object);
-        manager = object->AddComponent<Manager>();
-        UrlOpener::SetSystemOpener([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
-        auto probe = std::make_unique<platform::FakeConnectivityProbe>();
-        network = probe.get();
-        platform::InstallConnectivityProbe(std::move(probe));
         auto fake = std::make_unique<platform::FakeSocialNetwork>();
         social = fake.get();
         platform::InstallSocialNetwork(std::move(fake));
@@ -95,10 +81,7 @@ protected:
         KScenePlay::Register();
     }
     ~SettingsPopupTest() override {
-        app.reset();
-        engine::Audio::Close();
-        UrlOpener::SetSystemOpener({});
-        platform::InstallConnectivityProbe(nullptr);
+        app.reset();  // before the resets below: leaving the scene loads the record again
         platform::InstallSocialNetwork(nullptr);
         platform::InstallSupportService(nullptr);
         Clipboard::UseInProcessClipboard(false);
@@ -107,8 +90,7 @@ protected:
         KScenePlay::ResetForTests();
         KSceneGarden::isMyGarden = false;
         KPlayer::myFBUser = KFBUser();  // a login here made someone the social user
-        KSaveLoad::ResetForTests();      // and leaving the scene loaded the record again
-        KLocalization::SetTexts("EN", {});
+        KSaveLoad::ResetForTests();
     }
 
     void Enter(const std::string& scene) {
@@ -121,12 +103,6 @@ protected:
         manager->ShowPopupNow(PopupType::SettingsPopup, {}, true);
         Frames(1);
         return Top<SettingsPopup>();
-    }
-    template <class T>
-    T* Top() const {
-        auto top = manager->popupStack.Top();
-        auto* object = top ? top->popupObject.get() : nullptr;
-        return object ? object->GetComponent<T>() : nullptr;
     }
     template <class View>
     View* ViewOf(SettingsPopup* popup) const {
@@ -144,10 +120,6 @@ protected:
         return kinds;
     }
 
-    engine::AudioRecorder& recorder = engine::Audio::InstallRecorder();
-    Manager* manager = nullptr;
-    std::vector<std::string> opened;
-    platform::FakeConnectivityProbe* network = nullptr;
     platform::FakeSocialNetwork* social = nullptr;
     platform::FakeSupportService* faqs = nullptr;
 };
