@@ -29,6 +29,7 @@
 #include "shell/popups/SystemPopups.h"
 #include "shell/popups/WhatsNewController.h"
 #include "support/AnalyticsFixture.h"
+#include "support/PopupFixture.h"
 #include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
 
@@ -43,24 +44,13 @@ std::string Rewards(const std::string& list) {
     return R"("giveReward": true, "rewards": )" + list;
 }
 
-class UpdatePopupsTest : public testsupport::AnalyticsTest {
+class UpdatePopupsTest : public testsupport::PopupTest {
 protected:
     UpdatePopupsTest() {
-        for (const char* folder : {"/Animations", "/Resources/Skins"})
-            std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        KLocalization::SetTexts("EN", {});
-        KSingletoneAudioController::Create();
-        SystemPopups::RegisterTemplates();
+        std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + "/Resources/Skins",
+                              engine::Paths::AssetsFolder() + "/Resources/Skins",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         KPopupPlaceholder::Install();  // the reward popup is not built yet
-        manager = engine::GameObject::Create("PopupController")->AddComponent<Manager>();
-        UrlOpener::SetSystemOpener([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
-        auto probe = std::make_unique<platform::FakeConnectivityProbe>();
-        network = probe.get();
-        platform::InstallConnectivityProbe(std::move(probe));
         ForcedUpdate::ResetForTests();
         WhatsNewController::ResetForTests();
         KPlayer::ClearCachedSkin();
@@ -68,20 +58,11 @@ protected:
     }
     ~UpdatePopupsTest() override {
         app.reset();
-        UrlOpener::SetSystemOpener({});
-        platform::InstallConnectivityProbe(nullptr);
         ForcedUpdate::ResetForTests();
         WhatsNewController::ResetForTests();
         KGameSettings::forceUpdateAndroidJSON().clear();
         KGameSettings::whatsNewAndroidJSON().clear();
         KGameSettings::forceUpdateCloseable = false;
-        KLocalization::SetTexts("EN", {});
-    }
-    template <class T>
-    T* Top() const {
-        auto top = manager->popupStack.Top();
-        auto* object = top ? top->popupObject.get() : nullptr;
-        return object ? object->GetComponent<T>() : nullptr;
     }
     ForcedUpdate& Forced(const std::string& json) {
         KGameSettings::forceUpdateAndroidJSON() = json;
@@ -96,10 +77,7 @@ protected:
     }
 
     testsupport::ScopedPlatform android{PlatformInfo::Platform::Android};
-    Manager* manager = nullptr;
     engine::GameObject* parent = nullptr;
-    std::vector<std::string> opened;
-    platform::FakeConnectivityProbe* network = nullptr;
 };
 
 // ---- Forced update ------------------------------------------------------------------------------
