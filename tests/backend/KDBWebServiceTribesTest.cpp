@@ -21,6 +21,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/BackendFixture.h"
+#include "support/DebugSwitch.h"
 
 using namespace std::chrono_literals;
 using standin::Fault;
@@ -291,18 +292,22 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         Fault fault;
         bool flag;  // what a yes/no call reports
         bool slow;
+        int warnings;  // the record and lives calls say why they read nothing
     } cases[] = {
-        {"garbled", Fault::Garbled, true, false},
-        {"empty body", Fault::EmptyBody, true, false},
-        {"marked failed in the body", Fault::RequestFalse, true, false},
-        {"server error", Fault::HttpError, false, false},
-        {"time-out", Fault::Timeout, false, true},
+        {"garbled", Fault::Garbled, true, false, 4},
+        {"empty body", Fault::EmptyBody, true, false, 3},  // an empty lives reply is no news
+        {"marked failed in the body", Fault::RequestFalse, true, false, 4},
+        {"server error", Fault::HttpError, false, false, 5},
+        {"time-out", Fault::Timeout, false, true, 5},
     };
+    // The warnings are written only in debug mode.
+    testsupport::DebugSwitch debug(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         backend.ClearFaults();
         backend.InjectFault("*", c.fault, -1);
         KPlayer::TribesLives = before;
+        log.Clear();
         const auto start = std::chrono::steady_clock::now();
         // All at once, so a time-out is waited for once.
         int ended = 0;
@@ -316,6 +321,10 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         client().TeamsAskToJoin([&](bool r) { flag = r, ++ended; }, "t");
         client().GetTribeLives();
         ASSERT_TRUE(RunUntilReal([&] { return ended == 4; }));
+        // The lives reply has no callback: its end shows in the log, or not at all. Timed out, it
+        // may have waited for a free network worker first.
+        const auto warnings = [&] { return log.CountContaining("www ", engine::LogLevel::Warning); };
+        RunUntilReal([&] { return warnings() >= c.warnings; }, c.slow ? 8s : 2s);
         Frames(3);
         EXPECT_FALSE(team);
         EXPECT_FALSE(members);
@@ -323,6 +332,7 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         EXPECT_EQ(flag, c.flag);
         EXPECT_EQ(KPlayer::TribesLives, before);
         EXPECT_EQ(backend.RequestCount(), 5u) << "nothing is sent again";
+        EXPECT_EQ(warnings(), c.warnings);
         EXPECT_EQ(std::chrono::steady_clock::now() - start > 4s, c.slow);
         backend.ClearRequests();
     }
