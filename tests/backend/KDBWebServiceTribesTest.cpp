@@ -103,17 +103,27 @@ TEST_F(KDBWebServiceTribesTest, EveryCallSendsItsKeysInOrderToItsEndpoint) {
     } cases[] = {
         {"GetTeamMemberDataMultikey", [](auto& c) { c.GetTeamMemberData(nullptr); }, identity},
         {"GetMyTeamMultiKey", [](auto& c) { c.GetMyTeam(nullptr); }, identity},
-        {"GetTeamsToJoinMultiKey", [](auto& c) { c.GetTeamsToJoin(nullptr, "owl"); }, {"allKeys", "search", "language"}},
+        {"GetTeamsToJoinMultiKey",
+         [](auto& c) { c.GetTeamsToJoin(nullptr, "owl"); },
+         {"allKeys", "search", "language"}},
         {"CreateTeamMultiKey", [](auto& c) { c.TeamsCreateTeam(nullptr, Team{}); }, {"allKeys", "teamData"}},
         {"UpdateTeamMultiKey", [](auto& c) { c.TeamsUpdateTeam(nullptr, Team{}); }, {"allKeys", "teamData"}},
         {"JoinTeamMultiKey", [](auto& c) { c.TeamsJoinTeam(nullptr, "t"); }, {"allKeys", "teamID"}},
         {"AskToJoinMultiKey", [](auto& c) { c.TeamsAskToJoin(nullptr, "t"); }, {"allKeys", "teamId"}},
         {"LeaveTeamMultiKey", [](auto& c) { c.TeamsLeaveTeam(nullptr); }, identity},
-        {"TeamsGetRequestsMultiKey", [](auto& c) { c.TeamsGetRequests(nullptr, "t"); }, {"allKeys", "teamId"}},
-        {"TeamsAllowJoinMultiKey", [](auto& c) { c.TeamsAllowJoin(nullptr, "t", "m"); }, {"allKeys", "teamId", "memberId"}},
-        {"TeamsRejectJoinMultiKey", [](auto& c) { c.TeamsRejectJoin(nullptr, "t", "m"); }, {"allKeys", "teamId", "memberId"}},
+        {"TeamsGetRequestsMultiKey",
+         [](auto& c) { c.TeamsGetRequests(nullptr, "t"); },
+         {"allKeys", "teamId"}},
+        {"TeamsAllowJoinMultiKey",
+         [](auto& c) { c.TeamsAllowJoin(nullptr, "t", "m"); },
+         {"allKeys", "teamId", "memberId"}},
+        {"TeamsRejectJoinMultiKey",
+         [](auto& c) { c.TeamsRejectJoin(nullptr, "t", "m"); },
+         {"allKeys", "teamId", "memberId"}},
         {"GetTeamMembers", [](auto& c) { c.GetTribeMembers(nullptr, "t"); }, {"teamId"}},
-        {"LifeSentMultiKey", [](auto& c) { c.LifeSent(nullptr, "m"); }, {"allKeys", "memberToSend", "deviceId"}},
+        {"LifeSentMultiKey",
+         [](auto& c) { c.LifeSent(nullptr, "m"); },
+         {"allKeys", "memberToSend", "deviceId"}},
         {"GetTribeLivesMultiKey", [](auto& c) { c.GetTribeLives(); }, identity},
         {"LivesUsedTribesMultiKey", [](auto& c) { c.LivesUsedTribes({"a"}); }, {"allKeys", "livesUsed"}},
     };
@@ -136,8 +146,10 @@ TEST_F(KDBWebServiceTribesTest, TheSearchSendsTheRegionOfTheActiveLanguage) {
     const struct {
         const char* language;
         const char* region;
-    } cases[] = {{"EN", "US"}, {"JA", "JP"}, {"KO", "KR"}, {"CH", "CN"}, {"CS", "CN"}, {"DA", "DK"}, {"DE", "DE"}};
-    for (const auto& c : cases) EXPECT_EQ(KDBWebService::TribeSearchLanguage(c.language), c.region) << c.language;
+    } cases[] = {{"EN", "US"}, {"JA", "JP"}, {"KO", "KR"}, {"CH", "CN"},
+                 {"CS", "CN"}, {"DA", "DK"}, {"DE", "DE"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KDBWebService::TribeSearchLanguage(c.language), c.region) << c.language;
 
     KLocalization::SetTexts("CS", {});
     ASSERT_EQ(KLocalization::activeLanguage(), "CS");
@@ -148,7 +160,8 @@ TEST_F(KDBWebServiceTribesTest, TheSearchSendsTheRegionOfTheActiveLanguage) {
 }
 
 TEST_F(KDBWebServiceTribesTest, ATribeGoesOutAsTextAndComesBackAsTheBackendMadeIt) {
-    auto created = AwaitTeam([&](auto cb) { client().TeamsCreateTeam(cb, NewTeam("Night Owls", TribeType::Closed)); });
+    auto created =
+        AwaitTeam([&](auto cb) { client().TeamsCreateTeam(cb, NewTeam("Night Owls", TribeType::Closed)); });
     const Body data = LastBody()["teamData"];
     ASSERT_TRUE(data.is_string()) << "a JSON string, not a nested object";
     const Body sent = Body::parse(data.get<std::string>());
@@ -192,14 +205,16 @@ TEST_F(KDBWebServiceTribesTest, PlayersFindJoinAskAndAreAnsweredThroughTheirTrib
     const std::string closedCaptain = MyMemberId();
 
     As("device-C");
-    auto found = Await<std::optional<std::vector<Team>>>([&](auto cb) { client().GetTeamsToJoin(cb, "owls"); });
+    auto found =
+        Await<std::optional<std::vector<Team>>>([&](auto cb) { client().GetTeamsToJoin(cb, "owls"); });
     ASSERT_TRUE(found && *found);
     EXPECT_EQ((*found)->size(), 2u);
     auto joined = AwaitTeam([&](auto cb) { client().TeamsJoinTeam(cb, open); });
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->membersIDs.size(), 2u);
     const std::string me = MyMemberId();
-    auto members = Await<std::optional<std::vector<Member>>>([&](auto cb) { client().GetTribeMembers(cb, open); });
+    auto members =
+        Await<std::optional<std::vector<Member>>>([&](auto cb) { client().GetTribeMembers(cb, open); });
     ASSERT_TRUE(members && *members);
     ASSERT_EQ((*members)->size(), 2u);
     EXPECT_EQ((*members)->at(0).id, captain);
@@ -210,7 +225,8 @@ TEST_F(KDBWebServiceTribesTest, PlayersFindJoinAskAndAreAnsweredThroughTheirTrib
     EXPECT_TRUE(AwaitFlag([&](auto cb) { client().TeamsAskToJoin(cb, closed); }));
     const std::string applicant = "p" + std::to_string(*backend.players().Find({"device-D", "", ""}));
     As("device-B");
-    auto asking = Await<std::optional<std::vector<Member>>>([&](auto cb) { client().TeamsGetRequests(cb, closed); });
+    auto asking =
+        Await<std::optional<std::vector<Member>>>([&](auto cb) { client().TeamsGetRequests(cb, closed); });
     ASSERT_TRUE(asking && *asking);
     ASSERT_EQ((*asking)->size(), 1u);
     EXPECT_EQ((*asking)->at(0).id, applicant);
@@ -386,7 +402,8 @@ TEST_F(KickPlayerTest, TheLoadingPopupWaitsWithTheRequestAndAFailureIsTold) {
             Frames(2);
         }
     }
-    auto members = Await<std::optional<std::vector<Member>>>([&](auto cb) { client().GetTribeMembers(cb, tribe); });
+    auto members =
+        Await<std::optional<std::vector<Member>>>([&](auto cb) { client().GetTribeMembers(cb, tribe); });
     ASSERT_TRUE(members && *members);
     EXPECT_EQ((*members)->size(), 1u) << "the member is gone";
 }

@@ -39,8 +39,8 @@ std::string Lower(std::string text) {
 
 struct TribeBook {
     std::mutex mutex;
-    std::map<std::string, Json> teams;         // by tribe id
-    std::map<std::string, Json> members;       // by member id: who is in a tribe
+    std::map<std::string, Json> teams;                         // by tribe id
+    std::map<std::string, Json> members;                       // by member id: who is in a tribe
     std::map<std::string, std::vector<std::string>> requests;  // tribe id -> applicant ids
     // receiver id -> (giver id, count) in the order the givers first sent
     std::map<std::string, std::vector<std::pair<std::string, int>>> lives;
@@ -185,7 +185,8 @@ Reply GetTeamsToJoin(const Book& book, const Json& body, PlayerStore&) {
     std::lock_guard lock(book->mutex);
     Json list = Json::array();
     for (const auto& [id, team] : book->teams) {
-        const std::string name = team.contains("name") && team["name"].is_string() ? team["name"].get<std::string>() : "";
+        const std::string name =
+            team.contains("name") && team["name"].is_string() ? team["name"].get<std::string>() : "";
         if (team["membersIDs"].size() < kTribeMaxCount && Lower(name).find(search) != std::string::npos)
             list.push_back(team);
     }
@@ -252,7 +253,8 @@ Reply AnswerRequest(const Book& book, const Json& body, PlayerStore& players, bo
     if (applicant != book->members.end()) book->members.erase(applicant);
     if (!allow) return Reply::Bare(true);
     Json& team = book->teams[teamId];
-    if (book->members.count(memberId) || team["membersIDs"].size() >= kTribeMaxCount) return Reply::Bare(false);
+    if (book->members.count(memberId) || team["membersIDs"].size() >= kTribeMaxCount)
+        return Reply::Bare(false);
     team["membersIDs"].push_back(memberId);
     record["teamID"] = teamId;
     record["joinDate"] = NowTicks();
@@ -287,7 +289,8 @@ Reply LifeSent(const Book& book, const Json& body, PlayerStore& players) {
     Json* team = caller ? book->TeamOf(*caller) : nullptr;
     if (!team || receiver == *caller || book->TeamOf(receiver) != team) return Reply::Bare(nullptr);
     auto& waiting = book->lives[receiver];
-    auto entry = std::find_if(waiting.begin(), waiting.end(), [&](const auto& e) { return e.first == *caller; });
+    auto entry =
+        std::find_if(waiting.begin(), waiting.end(), [&](const auto& e) { return e.first == *caller; });
     if (entry == waiting.end())
         waiting.emplace_back(*caller, 1);
     else
@@ -334,7 +337,9 @@ Reply LivesUsed(const Book& book, const Json& body, PlayerStore& players) {
 void AddTribeEndpoints(Endpoints& endpoints) {
     Book book = std::make_shared<TribeBook>();
     auto add = [&](const char* name, Reply (*handler)(const Book&, const Json&, PlayerStore&)) {
-        endpoints.Add(name, [book, handler](const Json& body, PlayerStore& players) { return handler(book, body, players); });
+        endpoints.Add(name, [book, handler](const Json& body, PlayerStore& players) {
+            return handler(book, body, players);
+        });
     };
     add("CreateTeamMultiKey", CreateTeam);
     add("UpdateTeamMultiKey", UpdateTeam);
@@ -345,10 +350,12 @@ void AddTribeEndpoints(Endpoints& endpoints) {
     add("AskToJoinMultiKey", AskToJoin);
     add("LeaveTeamMultiKey", LeaveTeam);
     add("TeamsGetRequestsMultiKey", GetRequests);
-    add("TeamsAllowJoinMultiKey",
-        [](const Book& b, const Json& body, PlayerStore& players) { return AnswerRequest(b, body, players, true); });
-    add("TeamsRejectJoinMultiKey",
-        [](const Book& b, const Json& body, PlayerStore& players) { return AnswerRequest(b, body, players, false); });
+    add("TeamsAllowJoinMultiKey", [](const Book& b, const Json& body, PlayerStore& players) {
+        return AnswerRequest(b, body, players, true);
+    });
+    add("TeamsRejectJoinMultiKey", [](const Book& b, const Json& body, PlayerStore& players) {
+        return AnswerRequest(b, body, players, false);
+    });
     add("GetTeamMembers", GetTeamMembers);
     add("KickPLayerMultiKey", KickPlayer);
     add("LifeSentMultiKey", LifeSent);

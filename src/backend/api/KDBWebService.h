@@ -228,7 +228,8 @@ private:
     // Installs what a successful reply with "Sync" carries; returns "Sync" (false without it).
     static bool ApplyGoldReply(const std::string& wwwData);
     // One fire-and-forget tribe request with the first-device "allKeys" ahead of `fields`.
-    void SendTribeRequest(const std::string& endpoint, Body fields, RequestDone done, bool withIdentity = true);
+    void SendTribeRequest(const std::string& endpoint, Body fields, RequestDone done,
+                          bool withIdentity = true);
 
     std::string machineID_;
 };

@@ -32,7 +32,8 @@ std::optional<T> ParsedReply(const std::string& endpoint, const std::string& www
 }
 
 template <class T>
-KDBWebService::RequestDone RecordReply(const std::string& endpoint, KDBWebService::RecordCallback<T> callback) {
+KDBWebService::RequestDone RecordReply(const std::string& endpoint,
+                                       KDBWebService::RecordCallback<T> callback) {
     return [endpoint, callback = std::move(callback)](bool wwwError, const std::string& wwwData) {
         std::optional<T> record;
         if (wwwError)
@@ -97,7 +98,8 @@ void KDBWebService::GetMyTeam(RecordCallback<Team> callback) {
     SendTribeRequest(endpoint, Body::object(), RecordReply(endpoint, std::move(callback)));
 }
 
-void KDBWebService::GetTeamsToJoin(RecordCallback<std::vector<Team>> callback, const std::string& searchParam) {
+void KDBWebService::GetTeamsToJoin(RecordCallback<std::vector<Team>> callback,
+                                   const std::string& searchParam) {
     const std::string endpoint = "GetTeamsToJoinMultiKey";
     Body fields = Body::object();
     fields["search"] = searchParam;
@@ -130,12 +132,14 @@ void KDBWebService::TeamsLeaveTeam(FlagCallback callback) {
     SendTribeRequest(endpoint, Body::object(), FlagReply(endpoint, std::move(callback)));
 }
 
-void KDBWebService::TeamsGetRequests(RecordCallback<std::vector<Member>> callback, const std::string& teamId) {
+void KDBWebService::TeamsGetRequests(RecordCallback<std::vector<Member>> callback,
+                                     const std::string& teamId) {
     const std::string endpoint = "TeamsGetRequestsMultiKey";
     SendTribeRequest(endpoint, Body{{"teamId", teamId}}, RecordReply(endpoint, std::move(callback)));
 }
 
-void KDBWebService::TeamsAllowJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId) {
+void KDBWebService::TeamsAllowJoin(FlagCallback callback, const std::string& teamId,
+                                   const std::string& memberId) {
     const std::string endpoint = "TeamsAllowJoinMultiKey";
     Body fields = Body::object();
     fields["teamId"] = teamId;
@@ -143,7 +147,8 @@ void KDBWebService::TeamsAllowJoin(FlagCallback callback, const std::string& tea
     SendTribeRequest(endpoint, std::move(fields), FlagReply(endpoint, std::move(callback)));
 }
 
-void KDBWebService::TeamsRejectJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId) {
+void KDBWebService::TeamsRejectJoin(FlagCallback callback, const std::string& teamId,
+                                    const std::string& memberId) {
     const std::string endpoint = "TeamsRejectJoinMultiKey";
     Body fields = Body::object();
     fields["teamId"] = teamId;
@@ -158,7 +163,8 @@ void KDBWebService::GetTribeMembers(RecordCallback<std::vector<Member>> callback
 
 void KDBWebService::KickPlayer(const std::string& playerToKick, std::function<void()> OnSuccess) {
     using PopupType = KSingletonePopupController::PopupType;
-    if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupOver(PopupType::PopupLoading, {}, true);
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupOver(PopupType::PopupLoading, {}, true);
     auto done = [OnSuccess = std::move(OnSuccess)](bool wwwError, const std::string& wwwData) {
         auto* popups = KSingletonePopupController::Instance();
         if (popups) popups->ClosePopupByType(PopupType::PopupLoading);
