@@ -6,6 +6,7 @@
 #include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
+#include "TribeEndpoints.h"
 #include "WelcomeBackEndpoints.h"
 
 namespace standin {
@@ -34,6 +35,7 @@ Endpoints::Endpoints() {
     AddConfigEndpoints(*this);
     AddAccountEndpoints(*this);
     AddWelcomeBackEndpoints(*this);
+    AddTribeEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,10 @@
 #include "foundation/PersistentMonoSingleton.h"
 #include "player/Player.h"
 #include "player/UniqueIdResponse.h"
+#include "social/tribes/Member.h"
+#include "social/tribes/MemberLife.h"
+#include "social/tribes/Team.h"
+#include "social/tribes/TribeReward.h"
 
 namespace engine {
 struct HttpRequest;
@@ -154,6 +159,43 @@ public:
     // away. Fire-and-forget; the answer is ignored.
     void SetWelcomeBackLastTimePlayed();
 
+    // ---- Tribes ----
+    // Replies are bare records. A callback gets nothing (or false) when the request failed; a
+    // reply that is not the record asked for also gives nothing, with a warning. The yes/no
+    // calls report only whether the request went through: their reply is not read.
+
+    template <class T>
+    using RecordCallback = std::function<void(const std::optional<T>& record)>;
+    using FlagCallback = std::function<void(bool success)>;
+
+    void GetTeamMemberData(RecordCallback<Member> callback);
+    void GetMyTeam(RecordCallback<Team> callback);
+    // "language" is the backend's region code of the active language.
+    void GetTeamsToJoin(RecordCallback<std::vector<Team>> callback, const std::string& searchParam);
+    void TeamsCreateTeam(RecordCallback<Team> callback, const Team& team);
+    void TeamsUpdateTeam(RecordCallback<Team> callback, const Team& team);
+    void TeamsJoinTeam(RecordCallback<Team> callback, const std::string& teamID);
+    void TeamsAskToJoin(FlagCallback callback, const std::string& teamId);
+    void TeamsLeaveTeam(FlagCallback callback);
+    // The players asking to join.
+    void TeamsGetRequests(RecordCallback<std::vector<Member>> callback, const std::string& teamId);
+    void TeamsAllowJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId);
+    void TeamsRejectJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId);
+    // Names only the tribe: the member list needs no identity.
+    void GetTribeMembers(RecordCallback<std::vector<Member>> callback, const std::string& teamId);
+    // Shows the loading popup while it waits; on failure the no-connection info popup.
+    void KickPlayer(const std::string& playerToKick, std::function<void()> OnSuccess);
+    void LifeSent(RecordCallback<TribeReward> callback, const std::string& memberToSend);
+    // Both replace KPlayer::TribesLives from the answer; a failed or empty answer keeps it.
+    void GetTribeLives();
+    // Tells the backend which lives were taken (one giver id per life).
+    void LivesUsedTribes(const std::vector<std::string>& livesUsed);
+    // Each waiting entry adds its giver's id `count` times, in reply order; the JSON null makes
+    // the list absent; text that is no list of lives leaves it as it was.
+    static void SetTribeLives(const std::string& tribeLives);
+    // The region code a tribe search sends for a language code.
+    static std::string TribeSearchLanguage(const std::string& languageCode);
+
     // ---- Gold ----
 
     // (dbConnect, sync): the backend answered at the HTTP level; it applied the change.
@@ -185,6 +227,9 @@ private:
                                     GoldSyncDone completion);
     // Installs what a successful reply with "Sync" carries; returns "Sync" (false without it).
     static bool ApplyGoldReply(const std::string& wwwData);
+    // One fire-and-forget tribe request with the first-device "allKeys" ahead of `fields`.
+    void SendTribeRequest(const std::string& endpoint, Body fields, RequestDone done,
+                          bool withIdentity = true);
 
     std::string machineID_;
 };
