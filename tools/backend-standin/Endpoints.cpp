@@ -6,6 +6,7 @@
 #include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
+#include "SegmentationEndpoints.h"
 #include "TribeEndpoints.h"
 #include "WelcomeBackEndpoints.h"
 
@@ -36,6 +37,7 @@ Endpoints::Endpoints() {
     AddAccountEndpoints(*this);
     AddWelcomeBackEndpoints(*this);
     AddTribeEndpoints(*this);
+    AddSegmentationEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

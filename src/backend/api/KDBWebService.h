@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,11 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/api/FeedbackDto.h"
 #include "engine/Routine.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "integrations/SurveyManager.h"
 #include "player/Player.h"
 #include "player/UniqueIdResponse.h"
+#include "shop/SegmentationData.h"
 #include "social/tribes/Member.h"
 #include "social/tribes/MemberLife.h"
 #include "social/tribes/Team.h"
@@ -79,7 +83,7 @@ public:
     // ---- Identity and device data ----
 
     // "deviceId" (the first-device id or the current one) and "facebookId" ("0" while signed
-    // out). Android builds would add the games-service id; this build has no games service.
+    // out), and "gpgsId" last when GamesServiceIdToSend gives one.
     static StringDictionary GetMultiKeySetupForSyncing(bool useFirstDeviceId);
     // The same as a Key/Value list: the value of "allKeys".
     static Body GetMultiKeySetupForSyncingInDynamoDbFormat(bool useFirstDeviceId);
@@ -90,6 +94,8 @@ public:
     static StringDictionary GetPlayerDeviceData();
     // The social id for the endpoints that need one; false when there is none.
     bool GetFacebookID(std::optional<std::string>& fbid) const;
+    // GetFacebookID's id, or an empty text when it gives none.
+    std::string CheckedSocialId() const;
 
     // ---- Player record ----
 
@@ -127,9 +133,6 @@ public:
 
     // ---- Start-up ----
 
-    // Registers the games-service sign-in with the backend ("AddGPGS"); a confirmed answer sets
-    // the stored mark. `onFinished` runs in every case.
-    engine::Routine AddGPGS(std::function<void()> onFinished);
     // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
     // reply; offline, the monthly pass starts unconfigured. Ends in every case.
     engine::Routine GetConfig();
@@ -195,6 +198,32 @@ public:
     static void SetTribeLives(const std::string& tribeLives);
     // The region code a tribe search sends for a language code.
     static std::string TribeSearchLanguage(const std::string& languageCode);
+
+    // ---- Segmentation, survey, support form, games service ----
+    // Replies are bare values; one that does not read gives the call's failure value, with a
+    // warning.
+
+    // The player's motive segments; `OnError` gets a text saying why there are none.
+    void GetPlayerMotiveSegmentation(std::function<void(const std::map<std::string, bool>&)> OnSucess,
+                                     std::function<void(const std::string&)> OnError);
+    // `data` gets nothing when the request failed or the answer is not a segmentation.
+    engine::Routine IGetSegmentation(std::string deviceModel, int32_t levelPassed,
+                                     std::function<void(const std::optional<SegmentationData>&)> data);
+    engine::Routine IUpdatePlayerSegmentationBehaviour(int32_t totalSessions, int32_t totalAdImpressions);
+    // No callback when the request failed or the backend knows no counters.
+    engine::Routine IGetPlayerSegmentationBehaviour(std::function<void(const SegmentationBehaviourData&)> callback);
+    using SurveyRemoteStatus = SurveyManager::SurveyRemoteStatus;
+    // Failed when the request failed or the answer is no number; other numbers are clamped.
+    engine::Routine GetPlayerSurveyRemoteStatus(std::function<void(SurveyRemoteStatus)> callback);
+    // The callback runs only when the backend took the status.
+    engine::Routine SetPlayerSurveyRemoteStatus(SurveyRemoteStatus status, std::function<void()> callback);
+    // True when the backend answered true; in the editor, true without sending anything.
+    void SendFeedback(const FeedbackDto& feedback, std::function<void(bool)> callback);
+    // Registers the games-service user with the backend; `onFinished` runs first in every case,
+    // then a request that went through sets the stored mark.
+    void AddGPGS(std::function<void()> onFinished);
+    // The games-service id the backend is told of: Android outside the Amazon store, signed in.
+    static std::optional<std::string> GamesServiceIdToSend();
 
     // ---- Gold ----
 
