@@ -286,6 +286,7 @@ TEST_F(KDBWebServiceTribesTest, AWaitingLivesReplyReplacesTheListOrLeavesIt) {
         {"two entries of one giver add both", R"([{"playerId":"a","count":1},{"playerId":"a","count":1}])",
          std::vector<std::string>{"a", "a"}},
         {"the JSON null makes it absent", "null", std::nullopt},
+        {"an empty reply keeps it", "", before},
         {"garbled text keeps it", "<html>", before},
         {"an object keeps it", R"({"playerId":"a","count":1})", before},
         {"a count that is no number keeps it", R"([{"playerId":"a","count":"2"}])", before},
