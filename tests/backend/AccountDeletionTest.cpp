@@ -132,6 +132,8 @@ TEST_F(AccountDeletionTest, ARequestGoesToTheBackendAndComesBackAsTheStatus) {
     LoadStatus();
     EXPECT_TRUE(manager().DataDeletionRequested());
     EXPECT_EQ(manager().TimeRequested().Ticks(), sent);
+    EXPECT_TRUE(KPlayerPrefs::GetDataDeletionRequested()) << "the adopted state is stored";
+    EXPECT_EQ(KPlayerPrefs::GetTimeWhenDataDeletionRequested(), sent);
 }
 
 TEST_F(AccountDeletionTest, ABackendWithoutARequestNeverOverridesTheStoredOne) {

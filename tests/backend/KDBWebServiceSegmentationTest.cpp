@@ -289,12 +289,13 @@ TEST_F(KDBWebServiceSegmentationTest, TheBackendKeepsCountersSurveyStatusAndTheG
     form.Description = "the marbles stop";
     form.Email = "me@example.com";
     form.Tags = {"bug"};
-    std::vector<bool> sent;
-    client().SendFeedback(form, [&](bool ok) { sent.push_back(ok); });
+    std::optional<bool> good, noAddress;
+    client().SendFeedback(form, [&](bool ok) { good = ok; });
     form.Email = "no address";
-    client().SendFeedback(form, [&](bool ok) { sent.push_back(ok); });
-    ASSERT_TRUE(RunUntilReal([&] { return sent.size() == 2; }));
-    EXPECT_EQ(sent, (std::vector<bool>{true, false}));
+    client().SendFeedback(form, [&](bool ok) { noAddress = ok; });
+    ASSERT_TRUE(RunUntilReal([&] { return good && noAddress; }));
+    EXPECT_TRUE(*good);
+    EXPECT_FALSE(*noAddress);
 
     testsupport::ScopedPlatform android(Platform::Android);
     games->signedInUser = "gpgs-9";

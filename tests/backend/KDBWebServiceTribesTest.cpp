@@ -297,6 +297,12 @@ TEST_F(KDBWebServiceTribesTest, AWaitingLivesReplyReplacesTheListOrLeavesIt) {
         KDBWebService::SetTribeLives(c.reply);
         EXPECT_EQ(KPlayer::TribesLives, c.after);
     }
+    // A broken count keeps the first lives only, rather than filling the memory.
+    KDBWebService::SetTribeLives(R"([{"playerId":"a","count":2},{"playerId":"b","count":2147483647}])");
+    ASSERT_TRUE(KPlayer::TribesLives);
+    EXPECT_EQ(KPlayer::TribesLives->size(), KDBWebService::kMostWaitingTribeLives);
+    EXPECT_EQ(KPlayer::TribesLives->front(), "a");
+    EXPECT_EQ(KPlayer::TribesLives->back(), "b");
 }
 
 // Each kind of answer per kind of call: records get nothing, yes/no calls false only when the

@@ -196,6 +196,8 @@ public:
     // Each waiting entry adds its giver's id `count` times, in reply order; the JSON null makes
     // the list absent; text that is no list of lives leaves it as it was.
     static void SetTribeLives(const std::string& tribeLives);
+    // The waiting lives kept at most; the lives popup offers only the first five.
+    static constexpr size_t kMostWaitingTribeLives = 1000;
     // The region code a tribe search sends for a language code.
     static std::string TribeSearchLanguage(const std::string& languageCode);
 

@@ -217,7 +217,17 @@ void KDBWebService::SetTribeLives(const std::string& tribeLives) {
         return;
     }
     std::vector<std::string> ids;
-    for (const MemberLife& life : *lives)
-        for (int32_t i = 0; i < life.count; ++i) ids.push_back(life.playerId);
+    for (const MemberLife& life : *lives) {
+        for (int32_t i = 0; i < life.count; ++i) {
+            // A broken count must not fill the memory; no tribe sends nearly this many.
+            if (ids.size() == kMostWaitingTribeLives) {
+                KDebug::LogWarning("www tribe lives: more than " + std::to_string(kMostWaitingTribeLives) +
+                                   " waiting lives, the rest is left out");
+                KPlayer::TribesLives = std::move(ids);
+                return;
+            }
+            ids.push_back(life.playerId);
+        }
+    }
     KPlayer::TribesLives = std::move(ids);
 }
