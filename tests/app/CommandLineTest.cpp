@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,7 +119,8 @@ TEST_F(CommandLineTest, AnOfflineStartElevenDaysAfterADeletionRequestWipesTheDev
     EXPECT_NE(run.output.find("scene ScenePlay, 600 frames"), std::string::npos) << run.output;
     // The title wiped the device, and what the run wrote after it did not outlive the quit.
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((data.str() + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2((data.str() + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* count = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(key) FROM kv", -1, &count, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);

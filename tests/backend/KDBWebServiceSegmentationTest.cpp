@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Identity.h"
 #include "analytics/KAnalyticsController.h"
 #include "backend/api/KDBWebService.h"
 #include "foundation/DeviceInfo.h"
@@ -93,7 +94,9 @@ TEST_F(KDBWebServiceSegmentationTest, EveryCallSendsItsKeysInOrderWithItsTimeLim
     } expected[] = {
         {"GetPlayerMotiveSegmentation", {"deviceId", "facebookId", "googleAnalyticsId"}, 60},
         {"GetUserSegmentation", {"deviceID", "fbid", "deviceModel", "levelPassed"}, 5},
-        {"SetSegmentationBehvaiourData", {"deviceID", "fbid", "totalLifetimeSessions", "totalAdImpressions"}, 5},
+        {"SetSegmentationBehvaiourData",
+         {"deviceID", "fbid", "totalLifetimeSessions", "totalAdImpressions"},
+         5},
         {"GetSegmentationBehaviourData", {"deviceID", "fbid"}, 5},
         {"GetPlayerSurveyRemoteStatus", {"fbid", "deviceID"}, 10},
         {"SetPlayerSurveyRemoteStatus", {"deviceID", "fbid", "status"}, 5},
@@ -159,7 +162,8 @@ TEST_F(KDBWebServiceSegmentationTest, TheGamesServiceIdGoesOnlyFromASignedInAndr
     }
 }
 
-TEST_F(KDBWebServiceSegmentationTest, TheGamesServiceRegistrationFinishesFirstAndIsMarkedOnlyWhenItWentThrough) {
+TEST_F(KDBWebServiceSegmentationTest,
+       TheGamesServiceRegistrationFinishesFirstAndIsMarkedOnlyWhenItWentThrough) {
     testsupport::RecordingBackendTransport transport;
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails);
@@ -221,8 +225,9 @@ TEST_F(KDBWebServiceSegmentationTest, TheBehaviourCountersReadWhatIsThereAndNoth
         SCOPED_TRACE(c.reply);
         transport.AnswerAtOnce(false, c.reply);
         std::optional<std::pair<int, int>> got;
-        Run(client().IGetPlayerSegmentationBehaviour(
-            [&](const SegmentationBehaviourData& d) { got = std::pair{d.LifetimeSessions, d.LifetimeAdImpressions}; }));
+        Run(client().IGetPlayerSegmentationBehaviour([&](const SegmentationBehaviourData& d) {
+            got = std::pair{d.LifetimeSessions, d.LifetimeAdImpressions};
+        }));
         EXPECT_EQ(got, c.record);
     }
 }
@@ -235,7 +240,7 @@ TEST_F(KDBWebServiceSegmentationTest, TheSupportFormIsSentOnlyOutsideTheEditorAn
         bool sent;
     } cases[] = {
         {"true", false, true}, {"\"TRUE\"", false, true}, {"false", false, false},
-        {"1", false, false},   {"", false, false},         {"true", true, false},
+        {"1", false, false},   {"", false, false},        {"true", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -302,6 +307,11 @@ TEST_F(KDBWebServiceSegmentationTest, TheBackendKeepsCountersSurveyStatusAndTheG
     bool finished = false;
     client().AddGPGS([&] { finished = true; });
     ASSERT_TRUE(RunUntilReal([&] { return finished && KPlayerPrefs::GPGSGet(); }));
+    standin::Identity device;
+    device.deviceId = "device-A";
+    const std::optional<int64_t> player = backend.players().Find(device);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(backend.players().Get(*player, "GPGS"), std::optional<std::string>("gpgs-9"));
 }
 
 // Every call once per kind of bad answer: its failure value, a warning each, and nothing sent
@@ -330,11 +340,14 @@ TEST_F(KDBWebServiceSegmentationTest, BadAnswersGiveEachCallItsFailureValue) {
         std::optional<bool> sent;
         client().GetPlayerMotiveSegmentation([&](const auto&) { motives = true; },
                                              [&](const std::string& why) { motiveError = why; });
-        client().StartCoroutine(client().IGetSegmentation("Pixel", 1, [&](const auto& d) { segmentation = d; }));
+        client().StartCoroutine(
+            client().IGetSegmentation("Pixel", 1, [&](const auto& d) { segmentation = d; }));
         client().StartCoroutine(client().IUpdatePlayerSegmentationBehaviour(1, 1));
-        client().StartCoroutine(client().IGetPlayerSegmentationBehaviour([&](const auto&) { behaviour = true; }));
+        client().StartCoroutine(
+            client().IGetPlayerSegmentationBehaviour([&](const auto&) { behaviour = true; }));
         client().StartCoroutine(client().GetPlayerSurveyRemoteStatus([&](Status s) { status = s; }));
-        client().StartCoroutine(client().SetPlayerSurveyRemoteStatus(Status::Done, [&] { statusSet = true; }));
+        client().StartCoroutine(
+            client().SetPlayerSurveyRemoteStatus(Status::Done, [&] { statusSet = true; }));
         client().SendFeedback(FeedbackDto{}, [&](bool ok) { sent = ok; });
         client().AddGPGS([&] { finished = true; });
         const auto warnings = [&] { return log.CountContaining("", engine::LogLevel::Warning); };

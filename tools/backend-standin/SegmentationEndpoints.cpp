@@ -74,8 +74,10 @@ Reply SetSegmentationBehvaiourData(const Json& body, PlayerStore& players) {
 Reply GetSegmentationBehaviourData(const Json& body, PlayerStore& players) {
     Json counters = Json::object();
     if (std::optional<int64_t> player = players.Find(Identity::FromBody(body))) {
-        if (auto sessions = players.Get(*player, kSessions)) counters["totalLifetimeSessions"] = std::stoll(*sessions);
-        if (auto ads = players.Get(*player, kAdImpressions)) counters["totalAdImpressions"] = std::stoll(*ads);
+        if (auto sessions = players.Get(*player, kSessions))
+            counters["totalLifetimeSessions"] = std::stoll(*sessions);
+        if (auto ads = players.Get(*player, kAdImpressions))
+            counters["totalAdImpressions"] = std::stoll(*ads);
     }
     return Reply::Bare(counters);
 }
@@ -83,7 +85,8 @@ Reply GetSegmentationBehaviourData(const Json& body, PlayerStore& players) {
 // The status as the backend sends it: a number inside quotes.
 Reply GetPlayerSurveyRemoteStatus(const Json& body, PlayerStore& players) {
     std::optional<int64_t> player = players.Find(Identity::FromBody(body));
-    const int64_t status = player ? StoredInteger(players, *player, kSurveyStatus, kSurveyNotDone) : kSurveyNotDone;
+    const int64_t status =
+        player ? StoredInteger(players, *player, kSurveyStatus, kSurveyNotDone) : kSurveyNotDone;
     return Reply::Bare(std::to_string(status));
 }
 
@@ -104,12 +107,14 @@ Reply SubmitCustomerSupportForm(const Json& body, PlayerStore& players) {
         auto it = form->find(name);
         return it != form->end() && it->is_string() ? it->get<std::string>() : std::string();
     };
-    if (text("Description").empty() || text("Email").find('@') == std::string::npos) return Reply::Bare(false);
+    if (text("Description").empty() || text("Email").find('@') == std::string::npos)
+        return Reply::Bare(false);
     Identity who;
     who.deviceId = text("DeviceId");
     who.socialId = text("FacebookId") == "0" ? "" : text("FacebookId");
     if (std::optional<int64_t> player = players.FindOrCreate(who))
-        players.Set(*player, kFeedbackCount, std::to_string(StoredInteger(players, *player, kFeedbackCount, 0) + 1));
+        players.Set(*player, kFeedbackCount,
+                    std::to_string(StoredInteger(players, *player, kFeedbackCount, 0) + 1));
     return Reply::Bare(true);
 }
 

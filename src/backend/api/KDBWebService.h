@@ -213,7 +213,8 @@ public:
                                      std::function<void(const std::optional<SegmentationData>&)> data);
     engine::Routine IUpdatePlayerSegmentationBehaviour(int32_t totalSessions, int32_t totalAdImpressions);
     // No callback when the request failed or the backend knows no counters.
-    engine::Routine IGetPlayerSegmentationBehaviour(std::function<void(const SegmentationBehaviourData&)> callback);
+    engine::Routine IGetPlayerSegmentationBehaviour(
+        std::function<void(const SegmentationBehaviourData&)> callback);
     using SurveyRemoteStatus = SurveyManager::SurveyRemoteStatus;
     // Failed when the request failed or the answer is no number; other numbers are clamped.
     engine::Routine GetPlayerSurveyRemoteStatus(std::function<void(SurveyRemoteStatus)> callback);

@@ -3,8 +3,8 @@
 // form and the games-service id. Their replies are bare JSON values. A reply that does not read
 // gives the call's failure value with one warning; nothing throws past a call.
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -39,7 +39,8 @@ engine::Result<std::optional<Json>> ReplyObject(const std::string& wwwData) {
     auto object = JsonRecord::ParseText(*text);
     if (!object) return engine::Failure{object.error()};
     if (object->is_null()) return std::optional<Json>();
-    if (!object->is_object()) return engine::Failure{std::string("expected an object, got ") + object->type_name()};
+    if (!object->is_object())
+        return engine::Failure{std::string("expected an object, got ") + object->type_name()};
     return std::optional<Json>(std::move(*object));
 }
 
@@ -91,7 +92,8 @@ std::string KDBWebService::CheckedSocialId() const {
 // ---- Segmentation ----
 
 void KDBWebService::GetPlayerMotiveSegmentation(
-    std::function<void(const std::map<std::string, bool>&)> OnSucess, std::function<void(const std::string&)> OnError) {
+    std::function<void(const std::map<std::string, bool>&)> OnSucess,
+    std::function<void(const std::string&)> OnError) {
     const std::string social = RawSocialId();
     Body body = Body::object();
     body["deviceId"] = DeviceInfo::GetDeviceID();
@@ -110,12 +112,13 @@ void KDBWebService::GetPlayerMotiveSegmentation(
         if (!segments) return fail(segments.error());
         if (OnSucess) OnSucess(*segments);
     };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "GetPlayerMotiveSegmentation", std::move(body), done,
-                                    kLongTimeLimit));
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "GetPlayerMotiveSegmentation", std::move(body),
+                                    done, kLongTimeLimit));
 }
 
-engine::Routine KDBWebService::IGetSegmentation(std::string deviceModel, int32_t levelPassed,
-                                                std::function<void(const std::optional<SegmentationData>&)> data) {
+engine::Routine KDBWebService::IGetSegmentation(
+    std::string deviceModel, int32_t levelPassed,
+    std::function<void(const std::optional<SegmentationData>&)> data) {
     Body body = Body::object();
     body["deviceID"] = DeviceInfo::GetDeviceID();
     body["fbid"] = RawSocialId();
@@ -230,7 +233,8 @@ engine::Routine KDBWebService::GetPlayerSurveyRemoteStatus(std::function<void(Su
                               kReSyncTimeLimit);
 }
 
-engine::Routine KDBWebService::SetPlayerSurveyRemoteStatus(SurveyRemoteStatus status, std::function<void()> callback) {
+engine::Routine KDBWebService::SetPlayerSurveyRemoteStatus(SurveyRemoteStatus status,
+                                                           std::function<void()> callback) {
     Body body = Body::object();
     body["deviceID"] = DeviceInfo::GetDeviceID();
     body["fbid"] = CheckedSocialId();
@@ -265,9 +269,11 @@ void KDBWebService::SendFeedback(const FeedbackDto& feedback, std::function<void
             KDebug::LogWarning("www SubmitCustomerSupportForm: " + text.error());
         } else {
             std::string word = Trimmed(*text);
-            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(word.begin(), word.end(), word.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             sent = word == "true";
-            if (!sent && word != "false") KDebug::LogWarning("www SubmitCustomerSupportForm: not a boolean: " + *text);
+            if (!sent && word != "false")
+                KDebug::LogWarning("www SubmitCustomerSupportForm: not a boolean: " + *text);
         }
         if (callback) callback(sent);
     };
@@ -299,5 +305,6 @@ void KDBWebService::AddGPGS(std::function<void()> onFinished) {
         }
         KPlayerPrefs::GPGSSet();
     };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "AddGPGS", std::move(body), done, kRequestTimeLimit));
+    StartCoroutine(
+        UtilDoWWWRequest(HttpRequestType::POST, "AddGPGS", std::move(body), done, kRequestTimeLimit));
 }
