@@ -458,7 +458,7 @@ void KAnalyticsController::SetUserPropertiesOnStart() {
         .Set("retentionDay", DaysSinceInstall())
         .Set("lives", KPlayer::GetPlayerLives())
         .Set("store", std::string(StoreName(PlatformInfo::GetPlayingStore())));
-    if (const auto& tribe = Tribes::Instance().MyTribe) map.Set("tribeID", tribe->id);
+    if (const auto& tribe = Tribes::Instance().MyTribe) map.Set("tribeID", tribe->id.value_or(""));
     WardrobeChaged("");
     UserPropertiesSession();
     SetUserProperties(map, false);

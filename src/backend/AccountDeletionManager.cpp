@@ -1,11 +1,13 @@
 #include "backend/AccountDeletionManager.h"
 
 #include "backend/api/KDBWebService.h"
+#include "engine/App.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KAssetLoader.h"
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "social/network/KSingletoneFacebook.h"
 
 engine::Routine AccountDeletionManager::GetDataDeletionInfo() {
     const int64_t storedTicks = KPlayerPrefs::GetTimeWhenDataDeletionRequested();
@@ -60,12 +62,35 @@ engine::Routine AccountDeletionManager::DeleteData(std::function<void(bool)> cal
     co_await engine::NextFrame();
     DeleteLocalData();
     shoudlDelete = true;
+    WipeAgainAtQuit();
     if (callback) callback(true);
 }
 
+void AccountDeletionManager::WipeAgainAtQuit() {
+    if (quitApp_ || !engine::App::HasCurrent()) return;
+    engine::App& app = engine::App::Current();
+    if (app.hasShutDown()) return;
+    // The store's own quit handler was added when the store was first used, before this one, so
+    // this wipe comes after its last save and nothing written since outlives the quit.
+    quitApp_ = &app;
+    quitToken_ = app.AddQuitHandler([self = handle<AccountDeletionManager>()] {
+        if (AccountDeletionManager* manager = self.get()) {
+            manager->quitApp_ = nullptr;
+            manager->DeleteLocalData();
+        }
+    });
+}
+
+void AccountDeletionManager::OnDestroy() {
+    if (quitApp_ && !quitApp_->hasShutDown()) quitApp_->RemoveHandler(quitToken_);
+    quitApp_ = nullptr;
+}
+
 void AccountDeletionManager::DeleteLocalData() {
+    KSingletoneFacebook& network = KSingletoneFacebook::Instance();
     const std::string& social = KPlayer::myFBUser.fbID;
-    if (!social.empty() && social != "0") {
+    if (network.IsFbLoggedIn() || (!social.empty() && social != "0")) {
+        network.CallFBLogOut();
         KPlayer::FBLogoutReset();
         KPlayer::myFBUser = KFBUser();
     }

@@ -19,7 +19,8 @@ public:
 
     // None until the status has been loaded.
     std::optional<AccountDeletionData> data;
-    // The local wipe has run; it runs again whenever the application is paused or loses focus.
+    // The local wipe has run; it runs again whenever the application is paused or loses focus,
+    // and once more at quit after the store's last save.
     bool shoudlDelete = false;
 
     // Loads the status: the stored one offline, else the backend's, unless the backend says
@@ -32,7 +33,7 @@ public:
     engine::Routine DeleteData(std::function<void(bool)> callback);
     void DeleteLocalData();
 
-    // Before the status is loaded: the stored flag.
+    // Before the status is loaded these read the stored request; nothing is cancellable then.
     bool DataDeletionRequested() const;
     engine::DateTime TimeRequested() const;
     bool CanCancelRequest() const;
@@ -40,8 +41,13 @@ public:
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
 
 private:
+    void WipeAgainAtQuit();
+    engine::App* quitApp_ = nullptr;
+    uint64_t quitToken_ = 0;
+
     // Seconds on the local clock since the request.
     double Elapsed() const;
     void MakeData(int64_t ticks, bool requested) { data.emplace(ticks, requested); }

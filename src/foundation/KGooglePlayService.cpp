@@ -23,6 +23,16 @@ void KGooglePlayService::StartInitSocialService() {
     }
 }
 
+bool KGooglePlayService::TryGetUserId(std::string& userId) {
+    std::optional<std::string> id = platform::GamesSignIn().SignedInUserId();
+    if (!id) {
+        userId.clear();
+        return false;
+    }
+    userId = *id;
+    return true;
+}
+
 void KGooglePlayService::OnSignedIn(const std::string& playerId) {
     KDebug::LogError("----> " + playerId);
     KDBWebService* service = KDBWebService::Instance();
@@ -30,5 +40,5 @@ void KGooglePlayService::OnSignedIn(const std::string& playerId) {
         authPassed = true;
         return;
     }
-    service->StartCoroutine(service->AddGPGS([] { authPassed = true; }));
+    service->AddGPGS([] { authPassed = true; });
 }

@@ -137,6 +137,7 @@ void PlatformInfo::ResetForTests() {
     isGPGS().reset();
     thread().reset();
     OperatingSystemOverride().reset();
+    editor() = false;
     SetPlatform(Platform::Desktop);
 }
 

@@ -35,8 +35,9 @@ public:
     static const char* GetPlayingPlatform();
     // The store of the platform answered as; UnknownStore on the desktop.
     static Store GetPlayingStore();
-    // A released player, never the engine's editor.
-    static bool IsEditor() { return false; }
+    // A released player, never the engine's editor, unless tests ask for the editor's branches.
+    static bool IsEditor() { return editor(); }
+    static void SetEditorForTests(bool inEditor) { editor() = inEditor; }
     // The web build (the social-network web player), which keeps its key-value store in a
     // dictionary on the backend; the two are the same test. A desktop or headless build is not,
     // unless it answers as the web platform.
@@ -87,4 +88,8 @@ private:
     static std::optional<bool>& isGPGS();
     static std::optional<std::thread::id>& thread();
     static Platform& platform();
+    static bool& editor() {
+        static bool value = false;
+        return value;
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Task.h"
@@ -14,6 +15,8 @@ class IGamesSignIn {
 public:
     virtual ~IGamesSignIn() = default;
     virtual engine::Task<std::string> SignIn() = 0;
+    // The games-service id of the user signed in now; none while nobody is.
+    virtual std::optional<std::string> SignedInUserId() const { return std::nullopt; }
 };
 
 // The desktop has no games service: the sign-in fails at once, so nothing waits for it.
@@ -28,8 +31,10 @@ public:
 class FakeGamesSignIn : public IGamesSignIn {
 public:
     ScriptedReply<std::string> reply;
+    std::optional<std::string> signedInUser;
 
     engine::Task<std::string> SignIn() override { return reply.Start(); }
+    std::optional<std::string> SignedInUserId() const override { return signedInUser; }
 };
 
 IGamesSignIn& GamesSignIn();

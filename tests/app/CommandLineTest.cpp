@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,10 @@
 
 #include "Options.h"
 #include "SimCommand.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Prefs.h"
+#include "foundation/TimeProvider.h"
+#include "player/KPlayerPrefs.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -95,6 +100,34 @@ TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnc
     const Outcome accepted = Marble("--headless --frames 600 --data " + data.str() + " --input " +
                                     testsupport::FixturePath("accept-privacy.txt"));
     EXPECT_NE(accepted.output.find("scene ScenePlay, 600 frames"), std::string::npos) << accepted.output;
+}
+
+TEST_F(CommandLineTest, AnOfflineStartElevenDaysAfterADeletionRequestWipesTheDeviceForGood) {
+    const auto withStore = [&](auto use) {
+        engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data.str()));
+        use();
+        engine::Prefs::Close();
+    };
+    withStore([] {
+        KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+        KPlayerPrefs::SetDataDeletionRequested(true);
+        KPlayerPrefs::SetTimeWhenDataDeletionRequested(
+            (TimeProvider::Current().Now() - engine::TimeSpan::FromDays(11)).Ticks());
+    });
+    const Outcome run = Marble("--headless --frames 600 --data " + data.str());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene ScenePlay, 600 frames"), std::string::npos) << run.output;
+    // The title wiped the device, and what the run wrote after it did not outlive the quit.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data.str() + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(key) FROM kv", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    const unsigned char* keys = sqlite3_column_text(count, 0);
+    EXPECT_EQ(keys, nullptr) << "left in the store: " << keys;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 TEST_F(CommandLineTest, TheDialogueCommandPlaysOneOverItsBackdrop) {

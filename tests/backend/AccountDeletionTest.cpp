@@ -11,8 +11,10 @@
 #include "foundation/KAssetLoader.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
+#include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "social/network/KSingletoneFacebook.h"
 #include "support/BackendFixture.h"
 #include "support/ManualTimeProvider.h"
 
@@ -77,10 +79,13 @@ TEST_F(AccountDeletionTest, TheStatesFollowTheLocalClockToTheSecond) {
     }
 }
 
-TEST_F(AccountDeletionTest, NothingIsCancellableBeforeTheStatusIsLoaded) {
-    StoreRequest(Now());
+TEST_F(AccountDeletionTest, BeforeTheStatusIsLoadedTheStoredRequestIsReadButNothingIsCancellable) {
+    StoreRequest(Now() - 11 * 86400 * kTicksPerSecond);
     EXPECT_FALSE(manager().CanCancelRequest());
     EXPECT_TRUE(manager().DataDeletionRequested());
+    EXPECT_TRUE(manager().DataDeleted());
+    KPlayerPrefs::SetDataDeletionRequested(false);
+    EXPECT_FALSE(manager().DataDeleted());
 }
 
 TEST_F(AccountDeletionTest, TheStatusReplyIsReadBareOrAsTextAndAnythingOddReadsAsNoRequest) {
@@ -127,6 +132,8 @@ TEST_F(AccountDeletionTest, ARequestGoesToTheBackendAndComesBackAsTheStatus) {
     LoadStatus();
     EXPECT_TRUE(manager().DataDeletionRequested());
     EXPECT_EQ(manager().TimeRequested().Ticks(), sent);
+    EXPECT_TRUE(KPlayerPrefs::GetDataDeletionRequested()) << "the adopted state is stored";
+    EXPECT_EQ(KPlayerPrefs::GetTimeWhenDataDeletionRequested(), sent);
 }
 
 TEST_F(AccountDeletionTest, ABackendWithoutARequestNeverOverridesTheStoredOne) {
@@ -200,6 +207,41 @@ TEST_F(AccountDeletionTest, TheLocalWipeEmptiesTheStoreAFrameLaterAndAgainOnEver
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     manager().OnApplicationFocus(false);
     EXPECT_FALSE(KPlayerPrefs::GetPrivacyPolicyAccepted());
+}
+
+// Stands for a part of the game that saves as the application quits.
+class SavesAtQuit : public engine::Component {
+public:
+    void OnApplicationQuit() override { KPlayerPrefs::SetPrivacyPolicyAccepted(true); }
+};
+
+TEST_F(AccountDeletionTest, AfterTheWipeTheSocialNetworkIsSignedOutAndAQuitLeavesTheStoreEmpty) {
+    auto social = std::make_unique<platform::FakeSocialNetwork>();
+    social->loggedIn = true;
+    social->userId = "1234";
+    platform::FakeSocialNetwork* network = social.get();
+    platform::InstallSocialNetwork(std::move(social));
+    KSingletoneFacebook::Instance().sdkInitialized = true;
+    KPlayer::myFBUser.fbID = "1234";
+    StoreRequest(Now());
+    std::optional<bool> done;
+    manager().StartCoroutine(manager().DeleteData([&](bool ok) { done = ok; }));
+    Frames(2);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(network->loggedIn);
+    EXPECT_EQ(KPlayer::myFBUser.fbID, "0");
+
+    // Written after the wipe: by the game as it goes on, and by a save at quit.
+    store().SetString("late", "x");
+    engine::GameObject::Create("Saver")->AddComponent<SavesAtQuit>();
+    app->Shutdown();
+    const auto nextRun = temp.Reopen();
+    EXPECT_FALSE(nextRun->HasKey("late"));
+    EXPECT_EQ(nextRun->PendingCount(), 0u);
+    engine::Prefs::UseStore(temp.Reopen());
+    EXPECT_FALSE(KPlayerPrefs::GetPrivacyPolicyAccepted());
+    KSingletoneFacebook::Instance().ResetForTests();
+    platform::InstallSocialNetwork(nullptr);
 }
 
 }  // namespace

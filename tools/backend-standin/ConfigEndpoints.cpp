@@ -6,14 +6,6 @@ namespace standin {
 
 namespace {
 
-Reply AddGPGS(const nlohmann::json& body, PlayerStore& players) {
-    std::optional<int64_t> player = players.FindOrCreate(Identity::FromBody(body));
-    if (!player) return Reply::Envelope({{"Request", false}, {"Error", "no player named"}});
-    if (auto id = body.find("gpgsId"); id != body.end() && id->is_string())
-        players.Set(*player, "GPGS", id->get<std::string>());
-    return Reply::Envelope({{"Request", true}});
-}
-
 Reply GetRemoteConfig(const nlohmann::json& body, PlayerStore&) {
     auto keys = body.find("remoteKeys");
     if (keys == body.end() || !keys->is_array()) return Reply::Status(400, "remoteKeys missing");
@@ -28,7 +20,6 @@ Reply GetAdSegmentation(const nlohmann::json&, PlayerStore&) {
 }  // namespace
 
 void AddConfigEndpoints(Endpoints& endpoints) {
-    endpoints.Add("AddGPGS", AddGPGS);
     endpoints.Add("GetRemoteConfig", GetRemoteConfig);
     endpoints.Add("GetAdSegmentation", GetAdSegmentation);
 }

@@ -4,7 +4,7 @@
 
 namespace standin {
 
-// The start-up's endpoints: the games-service registration, the remote configurations (none
+// The start-up's endpoints: the remote configurations (none
 // configured: every asked key is unknown) and the advertisement segmentation.
 void AddConfigEndpoints(Endpoints& endpoints);
 

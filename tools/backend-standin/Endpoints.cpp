@@ -6,6 +6,8 @@
 #include "ConfigEndpoints.h"
 #include "Identity.h"
 #include "PlayerRecordEndpoints.h"
+#include "SegmentationEndpoints.h"
+#include "TribeEndpoints.h"
 #include "WelcomeBackEndpoints.h"
 
 namespace standin {
@@ -34,6 +36,8 @@ Endpoints::Endpoints() {
     AddConfigEndpoints(*this);
     AddAccountEndpoints(*this);
     AddWelcomeBackEndpoints(*this);
+    AddTribeEndpoints(*this);
+    AddSegmentationEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

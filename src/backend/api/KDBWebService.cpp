@@ -183,8 +183,7 @@ KDBWebService::StringDictionary KDBWebService::GetMultiKeySetupForSyncing(bool u
     // Never empty: a player who is not signed in is "0" to the backend.
     const std::string& fbID = KPlayer::myFBUser.fbID;
     keys["facebookId"] = fbID.empty() ? "0" : fbID;
-    // "gpgsId" belongs to Android builds outside the Amazon store, whose games service can be
-    // signed in; this build has no games service.
+    if (std::optional<std::string> gpgs = GamesServiceIdToSend()) keys["gpgsId"] = *gpgs;
     return keys;
 }
 

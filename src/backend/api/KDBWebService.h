@@ -2,17 +2,26 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/api/FeedbackDto.h"
 #include "engine/Routine.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "integrations/SurveyManager.h"
 #include "player/Player.h"
 #include "player/UniqueIdResponse.h"
+#include "shop/SegmentationData.h"
+#include "social/tribes/Member.h"
+#include "social/tribes/MemberLife.h"
+#include "social/tribes/Team.h"
+#include "social/tribes/TribeReward.h"
 
 namespace engine {
 struct HttpRequest;
@@ -74,7 +83,7 @@ public:
     // ---- Identity and device data ----
 
     // "deviceId" (the first-device id or the current one) and "facebookId" ("0" while signed
-    // out). Android builds would add the games-service id; this build has no games service.
+    // out), and "gpgsId" last when GamesServiceIdToSend gives one.
     static StringDictionary GetMultiKeySetupForSyncing(bool useFirstDeviceId);
     // The same as a Key/Value list: the value of "allKeys".
     static Body GetMultiKeySetupForSyncingInDynamoDbFormat(bool useFirstDeviceId);
@@ -85,6 +94,8 @@ public:
     static StringDictionary GetPlayerDeviceData();
     // The social id for the endpoints that need one; false when there is none.
     bool GetFacebookID(std::optional<std::string>& fbid) const;
+    // GetFacebookID's id, or an empty text when it gives none.
+    std::string CheckedSocialId() const;
 
     // ---- Player record ----
 
@@ -122,9 +133,6 @@ public:
 
     // ---- Start-up ----
 
-    // Registers the games-service sign-in with the backend ("AddGPGS"); a confirmed answer sets
-    // the stored mark. `onFinished` runs in every case.
-    engine::Routine AddGPGS(std::function<void()> onFinished);
     // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
     // reply; offline, the monthly pass starts unconfigured. Ends in every case.
     engine::Routine GetConfig();
@@ -153,6 +161,72 @@ public:
     // Tells the backend the player is playing now, for the welcome-back gift's count of days
     // away. Fire-and-forget; the answer is ignored.
     void SetWelcomeBackLastTimePlayed();
+
+    // ---- Tribes ----
+    // Replies are bare records. A callback gets nothing (or false) when the request failed; a
+    // reply that is not the record asked for also gives nothing, with a warning. The yes/no
+    // calls report only whether the request went through: their reply is not read.
+
+    template <class T>
+    using RecordCallback = std::function<void(const std::optional<T>& record)>;
+    using FlagCallback = std::function<void(bool success)>;
+
+    void GetTeamMemberData(RecordCallback<Member> callback);
+    void GetMyTeam(RecordCallback<Team> callback);
+    // "language" is the backend's region code of the active language.
+    void GetTeamsToJoin(RecordCallback<std::vector<Team>> callback, const std::string& searchParam);
+    void TeamsCreateTeam(RecordCallback<Team> callback, const Team& team);
+    void TeamsUpdateTeam(RecordCallback<Team> callback, const Team& team);
+    void TeamsJoinTeam(RecordCallback<Team> callback, const std::string& teamID);
+    void TeamsAskToJoin(FlagCallback callback, const std::string& teamId);
+    void TeamsLeaveTeam(FlagCallback callback);
+    // The players asking to join.
+    void TeamsGetRequests(RecordCallback<std::vector<Member>> callback, const std::string& teamId);
+    void TeamsAllowJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId);
+    void TeamsRejectJoin(FlagCallback callback, const std::string& teamId, const std::string& memberId);
+    // Names only the tribe: the member list needs no identity.
+    void GetTribeMembers(RecordCallback<std::vector<Member>> callback, const std::string& teamId);
+    // Shows the loading popup while it waits; on failure the no-connection info popup.
+    void KickPlayer(const std::string& playerToKick, std::function<void()> OnSuccess);
+    void LifeSent(RecordCallback<TribeReward> callback, const std::string& memberToSend);
+    // Both replace KPlayer::TribesLives from the answer; a failed or empty answer keeps it.
+    void GetTribeLives();
+    // Tells the backend which lives were taken (one giver id per life).
+    void LivesUsedTribes(const std::vector<std::string>& livesUsed);
+    // Each waiting entry adds its giver's id `count` times, in reply order; the JSON null makes
+    // the list absent; text that is no list of lives leaves it as it was.
+    static void SetTribeLives(const std::string& tribeLives);
+    // The waiting lives kept at most; the lives popup offers only the first five.
+    static constexpr size_t kMostWaitingTribeLives = 1000;
+    // The region code a tribe search sends for a language code.
+    static std::string TribeSearchLanguage(const std::string& languageCode);
+
+    // ---- Segmentation, survey, support form, games service ----
+    // Replies are bare values; one that does not read gives the call's failure value, with a
+    // warning.
+
+    // The player's motive segments; `OnError` gets a text saying why there are none.
+    void GetPlayerMotiveSegmentation(std::function<void(const std::map<std::string, bool>&)> OnSucess,
+                                     std::function<void(const std::string&)> OnError);
+    // `data` gets nothing when the request failed or the answer is not a segmentation.
+    engine::Routine IGetSegmentation(std::string deviceModel, int32_t levelPassed,
+                                     std::function<void(const std::optional<SegmentationData>&)> data);
+    engine::Routine IUpdatePlayerSegmentationBehaviour(int32_t totalSessions, int32_t totalAdImpressions);
+    // No callback when the request failed or the backend knows no counters.
+    engine::Routine IGetPlayerSegmentationBehaviour(
+        std::function<void(const SegmentationBehaviourData&)> callback);
+    using SurveyRemoteStatus = SurveyManager::SurveyRemoteStatus;
+    // Failed when the request failed or the answer is no number; other numbers are clamped.
+    engine::Routine GetPlayerSurveyRemoteStatus(std::function<void(SurveyRemoteStatus)> callback);
+    // The callback runs only when the backend took the status.
+    engine::Routine SetPlayerSurveyRemoteStatus(SurveyRemoteStatus status, std::function<void()> callback);
+    // True when the backend answered true; in the editor, true without sending anything.
+    void SendFeedback(const FeedbackDto& feedback, std::function<void(bool)> callback);
+    // Registers the games-service user with the backend; `onFinished` runs first in every case,
+    // then a request that went through sets the stored mark.
+    void AddGPGS(std::function<void()> onFinished);
+    // The games-service id the backend is told of: Android outside the Amazon store, signed in.
+    static std::optional<std::string> GamesServiceIdToSend();
 
     // ---- Gold ----
 
@@ -185,6 +259,9 @@ private:
                                     GoldSyncDone completion);
     // Installs what a successful reply with "Sync" carries; returns "Sync" (false without it).
     static bool ApplyGoldReply(const std::string& wwwData);
+    // One fire-and-forget tribe request with the first-device "allKeys" ahead of `fields`.
+    void SendTribeRequest(const std::string& endpoint, Body fields, RequestDone done,
+                          bool withIdentity = true);
 
     std::string machineID_;
 };

@@ -1,5 +1,4 @@
-// The start-up's requests of the backend client: the games-service registration and the
-// remote configurations.
+// The start-up's requests of the backend client: the remote configurations.
 #include <map>
 #include <memory>
 #include <string>
@@ -37,22 +36,6 @@ std::optional<nlohmann::json> ReplyObject(const std::string& wwwData) {
 }
 
 }  // namespace
-
-engine::Routine KDBWebService::AddGPGS(std::function<void()> onFinished) {
-    Body body = Body::object();
-    body["deviceId"] = DeviceInfo::GetDeviceID();
-    body["fbId"] = KPlayer::GetPlayerFBID() == "0" ? std::string() : KPlayer::GetPlayerFBID();
-    auto done = [](bool wwwError, const std::string& wwwData) {
-        Body reply;
-        if (wwwError || !UtilIsRequestSuccsses(wwwData, reply)) {
-            KDebug::LogWarning("www AddGPGS error. error data: " + wwwData);
-            return;
-        }
-        KPlayerPrefs::GPGSSet();
-    };
-    co_await UtilDoWWWRequest(HttpRequestType::POST, "AddGPGS", std::move(body), done, kRequestTimeLimit);
-    if (onFinished) onFinished();
-}
 
 std::vector<std::string> KDBWebService::RemoteConfigKeys() {
     return {"secretSanta",        "birthdayGift",          "womensDay",          "dailyPrizeData2023",
