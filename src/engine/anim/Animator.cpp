@@ -187,6 +187,7 @@ const AnimatorTransition* Animator::FindTransition(LayerState& ls, const Animato
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveStart) {
+    if (clip.events.empty()) return;  // most clips have none; a looping one would walk its passes for nothing
     auto fire = [this](const AnimationEvent& e) {
         ++epoch_;  // a handler may change the controller's clips
         auto* receiver = gameObject().GetComponent<AnimationEvents>();
