@@ -100,6 +100,7 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
     if (owner) {
         entry->owned = true;
         entry->owner = owner->weak_from_this();
+        entry->ownerAddress = owner;
         entry->ownerName = owner->gameObject().name();
     }
     entries_.push_back(entry);
@@ -121,8 +122,7 @@ void Scheduler::Stop(RoutineEntry& entry) {
 void Scheduler::StopOwnedBy(const Component* owner) {
     for (auto& e : entries_) {
         if (!e->owned || e->finished) continue;
-        auto o = e->owner.lock();
-        if (!o || o.get() == owner) Stop(*e);
+        if (e->ownerAddress == owner || e->owner.expired()) Stop(*e);
     }
 }
 
@@ -138,8 +138,9 @@ size_t Scheduler::RunningCount() const {
 
 bool Scheduler::OwnerGone(const RoutineEntry& entry) const {
     if (!entry.owned) return false;
-    auto o = entry.owner.lock();
-    return !o || o->IsDestroyed() || !o->gameObject().activeInHierarchy();
+    if (entry.owner.expired()) return true;
+    const Component* o = entry.ownerAddress;
+    return o->IsDestroyed() || !o->gameObject().activeInHierarchy();
 }
 
 bool Scheduler::Due(const RoutineEntry& entry, Phase phase) const {

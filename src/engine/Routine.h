@@ -114,6 +114,9 @@ detail::SimpleAwaiter WaitWhile(std::function<bool()> predicate);
 struct RoutineEntry {
     std::vector<Routine::CoHandle> stack;
     std::weak_ptr<Component> owner;
+    // The owner's address, to be read only while `owner` has not expired: the scheduler checks
+    // every entry in every phase, and locking the weak reference each time cost more than the walk.
+    const Component* ownerAddress = nullptr;
     bool owned = false;
     bool running = false;
     bool stopped = false;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,60 @@ TEST_F(AnimatorTest, TriggersAndBoolsChangeState) {
     app->Step(1);
     EXPECT_EQ(State(), "PopupDefault_out");  // a finished clip without transitions stays
     EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);
+}
+
+// Conditions and speeds read the parameters found when a state was entered: those must be the
+// animator's own, found again after it starts over or gets a new controller.
+TEST_F(AnimatorTest, ParametersAreEachAnimatorsOwnAndFoundAgainAfterAStartOver) {
+    auto* twin = GameObject::Create("Twin")->AddComponent<Animator>();
+    twin->SetController(controller);
+    app->Step(0.6);
+    animator->SetBool("Wobbly", true);
+    app->Step(0.01);
+    EXPECT_EQ(State(), "Wobble");
+    EXPECT_EQ(twin->GetCurrentAnimatorStateInfo(0).name, "Idle");
+
+    struct Round {
+        const char* how;
+        std::function<void()> startOver;
+    };
+    std::string error;
+    const Round rounds[] = {
+        {"enabled again", [&] { animator->SetEnabled(false), animator->SetEnabled(true); }},
+        {"a new controller", [&] { animator->SetController(AnimatorController::FromJson(kPopup, "copy", error)); }},
+    };
+    for (const auto& round : rounds) {
+        round.startOver();
+        animator->SetFloat("Speedup", 2);
+        app->Step(0.3);  // twice as fast: past the 0.5 s clip's end
+        EXPECT_EQ(State(), "Idle") << round.how;
+        animator->SetBool("Wobbly", true);
+        app->Step(0.01);
+        EXPECT_EQ(State(), "Wobble") << round.how;
+        animator->SetTrigger("Out");
+        recorder->calls.clear();
+        app->Step(0.3);
+        EXPECT_EQ(State(), "PopupDefault_out") << round.how;
+        // A trigger left set would send the any-state transition round again every frame.
+        EXPECT_EQ(recorder->calls, std::vector<std::string>{"Hide"}) << round.how;
+    }
+    EXPECT_EQ(twin->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+// Controllers built in code may gain transitions after an animator entered the state.
+TEST_F(AnimatorTest, ATransitionAddedToThePlayingStateIsTaken) {
+    app->Step(0.6);
+    ASSERT_EQ(State(), "Idle");
+    for (auto& state : controller->layers[0].states)
+        if (state.name == "Idle")
+            for (int i = 0; i < 8; ++i)  // enough to move the list in memory
+                state.transitions.push_back({"PopupDefault_out", false, 1, {{"Speedup", AnimatorCondition::Mode::Greater, 100.f + i}}});
+    animator->SetFloat("Speedup", 50);
+    app->Step(0.01);
+    EXPECT_EQ(State(), "Idle");
+    animator->SetFloat("Speedup", 107.5f);
+    app->Step(0.01);
+    EXPECT_EQ(State(), "PopupDefault_out");
 }
 
 TEST_F(AnimatorTest, PlayRestartsOnlyWhenAskedAndSpeedScales) {

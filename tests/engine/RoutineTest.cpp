@@ -94,6 +94,23 @@ TEST_F(Routines_, StopsWithItsOwner) {
     EXPECT_EQ(deactivated, 3);  // reactivating does not bring it back
 }
 
+TEST_F(Routines_, StoppingOneComponentsRoutinesLeavesItsNeighboursRunning) {
+    int first = 0, second = 0, removed = 0;
+    GameObject* o = GameObject::Create("o");
+    auto* a = o->AddComponent<Host>();
+    auto* b = o->AddComponent<Host>();
+    auto* c = o->AddComponent<Host>();
+    a->StartCoroutine(Ticker(first));
+    b->StartCoroutine(Ticker(second));
+    c->StartCoroutine(Ticker(removed));
+    a->StopAllCoroutines();
+    GameObject::Destroy(c);
+    Frames(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 4);
+    EXPECT_EQ(removed, 2);  // the frame of the Destroy still ran it
+}
+
 TEST_F(Routines_, PredicateWaitAndStopByHandle) {
     bool flag = false;
     int resumed = 0;

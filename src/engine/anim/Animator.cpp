@@ -37,8 +37,27 @@ void Animator::Reset() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         const auto& layer = controller_->layers[i];
         layers_[i].weight = i == 0 ? 1.f : layer.defaultWeight;
+        layers_[i].any.Bind(layer.anyState, params_);
         Enter(i, layer.Find(layer.defaultState), 0);
     }
+}
+
+void Animator::Binding::Bind(const std::vector<AnimatorTransition>& list, std::map<std::string, Param>& all) {
+    offsets.clear();
+    params.clear();
+    for (const auto& t : list) {
+        offsets.push_back(static_cast<uint32_t>(params.size()));
+        for (const auto& c : t.conditions) {
+            auto it = all.find(c.parameter);
+            params.push_back(it == all.end() ? nullptr : &it->second);
+        }
+    }
+    offsets.push_back(static_cast<uint32_t>(params.size()));
+}
+
+Animator::Param* const* Animator::Binding::For(size_t transition, const AnimatorTransition& t) const {
+    if (transition + 1 >= offsets.size() || offsets[transition + 1] - offsets[transition] != t.conditions.size()) return nullptr;
+    return params.data() + offsets[transition];
 }
 
 void Animator::OnEnable() {
@@ -58,6 +77,33 @@ float Animator::StateLength(const AnimatorState* s) const {
     return clip ? clip->length : 0.f;
 }
 
+const AnimationClip* Animator::LayerClip(LayerState& ls) {
+    if (ls.clipState != ls.state || ls.clipEpoch != epoch_) {
+        ls.clip = ls.state ? controller_->ClipOf(*ls.state) : nullptr;
+        ls.clipState = ls.state;
+        ls.clipEpoch = epoch_;
+    }
+    return ls.clip;
+}
+
+float Animator::LayerLength(LayerState& ls) {
+    if (!ls.state) return 0;
+    if (ls.state->clip.empty()) return 1;
+    const AnimationClip* clip = LayerClip(ls);
+    return clip ? clip->length : 0.f;
+}
+
+float Animator::LayerSpeed(const LayerState& ls) const {
+    float v = ls.state->speed;
+    if (ls.speed && !ls.state->speedParameter.empty()) v *= ls.speed->f;
+    return v;
+}
+
+Animator::Param* Animator::Lookup(const std::string& name) {
+    auto it = params_.find(name);
+    return it == params_.end() ? nullptr : &it->second;
+}
+
 float Animator::StateSpeed(const AnimatorState* s) const {
     if (!s) return 0;
     float v = s->speed;
@@ -72,13 +118,21 @@ void Animator::Enter(size_t layer, const AnimatorState* state, float normalizedT
     float n = std::isnan(normalizedTime) ? 0.f : std::max(0.f, normalizedTime);
     ls.time = n * StateLength(state);
     ls.fireFromStart = true;
+    if (state) {
+        ls.transitions.Bind(state->transitions, params_);
+        ls.speed = state->speedParameter.empty() ? nullptr : Lookup(state->speedParameter);
+    } else {
+        ls.transitions = {};
+        ls.speed = nullptr;
+    }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const auto& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it == params_.end()) return false;
-        const Param& p = it->second;
+bool Animator::ConditionsHold(const AnimatorTransition& t, Param* const* bound) {
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const auto& c = t.conditions[i];
+        const Param* found = bound ? bound[i] : Lookup(c.parameter);
+        if (!found) return false;
+        const Param& p = *found;
         float value = p.type == AnimatorParameterType::Int ? static_cast<float>(p.i) : p.f;
         bool flag = p.b;
         switch (c.mode) {
@@ -105,28 +159,37 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const auto& c : t.conditions)
-        if (auto it = params_.find(c.parameter); it != params_.end() && it->second.type == AnimatorParameterType::Trigger)
-            it->second.b = false;
+void Animator::ConsumeTriggers(const AnimatorTransition& t, Param* const* bound) {
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        Param* p = bound ? bound[i] : Lookup(t.conditions[i].parameter);
+        if (p && p->type == AnimatorParameterType::Trigger) p->b = false;
+    }
 }
 
-const AnimatorTransition* Animator::FindTransition(const LayerState& ls, const AnimatorLayer& layer, bool) const {
-    for (const auto& t : layer.anyState)
-        if (ConditionsHold(t) && !t.conditions.empty()) return &t;
+const AnimatorTransition* Animator::FindTransition(LayerState& ls, const AnimatorLayer& layer, Param* const** bound) {
+    for (size_t k = 0; k < layer.anyState.size(); ++k) {
+        const auto& t = layer.anyState[k];
+        *bound = ls.any.For(k, t);
+        if (ConditionsHold(t, *bound) && !t.conditions.empty()) return &t;
+    }
     if (!ls.state) return nullptr;
-    float len = StateLength(ls.state);
+    float len = LayerLength(ls);
     float n = len > 0 ? ls.time / len : 1.f;
-    for (const auto& t : ls.state->transitions) {
+    const auto& transitions = ls.state->transitions;
+    for (size_t k = 0; k < transitions.size(); ++k) {
+        const auto& t = transitions[k];
         if (t.hasExitTime && n + 1e-6f < t.exitTime) continue;
         if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
-        if (ConditionsHold(t)) return &t;
+        *bound = ls.transitions.For(k, t);
+        if (ConditionsHold(t, *bound)) return &t;
     }
     return nullptr;
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveStart) {
+    if (clip.events.empty()) return;  // most clips have none; a looping one would walk its passes for nothing
     auto fire = [this](const AnimationEvent& e) {
+        ++epoch_;  // a handler may change the controller's clips
         auto* receiver = gameObject().GetComponent<AnimationEvents>();
         if (receiver && receiver->Dispatch(e)) return;
         if (reported_.insert(e.functionName).second)
@@ -157,12 +220,13 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
     float remaining = std::max(0.f, seconds);
     for (int guard = 0; guard < 64; ++guard) {
         auto& ls = layers_[li];
-        if (const AnimatorTransition* t = FindTransition(ls, layer, false)) {
+        Param* const* bound = nullptr;
+        if (const AnimatorTransition* t = FindTransition(ls, layer, &bound)) {
             // An exit time taken within its tolerance, a hair early: the events up to it fire first.
             if (t->hasExitTime && ls.state) {
-                const float at = t->exitTime * StateLength(ls.state);
+                const float at = t->exitTime * LayerLength(ls);
                 if (ls.time < at)
-                    if (const AnimationClip* clip = controller->ClipOf(*ls.state)) {
+                    if (const AnimationClip* clip = LayerClip(ls)) {
                         const float from = ls.time;
                         const bool inclusive = ls.fireFromStart;
                         ls.time = at;
@@ -172,21 +236,22 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
                         if (layers_[li].state != ls.state) continue;
                     }
             }
-            ConsumeTriggers(*t);
+            ConsumeTriggers(*t, bound);
             Enter(li, layer.Find(t->to), 0);
             continue;
         }
         if (!ls.state || remaining <= 0) break;
-        float rate = StateSpeed(ls.state);
+        float rate = LayerSpeed(ls);
         if (rate <= 0) break;
-        float len = StateLength(ls.state);
+        float len = LayerLength(ls);
         float step = remaining * rate;
         float limit = step;
         // Stopping at an exit time lands exactly on it: from + (at - from) can fall a hair short
         // in float, and an event placed at the exit would then be skipped by the transition.
         float landing = -1;
-        for (const auto& t : ls.state->transitions)
-            if (t.hasExitTime && ConditionsHold(t)) {
+        const auto& transitions = ls.state->transitions;
+        for (size_t k = 0; k < transitions.size(); ++k)
+            if (const auto& t = transitions[k]; t.hasExitTime && ConditionsHold(t, ls.transitions.For(k, t))) {
                 float at = t.exitTime * len;
                 if (at > ls.time && at - ls.time <= limit) {
                     limit = at - ls.time;
@@ -199,7 +264,7 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
         const float to = landing >= 0 ? landing : from + limit;
         ls.time = to;
         ls.fireFromStart = false;
-        if (const AnimationClip* clip = controller->ClipOf(*ls.state)) FireEvents(*clip, from, to, inclusive);
+        if (const AnimationClip* clip = LayerClip(ls)) FireEvents(*clip, from, to, inclusive);
         if (!isActiveAndEnabled() || controller_ != controller) return;
         remaining = limit >= step ? 0.f : remaining - limit / rate;
         if (layers_[li].state != before) continue;  // a handler played another state
@@ -208,6 +273,7 @@ void Animator::AdvanceLayer(size_t li, float seconds) {
 
 void Animator::Advance(float seconds) {
     if (!controller_ || layers_.size() != controller_->layers.size()) return;
+    ++epoch_;  // clips may have been added or renamed since the last frame
     auto controller = controller_;
     for (size_t i = 0; i < layers_.size(); ++i) {
         AdvanceLayer(i, seconds * speed_);
@@ -218,9 +284,9 @@ void Animator::Advance(float seconds) {
 
 void Animator::ApplyCurves() {
     for (size_t i = 0; i < layers_.size(); ++i) {
-        const auto& ls = layers_[i];
+        auto& ls = layers_[i];
         if (!ls.state || ls.weight <= 0) continue;
-        const AnimationClip* clip = controller_->ClipOf(*ls.state);
+        const AnimationClip* clip = LayerClip(ls);
         if (!clip || clip->curves.empty()) continue;
         float t = ls.time;
         if (clip->loop && clip->length > 0) {
@@ -229,6 +295,7 @@ void Animator::ApplyCurves() {
             t = std::min(t, clip->length);
         }
         for (const auto& curve : clip->curves) curve.Apply(gameObject(), t, i == 0 ? 1.f : ls.weight);
+        ++epoch_;  // what the curves switched on or off may have run
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -78,22 +79,42 @@ private:
         int i = 0;
         bool b = false;
     };
+    // The parameters a list of transitions names, found once instead of by name every frame
+    // (entries stay put: params_ is a map, rebuilt only by Reset, which binds everything again).
+    struct Binding {
+        std::vector<uint32_t> offsets;  // first condition of each transition, and the end
+        std::vector<Param*> params;     // null: no such parameter
+        void Bind(const std::vector<AnimatorTransition>& list, std::map<std::string, Param>& params);
+        // The transition's parameters, or null when the list no longer has the shape it was bound with.
+        Param* const* For(size_t transition, const AnimatorTransition& t) const;
+    };
     struct LayerState {
         const AnimatorState* state = nullptr;
         float time = 0;             // seconds into the state
         bool fireFromStart = true;  // events at the very start are still due
         float weight = 1;
+        Binding any;                // the layer's any-state transitions
+        Binding transitions;        // the state's own
+        Param* speed = nullptr;     // the state's speed parameter
+        // The state's clip as last resolved, good while no outside code has run (epoch_).
+        const AnimatorState* clipState = nullptr;
+        const AnimationClip* clip = nullptr;
+        uint64_t clipEpoch = 0;
     };
 
     void Reset();
     void Enter(size_t layer, const AnimatorState* state, float normalizedTime);
-    const AnimatorTransition* FindTransition(const LayerState& ls, const AnimatorLayer& layer, bool ignoreExitTime) const;
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
+    const AnimatorTransition* FindTransition(LayerState& ls, const AnimatorLayer& layer, Param* const** bound);
+    bool ConditionsHold(const AnimatorTransition& t, Param* const* bound);
+    void ConsumeTriggers(const AnimatorTransition& t, Param* const* bound);
     void AdvanceLayer(size_t layer, float seconds);
     void FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveStart);
     float StateLength(const AnimatorState* s) const;
     float StateSpeed(const AnimatorState* s) const;
+    const AnimationClip* LayerClip(LayerState& ls);
+    float LayerLength(LayerState& ls);
+    float LayerSpeed(const LayerState& ls) const;
+    Param* Lookup(const std::string& name);
     Param* Find(const std::string& name, const char* caller);
     const Param* Find(const std::string& name, const char* caller) const;
     void ApplyCurves();
@@ -104,6 +125,7 @@ private:
     float speed_ = 1;
     bool initialised_ = false;
     bool wasDisabled_ = false;
+    uint64_t epoch_ = 1;  // moves on whenever code outside the animator may have run
     mutable std::set<std::string> reported_;
 };
 
