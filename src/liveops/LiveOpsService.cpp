@@ -1,5 +1,6 @@
 #include "liveops/LiveOpsService.h"
 
+#include "colorsort/event/Alchemist.h"
 #include "engine/Log.h"
 #include "foundation/InternetConnectivity.h"
 #include "platform/LiveOpsOffers.h"
@@ -8,9 +9,34 @@
 #include "shell/popups/KSingletonePopupController.h"
 
 engine::Routine LiveOpsService::Initialize() {
-    // No live op of the registry is built yet: the registry starts empty and nothing activates.
+    CreateLiveOps();
+    // The player data come from the device; the backend's copies join with the live-ops
+    // records of the backend client.
+    FetchedPlayerData = true;
     initialized = true;
     co_return;
+}
+
+void LiveOpsService::CreateLiveOps() {
+    if (GetLiveOps<ColorSort::Alchemist>()) return;
+    liveOps.push_back(std::make_shared<ColorSort::Alchemist>());
+}
+
+std::vector<std::string> LiveOpsService::GetLiveOpsKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& op : liveOps) keys.push_back(op->Key);
+    return keys;
+}
+
+LiveOps<>* LiveOpsService::GetLiveOpsByKey(const std::string& key) const {
+    for (const auto& op : liveOps)
+        if (op->Key == key) return op.get();
+    return nullptr;
+}
+
+void LiveOpsService::OnDestroy() {
+    for (const auto& op : liveOps) op->Dispose();
+    liveOps.clear();
 }
 
 engine::Routine LiveOpsService::InitializeBalancy() {

@@ -4,8 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "engine/Routine.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "liveops/LiveOps.h"
 #include "shop/offers/RemoteOffer.h"
 
 // The registry of the live ops. For now the list of configured game-event definitions, the
@@ -44,6 +47,26 @@ public:
 
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;
+
+    // The live ops, in the order the registry made them. The start-up makes the colour-sort event.
+    std::vector<std::shared_ptr<LiveOps<>>> liveOps;
+    // Set once the start-up has fetched every live op's player data; live-op saves wait for it.
+    bool FetchedPlayerData = false;
+
+    // Makes the live ops the game has, once; the start-up calls it.
+    void CreateLiveOps();
+
+    // The first live op that is a T, or none.
+    template <class T>
+    T* GetLiveOps() const {
+        for (const auto& op : liveOps)
+            if (auto* found = dynamic_cast<T*>(op.get())) return found;
+        return nullptr;
+    }
+    std::vector<std::string> GetLiveOpsKeys() const;
+    LiveOps<>* GetLiveOpsByKey(const std::string& key) const;
+
+    void OnDestroy() override;
 
     // The running remote offers, shared with the remote-offer manager.
     std::vector<std::shared_ptr<RemoteOffer>> offers;
