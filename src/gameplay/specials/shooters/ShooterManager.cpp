@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "foundation/Notifier.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -14,7 +15,20 @@ namespace {
 
 constexpr const char* kFolder = "Shooters";
 
+constexpr int32_t kDefaultShooterLevel = 81;
+
 }  // namespace
+
+ShooterManager::ShooterManager() {
+    LoadRoster();
+    shooterConfig.Init();
+    preLevelLoad_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::PreLevelLoadMessage>(
+        [this](const CustomEventSystem::PreLevelLoadMessage& m) { OnPreLevelLoad(m); });
+}
+
+void ShooterManager::OnPreLevelLoad(const CustomEventSystem::PreLevelLoadMessage& message) {
+    if (message.numberOfLevel == kDefaultShooterLevel) ShooterName = NameDefaultShooter;
+}
 
 void ShooterManager::LoadRoster() {
     shooters.clear();

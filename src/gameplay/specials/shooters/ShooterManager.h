@@ -7,6 +7,8 @@
 
 #include "foundation/Extensions.h"
 #include "foundation/Singleton.h"
+#include "foundation/Subscription.h"
+#include "foundation/messages/PreLevelLoadMessage.h"
 #include "gameplay/specials/shooters/ShooterConfig.h"
 #include "gameplay/specials/shooters/ShooterData.h"
 
@@ -14,12 +16,16 @@
 // the selected shooter, whose model the level's shooter loads.
 class ShooterManager : public Singleton<ShooterManager> {
 public:
-    ShooterManager() { LoadRoster(); }
+    // The roster, the configuration with its stored copy, and the level-entry rule.
+    ShooterManager();
 
     // Every shooter asset under "Shooters" that is not hidden, by id, in the order the assets are
     // found; a later asset of the same id replaces the earlier one in its place. An asset that
     // does not read is logged and left out.
     void LoadRoster();
+
+    // Level 81 is played with the default shooter.
+    void OnPreLevelLoad(const CustomEventSystem::PreLevelLoadMessage& message);
 
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
@@ -62,4 +68,5 @@ public:
 private:
     Extensions::Parameters ShopParameters(bool showTutorial) const;
     ShopScreenActivator shopScreenActivator_;
+    CustomEventSystem::Subscription preLevelLoad_;
 };
