@@ -10,14 +10,27 @@
 
 namespace {
 
+// A shooter has one item, found by its name: shooter items carry no instance id, so the name is
+// what tells two of them apart.
+std::vector<PlayerInventoryItem>::iterator FindByName(std::vector<PlayerInventoryItem>& list,
+                                                      const std::string& itemGUID) {
+    return std::find_if(list.begin(), list.end(),
+                        [&](const PlayerInventoryItem& i) { return i.ItemGUID == itemGUID; });
+}
+
 void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list,
                        const std::vector<PlayerInventoryItem>& items) {
-    for (const PlayerInventoryItem& item : items) {
-        const bool known = std::any_of(list.begin(), list.end(), [&](const PlayerInventoryItem& i) {
-            return i.InstanceGUID == item.InstanceGUID;
-        });
-        if (!known) list.push_back(item);
-    }
+    for (const PlayerInventoryItem& item : items)
+        if (FindByName(list, item.ItemGUID) == list.end()) list.push_back(item);
+}
+
+// The newer copy of an item takes the older one's place.
+void Put(std::vector<PlayerInventoryItem>& list, PlayerInventoryItem item) {
+    auto same = FindByName(list, item.ItemGUID);
+    if (same != list.end())
+        *same = std::move(item);
+    else
+        list.push_back(std::move(item));
 }
 
 }  // namespace
@@ -35,7 +48,23 @@ void EconomyWrapper::SetListOfPlayerItems(std::vector<PlayerInventoryItem> items
 }
 
 void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) {
-    offlineInventory_.push_back(std::move(item));
+    Put(offlineInventory_, std::move(item));
+}
+
+void EconomyWrapper::AddUpdateItemSilent(PlayerInventoryItem item) {
+    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+        AddOfflineInventory(std::move(item));
+        return;
+    }
+    // Only an initialisation sets initSuccesfull_, and that needs the service client; the cache
+    // is what the service's answer refreshes.
+    if (!listOfPlayerItems_) listOfPlayerItems_.emplace();
+    Put(*listOfPlayerItems_, std::move(item));
+}
+
+void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack) {
+    AddUpdateItemSilent(std::move(item));
+    if (callBack) callBack();
 }
 
 void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason) {

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/EconomyWrapper.h"
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "foundation/Notifier.h"
+#include "foundation/RewardType.h"
+#include "foundation/messages/PreLevelLoadMessage.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
+#include "platform/FakeConnectivityProbe.h"
+#include "player/KPlayerPrefs.h"
+#include "support/PlayerPrefsFixture.h"
+#include "support/ScopedAssetsFolder.h"
+
+namespace {
+
+using engine::DateTime;
+
+// The roster fixture (Default, Defrost, Degummy, Gun, Ricochet, three try-out levels each but
+// Default) with the premium models built, an empty service inventory and the network down.
+class ShooterOwnershipTest : public testsupport::PlayerPrefsTest {
+protected:
+    ShooterOwnershipTest() {
+        auto probe = std::make_unique<platform::FakeConnectivityProbe>();
+        network = probe.get();
+        network->SetOnline(false);
+        platform::InstallConnectivityProbe(std::move(probe));
+        for (const char* id : kPremium) engine::Templates::Register(Model(id), [](engine::GameObject&) {});
+        manager().LoadRoster();
+        manager().ShooterName = ShooterManager::NameDefaultShooter;
+        economy().ResetForTests();
+        economy().SetListOfPlayerItems({});
+        tutorials = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    }
+    ~ShooterOwnershipTest() override {
+        for (const char* id : kPremium) engine::Templates::Unregister(Model(id));
+        manager().ShooterName = ShooterManager::NameDefaultShooter;
+        economy().ResetForTests();
+        platform::InstallConnectivityProbe(nullptr);
+    }
+
+    static constexpr const char* kPremium[] = {"Gun", "Defrost", "Degummy", "Ricochet"};
+    static std::string Model(const std::string& id) { return "Shooters/" + id + "/Shooter"; }
+    static ShooterManager& manager() { return ShooterManager::Instance(); }
+    static EconomyWrapper& economy() { return EconomyWrapper::Instance(); }
+    static const ShooterData& Shooter(const std::string& id) {
+        const ShooterData* data = manager().FindShooter(id);
+        EXPECT_NE(data, nullptr) << id;
+        return *data;
+    }
+    static PlayerInventoryItem TryOut(const std::string& id, int32_t uses) {
+        PlayerInventoryItem item = ShooterManager::NewItem(Shooter(id));
+        item.Uses = uses;
+        return item;
+    }
+    static std::optional<PlayerInventoryItem> Item(const std::string& id) { return Shooter(id).Item(); }
+
+    testsupport::ScopedAssetsFolder assets{testsupport::FixturePath("shooters")};
+    platform::FakeConnectivityProbe* network = nullptr;
+    TutorialManager* tutorials = nullptr;
+};
+
+TEST_F(ShooterOwnershipTest, EachLevelSpendsATryoutDownToZeroButNeverAnOwnedShooter) {
+    struct Case {
+        const char* name;
+        int32_t uses;
+        bool unlimited;
+        int32_t rentalMinutesLeft;  // 0: none
+        std::vector<int32_t> usesAfterEachLevel;
+    };
+    const std::vector<Case> cases = {
+        {"last try-out", 1, false, 0, {0, 0}},
+        {"three try-outs", 3, false, 0, {2, 1, 0, 0}},
+        {"rented", 2, false, 30, {1, 0, 0}},
+        {"owned", 2, true, 0, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerInventoryItem item = TryOut("Gun", c.uses);
+        item.Unlimited = c.unlimited;
+        if (c.rentalMinutesLeft) item.UnlimitedToTime = DateTime::UtcNow().AddMinutes(c.rentalMinutesLeft);
+        economy().ResetForTests();
+        economy().SetListOfPlayerItems({item});
+        manager().ShooterName = "Gun";
+        for (int32_t want : c.usesAfterEachLevel) {
+            EXPECT_EQ(manager().LoadCurrentShooter(), "Shooters/Gun/Shooter");
+            ASSERT_TRUE(Item("Gun").has_value());
+            EXPECT_EQ(Item("Gun")->Uses, want);
+            EXPECT_EQ(Item("Gun")->Unlimited, c.unlimited);
+        }
+    }
+}
+
+TEST_F(ShooterOwnershipTest, TheDefaultShooterAndAShooterWithoutItsItemSpendNothing) {
+    economy().SetListOfPlayerItems({TryOut("Gun", 2)});
+    EXPECT_EQ(manager().LoadCurrentShooter(), "Shooters/Default/Shooter");
+    EXPECT_EQ(Item("Gun")->Uses, 2);
+    EXPECT_TRUE(economy().OfflineInventory().empty());
+
+    manager().ShooterName = "Defrost";
+    EXPECT_EQ(manager().LoadCurrentShooter(), "Shooters/Defrost/Shooter");
+    EXPECT_FALSE(Item("Defrost").has_value());
+    EXPECT_EQ(log.CountContaining("'Defrost' has no inventory item"), 1);
+    EXPECT_EQ(Item("Gun")->Uses, 2);
+}
+
+// Only the first level of the player's one and only try-out, with the service up, asks for the
+// chakra tutorial.
+TEST_F(ShooterOwnershipTest, OnlyTheFirstLevelOfTheOnlyTryoutForcesTheChakraTutorial) {
+    struct Case {
+        const char* name;
+        std::vector<PlayerInventoryItem> inventory;
+        bool serviceUp;
+        bool wantForced;
+    };
+    PlayerInventoryItem owned = TryOut("Gun", 3);
+    owned.Unlimited = true;
+    const std::vector<Case> cases = {
+        {"only and untouched", {TryOut("Gun", 3)}, true, true},
+        {"a second item", {TryOut("Gun", 3), TryOut("Defrost", 3)}, true, false},
+        {"already played once", {TryOut("Gun", 2)}, true, false},
+        {"owned for good", {owned}, true, false},
+        {"service not initialised", {TryOut("Gun", 3)}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        economy().ResetForTests();
+        economy().SetListOfPlayerItems(c.inventory);
+        economy().SetInitSuccesfullForTests(c.serviceUp);
+        network->SetOnline(c.serviceUp);
+        tutorials->forceChakra = false;
+        manager().ShooterName = "Gun";
+        manager().LoadCurrentShooter();
+        EXPECT_EQ(tutorials->forceChakra, c.wantForced);
+    }
+}
+
+TEST_F(ShooterOwnershipTest, ItemWritesGoToTheServiceWhenUpAndQueueOnTheDeviceOtherwise) {
+    economy().SetListOfPlayerItems({TryOut("Gun", 3)});
+    manager().ShooterName = "Gun";
+    manager().LoadCurrentShooter();
+    manager().LoadCurrentShooter();
+    // Offline: one queued copy of the item, the newest, which the inventory lists.
+    ASSERT_EQ(economy().OfflineInventory().size(), 1u);
+    EXPECT_EQ(economy().OfflineInventory()[0].Uses, 1);
+    EXPECT_EQ(economy().ListOfPlayerItems()->size(), 1u);
+    EXPECT_EQ(Item("Gun")->Uses, 1);
+
+    economy().ResetForTests();
+    economy().SetListOfPlayerItems({TryOut("Gun", 3), TryOut("Defrost", 3)});
+    economy().SetInitSuccesfullForTests(true);
+    network->SetOnline(true);
+    manager().LoadCurrentShooter();
+    EXPECT_TRUE(economy().OfflineInventory().empty());
+    EXPECT_EQ(Item("Gun")->Uses, 2);
+    EXPECT_EQ(Item("Defrost")->Uses, 3);
+}
+
+TEST_F(ShooterOwnershipTest, RentalsAddUpAndAnEndedOneStartsAgainFromNow) {
+    struct Case {
+        const char* name;
+        std::optional<int32_t> minutesLeft;  // none: no item
+        double wantMinutesFromNow;
+    };
+    const std::vector<Case> cases = {
+        {"running", 5, 65},
+        {"ended", -5, 60},
+        {"no item", std::nullopt, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        economy().ResetForTests();
+        std::vector<PlayerInventoryItem> items;
+        if (c.minutesLeft) {
+            PlayerInventoryItem item = TryOut("Ricochet", 1);
+            item.UnlimitedToTime = DateTime::UtcNow().AddMinutes(*c.minutesLeft);
+            items.push_back(item);
+        }
+        economy().SetListOfPlayerItems(items);
+        const DateTime before = DateTime::UtcNow();
+        manager().GiveUnlimitedTimeForShooterSilently(Shooter("Ricochet"), 60);
+        const DateTime end = Shooter("Ricochet").GetUnlimitedExpireTime();
+        EXPECT_NEAR((end - before).TotalMinutes(), c.wantMinutesFromNow, 0.1);
+        // A rental keeps the try-out levels the item had, or a new item's.
+        EXPECT_EQ(Shooter("Ricochet").GetUses(), c.minutesLeft ? 1 : 3);
+        EXPECT_FALSE(Item("Ricochet")->Unlimited);
+    }
+}
+
+TEST_F(ShooterOwnershipTest, ShooterTimeRewardsRentTheirShooterAndOtherTypesAreIgnored) {
+    struct Case {
+        int32_t type;
+        const char* shooter;
+    };
+    const std::vector<Case> cases = {
+        {static_cast<int32_t>(RewardType::ShooterGunTime), "Gun"},
+        {static_cast<int32_t>(RewardType::ShooterDefrostTime), "Defrost"},
+        {static_cast<int32_t>(RewardType::ShooterDegummyTime), "Degummy"},
+        {static_cast<int32_t>(RewardType::ShooterRicochetTime), "Ricochet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shooter);
+        manager().GiveUnlimitedTimeForShooterSilently(c.type, 30, "gift");
+        EXPECT_EQ(KPlayerPrefs::GetLastUsedShooter(), c.shooter);
+        EXPECT_GT(Shooter(c.shooter).GetUnlimitedExpireTime(), DateTime::UtcNow().AddMinutes(29));
+    }
+    const size_t items = economy().ListOfPlayerItems()->size();
+    EXPECT_EQ(items, 4u);
+    manager().GiveUnlimitedTimeForShooterSilently(static_cast<int32_t>(RewardType::gold), 30, "gift");
+    manager().GiveUnlimitedTimeForShooterSilently(20019, 30, "gift");
+    EXPECT_EQ(economy().ListOfPlayerItems()->size(), items);
+    EXPECT_EQ(KPlayerPrefs::GetLastUsedShooter(), "Ricochet");
+    EXPECT_EQ(log.CountContaining("gives no shooter time"), 2);
+}
+
+// The try-out period is measured between instants, whatever the offset the creation was
+// written with.
+TEST_F(ShooterOwnershipTest, TryoutPeriodEndsTenMinutesAfterItsCreationOnEitherSideOfUtc) {
+    for (const char* created : {"2026-03-01T12:00:00+05:00", "2026-03-01T02:00:00-05:00", "2026-03-01T07:00:00Z"}) {
+        SCOPED_TRACE(created);
+        PlayerInventoryItem item = TryOut("Gun", 3);
+        item.Created = *DateTime::ParseRoundTrip(created);
+        economy().SetListOfPlayerItems({item});
+        const DateTime end = Shooter("Gun").GetTutorialExpireTime();
+        EXPECT_EQ(end.Kind(), engine::DateTimeKind::Utc);
+        EXPECT_EQ(end.ToRoundTripString().substr(0, 19), "2026-03-01T07:10:00");
+    }
+    PlayerInventoryItem owned = TryOut("Gun", 3);
+    owned.Unlimited = true;
+    economy().SetListOfPlayerItems({owned});
+    EXPECT_EQ(Shooter("Gun").GetTutorialExpireTime(), DateTime::MinValue);
+    EXPECT_EQ(Shooter("Gun").GetUnlimitedExpireTime(), DateTime::MinValue);
+    EXPECT_EQ(Shooter("Gun").GetUses(), 0);
+    economy().SetListOfPlayerItems({});
+    EXPECT_EQ(Shooter("Gun").GetTutorialExpireTime(), DateTime::MinValue);
+    EXPECT_EQ(Shooter("Gun").GetUses(), 0);
+}
+
+TEST_F(ShooterOwnershipTest, TryingANewShooterGivesItsTryoutsAndRunsTheCallbackEvenOffline) {
+    int calls = 0;
+    manager().AddFirstTimeShooter(Shooter("Degummy"), [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(Item("Degummy").has_value());
+    EXPECT_EQ(Item("Degummy")->Uses, 3);
+    EXPECT_FALSE(Item("Degummy")->Unlimited);
+    EXPECT_EQ(Item("Degummy")->UnlimitedToTime, DateTime::MinValue);
+    EXPECT_EQ(economy().OfflineInventory().size(), 1u);
+}
+
+TEST_F(ShooterOwnershipTest, LevelEightyOneIsPlayedWithTheDefaultShooter) {
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    manager().ShooterName = "Gun";
+    bus.Notify(CustomEventSystem::PreLevelLoadMessage(80));
+    EXPECT_EQ(manager().ShooterName, "Gun");
+    bus.Notify(CustomEventSystem::PreLevelLoadMessage(81));
+    EXPECT_EQ(manager().ShooterName, ShooterManager::NameDefaultShooter);
+    EXPECT_FALSE(manager().IsPremiumShooterSelected());
+}
+
+TEST_F(ShooterOwnershipTest, ThePowerIsTheSelectedShooters) {
+    EXPECT_EQ(manager().LoadCurrentChakra(), "Shooters/Default/Chakra");
+    manager().ShooterName = "Degummy";
+    EXPECT_EQ(manager().LoadCurrentChakra(), "Shooters/Degummy/Chakra");
+    EXPECT_EQ(ShooterManager::LoadShooterTutorial(Shooter("Gun")), "Shooters/Gun/Tutorial");
+    manager().ShooterName = "Laser";
+    EXPECT_EQ(manager().LoadCurrentChakra(), "Shooters/Default/Chakra");
+}
+
+}  // namespace
