@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/JsonRecord.h"
+#include "backend/api/KDBWebService.h"
 #include "gameplay/specials/shooters/ShooterConfig.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "support/PlayerPrefsFixture.h"
@@ -139,6 +141,18 @@ TEST_F(ShooterConfigTest, StoredCopyIsDeviceWideAndAnUnreadableOneIsIgnored) {
     EXPECT_EQ(fresh.ShooterTryTutorialDuration, 3);
     ASSERT_TRUE(Stored().has_value());
     EXPECT_EQ(Stored()->ShooterTryTutorialDuration, 3);
+}
+
+// The backend's text reaches the configuration the game plays with.
+TEST_F(ShooterConfigTest, TheBackendsTextReachesTheRostersConfiguration) {
+    ShooterConfig& inForce = ShooterManager::Instance().shooterConfig;
+    const ShooterConfig saved = inForce;
+    KDBWebService::SetShooterConfigData(R"({"Version":77,"ChakraDefaultConfig":{"DestroyRadius":3.5}})");
+    EXPECT_EQ(inForce.Version, 77);
+    EXPECT_FLOAT_EQ(inForce.chakraDefaultConfig.DestroyRadius, 3.5f);
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->Version, 77);
+    inForce = saved;
 }
 
 }  // namespace
