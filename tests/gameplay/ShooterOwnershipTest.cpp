@@ -12,10 +12,13 @@
 #include "foundation/Notifier.h"
 #include "foundation/RewardType.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
+#include "gameplay/KMetaData.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "platform/FakeConnectivityProbe.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "support/PlayerPrefsFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -271,6 +274,41 @@ TEST_F(ShooterOwnershipTest, ThePowerIsTheSelectedShooters) {
     EXPECT_EQ(ShooterManager::LoadShooterTutorial(Shooter("Gun")), "Shooters/Gun/Tutorial");
     manager().ShooterName = "Laser";
     EXPECT_EQ(manager().LoadCurrentChakra(), "Shooters/Default/Chakra");
+}
+
+// Shooters are offered from the 41st level on; gems drop only where the player has not scored
+// yet, and always in the arena and on master levels.
+TEST_F(ShooterOwnershipTest, ShootersAndTheirGemsWaitForTheMinimumLevel) {
+    struct Case {
+        int32_t scored;
+        int32_t currentLevel;
+        bool arena;
+        bool master;
+        bool wantShooters;
+        bool wantGems;
+    };
+    const std::vector<Case> cases = {
+        {40, 41, false, false, true, true},   {39, 40, false, false, false, false},
+        {40, 30, false, false, true, false},  {40, 40, false, false, true, false},
+        {40, 30, true, false, true, true},    {40, 30, false, true, true, true},
+        {39, 40, true, true, false, false},
+    };
+    const auto savedScores = KPlayer::GetLevelScores();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scored) + " scored, level " + std::to_string(c.currentLevel));
+        std::map<int32_t, LevelStats> scores;
+        for (int32_t level = 1; level <= c.scored; ++level) scores[level] = LevelStats{1000, 3};
+        KPlayer::SetLevelScores(scores);
+        KMetaData::CurrentLevel(c.currentLevel);
+        KArenaData::arenaPlaying = c.arena;
+        KMetaData::IsMasterLevel = c.master;
+        EXPECT_EQ(manager().GotMinimumLevelForShooters(), c.wantShooters);
+        EXPECT_EQ(manager().CanCollectShooterCurrencyThisLevel(), c.wantGems);
+    }
+    KArenaData::arenaPlaying = false;
+    KMetaData::IsMasterLevel = false;
+    KMetaData::_currentLevel.reset();
+    KPlayer::SetLevelScores(savedScores);
 }
 
 }  // namespace

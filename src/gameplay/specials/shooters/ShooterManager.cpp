@@ -8,6 +8,8 @@
 #include "engine/Templates.h"
 #include "foundation/Notifier.h"
 #include "foundation/Reward.h"
+#include "gameplay/KMetaData.h"
+#include "ranking/KArenaData.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -63,6 +65,12 @@ void ShooterManager::LoadRoster() {
 
 bool ShooterManager::GotMinimumLevelForShooters() const {
     return static_cast<int64_t>(KPlayer::GetLevelScores().size()) + 1 >= shooterConfig.MinimumLevel;
+}
+
+bool ShooterManager::CanCollectShooterCurrencyThisLevel() const {
+    if (!GotMinimumLevelForShooters()) return false;
+    const auto scored = static_cast<int64_t>(KPlayer::GetLevelScores().size());
+    return scored < KMetaData::CurrentLevel() || KArenaData::arenaPlaying || KMetaData::IsMasterLevel;
 }
 
 bool ShooterManager::IsTutorialSeen() const {

@@ -30,6 +30,10 @@ public:
     // The levels with a stored score, plus one, reach the configuration's minimum level.
     bool GotMinimumLevelForShooters() const;
 
+    // Gems may drop in this level: the shooters are offered, and the level is a new one (the
+    // scored levels are fewer than its number), the arena or a master level.
+    bool CanCollectShooterCurrencyThisLevel() const;
+
     // The home screen and the map introduce the shooter shop once ("ShooterTutorialSeen").
     bool IsTutorialSeen() const;
     void SetTutorialSeen();
