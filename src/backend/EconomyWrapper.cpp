@@ -4,7 +4,10 @@
 #include <numeric>
 
 #include "engine/Log.h"
+#include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 
@@ -60,6 +63,39 @@ void EconomyWrapper::AddUpdateItemSilent(PlayerInventoryItem item) {
     // is what the service's answer refreshes.
     if (!listOfPlayerItems_) listOfPlayerItems_.emplace();
     Put(*listOfPlayerItems_, std::move(item));
+}
+
+void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& currency, int32_t amount,
+                             const std::string& reason, const std::function<void()>& onSuccess) {
+    using Popups = KSingletonePopupController;
+    if (amount <= 0) return;
+    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    Popups* popups = Popups::Instance();
+    if (GetBalance(currency) < amount) {
+        if (popups) popups->ShowPopupNow(Popups::PopupType::PopupNoCoinsShooter, {item.ItemGUID});
+        return;
+    }
+    if (popups) popups->ShowPopupNow(Popups::PopupType::PopupLoading);
+    // The balance this build keeps is the device's queue, so the spend is queued beside the
+    // grants it is paid from.
+    AddOfflineCurrency(currency, -amount);
+    const std::string id = item.ItemGUID;
+    AddUpdateItemSilent(std::move(item));
+    KDebug::Log("EconomyWrapper: bought " + id + " for " + std::to_string(amount) + " " + currency + " (" + reason +
+                ")");
+    if (popups) {
+        popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+        popups->ClosePopupByType(Popups::PopupType::PopupShooterDescription);
+        Extensions::Parameters purchase;
+        if (const ShooterData* shooter = ShooterManager::Instance().FindShooter(id)) purchase.push_back(*shooter);
+        popups->ShowPopupNext(Popups::PopupType::PopupShopPurchase, std::move(purchase));
+        popups->ClosePopupByType(Popups::PopupType::PopupShooterShop);
+        popups->ShowPopupLater(Popups::PopupType::PopupShooterShop);
+    }
+    if (onSuccess) onSuccess();
 }
 
 void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack) {

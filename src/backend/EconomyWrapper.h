@@ -55,6 +55,13 @@ public:
     // Writes an item (new or changed) with no popup: to the service when it is reachable and
     // initialised, else into the offline queue.
     void AddUpdateItemSilent(PlayerInventoryItem item);
+    // Buys `item` for `amount` of `currency` (above 0, else nothing): offline or before the
+    // service is initialised the connection problem shows, with too few of the currency
+    // PopupNoCoinsShooter naming the item; otherwise the amount is taken, the item written, the
+    // loading and description popups closed, PopupShopPurchase shown next, the shooter shop
+    // queued again, and `onSuccess` runs.
+    void BuyItem(PlayerInventoryItem item, const std::string& currency, int32_t amount, const std::string& reason,
+                 const std::function<void()>& onSuccess);
     // The same, then `callBack` in either case.
     void AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack);
 

@@ -12,6 +12,9 @@
 #include "foundation/Notifier.h"
 #include "foundation/RewardType.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
+#include "foundation/messages/ShooterBoughtMessage.h"
+#include "shell/popups/KPopupPlaceholder.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
@@ -36,7 +39,11 @@ protected:
         network->SetOnline(false);
         platform::InstallConnectivityProbe(std::move(probe));
         for (const char* id : kPremium) engine::Templates::Register(Model(id), [](engine::GameObject&) {});
-        manager().LoadRoster();
+        {
+            // Only the roster comes from the fixture; texts and popups keep the game's assets.
+            testsupport::ScopedAssetsFolder assets(testsupport::FixturePath("shooters"));
+            manager().LoadRoster();
+        }
         manager().ShooterName = ShooterManager::NameDefaultShooter;
         economy().ResetForTests();
         economy().SetListOfPlayerItems({});
@@ -45,6 +52,7 @@ protected:
     ~ShooterOwnershipTest() override {
         for (const char* id : kPremium) engine::Templates::Unregister(Model(id));
         manager().ShooterName = ShooterManager::NameDefaultShooter;
+        manager().LoadRoster();
         economy().ResetForTests();
         platform::InstallConnectivityProbe(nullptr);
     }
@@ -65,7 +73,6 @@ protected:
     }
     static std::optional<PlayerInventoryItem> Item(const std::string& id) { return Shooter(id).Item(); }
 
-    testsupport::ScopedAssetsFolder assets{testsupport::FixturePath("shooters")};
     platform::FakeConnectivityProbe* network = nullptr;
     TutorialManager* tutorials = nullptr;
 };
@@ -309,6 +316,90 @@ TEST_F(ShooterOwnershipTest, ShootersAndTheirGemsWaitForTheMinimumLevel) {
     KMetaData::IsMasterLevel = false;
     KMetaData::_currentLevel.reset();
     KPlayer::SetLevelScores(savedScores);
+}
+
+// Buying with a popup manager running, the service up and 10 gems on the device.
+class ShooterPurchaseTest : public ShooterOwnershipTest {
+protected:
+    using Popups = KSingletonePopupController;
+    using PopupType = Popups::PopupType;
+    ShooterPurchaseTest() {
+        // The shop's own popups are not built yet: they show as the plain panel naming them.
+        KPopupPlaceholder::Install();
+        popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
+        network->SetOnline(true);
+        economy().SetInitSuccesfullForTests(true);
+        economy().AddOfflineCurrency(EconomyWrapper::Gem, 10);
+        bought = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::ShooterBoughtMessage>(
+            [this](const CustomEventSystem::ShooterBoughtMessage& m) { steps.push_back("bought " + m.shooterData.name); });
+    }
+    ~ShooterPurchaseTest() override { KPopupPlaceholder::Uninstall(); }
+    std::vector<PopupType> Stack() const {
+        std::vector<PopupType> types;
+        for (const auto& e : popups->popupStack.elements()) types.push_back(e->type);
+        return types;
+    }
+    static ShooterData Priced(const std::string& id, int32_t price) {
+        ShooterData data = Shooter(id);
+        data.price = price;
+        return data;
+    }
+
+    Popups* popups = nullptr;
+    std::vector<std::string> steps;
+    CustomEventSystem::Subscription bought;
+};
+
+TEST_F(ShooterPurchaseTest, APurchaseTakesTheGemsOwnsTheShooterAndFinishesInOrder) {
+    economy().SetListOfPlayerItems({TryOut("Gun", 1)});
+    manager().BuyShooter(Priced("Gun", 8), [&] {
+        steps.push_back(std::string("onSuccess, last used ") + KPlayerPrefs::GetLastUsedShooter());
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"onSuccess, last used ", "bought Gun"}));
+    EXPECT_EQ(KPlayerPrefs::GetLastUsedShooter(), "Gun");
+    EXPECT_EQ(economy().GetBalance(EconomyWrapper::Gem), 2);
+    ASSERT_TRUE(Item("Gun").has_value());
+    EXPECT_TRUE(Item("Gun")->Unlimited);
+    EXPECT_EQ(Item("Gun")->Uses, 1);  // the try-out item became the owned one
+    const auto stack = Stack();
+    EXPECT_NE(std::find(stack.begin(), stack.end(), PopupType::PopupShopPurchase), stack.end());
+    EXPECT_EQ(std::find(stack.begin(), stack.end(), PopupType::PopupLoading), stack.end());
+}
+
+// Each refusal leaves the gems, the inventory and the steps untouched.
+TEST_F(ShooterPurchaseTest, RefusedPurchasesChangeNothing) {
+    struct Case {
+        const char* name;
+        int32_t price;
+        bool online;
+        bool initialised;
+        std::optional<PopupType> wantPopup;
+    };
+    const std::vector<Case> cases = {
+        {"too few gems", 12, true, true, PopupType::PopupNoCoinsShooter},
+        {"offline", 8, false, true, PopupType::PopupInfo},
+        {"not initialised", 8, true, false, PopupType::PopupInfo},
+        {"free", 0, true, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups->HideAllPopups();
+        Frames(2);
+        network->SetOnline(c.online);
+        economy().SetInitSuccesfullForTests(c.initialised);
+        economy().SetListOfPlayerItems({});
+        manager().BuyShooter(Priced("Degummy", c.price), [&] { steps.push_back("onSuccess"); });
+        EXPECT_TRUE(steps.empty());
+        EXPECT_EQ(economy().GetBalance(EconomyWrapper::Gem), 10);
+        EXPECT_FALSE(Item("Degummy").has_value());
+        const auto stack = Stack();
+        if (c.wantPopup) {
+            ASSERT_EQ(stack.size(), 1u);
+            EXPECT_EQ(stack[0], *c.wantPopup);
+        } else {
+            EXPECT_TRUE(stack.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "foundation/Reward.h"
 #include "gameplay/KMetaData.h"
 #include "ranking/KArenaData.h"
+#include "foundation/messages/ShooterBoughtMessage.h"
+#include "levelflow/KPopupLevelPlay.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -158,6 +160,21 @@ PlayerInventoryItem ShooterManager::NewItem(const ShooterData& shooterData) {
     item.Unlimited = false;
     item.UnlimitedToTime = engine::DateTime::MinValue;
     return item;
+}
+
+void ShooterManager::BuyShooter(const ShooterData& shooterData, const std::function<void()>& onSuccess) {
+    PlayerInventoryItem item = shooterData.Item().value_or(NewItem(shooterData));
+    item.Unlimited = true;
+    const ShooterData bought = shooterData;
+    auto success = [bought, onSuccess] {
+        if (onSuccess) onSuccess();
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupShooterShop);
+        KPlayerPrefs::SetLastUsedShooter(bought.name);
+        KPopupLevelPlay::OpenWithNextPlayableLevel(false);
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ShooterBoughtMessage(bought));
+    };
+    EconomyWrapper::Instance().BuyItem(std::move(item), EconomyWrapper::Gem, shooterData.price, "ShooterShop", success);
 }
 
 void ShooterManager::AddFirstTimeShooter(const ShooterData& shooterData, const std::function<void()>& onSuccess) {

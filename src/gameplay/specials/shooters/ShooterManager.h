@@ -64,6 +64,10 @@ public:
     // The shooter's tutorial clip.
     static std::string LoadShooterTutorial(const ShooterData& shooter) { return shooter.TutorialPath(); }
 
+    // Buys the shooter for good for its price in gems; on success, in order: `onSuccess`, the
+    // shooter shop popup closed, the shooter stored as the last used one, the level-start popup
+    // opened on the next playable level, and ShooterBoughtMessage posted.
+    void BuyShooter(const ShooterData& shooterData, const std::function<void()>& onSuccess);
     // The shop's "try": a new item with the shooter's try-out levels, written even offline
     // (queued); `onSuccess` runs in both cases.
     void AddFirstTimeShooter(const ShooterData& shooterData, const std::function<void()>& onSuccess);
