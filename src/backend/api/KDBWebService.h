@@ -131,6 +131,8 @@ public:
     engine::Routine GetRemoteConfigData();
     // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
     static std::vector<std::string> RemoteConfigKeys();
+    // Hands the text of the remote "ShooterConfig" to the shooters' configuration.
+    static void SetShooterConfigData(const std::string& data);
 
     // ---- Account deletion and what's new ----
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/InternetConnectivity.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
@@ -63,6 +64,10 @@ std::vector<std::string> KDBWebService::RemoteConfigKeys() {
             "MonthlyPassConfig",  "LevelPlayRewardsConfig"};
 }
 
+void KDBWebService::SetShooterConfigData(const std::string& data) {
+    ShooterManager::Instance().shooterConfig.TryUpdateShootersConfigData(data);
+}
+
 engine::Routine KDBWebService::GetConfig() {
     // Among the special-event requests; the title's what's-new check reads its answer.
     GetWhatsNewData();
@@ -97,6 +102,7 @@ engine::Routine KDBWebService::GetRemoteConfigData() {
         } else {
             engine::Log::Error("GetRemoteConfigData no LevelPlayRewardsConfig defined!");
         }
+        if (auto it = configs.find("ShooterConfig"); it != configs.end()) SetShooterConfigData(it->second);
     };
     co_await UtilDoWWWRequest(HttpRequestType::POST, "GetRemoteConfig", std::move(body), done, kRequestTimeLimit);
 }
