@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,8 +11,10 @@
 #include "colorsort/ColorSortGame.h"
 #include "colorsort/ColorSortScene.h"
 #include "colorsort/event/Alchemist.h"
+#include "engine/Paths.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "foundation/KLocalization.h"
 #include "liveops/LiveOpsService.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
@@ -41,6 +44,11 @@ protected:
         network = probe.get();
         platform::InstallConnectivityProbe(std::move(probe));
         KPlayer::gold = 50;
+        KLocalization::SetTexts("EN", {});  // every text reads as its key
+        // The event's level files, colours and skin, beside this test's own assets.
+        for (const char* folder : {"/Resources/Game/Mini-Games", "/Resources/Colors", "/Resources/Skins"})
+            std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         KSceneLoading::ResetForTests();
         ColorSort::ColorSortGame::ResetForTests();
         ColorSort::ColorSortScene::Register();
