@@ -99,6 +99,12 @@ protected:
         scene = engine::World::Current().FindObjectOfType<SceneAlchemist>();
         ASSERT_NE(scene, nullptr);
     }
+    // The full path of an object, for the driver.
+    static std::string PathOf(const engine::GameObject* o) {
+        std::string path = o->name();
+        for (const engine::GameObject* p = o->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+        return path;
+    }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 
     ScrollHelper& scroller() const { return *scene->canvasScroller.get(); }
