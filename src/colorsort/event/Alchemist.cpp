@@ -26,6 +26,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupDefaultDialogue.h"
 #include "shell/startup/KSceneLoading.h"
+#include "shop/AdsManager.h"
 #include "shop/ContextualType.h"
 #include "shop/ShopManager.h"
 
@@ -54,6 +55,21 @@ void CloseDialogue() {
 
 void PlaySound(const char* clip) {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(clip, 1, 1);
+}
+
+// The event's advertisement placements, by their types' names.
+constexpr const char* kTicketAd = "TicketAd";
+constexpr const char* kVialAd = "VialAd";
+constexpr const char* kUndoAd = "UndoAd";
+constexpr const char* kMovesAd = "MovesAd";
+
+bool AdReady(const char* type) {
+    const auto* ads = AdsManager::Instance();
+    return ads && ads->IsAdReady(type, true);
+}
+
+void PlayAd(const char* type, const char* placement, std::function<void()> afterWatch) {
+    if (auto* ads = AdsManager::Instance()) ads->PlayAd(type, std::move(afterWatch), true, placement);
 }
 
 void LogPipeline(auto record) {
@@ -219,7 +235,18 @@ void Alchemist::GetTickets(int32_t level, int32_t forcedLevel, bool loadLevel) {
     params.OnIconText = "x1";
     params.OnBuy = Guarded([level, forcedLevel, loadLevel](Alchemist& a) { a.OnBuyTickets(level, forcedLevel, loadLevel); });
     params.OnBuyTxt = std::to_string(Config()->TicketGoldPrice);
+    // Decided as the offer opens: an advertisement that becomes ready later is not offered.
+    if (AdReady(kTicketAd)) {
+        params.OnAd = Guarded([level, forcedLevel, loadLevel](Alchemist& a) { a.OnWatchAdForTicket(level, forcedLevel, loadLevel); });
+        params.OnAdTxt = KLocalization::Get("watch_add");
+    }
     ShowDialogue(std::move(params));
+}
+
+void Alchemist::OnWatchAdForTicket(int32_t level, int32_t forcedLevel, bool loadLevel) {
+    PlayAd(kTicketAd, "colorSortTicketAd", Guarded([level, forcedLevel, loadLevel](Alchemist& a) {
+               a.OnTicketBought(level, forcedLevel, loadLevel, "ad");
+           }));
 }
 
 void Alchemist::OnBuyTickets(int32_t level, int32_t forcedLevel, bool loadLevel) {
@@ -312,11 +339,15 @@ void Alchemist::OfferBoost(Boost boost) {
         const char* iconText;
         int32_t price;
         const char* place;
+        const char* adType;
+        const char* adPlacement;
     };
     const AlchemistConfig& c = *Config();
-    const Offer offer = boost == Boost::Vial   ? Offer{"add_vial", "vials", "vial_description", "x1", c.VialGoldPrice, "buyVial"}
-                        : boost == Boost::Undo ? Offer{"add_undo", "undo", "undo_description", "x5", c.UndoGoldPrice, "buyUndo"}
-                                               : Offer{"add_moves", "moves", "moves_description", "x5", c.MovesGoldPrice, "buyMoves"};
+    const Offer offer =
+        boost == Boost::Vial   ? Offer{"add_vial", "vials", "vial_description", "x1", c.VialGoldPrice, "buyVial", kVialAd, "colorSortVialAd"}
+        : boost == Boost::Undo ? Offer{"add_undo", "undo", "undo_description", "x5", c.UndoGoldPrice, "buyUndo", kUndoAd, "colorSortUndoAd"}
+                               : Offer{"add_moves", "moves", "moves_description", "x5", c.MovesGoldPrice, "buyMoves", kMovesAd,
+                                       "colorSortMovesAd"};
     Popups::PopupDefaultDialogueParams params;
     params.icon = SkinImage(offer.image);
     params.Title = KLocalization::Get(offer.title);
@@ -326,6 +357,12 @@ void Alchemist::OfferBoost(Boost boost) {
     params.OnBuy = Guarded([boost, price = offer.price, place = std::string(offer.place)](Alchemist& a) {
         a.AbstractOnBuy(place, price, a.Guarded([boost](Alchemist& b) { b.OnBoostBought(boost, true); }));
     });
+    if (AdReady(offer.adType)) {
+        params.OnAd = Guarded([boost, type = offer.adType, placement = offer.adPlacement](Alchemist& a) {
+            PlayAd(type, placement, a.Guarded([boost](Alchemist& b) { b.OnBoostBought(boost, false); }));
+        });
+        params.OnAdTxt = KLocalization::Get("watch_add");
+    }
     ShowDialogue(std::move(params));
 }
 

@@ -58,6 +58,7 @@ public:
     // The ticket offer; with `loadLevel` the level starts once a ticket was bought or won.
     void GetTickets(int32_t level, int32_t forcedLevel, bool loadLevel);
     void OnBuyTickets(int32_t level, int32_t forcedLevel, bool loadLevel);
+    void OnWatchAdForTicket(int32_t level, int32_t forcedLevel, bool loadLevel);
     // Takes `price` gold through the backend, then `onSuccess`; not enough gold opens the shop.
     void AbstractOnBuy(const std::string& place, int32_t price, std::function<void()> onSuccess);
 
