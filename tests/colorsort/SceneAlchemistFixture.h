@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +14,10 @@
 #include "engine/Engine.h"
 #include "foundation/KLocalization.h"
 #include "map/chapters/ChapterLevelData.h"
+#include "engine/render/Color32.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PresentationBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIDriver.h"
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -99,6 +103,17 @@ protected:
         scene = engine::World::Current().FindObjectOfType<SceneAlchemist>();
         ASSERT_NE(scene, nullptr);
     }
+    void Draw() { engine::SceneRenderer::Render(backend->renderer()); }
+    // A pixel of the last drawn frame at a screen point (origin bottom-left).
+    std::optional<engine::Color32> PixelAt(float x, float y) const {
+        auto& r = backend->renderer();
+        return r.ReadPixel(static_cast<int>(std::floor(x)), r.height() - 1 - static_cast<int>(std::floor(y)));
+    }
+    static bool Near(std::optional<engine::Color32> p, engine::Color32 e, int tolerance) {
+        return p && std::abs(p->r - e.r) <= tolerance && std::abs(p->g - e.g) <= tolerance &&
+               std::abs(p->b - e.b) <= tolerance;
+    }
+
     // The full path of an object, for the driver.
     static std::string PathOf(const engine::GameObject* o) {
         std::string path = o->name();

@@ -120,13 +120,13 @@ engine::Button* MakeButton(GameObject* parent, const char* name, const std::stri
 // An icon, a count and, for the tickets, a "+" button on a small panel.
 GameObject* Counter(GameObject* canvas, const char* name, Vector2 position, engine::SpritePtr icon, Color tint,
                     engine::Handle<engine::Text>& count) {
-    GameObject* panel = engine::DefaultControls::CreateImage(canvas, name, {170, 64}, kPanel);
-    Place(panel, {0.5f, 1}, {170, 64}, position);
+    GameObject* panel = engine::DefaultControls::CreateImage(canvas, name, {150, 64}, kPanel);
+    Place(panel, {0.5f, 1}, {150, 64}, position);
     GameObject* image = engine::DefaultControls::CreateImage(panel, "Icon", {48, 48}, tint);
     Place(image, {0, 0.5f}, {48, 48}, {8, 0});
     if (icon) image->GetComponent<engine::Image>()->SetSprite(icon);
     GameObject* text = engine::DefaultControls::CreateText(panel, "Count", "0", 32);
-    Place(text, {0, 0.5f}, {64, 48}, {60, 0});
+    Place(text, {0, 0.5f}, {44, 48}, {58, 0});
     text->GetComponent<engine::Text>()->SetRaycastTarget(false);
     count = text->GetComponent<engine::Text>()->handle<engine::Text>();
     return panel;
@@ -164,20 +164,20 @@ void SceneAlchemistScene::Build(engine::Scene&) {
     GameObject* holder = GameObject::Create("BottleHolder", picture);
     // The tower stands on the hill at the picture's foot.
     const float pictureHeight = pictureRenderer->sprite() ? pictureRenderer->sprite()->size().y : 4.f;
-    holder->transform().SetLocalPosition({0, -0.5f * pictureHeight + 0.36f, 0});
+    holder->transform().SetLocalPosition({0, -0.5f * pictureHeight + 0.55f, 0});
 
     GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
     std::optional<KSkin> skin = KPlayer::GetSkin(KSkinEvent::Alchemist);
     engine::Button* back = MakeButton(canvas, "BackButton", "<", {0, 1}, {72, 64}, {14, -14});
-    engine::Button* settings = MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {130, 64}, {-14, -14});
+    engine::Button* settings = MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {116, 64}, {-14, -14});
     engine::Button* info = MakeButton(canvas, "InfoButton", "?", {1, 1}, {64, 64}, {-14, -92});
 
     engine::Handle<engine::Text> ticketCount, starCount;
-    GameObject* tickets = Counter(canvas, "Tickets", {-95, -14}, skin ? skin->GetImage("add_tickets") : nullptr,
+    GameObject* tickets = Counter(canvas, "Tickets", {-100, -14}, skin ? skin->GetImage("add_tickets") : nullptr,
                                   Color::White(), ticketCount);
     auto* ticketUi = tickets->AddComponent<TicketUI>();
     ticketUi->txt = ticketCount;
-    engine::Button* buy = MakeButton(tickets, "BuyTicketsButton", "+", {1, 0.5f}, {48, 48}, {-8, 0});
+    engine::Button* buy = MakeButton(tickets, "BuyTicketsButton", "+", {1, 0.5f}, {40, 40}, {-6, 0});
     buy->onClick.AddListener([ui = ticketUi->handle<TicketUI>()] {
         if (TicketUI* t = ui.get()) t->BuyTickets();
     });
@@ -185,7 +185,7 @@ void SceneAlchemistScene::Build(engine::Scene&) {
     watchAd->SetActive(false);
     ticketUi->watchAd = watchAd->handle();
 
-    GameObject* stars = Counter(canvas, "Stars", {95, -14}, engine::Sprite::Disc(), Color::FromRGBA8(255, 214, 70),
+    GameObject* stars = Counter(canvas, "Stars", {60, -14}, engine::Sprite::Disc(), Color::FromRGBA8(255, 214, 70),
                                 starCount);
     stars->AddComponent<AlchemistStarsUI>()->txt = starCount;
 
