@@ -33,6 +33,10 @@ public:
     virtual void End() = 0;
     virtual void Dispose() = 0;
     virtual const LiveOpsConfig* BaseConfig() const = 0;
+    virtual void EndConfig() = 0;
+    // A backend copy of the player data (its text, and whether the fetch succeeded): adopted when
+    // it was ever stamped and is newer than the held one, or `overwrite`; then the hook.
+    virtual void OnPlayerDataFetched(const std::string& text, bool success, bool overwrite) = 0;
 
     // Whether a delivered configuration replaces the one stored under its key.
     static bool ShouldOverrideConfig(const LiveOpsConfig* config);
@@ -111,9 +115,11 @@ public:
 
     void End() override { LogAnalyticsEndEvent(); }
 
-    // A backend copy of the player data (its text, and whether the fetch succeeded): adopted when
-    // it was ever stamped and is newer than the held one, or `overwrite`; then the hook.
-    void OnPlayerDataFetched(const std::string& text, bool success, bool overwrite) {
+    void EndConfig() override {
+        if (config_) config_->EndLiveOps();
+    }
+
+    void OnPlayerDataFetched(const std::string& text, bool success, bool overwrite) override {
         if (success) {
             auto parsed = engine::JsonRecord::Parse<TPlayerData>(text);
             if (parsed.ok() && parsed.value().SaveTime >= 1 &&
@@ -129,8 +135,9 @@ public:
     void FetchPlayerDataLocal() {
         auto stored = ReadStored<TPlayerData>(LiveOpsPlayerData::GetKey(Key));
         if (!stored || stored->SaveTime <= (playerData_ ? playerData_->SaveTime : 0)) return;
+        // Not sent back to the backend: a newer copy there, from another device, would be
+        // overwritten before the start-up fetch could read it.
         playerData_ = std::make_unique<TPlayerData>(std::move(*stored));
-        playerData_->Save(false, true);
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/CrashlyticsWrapper.h"
+#include "backend/api/KDBWebService.h"
 #include "engine/DateTime.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
@@ -17,4 +18,5 @@ void LiveOpsPlayerData::Save(bool updateSaveTime, bool ignoreNotFetchedException
     const std::string json = engine::JsonRecord::Dump(ToJson());
     KPlayerPrefs::SetString(Key(), json, true);
     KPlayerPrefs::Save();
+    if (auto* backend = KDBWebService::Instance()) backend->SaveLiveOpsPlayerData(LiveOpsKey(), json);
 }

@@ -1,5 +1,7 @@
 #include "liveops/LiveOpsService.h"
 
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/Log.h"
 #include "foundation/InternetConnectivity.h"
@@ -10,16 +12,65 @@
 
 engine::Routine LiveOpsService::Initialize() {
     CreateLiveOps();
-    // The player data come from the device; the backend's copies join with the live-ops
-    // records of the backend client.
-    FetchedPlayerData = true;
     initialized = true;
-    co_return;
+    co_await FetchPlayerData(false);
+    StartCoroutine(EndCheckLoop());
 }
 
 void LiveOpsService::CreateLiveOps() {
-    if (GetLiveOps<ColorSort::Alchemist>()) return;
+    for (const auto& op : liveOps) op->Dispose();
+    liveOps.clear();
     liveOps.push_back(std::make_shared<ColorSort::Alchemist>());
+}
+
+engine::Routine LiveOpsService::FetchPlayerData(bool overwrite) {
+    auto pending = std::make_shared<int>(0);
+    KDBWebService* backend = KDBWebService::Instance();
+    for (const auto& op : liveOps) {
+        if (!backend) break;
+        ++*pending;
+        std::weak_ptr<LiveOps<>> weak = op;
+        backend->StartCoroutine(backend->GetLiveOpsPlayerData(op->Key, [weak, pending, overwrite](const std::string& text, bool success) {
+            if (auto live = weak.lock()) live->OnPlayerDataFetched(text, success, overwrite);
+            --*pending;
+        }));
+    }
+    auto allAnswered = [pending] { return *pending <= 0; };
+    co_await engine::WaitUntil(allAnswered);
+    FetchedPlayerData = true;
+}
+
+engine::Routine LiveOpsService::EndCheckLoop() {
+    for (;;) {
+        co_await engine::WaitForSeconds(1.0f);
+        CheckLiveOpsEnd();
+    }
+}
+
+void LiveOpsService::CheckLiveOpsEnd() {
+    if (!FHAnalytics::SnowPlowAnalyticsManager::Instance()) return;
+    const auto now = engine::DateTime::Now();
+    // A copy: an end may change what the map shows, never the list, but stay safe.
+    const auto ops = liveOps;
+    for (const auto& op : ops) {
+        const LiveOpsConfig* config = op->BaseConfig();
+        if (!config || !config->HasStarted || config->HasEnded || config->End.Ticks() > now.Ticks()) continue;
+        op->End();
+        op->EndConfig();
+    }
+}
+
+std::vector<std::string> LiveOpsService::GetLiveOpsConfigKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& op : liveOps) keys.push_back(LiveOpsConfig::GetKey(op->Key));
+    return keys;
+}
+
+void LiveOpsService::StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey) {
+    for (const auto& op : liveOps) {
+        auto found = remoteConfigJsonsByKey.find(LiveOpsConfig::GetKey(op->Key));
+        if (found != remoteConfigJsonsByKey.end()) op->TryLoadConfig(found->second);
+    }
 }
 
 std::vector<std::string> LiveOpsService::GetLiveOpsKeys() const {

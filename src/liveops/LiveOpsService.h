@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,8 +54,19 @@ public:
     // Set once the start-up has fetched every live op's player data; live-op saves wait for it.
     bool FetchedPlayerData = false;
 
-    // Makes the live ops the game has, once; the start-up calls it.
+    // Releases the live ops there are and makes the game's anew, each with its stored records.
     void CreateLiveOps();
+    // Every live op's backend copy of its player data, fetched side by side; then
+    // FetchedPlayerData. `overwrite` lets any stamped backend copy win (after a sign-in).
+    engine::Routine FetchPlayerData(bool overwrite);
+    // Once a second: a started live op whose end has passed is ended.
+    engine::Routine EndCheckLoop();
+    void CheckLiveOpsEnd();
+
+    // The configuration keys of the live ops, for the backend's remote configurations.
+    std::vector<std::string> GetLiveOpsConfigKeys() const;
+    // Hands each live op the delivered configuration under its key, if any.
+    void StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey);
 
     // The first live op that is a T, or none.
     template <class T>

@@ -5,6 +5,7 @@
 #include "AccountEndpoints.h"
 #include "ConfigEndpoints.h"
 #include "Identity.h"
+#include "LiveOpsEndpoints.h"
 #include "PlayerRecordEndpoints.h"
 #include "WelcomeBackEndpoints.h"
 
@@ -34,6 +35,7 @@ Endpoints::Endpoints() {
     AddConfigEndpoints(*this);
     AddAccountEndpoints(*this);
     AddWelcomeBackEndpoints(*this);
+    AddLiveOpsEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

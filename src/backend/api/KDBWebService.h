@@ -120,6 +120,14 @@ public:
     // Asks the backend to forget the player; the callback gets whether it did.
     engine::Routine DeleteData(std::function<void(bool)> callback);
 
+    // ---- Live ops ----
+
+    // Fire-and-forget: the live op's player data (JSON text) under its key; a failure is logged.
+    void SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData);
+    // The backend's copy of a live op's player data: the callback gets the text (empty when the
+    // backend has none) and whether the request succeeded.
+    engine::Routine GetLiveOpsPlayerData(std::string eventKey, std::function<void(const std::string&, bool)> callback);
+
     // ---- Start-up ----
 
     // Registers the games-service sign-in with the backend ("AddGPGS"); a confirmed answer sets
