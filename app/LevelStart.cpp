@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "colorsort/scene/SceneAlchemistScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/KChainOfChains.h"
@@ -150,6 +151,8 @@ void RegisterLevelScenes() {
     Homescreen::Register();
     KPopupLevelPlay::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
+    // The colour-sort event's scenes, reached from the map and the home screen.
+    SceneAlchemistScene::RegisterEventContent();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

@@ -1,5 +1,11 @@
 #include "shop/AdsManager.h"
 
+#include <memory>
+
+#include "colorsort/ads/MovesAd.h"
+#include "colorsort/ads/TicketAd.h"
+#include "colorsort/ads/UndoAd.h"
+#include "colorsort/ads/VialAd.h"
 #include "engine/Log.h"
 #include "foundation/PlatformInfo.h"
 #include "platform/RewardedAds.h"
@@ -12,6 +18,16 @@ void AdsManager::Init() {
     adsAvailable = PlatformInfo::DoesPlatformSupportAds();
     rewardedWatchedToday = KPlayerPrefs::GetRewardedWatchedToday();
     RegisterPlacement(GemAd::Name);
+    CreateAdTypes();
+}
+
+void AdsManager::CreateAdTypes() {
+    if (!adTypes.empty()) return;
+    adTypes.push_back(std::make_unique<TicketAd>());
+    adTypes.push_back(std::make_unique<VialAd>());
+    adTypes.push_back(std::make_unique<UndoAd>());
+    adTypes.push_back(std::make_unique<MovesAd>());
+    for (const auto& type : adTypes) RegisterPlacement(type->adType());
 }
 
 void AdsManager::RegisterPlacement(const std::string& placementName) {

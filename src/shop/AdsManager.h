@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/TimeSpan.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
 #include "shop/AdPlacement.h"
+#include "shop/IAdType.h"
 
 // The advertisement manager: whether advertisements can show on this platform, the rewarded
 // videos watched today and the placements with their limits.
@@ -39,6 +42,10 @@ public:
     AdPlacement* Placement(const std::string& placementName);
     const AdPlacement* Placement(const std::string& placementName) const;
     void RegisterPlacement(const std::string& placementName);
+    // One of every advertisement type, each with its placement; again changes nothing.
+    void CreateAdTypes();
+
+    std::vector<std::unique_ptr<IAdType>> adTypes;
 
     bool initialized = false;
     // The platform allows advertisements (never on the desktop, the web build or the PC

@@ -16,6 +16,7 @@
 #include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/AlchemistSceneLoaded.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/DeepLinkShowAlchemistMessage.h"
 #include "foundation/messages/QuestSidebarLoadedMessage.h"
@@ -91,6 +92,8 @@ Alchemist::Alchemist() : LiveOps(AlchemistConfig::kLiveOpsKey) {
         [this](const CustomEventSystem::SceneMapHUDEventIconMessage& m) { OnSceneMapEventIcon(m); }));
     subscriptions_.push_back(bus.Subscribe<CustomEventSystem::QuestSidebarLoadedMessage>(
         [this](const CustomEventSystem::QuestSidebarLoadedMessage& m) { OnQuestSidebarLoaded(m); }));
+    subscriptions_.push_back(bus.Subscribe<CustomEventSystem::AlchemistSceneLoaded>(
+        [this](const CustomEventSystem::AlchemistSceneLoaded& m) { OnAlchemistSceneLoaded(m); }));
     subscriptions_.push_back(bus.Subscribe<CustomEventSystem::DeepLinkShowAlchemistMessage>(
         [this](const CustomEventSystem::DeepLinkShowAlchemistMessage& m) { DeepLinkShowAlchemist(m); }));
     CreateServices();

@@ -18,6 +18,7 @@ struct SceneMapLoadedMessage;
 struct SceneMapHUDEventIconMessage;
 struct QuestSidebarLoadedMessage;
 struct DeepLinkShowAlchemistMessage;
+struct AlchemistSceneLoaded;
 }  // namespace CustomEventSystem
 
 namespace ColorSort {
@@ -68,6 +69,9 @@ public:
     // Records a won level and returns to the event scene 2 seconds later.
     void PassALevel(int32_t level, int32_t stars);
     void LevelPLayed(int32_t level, bool passed, const AlchemistLevelStats& stats);
+
+    // Builds the event scene's tower; the first entry ever is reported and remembered.
+    void OnAlchemistSceneLoaded(const CustomEventSystem::AlchemistSceneLoaded& message);
 
     // The game configuration of the level being played (kept after it for the developer tools).
     ColorSort::Config CurrentConfig;
