@@ -191,7 +191,7 @@ void Alchemist::ShowFailScreen() {
 
 void Alchemist::StartEvent() {
     // The intro's play button only closes it: the event is played from its map icon.
-    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Hide(); });
+    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Close(); });
     if (auto* popups = Popups()) popups->ShowPopupLater(PopupType::PopupAlchemistInfo, {}, true);
     Config()->StartLiveOps();
     LogAnalyticsStartEvent();
@@ -224,7 +224,7 @@ void Alchemist::OnMapIconClick() {
 
 void Alchemist::DeepLinkShowAlchemist(const CustomEventSystem::DeepLinkShowAlchemistMessage&) {
     if (!IsActive()) return;
-    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Hide(); });
+    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Close(); });
 }
 
 // ---- Tickets and gold ----
