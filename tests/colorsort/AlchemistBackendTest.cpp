@@ -3,6 +3,8 @@
 // registry's end check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "AlchemistFixture.h"
@@ -43,6 +45,20 @@ TEST_F(AlchemistBackendTest, TheConfigurationArrivesWithTheRemoteConfigurations)
     EXPECT_EQ(Event()->Config()->Version, 3);
     EXPECT_EQ(Event()->Config()->Levels.size(), 3u);
     EXPECT_TRUE(Event()->IsActive());
+}
+
+TEST_F(AlchemistBackendTest, TheStandInsExampleConfigurationIsAcceptedAsDelivered) {
+    const auto path = std::filesystem::path(MARBLE_ASSETS_DIR) / "../tools/backend-standin/examples/alchemist-remote-config.json";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    const auto file = nlohmann::json::parse(in);
+    service->CreateLiveOps();
+    service->StartLiveOpsFromConfig({{"AlchemistConfig", file["AlchemistConfig"].dump()}});
+    ASSERT_NE(Event()->Config(), nullptr);
+    EXPECT_TRUE(Event()->IsActive());
+    EXPECT_EQ(Event()->Config()->Levels.size(), 3u);
+    for (const auto& level : Event()->Config()->Levels)
+        for (int32_t n : level.Level) EXPECT_TRUE(ColorSort::ColorSortLevel::Load(n).ok()) << n;
 }
 
 TEST_F(AlchemistBackendTest, PlayerDataGoToTheBackendAndANewerBackendCopyWinsAtStartUp) {

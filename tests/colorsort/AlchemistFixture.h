@@ -46,7 +46,7 @@ protected:
         KPlayer::gold = 50;
         KLocalization::SetTexts("EN", {});  // every text reads as its key
         // The event's level files, colours and skin, beside this test's own assets.
-        for (const char* folder : {"/Resources/Game/Mini-Games", "/Resources/Colors", "/Resources/Skins"})
+        for (const char* folder : {"/Resources/Game/Mini-Games", "/Resources/Colors", "/Resources/Skins", "/Animations"})
             std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + folder, engine::Paths::AssetsFolder() + folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         KSceneLoading::ResetForTests();

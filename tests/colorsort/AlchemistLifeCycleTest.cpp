@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AlchemistFixture.h"
+#include "events/legacy/PopupEventIntro.h"
 #include "engine/ui/Button.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
@@ -185,6 +186,29 @@ TEST_F(AlchemistLifeCycleTest, EndingLogsMarksThenTellsTheMap) {
     event.End();
     EXPECT_TRUE(endedWhenTold);
     EXPECT_LE((engine::DateTime::Now() - event.EndTime()).TotalSeconds(), 5.0);
+}
+
+TEST_F(AlchemistLifeCycleTest, TheIntroShowsTheSkinsTextsAndCountdownAndItsPlayButtonClosesIt) {
+    PopupEventIntro::RegisterTemplate();
+    KLocalization::SetTexts("EN", {{"alchemist_description_failed", "The potions went cold."}});
+    Alchemist& event = MakeEvent();
+    OpenMap();
+    auto* intro = engine::World::Current().FindObjectOfType<PopupEventIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_NE(intro->title->text(), "");
+    EXPECT_TRUE(intro->timer->gameObject().activeSelf());
+    EXPECT_NE(intro->timer->text(), "");
+    EXPECT_NE(intro->background->sprite(), nullptr);
+    intro->playButton->onClick.Invoke();
+    Frames(60);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupEventIntro));
+    DrainPopups();
+
+    event.End();  // on the map, unfinished: the failed screen, without a countdown
+    auto* failed = engine::World::Current().FindObjectOfType<PopupEventIntro>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->description->text(), "The potions went cold.");
+    EXPECT_FALSE(failed->timer->gameObject().activeSelf());
 }
 
 TEST_F(AlchemistLifeCycleTest, TheDeepLinkOpensTheIntroWhileTheEventRuns) {

@@ -6,6 +6,10 @@
 #include "analytics/EvFunnel.h"
 #include "analytics/EvMiniGameLevelPlayed.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "colorsort/ads/MovesAd.h"
+#include "colorsort/ads/TicketAd.h"
+#include "colorsort/ads/UndoAd.h"
+#include "colorsort/ads/VialAd.h"
 #include "colorsort/ColorSortGame.h"
 #include "colorsort/ColorSortLevel.h"
 #include "engine/Log.h"
@@ -57,11 +61,10 @@ void PlaySound(const char* clip) {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(clip, 1, 1);
 }
 
-// The event's advertisement placements, by their types' names.
-constexpr const char* kTicketAd = "TicketAd";
-constexpr const char* kVialAd = "VialAd";
-constexpr const char* kUndoAd = "UndoAd";
-constexpr const char* kMovesAd = "MovesAd";
+constexpr const char* kTicketAd = TicketAd::Name;
+constexpr const char* kVialAd = VialAd::Name;
+constexpr const char* kUndoAd = UndoAd::Name;
+constexpr const char* kMovesAd = MovesAd::Name;
 
 bool AdReady(const char* type) {
     const auto* ads = AdsManager::Instance();
@@ -188,7 +191,7 @@ void Alchemist::ShowFailScreen() {
 
 void Alchemist::StartEvent() {
     // The intro's play button only closes it: the event is played from its map icon.
-    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Hide(); });
+    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Close(); });
     if (auto* popups = Popups()) popups->ShowPopupLater(PopupType::PopupAlchemistInfo, {}, true);
     Config()->StartLiveOps();
     LogAnalyticsStartEvent();
@@ -221,7 +224,7 @@ void Alchemist::OnMapIconClick() {
 
 void Alchemist::DeepLinkShowAlchemist(const CustomEventSystem::DeepLinkShowAlchemistMessage&) {
     if (!IsActive()) return;
-    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Hide(); });
+    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, EndTime(), [](PopupBase& intro) { intro.Close(); });
 }
 
 // ---- Tickets and gold ----
