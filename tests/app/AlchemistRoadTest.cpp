@@ -22,7 +22,8 @@ namespace {
 // shows the event's intro and info, and the event's icon in the header opens its scene.
 TEST(AlchemistRoad, TheScriptedRunReachesTheEventSceneFromItsIcon) {
     const std::filesystem::path kept = std::filesystem::path(MARBLE_ASSETS_DIR) / ".." / "script" / "alchemist";
-    std::ifstream in(kept / "remote-config.json");
+    std::ifstream in(std::filesystem::path(MARBLE_ASSETS_DIR) / ".." / "tools" / "backend-standin" / "examples" /
+                     "alchemist-remote-config.json");
     ASSERT_TRUE(in) << "the kept configuration";
     const nlohmann::json file = nlohmann::json::parse(in);
     std::map<std::string, std::string> configs;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "SceneAlchemistFixture.h"
+#include "colorsort/popups/PopupAlchemistReward.h"
 #include "colorsort/scene/AlchemistFlaskRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color32.h"
@@ -46,6 +47,29 @@ TEST_F(SceneAlchemistScreenshotTest, TwoOfThreeLevelsWon) {
     EXPECT_FALSE(Near(PixelAt(empty.x, empty.y), Liquid(2), 60)) << "the third flask is empty";
     EXPECT_TRUE(driver->IsVisible("Canvas/PlayButton"));
     EXPECT_EQ(driver->Text("Canvas/Stars/Count"), "6");
+}
+
+}  // namespace
+
+namespace {
+
+// The chest after the last level, opened: alchemist-render/reward.png.
+TEST_F(SceneAlchemistScreenshotTest, TheOpenedChestShowsOneRowPerReward) {
+    auto config = Levels(1);
+    config.Rewards = {Reward::AsStored(RewardType::potion, 5), Reward::AsStored(RewardType::thunderbolt, 2)};
+    MakeEvent(config, 1, 1);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return popups->IsPopupOpened(PopupType::PopupAlchemistReward); }, 600));
+    Seconds(0.5f);
+    auto* reward = engine::World::Current().FindObjectOfType<PopupAlchemistReward>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(driver->Click(PathOf(&reward->buttonGO.get()->gameObject()))) << driver->lastError();
+    Seconds(1);
+    Draw();
+    std::filesystem::create_directories("alchemist-render");
+    EXPECT_TRUE(backend->SaveScreenshot("alchemist-render/reward.png"));
+    EXPECT_TRUE(driver->IsVisible(PathOf(reward->rewardsRoot.get())));
+    EXPECT_EQ(reward->rewardsRoot.get()->children().size(), 2u);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void PopupAlchemistReward::RegisterTemplate() {
         popup->rewardsRoot = rows->handle();
         popup->rewrdTemplate = KTCRewardItem::TemplateName;
         popup->animator = PopupText::DefaultAnimator(root, "StarChestReward");
+        // Left only through its claim.
+        popup->canBeClosed = false;
     });
 }
 

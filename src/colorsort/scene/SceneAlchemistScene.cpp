@@ -24,6 +24,7 @@
 #include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Extensions.h"
 #include "foundation/KLocalization.h"
 #include "player/KPlayer.h"
 #include "shell/ui/KSkinEvent.h"
@@ -169,7 +170,7 @@ void SceneAlchemistScene::Build(engine::Scene&) {
     GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
     std::optional<KSkin> skin = KPlayer::GetSkin(KSkinEvent::Alchemist);
     engine::Button* back = MakeButton(canvas, "BackButton", "<", {0, 1}, {72, 64}, {14, -14});
-    engine::Button* settings = MakeButton(canvas, "SettingsButton", "Settings", {1, 1}, {116, 64}, {-14, -14});
+    engine::Button* settings = MakeButton(canvas, "SettingsButton", KLocalization::Get("settings"), {1, 1}, {116, 64}, {-14, -14});
     engine::Button* info = MakeButton(canvas, "InfoButton", "?", {1, 1}, {64, 64}, {-14, -92});
 
     engine::Handle<engine::Text> ticketCount, starCount;
@@ -178,9 +179,9 @@ void SceneAlchemistScene::Build(engine::Scene&) {
     auto* ticketUi = tickets->AddComponent<TicketUI>();
     ticketUi->txt = ticketCount;
     engine::Button* buy = MakeButton(tickets, "BuyTicketsButton", "+", {1, 0.5f}, {40, 40}, {-6, 0});
-    buy->onClick.AddListener([ui = ticketUi->handle<TicketUI>()] {
+    Extensions::SetListenerWithSound(buy->onClick, std::function<void()>([ui = ticketUi->handle<TicketUI>()] {
         if (TicketUI* t = ui.get()) t->BuyTickets();
-    });
+    }));
     GameObject* watchAd = GameObject::Create("WatchAd", tickets);
     watchAd->SetActive(false);
     ticketUi->watchAd = watchAd->handle();
