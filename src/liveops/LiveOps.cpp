@@ -1,5 +1,8 @@
 #include "liveops/LiveOps.h"
 
+#include <cctype>
+#include <map>
+
 #include "analytics/EvEventEnded.h"
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
@@ -57,6 +60,23 @@ void LiveOps<>::LogAnalyticsEndEvent() const {
 
 std::string LiveOps<>::StoredText(const std::string& storeKey) {
     return KPlayerPrefs::GetString(storeKey, "", true);
+}
+
+void LiveOps<>::MatchNamesIgnoringCase(engine::Json& object, const engine::Json& names) {
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::map<std::string, std::string> byLower;
+    for (auto it = names.begin(); it != names.end(); ++it) byLower[lower(it.key())] = it.key();
+    engine::Json renamed = engine::Json::object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        auto found = byLower.find(lower(it.key()));
+        const std::string& name = found != byLower.end() ? found->second : it.key();
+        // An exact spelling wins over another case of the same name.
+        if (!renamed.contains(name) || name == it.key()) renamed[name] = it.value();
+    }
+    object = std::move(renamed);
 }
 
 void LiveOps<>::LogUnreadable(const std::string& storeKey, const std::string& error) {

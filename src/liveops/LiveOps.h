@@ -51,15 +51,29 @@ protected:
     // (logged).
     template <class T>
     static std::optional<T> ReadStored(const std::string& storeKey);
+    // Parses a record's JSON text; its top-level member names are matched without regard to
+    // case, as the backend and older stores may spell them.
+    template <class T>
+    static engine::Result<T> ParseRecord(const std::string& text);
+    // Renames the members of `object` that differ from one of `names` only in case.
+    static void MatchNamesIgnoringCase(engine::Json& object, const engine::Json& names);
     static std::string StoredText(const std::string& storeKey);
     static void LogUnreadable(const std::string& storeKey, const std::string& error);
 };
 
 template <class T>
+engine::Result<T> LiveOps<>::ParseRecord(const std::string& text) {
+    auto json = engine::JsonRecord::ParseText(text);
+    if (!json) return engine::Failure{json.error()};
+    if (json->is_object()) MatchNamesIgnoringCase(*json, T{}.ToJson());
+    return engine::JsonRecord::FromJson<T>(*json);
+}
+
+template <class T>
 std::optional<T> LiveOps<>::ReadStored(const std::string& storeKey) {
     const std::string text = StoredText(storeKey);
     if (text.empty()) return std::nullopt;
-    auto parsed = engine::JsonRecord::Parse<T>(text);
+    auto parsed = ParseRecord<T>(text);
     if (!parsed.ok()) {
         LogUnreadable(storeKey, parsed.error());
         return std::nullopt;
@@ -94,7 +108,7 @@ public:
     bool IsActive() const { return IsActiveConfig(config_.get()); }
 
     bool TryLoadConfig(const std::string& json) override {
-        auto parsed = engine::JsonRecord::Parse<TConfig>(json);
+        auto parsed = ParseRecord<TConfig>(json);
         if (!parsed.ok()) {
             LogUnreadable(LiveOpsConfig::GetKey(Key), parsed.error());
             return false;
@@ -121,7 +135,7 @@ public:
 
     void OnPlayerDataFetched(const std::string& text, bool success, bool overwrite) override {
         if (success) {
-            auto parsed = engine::JsonRecord::Parse<TPlayerData>(text);
+            auto parsed = ParseRecord<TPlayerData>(text);
             if (parsed.ok() && parsed.value().SaveTime >= 1 &&
                 (overwrite || parsed.value().SaveTime > PlayerData().SaveTime)) {
                 playerData_ = std::make_unique<TPlayerData>(std::move(parsed).value());

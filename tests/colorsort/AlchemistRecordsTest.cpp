@@ -87,6 +87,20 @@ TEST_F(AlchemistTest, BackendRepliesAreReadAsTheStoreIs) {
     EXPECT_GE(log.CountContaining("AlchemistConfig"), 1);
 }
 
+TEST_F(AlchemistTest, MemberNamesAreMatchedWithoutRegardToCase) {
+    Alchemist event;
+    ASSERT_TRUE(event.TryLoadConfig(R"({"start":"2020-01-01T00:00:00","END":"2099-01-01T00:00:00","version":2,)"
+                                    R"("levels":[{"Level":[5]}],"startTickets":4,"StartTickets":6})"));
+    EXPECT_TRUE(event.IsActive());
+    EXPECT_EQ(event.Config()->Version, 2);
+    EXPECT_EQ(event.Config()->Levels.size(), 1u);
+    EXPECT_EQ(event.Config()->StartTickets, 6);  // the exact spelling wins
+    event.OnPlayerDataFetched(R"({"saveTime":)" + std::to_string(event.PlayerData().SaveTime + 1) +
+                                  R"(,"remainingtickets":8})",
+                              true, false);
+    EXPECT_EQ(event.GetTicketCount(), 8);
+}
+
 TEST_F(AlchemistTest, ACorruptStoredRecordIsTreatedAsAbsent) {
     KPlayerPrefs::SetString("AlchemistConfig", "{broken", true);
     KPlayerPrefs::SetString("AlchemistPlayerData", "[1,2]", true);
