@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "colorsort/scene/SceneAlchemistScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/KChainOfChains.h"
@@ -31,6 +32,9 @@
 #include "shell/ui/FlipCounterDigit.h"
 #include "shell/ui/Tooltip.h"
 #include "shell/ui/TutorialBubble.h"
+#include "gameplay/specials/shooters/GemAdButton.h"
+#include "gameplay/specials/shooters/ItemView.h"
+#include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
 
 using namespace engine;
@@ -125,6 +129,9 @@ void RegisterWidgetTemplates() {
     Tooltip::RegisterTemplate();
     TutorialBubble::RegisterTemplate();
     RewardItem::RegisterTemplate();
+    ShooterRewardItem::RegisterTemplate();
+    ItemView::RegisterTemplate();
+    GemAdButton::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();
@@ -144,6 +151,8 @@ void RegisterLevelScenes() {
     Homescreen::Register();
     KPopupLevelPlay::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
+    // The colour-sort event's scenes, reached from the map and the home screen.
+    SceneAlchemistScene::RegisterEventContent();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

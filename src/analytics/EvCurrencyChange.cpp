@@ -5,8 +5,10 @@
 #include "analytics/EvUserState.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/EconomyWrapper.h"
+#include "colorsort/event/Alchemist.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/Utils.h"
+#include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 
 namespace FHAnalytics {
@@ -54,7 +56,9 @@ int64_t EvCurrencyChange::GetBoosterStash(CurrencyTypes currencyTypes, int32_t a
         case CurrencyTypes::gem:
             return int64_t{EconomyWrapper::Instance().GetBalance(EconomyWrapper::Gem)} - amount;
         case CurrencyTypes::alchemist_tickets:
-            // The colour-sort event holds the tickets; while it does not run there are none.
+            // The event's count before the change is stored, so nothing is subtracted.
+            if (const auto* service = LiveOpsService::Instance())
+                if (auto* event = service->GetLiveOps<ColorSort::Alchemist>()) return event->GetTicketCount();
             return 0;
         case CurrencyTypes::none:
             break;

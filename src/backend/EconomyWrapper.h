@@ -21,6 +21,9 @@ public:
     // Queued grants by currency, in the order queued.
     using OfflineBalances = KPlayerPrefs::IntListMap;
 
+    // Grants `amount` (above 0, else nothing) of `currency` behind the loading popup; offline or
+    // before the service is initialised only the connection problem shows.
+    void AddCoin(const std::string& currency, int32_t amount, const std::string& reason);
     // Grants `amount` (above 0; anything else does nothing) of `currency` with no popup. Until
     // the service is reachable and initialised, the amount is queued under "Gem".
     void AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason);
@@ -42,15 +45,28 @@ public:
     std::map<std::string, int32_t> GetDictionaryOfPlayerItems() const;
 
     // A new list: the items queued offline, in queue order, then the cached service items; an
-    // item is taken only when no item already in the list has its InstanceGUID. None before the
-    // cache has been set by an initialisation.
+    // item is taken only when no item already in the list has its ItemGUID (the queued copy is
+    // the newer). None before the cache has been set by an initialisation.
     std::optional<std::vector<PlayerInventoryItem>> ListOfPlayerItems() const;
     // Replaces the cache of the service's items.
     void SetListOfPlayerItems(std::vector<PlayerInventoryItem> items);
 
     // Item grants made while the service could not be reached, in the order queued.
     const std::vector<PlayerInventoryItem>& OfflineInventory() const { return offlineInventory_; }
+    // Queues an item; a queued item of the same name is replaced in its place.
     void AddOfflineInventory(PlayerInventoryItem item);
+    // Writes an item (new or changed) with no popup: to the service when it is reachable and
+    // initialised, else into the offline queue.
+    void AddUpdateItemSilent(PlayerInventoryItem item);
+    // Buys `item` for `amount` of `currency` (above 0, else nothing): offline or before the
+    // service is initialised the connection problem shows, with too few of the currency
+    // PopupNoCoinsShooter naming the item; otherwise the amount is taken, the item written, the
+    // loading and description popups closed, PopupShopPurchase shown next, the shooter shop
+    // queued again, and `onSuccess` runs.
+    void BuyItem(PlayerInventoryItem item, const std::string& currency, int32_t amount, const std::string& reason,
+                 const std::function<void()>& onSuccess);
+    // The same, then `callBack` in either case.
+    void AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack);
 
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();

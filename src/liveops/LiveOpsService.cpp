@@ -1,5 +1,8 @@
 #include "liveops/LiveOpsService.h"
 
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
+#include "colorsort/event/Alchemist.h"
 #include "engine/Log.h"
 #include "foundation/InternetConnectivity.h"
 #include "platform/LiveOpsOffers.h"
@@ -8,9 +11,83 @@
 #include "shell/popups/KSingletonePopupController.h"
 
 engine::Routine LiveOpsService::Initialize() {
-    // No live op of the registry is built yet: the registry starts empty and nothing activates.
+    CreateLiveOps();
     initialized = true;
-    co_return;
+    co_await FetchPlayerData(false);
+    StartCoroutine(EndCheckLoop());
+}
+
+void LiveOpsService::CreateLiveOps() {
+    for (const auto& op : liveOps) op->Dispose();
+    liveOps.clear();
+    liveOps.push_back(std::make_shared<ColorSort::Alchemist>());
+}
+
+engine::Routine LiveOpsService::FetchPlayerData(bool overwrite) {
+    auto pending = std::make_shared<int>(0);
+    KDBWebService* backend = KDBWebService::Instance();
+    for (const auto& op : liveOps) {
+        if (!backend) break;
+        ++*pending;
+        std::weak_ptr<LiveOps<>> weak = op;
+        backend->StartCoroutine(backend->GetLiveOpsPlayerData(op->Key, [weak, pending, overwrite](const std::string& text, bool success) {
+            if (auto live = weak.lock()) live->OnPlayerDataFetched(text, success, overwrite);
+            --*pending;
+        }));
+    }
+    auto allAnswered = [pending] { return *pending <= 0; };
+    co_await engine::WaitUntil(allAnswered);
+    FetchedPlayerData = true;
+}
+
+engine::Routine LiveOpsService::EndCheckLoop() {
+    for (;;) {
+        co_await engine::WaitForSeconds(1.0f);
+        CheckLiveOpsEnd();
+    }
+}
+
+void LiveOpsService::CheckLiveOpsEnd() {
+    if (!FHAnalytics::SnowPlowAnalyticsManager::Instance()) return;
+    const auto now = engine::DateTime::Now();
+    // A copy: an end may change what the map shows, never the list, but stay safe.
+    const auto ops = liveOps;
+    for (const auto& op : ops) {
+        const LiveOpsConfig* config = op->BaseConfig();
+        if (!config || !config->HasStarted || config->HasEnded || config->End.Ticks() > now.Ticks()) continue;
+        op->End();
+        op->EndConfig();
+    }
+}
+
+std::vector<std::string> LiveOpsService::GetLiveOpsConfigKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& op : liveOps) keys.push_back(LiveOpsConfig::GetKey(op->Key));
+    return keys;
+}
+
+void LiveOpsService::StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey) {
+    for (const auto& op : liveOps) {
+        auto found = remoteConfigJsonsByKey.find(LiveOpsConfig::GetKey(op->Key));
+        if (found != remoteConfigJsonsByKey.end()) op->TryLoadConfig(found->second);
+    }
+}
+
+std::vector<std::string> LiveOpsService::GetLiveOpsKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& op : liveOps) keys.push_back(op->Key);
+    return keys;
+}
+
+LiveOps<>* LiveOpsService::GetLiveOpsByKey(const std::string& key) const {
+    for (const auto& op : liveOps)
+        if (op->Key == key) return op.get();
+    return nullptr;
+}
+
+void LiveOpsService::OnDestroy() {
+    for (const auto& op : liveOps) op->Dispose();
+    liveOps.clear();
 }
 
 engine::Routine LiveOpsService::InitializeBalancy() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "engine/Routine.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "liveops/LiveOps.h"
 #include "shop/offers/RemoteOffer.h"
 
 // The registry of the live ops. For now the list of configured game-event definitions, the
@@ -44,6 +48,37 @@ public:
 
     // The configured game-event definitions, in the order they are searched.
     std::vector<std::shared_ptr<GameEvent>> gameEvents;
+
+    // The live ops, in the order the registry made them. The start-up makes the colour-sort event.
+    std::vector<std::shared_ptr<LiveOps<>>> liveOps;
+    // Set once the start-up has fetched every live op's player data; live-op saves wait for it.
+    bool FetchedPlayerData = false;
+
+    // Releases the live ops there are and makes the game's anew, each with its stored records.
+    void CreateLiveOps();
+    // Every live op's backend copy of its player data, fetched side by side; then
+    // FetchedPlayerData. `overwrite` lets any stamped backend copy win (after a sign-in).
+    engine::Routine FetchPlayerData(bool overwrite);
+    // Once a second: a started live op whose end has passed is ended.
+    engine::Routine EndCheckLoop();
+    void CheckLiveOpsEnd();
+
+    // The configuration keys of the live ops, for the backend's remote configurations.
+    std::vector<std::string> GetLiveOpsConfigKeys() const;
+    // Hands each live op the delivered configuration under its key, if any.
+    void StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey);
+
+    // The first live op that is a T, or none.
+    template <class T>
+    T* GetLiveOps() const {
+        for (const auto& op : liveOps)
+            if (auto* found = dynamic_cast<T*>(op.get())) return found;
+        return nullptr;
+    }
+    std::vector<std::string> GetLiveOpsKeys() const;
+    LiveOps<>* GetLiveOpsByKey(const std::string& key) const;
+
+    void OnDestroy() override;
 
     // The running remote offers, shared with the remote-offer manager.
     std::vector<std::shared_ptr<RemoteOffer>> offers;

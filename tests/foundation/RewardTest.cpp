@@ -40,10 +40,10 @@ protected:
 };
 
 PlayerInventoryItem Unlimited(const char* shooter) {
-    return {shooter, std::string(shooter) + "-1", true};
+    return {.ItemGUID = shooter, .InstanceGUID = std::string(shooter) + "-1", .Unlimited = true};
 }
 PlayerInventoryItem TryOut(const char* shooter) {
-    return {shooter, std::string(shooter) + "-1", false};
+    return {.ItemGUID = shooter, .InstanceGUID = std::string(shooter) + "-1", .Unlimited = false};
 }
 
 TEST_F(RewardTest, PotionsBecomeInfiniteLivesWhileBlocked) {
@@ -97,8 +97,8 @@ TEST_F(RewardTest, MostExpensiveShooterIsTheDearestNotOwned) {
 }
 
 TEST_F(RewardTest, MostExpensiveSkipsDefaultAndUnknownShootersGiveNone) {
-    ShooterManager::Instance().shooters = {{"Default", {"Default", 9999, false}},
-                                           {"Laser", {"Laser", 800, false}}};
+    ShooterManager::Instance().shooters = {{"Default", {.name = "Default", .price = 9999, .hidden = false}},
+                                           {"Laser", {.name = "Laser", .price = 800, .hidden = false}}};
     EXPECT_EQ(Reward(RT::ShooterMostExpensiveTime, 45), Reward::AsStored(RT::none, 45));
     ShooterManager::Instance().shooters.clear();
     EXPECT_EQ(Reward(RT::ShooterMostExpensiveTime, 45), Reward::AsStored(RT::gold, 45));

@@ -377,7 +377,7 @@ TEST_F(ShooterTest, TheSelectedShootersModelOrTheDefaultOne) {
     manager.ShooterName = "Laser";
     EXPECT_EQ(manager.LoadCurrentShooter(), "Shooters/Default/Shooter");
     EXPECT_EQ(log.CountContaining("no shooter 'Laser'", engine::LogLevel::Error), 1);
-    manager.shooters.push_back({"Gun", ShooterData{"Gun", 300, false, 3, false}});
+    manager.shooters.push_back({"Gun", ShooterData{.name = "Gun", .price = 300, .tryoutAttempts = 3, .hidden = false, .availableAtStartup = false}});
     manager.ShooterName = "Gun";
     EXPECT_TRUE(manager.IsPremiumShooterSelected());
     EXPECT_EQ(manager.LoadCurrentShooter(), "Shooters/Default/Shooter");

@@ -5,6 +5,7 @@
 #include "AccountEndpoints.h"
 #include "ConfigEndpoints.h"
 #include "Identity.h"
+#include "LiveOpsEndpoints.h"
 #include "PlayerRecordEndpoints.h"
 #include "SegmentationEndpoints.h"
 #include "TribeEndpoints.h"
@@ -38,6 +39,7 @@ Endpoints::Endpoints() {
     AddWelcomeBackEndpoints(*this);
     AddTribeEndpoints(*this);
     AddSegmentationEndpoints(*this);
+    AddLiveOpsEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -8,9 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "LiveOpsEndpoints.h"
 #include "StandIn.h"
 
 namespace {
@@ -21,7 +25,9 @@ const char* kUsage =
     "  --db FILE     SQLite file of the players' data (default: in memory)\n"
     "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
     "                http-error or timeout, TIMES times (default 1; -1 for ever)\n"
-    "  --hold S      seconds a timeout fault holds its answer (default 30)\n";
+    "  --hold S      seconds a timeout fault holds its answer (default 30)\n"
+    "  --remote-config FILE  a JSON object of remote configurations (key -> object or text)\n"
+    "                that \"GetRemoteConfig\" answers for the keys asked\n";
 
 struct FaultArg {
     std::string endpoint;
@@ -50,6 +56,18 @@ bool ParseFault(const std::string& text, FaultArg& out) {
     return second == std::string::npos || ParseInt(text.substr(second + 1), out.times);
 }
 
+// Each member of the file's object; an object member is sent as its JSON text.
+std::map<std::string, std::string> ReadConfigs(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    const nlohmann::json file = nlohmann::json::parse(in);
+    if (!file.is_object()) throw std::runtime_error(path + " is not a JSON object");
+    std::map<std::string, std::string> configs;
+    for (auto it = file.begin(); it != file.end(); ++it)
+        configs[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    return configs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +75,7 @@ int main(int argc, char** argv) {
     int holdSeconds = 30;
     std::string db = ":memory:";
     std::vector<FaultArg> faults;
+    std::string remoteConfigFile;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -71,6 +90,8 @@ int main(int argc, char** argv) {
         } else if (a == "--hold" && hasValue && ParseInt(args[++i], holdSeconds) && holdSeconds >= 0) {
         } else if (a == "--fault" && hasValue && ParseFault(args[++i], fault)) {
             faults.push_back(fault);
+        } else if (a == "--remote-config" && hasValue && !args[i + 1].empty()) {
+            remoteConfigFile = args[++i];
         } else {
             std::fprintf(stderr, "backend-standin: bad argument '%s'\n%s", a.c_str(), kUsage);
             return 2;
@@ -92,6 +113,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
         for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
+        if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigs(ReadConfigs(remoteConfigFile)));
         if (server.Start(port) < 0) {
             std::fprintf(stderr, "backend-standin: cannot listen on 127.0.0.1:%d\n", port);
             return 1;

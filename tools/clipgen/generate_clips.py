@@ -147,6 +147,12 @@ def effects():
         "PopupClose": tone(900, 0.16, "sine", 0.4, 0.01, 0.08, 400),
         "BallPop1": pop(600, 3),
         "BallPop2": pop(680, 41),
+        # The colour-sort event's bottles.
+        "pour_bottle": mix(noise(0.45, 0.25, 50, 0.9, 3), tone(520, 0.45, "sine", 0.2, 0.02, 0.2, 300)),
+        "raise_bottle": tone(440, 0.12, "triangle", 0.35, 0.005, 0.08, 660),
+        "move_bottle": tone(330, 0.1, "sine", 0.35, 0.005, 0.07, 400),
+        "move2_bottle": tone(400, 0.1, "sine", 0.35, 0.005, 0.07, 300),
+        "finish_bottle": melody([("E5", 1), ("G5", 1), ("C6", 2)], 0.08, "triangle", 0.35),
         "BallRelease": tone(300, 0.1, "triangle", 0.4, 0.002, 0.06, 500),
         "ballInPath": mix(tone(180, 0.12, "sine", 0.5, 0.002, 0.1, 120, 15), noise(0.04, 0.2, 4, 0.7, 50)),
         "ballHitPath1": mix(tone(220, 0.08, "sine", 0.5, 0.001, 0.06, 160, 25), noise(0.03, 0.3, 5, 0.3, 80)),

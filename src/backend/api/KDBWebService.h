@@ -131,6 +131,14 @@ public:
     // Asks the backend to forget the player; the callback gets whether it did.
     engine::Routine DeleteData(std::function<void(bool)> callback);
 
+    // ---- Live ops ----
+
+    // Fire-and-forget: the live op's player data (JSON text) under its key; a failure is logged.
+    void SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData);
+    // The backend's copy of a live op's player data: the callback gets the text (empty when the
+    // backend has none) and whether the request succeeded.
+    engine::Routine GetLiveOpsPlayerData(std::string eventKey, std::function<void(const std::string&, bool)> callback);
+
     // ---- Start-up ----
 
     // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
@@ -139,6 +147,8 @@ public:
     engine::Routine GetRemoteConfigData();
     // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
     static std::vector<std::string> RemoteConfigKeys();
+    // Hands the text of the remote "ShooterConfig" to the shooters' configuration.
+    static void SetShooterConfigData(const std::string& data);
 
     // ---- Account deletion and what's new ----
 

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/InternetConnectivity.h"
+#include "liveops/LiveOpsService.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
@@ -38,12 +40,19 @@ std::optional<nlohmann::json> ReplyObject(const std::string& wwwData) {
 }  // namespace
 
 std::vector<std::string> KDBWebService::RemoteConfigKeys() {
-    return {"secretSanta",        "birthdayGift",          "womensDay",          "dailyPrizeData2023",
+    std::vector<std::string> keys = {"secretSanta",        "birthdayGift",          "womensDay",          "dailyPrizeData2023",
             "tresureChestsData3_test", "starChestData_test", "charmedChestData_test", "superSaleData_type1_new",
             "superSaleData_type2_new", "decoyOffer",        "FPS_on",             "arenaDataNew3",
             "razoRaviverData",    "seasonalTicketDataNew2", "lioraMakeover",      "treasureMap",
             "rankingEventData6",  "surveyConfigData",      "masterLevels",       "ShooterConfig",
             "MonthlyPassConfig",  "LevelPlayRewardsConfig"};
+    if (const auto* liveOps = LiveOpsService::Instance())
+        for (auto& key : liveOps->GetLiveOpsConfigKeys()) keys.push_back(std::move(key));
+    return keys;
+}
+
+void KDBWebService::SetShooterConfigData(const std::string& data) {
+    ShooterManager::Instance().shooterConfig.TryUpdateShootersConfigData(data);
 }
 
 engine::Routine KDBWebService::GetConfig() {
@@ -80,6 +89,9 @@ engine::Routine KDBWebService::GetRemoteConfigData() {
         } else {
             engine::Log::Error("GetRemoteConfigData no LevelPlayRewardsConfig defined!");
         }
+        // Last, after every other owner has taken its entry.
+        if (auto* liveOps = LiveOpsService::Instance()) liveOps->StartLiveOpsFromConfig(configs);
+        if (auto it = configs.find("ShooterConfig"); it != configs.end()) SetShooterConfigData(it->second);
     };
     co_await UtilDoWWWRequest(HttpRequestType::POST, "GetRemoteConfig", std::move(body), done, kRequestTimeLimit);
 }

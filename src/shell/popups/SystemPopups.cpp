@@ -1,5 +1,6 @@
 #include "shell/popups/SystemPopups.h"
 
+#include "events/legacy/PopupEventIntro.h"
 #include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
@@ -28,6 +29,7 @@ void SystemPopups::RegisterTemplates() {
     KPopupBlocker::RegisterTemplate();
     KPopupExitGame::RegisterTemplate();
     Popups::PopupDefaultDialogue::RegisterTemplate();
+    PopupEventIntro::RegisterTemplate();
     KPopupRate::RegisterTemplate();
     KPopupScreenshotShare::RegisterTemplate();
     PopupSoundSettings::RegisterTemplate();

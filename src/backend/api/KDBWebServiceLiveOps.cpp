@@ -1,0 +1,38 @@
+// The live ops' player data on the backend: one record per live op and player, as JSON text.
+#include <string>
+
+#include "backend/api/KDBWebService.h"
+#include "engine/Log.h"
+
+void KDBWebService::SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData) {
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+    body["eventKey"] = eventKey;
+    body["playerData"] = playerData;
+    auto done = [](bool wwwError, const std::string& wwwData) {
+        Body reply;
+        if (wwwError || !UtilIsRequestSuccsses(wwwData, reply))
+            engine::Log::Warning("SaveEventsPlayerData error: " + wwwData);
+    };
+    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SaveEventsPlayerDataMultiKey", std::move(body), done,
+                                    kRequestTimeLimit));
+}
+
+engine::Routine KDBWebService::GetLiveOpsPlayerData(std::string eventKey,
+                                                    std::function<void(const std::string&, bool)> callback) {
+    Body body = Body::object();
+    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+    body["eventKey"] = eventKey;
+    auto done = [callback](bool wwwError, const std::string& wwwData) {
+        Body reply;
+        if (wwwError || !UtilIsRequestSuccsses(wwwData, reply)) {
+            engine::Log::Warning("GetEventsPlayerData error: " + wwwData);
+            if (callback) callback("", false);
+            return;
+        }
+        auto data = reply.find("PlayerData");
+        if (callback) callback(data != reply.end() && data->is_string() ? data->get<std::string>() : "", true);
+    };
+    co_await UtilDoWWWRequest(HttpRequestType::POST, "GetEventsPlayerDataMultiKey", std::move(body), done,
+                              kRequestTimeLimit);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// Why the shop was opened, when it was opened for a reason; it picks what the shop shows first.
+enum class ContextualType : int32_t {
+    None = 0,
+    // Opened for missing gold.
+    Rewind = 1,
+};
