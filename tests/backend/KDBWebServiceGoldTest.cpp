@@ -192,14 +192,18 @@ TEST_F(KDBWebServiceGoldTest, ATimeOutCallsBackUnconnectedAndLetsTheNextRequestG
 
 TEST_F(KDBWebServiceGoldTest, TwoSyncsInOneFrameGoOneAfterTheOther) {
     testsupport::GoldLedger ledger(backend, 50);
-    backend.SetHoldTime(300ms);
+    backend.SetHoldTime(1500ms);
     backend.InjectFault(testsupport::GoldLedger::kEndpoint, Fault::Timeout);  // the first answers late
     auto first = Start(10, "quests");
     auto second = Start(20, "quests");
     EXPECT_TRUE(client().isGoldSyncing);
-    ASSERT_TRUE(RunUntilReal([&] { return first->calls > 0; }, 10s));
+    // Looked at while the first is held: once it has ended, the second may already be on its way.
+    ASSERT_TRUE(RunUntilReal([&] { return backend.RequestCount() > 0; }, 10s));
+    RunUntilReal([] { return false; }, 150ms);
+    ASSERT_EQ(first->calls, 0) << "the first is still held";
     EXPECT_EQ(backend.RequestCount(), 1u) << "the second waits while the first is in flight";
     EXPECT_EQ(second->calls, 0);
+    ASSERT_TRUE(RunUntilReal([&] { return first->calls > 0; }, 10s));
     ASSERT_TRUE(RunUntilReal([&] { return second->calls > 0; }, 10s));
     EXPECT_EQ(backend.RequestCount(), 2u);
     EXPECT_TRUE(second->sync);
