@@ -166,13 +166,15 @@ Reply StandIn::Impl::Answer(const SeenRequest& seen, std::optional<Fault>& fault
     }
 }
 
-// Faults are asked for by the path's first segment ("Balance", "Balances", "Inventory").
+// Faults are asked for by the path's first segment ("Balance", "Balances", "Inventory"). A
+// held request is dropped unapplied, so a test knows what the service holds.
 Reply StandIn::Impl::AnswerEconomy(const SeenRequest& seen, const std::vector<std::string>& segments,
                                    std::optional<Fault>& fault) {
     fault = TakeFault(seen.endpoint);
     if (fault) {
         if (std::optional<Reply> canned = FaultReply(*fault)) return *canned;
         HoldForTimeout();
+        return Reply::Status(504, "held past the time-out, not applied");
     }
     return EconomyPaths::Answer(seen.method, segments, seen.body, players);
 }
