@@ -4,6 +4,7 @@
 #include <memory>
 #include <numeric>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/Authorization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -15,6 +16,9 @@
 #include "player/UserOriginalId.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KSingletonePopupController.h"
+
+using FHAnalytics::EvCurrencyChange;
+using FHAnalytics::SnowPlowAnalyticsManager;
 
 namespace {
 
@@ -357,6 +361,21 @@ void EconomyWrapper::ChangeCurrency(const std::string& currency, const PlayerBal
     KDebug::Log("EconomyWrapper: " + currency + " " + std::to_string(amount) + " (" + reason + ") -> " +
                 std::to_string(pb.Balance));
     onCurrencyChange.Invoke(currency, pb.Balance);
+    SendCurrencyChangeAnalytics(currency, amount, reason);
+}
+
+EvCurrencyChange::CurrencyTypes EconomyWrapper::GetCurrencyTypeFromString(const std::string& currency) {
+    return currency == Gem ? EvCurrencyChange::CurrencyTypes::gem : EvCurrencyChange::CurrencyTypes::none;
+}
+
+void EconomyWrapper::SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount,
+                                                 const std::string& reason) {
+    const EvCurrencyChange::CurrencyTypes type = GetCurrencyTypeFromString(currency);
+    if (type == EvCurrencyChange::CurrencyTypes::none) return;
+    SnowPlowAnalyticsManager* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    const std::string groupId = pipeline->GetGroupId(EvCurrencyChange::Name(type), 0);
+    pipeline->LogEvent(EvCurrencyChange(type, amount, groupId, reason));
 }
 
 void EconomyWrapper::SetListOfPLayerBalances(PlayerBalanceMap balances) {
