@@ -214,13 +214,17 @@ void CustomScroll::DragEvent(engine::PointerEventData&) { _dragInProgress = true
 
 void CustomScroll::EndDragEvent(engine::PointerEventData& data) {
     const engine::Vector2 d{_input_start_pos.x - data.position.x, _input_start_pos.y - data.position.y};
+    _dragInProgress = false;
     if (std::fabs(d.x) > _swipeDetectionMinimumRange)
         EmulateSwipe(d);
     else
         EmulateClick(data);
 }
 
-void CustomScroll::ClickEnd(engine::PointerEventData& data) { EmulateClick(data); }
+void CustomScroll::ClickEnd(engine::PointerEventData& data) {
+    // The release of a drag is also a click of the area; the drag's end decides that one.
+    if (!_dragInProgress) EmulateClick(data);
+}
 
 void CustomScroll::EmulateSwipe(engine::Vector2 dir) { ScrollIt(dir.x > 0 ? Next : Previous); }
 
@@ -273,10 +277,10 @@ CustomScrollSelectionIcon* BuildSlot(GameObject* slots, int32_t i) {
     icon->remainingTxt = Label(remaining, "RemainingTxt", 16, {90, 24}, {0, 0})->handle<engine::Text>();
     remaining->SetActive(false);
 
-    GameObject* countdown = DefaultControls::CreateImage(slot, "Expiration", {88, 24}, Color::FromRGBA8(20, 24, 40, 210));
-    Place(countdown, {88, 24}, {0, -50});
+    GameObject* countdown = DefaultControls::CreateImage(slot, "Expiration", {96, 24}, Color::FromRGBA8(20, 24, 40, 210));
+    Place(countdown, {96, 24}, {0, -50});
     countdown->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    icon->dateTimeExpiration = Label(countdown, "DateTimeExpiration", 15, {88, 24}, {0, 0})->handle<engine::Text>();
+    icon->dateTimeExpiration = Label(countdown, "DateTimeExpiration", 15, {96, 24}, {0, 0})->handle<engine::Text>();
     countdown->SetActive(false);
     return icon;
 }
@@ -285,8 +289,8 @@ void BuildCarousel(GameObject& root) {
     // Woken once its parts are known.
     root.SetActive(false);
     Place(&root, {520, 230}, {0, 0});
-    // Under the slots, so that it takes every tap and drag over the carousel.
-    GameObject* area = DefaultControls::CreateImage(&root, "InputDetection", {520, 230}, Color(0, 0, 0, 0));
+    // A faint band under the slots, so that it takes every tap and drag over the carousel.
+    GameObject* area = DefaultControls::CreateImage(&root, "InputDetection", {520, 230}, Color::FromRGBA8(10, 16, 40, 90));
     Place(area, {520, 230}, {0, 0});
 
     GameObject* slots = GameObject::Create("Slots", &root);
