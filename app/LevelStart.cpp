@@ -31,6 +31,9 @@
 #include "shell/ui/FlipCounterDigit.h"
 #include "shell/ui/Tooltip.h"
 #include "shell/ui/TutorialBubble.h"
+#include "gameplay/specials/shooters/GemAdButton.h"
+#include "gameplay/specials/shooters/ItemView.h"
+#include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
 
 using namespace engine;
@@ -125,6 +128,9 @@ void RegisterWidgetTemplates() {
     Tooltip::RegisterTemplate();
     TutorialBubble::RegisterTemplate();
     RewardItem::RegisterTemplate();
+    ShooterRewardItem::RegisterTemplate();
+    ItemView::RegisterTemplate();
+    GemAdButton::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();

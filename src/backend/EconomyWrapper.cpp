@@ -103,6 +103,16 @@ void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function
     if (callBack) callBack();
 }
 
+void EconomyWrapper::AddCoin(const std::string& currency, int32_t amount, const std::string& reason) {
+    if (amount <= 0) return;
+    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    KDebug::LogError("EconomyWrapper: no economy service to add " + std::to_string(amount) + " " + currency +
+                     " (" + reason + ")");
+}
+
 void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason) {
     if (amount <= 0) return;
     if (!InternetConnectivity::Check() || !initSuccesfull_) {

@@ -21,6 +21,9 @@ public:
     // Queued grants by currency, in the order queued.
     using OfflineBalances = KPlayerPrefs::IntListMap;
 
+    // Grants `amount` (above 0, else nothing) of `currency` behind the loading popup; offline or
+    // before the service is initialised only the connection problem shows.
+    void AddCoin(const std::string& currency, int32_t amount, const std::string& reason);
     // Grants `amount` (above 0; anything else does nothing) of `currency` with no popup. Until
     // the service is reachable and initialised, the amount is queued under "Gem".
     void AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason);

@@ -1,11 +1,61 @@
 #include "shop/AdsManager.h"
 
+#include "engine/Log.h"
 #include "foundation/PlatformInfo.h"
+#include "platform/RewardedAds.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 void AdsManager::Init() {
     if (initialized) return;
     initialized = true;
     adsAvailable = PlatformInfo::DoesPlatformSupportAds();
     rewardedWatchedToday = KPlayerPrefs::GetRewardedWatchedToday();
+    RegisterPlacement(GemAd::Name);
+}
+
+void AdsManager::RegisterPlacement(const std::string& placementName) {
+    placements_.try_emplace(placementName, placementName);
+}
+
+AdPlacement* AdsManager::Placement(const std::string& placementName) {
+    auto found = placements_.find(placementName);
+    return found == placements_.end() ? nullptr : &found->second;
+}
+
+const AdPlacement* AdsManager::Placement(const std::string& placementName) const {
+    auto found = placements_.find(placementName);
+    return found == placements_.end() ? nullptr : &found->second;
+}
+
+bool AdsManager::IsAdReady(const std::string& placementName, bool isRewarded) const {
+    const AdPlacement* placement = Placement(placementName);
+    if (!adsAvailable || !placement || !isRewarded) return false;
+    return platform::RewardedAds().IsRewardedReady() && placement->AvailableIn() <= engine::TimeSpan();
+}
+
+engine::TimeSpan AdsManager::AdAvailableIn(const std::string& placementName) const {
+    const AdPlacement* placement = Placement(placementName);
+    if (!adsAvailable || !placement) return engine::TimeSpan();
+    return placement->AvailableIn();
+}
+
+void AdsManager::PlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,
+                        const std::string& placement) {
+    if (!IsAdReady(placementName, isRewarded)) {
+        engine::Log::Warning("Ads: no rewarded video for " + placementName + " now");
+        return;
+    }
+    using Popups = KSingletonePopupController;
+    if (auto* popups = Popups::Instance()) popups->ShowPopupOver(Popups::PopupType::PopupLoading);
+    platform::RewardedAds().ShowRewarded(
+        placement, [self = handle<AdsManager>(), placementName, action = std::move(afterWatchAction)](bool watched) {
+            if (auto* popups = Popups::Instance()) popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+            if (!watched) return;
+            if (AdsManager* ads = self.get()) {
+                if (AdPlacement* p = ads->Placement(placementName)) p->RecordWatch();
+                KPlayerPrefs::SetRewardedWatchedToday(++ads->rewardedWatchedToday);
+            }
+            if (action) action();
+        });
 }

@@ -1,20 +1,51 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
+#include "engine/TimeSpan.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "shop/AdPlacement.h"
 
-// The advertisement manager. For now its start: whether advertisements can show on this
-// platform and the rewarded videos watched today.
+// The advertisement manager: whether advertisements can show on this platform, the rewarded
+// videos watched today and the placements with their limits.
 class AdsManager : public PersistentMonoSingleton<AdsManager>, public ISelfInstantiatingMonoSingleton {
 public:
     // Once, from the start-up; a second call changes nothing.
     void Init();
+
+    // Ads are available, the vendor has a rewarded video ready and placement T may show now.
+    template <class T>
+    bool IsAdReady(bool isRewarded) const { return IsAdReady(T::Name, isRewarded); }
+    // The wait until placement T may show again; zero when ads are unsupported or T is not
+    // registered.
+    template <class T>
+    engine::TimeSpan AdAvailableIn() const { return AdAvailableIn(T::Name); }
+    // Plays a video for placement T behind the loading popup; `afterWatchAction` runs after a
+    // completed watch, which also starts the placement's cooldown.
+    template <class T>
+    void PlayAd(std::function<void()> afterWatchAction, bool isRewarded, const std::string& placement) {
+        PlayAd(T::Name, std::move(afterWatchAction), isRewarded, placement);
+    }
+
+    bool IsAdReady(const std::string& placementName, bool isRewarded) const;
+    engine::TimeSpan AdAvailableIn(const std::string& placementName) const;
+    void PlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,
+                const std::string& placement);
+    // The registered placement of that name, or nullptr.
+    AdPlacement* Placement(const std::string& placementName);
+    const AdPlacement* Placement(const std::string& placementName) const;
+    void RegisterPlacement(const std::string& placementName);
 
     bool initialized = false;
     // The platform allows advertisements (never on the desktop, the web build or the PC
     // emulation).
     bool adsAvailable = false;
     int32_t rewardedWatchedToday = 0;
+
+private:
+    std::map<std::string, AdPlacement> placements_;
 };
