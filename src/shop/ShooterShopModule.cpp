@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "gameplay/specials/shooters/GemAdButton.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 
 using Roster = std::vector<std::pair<std::string, ShooterData>>;
@@ -89,6 +90,8 @@ void BuildModule(GameObject& root) {
     adRt->SetPivot({0.5f, 1});
     adRt->SetSizeDelta({480, 80});
     module->adButtonRoot = adRoot->handle();
+    if (GameObject* gemAd = engine::Templates::Instantiate(GemAdButton::TemplateName, adRoot))
+        gemAd->GetComponent<RectTransform>()->SetAnchoredPosition({0, -40});
 
     // The cards scroll under the advertisement's row.
     GameObject* view = GameObject::Create("Cards", &root);

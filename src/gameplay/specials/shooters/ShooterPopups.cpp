@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/specials/shooters/CustomScroll.h"
+#include "gameplay/specials/shooters/GemAdButton.h"
 #include "gameplay/specials/shooters/PopupNoCoinsShooter.h"
 #include "gameplay/specials/shooters/PopupShooterDescription.h"
 #include "gameplay/specials/shooters/PopupShooterShop.h"
@@ -190,6 +191,7 @@ void PopupShooterShop::OnShow(const Parameters& params) {
 }
 
 void ShooterTemplates::Register() {
+    GemAdButton::RegisterTemplate();
     CustomScroll::RegisterTemplate();
     PopupShooterDescription::RegisterTemplate();
     PopupNoCoinsShooter::RegisterTemplate();
