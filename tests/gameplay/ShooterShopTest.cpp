@@ -29,7 +29,6 @@
 #include "shell/messages/ScreenMessages.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
-#include "shell/popups/SystemPopups.h"
 #include "shop/ShooterShopActivator.h"
 #include "shop/ShooterShopModule.h"
 #include "support/AnalyticsFixture.h"
@@ -69,7 +68,6 @@ protected:
         economy().AddOfflineCurrency(EconomyWrapper::Gem, 10);
         CompleteLevels(45);
         KPopupPlaceholder::Install();
-        SystemPopups::RegisterTemplates();
         KPopupLevelPlay::RegisterTemplate();
         ShooterTemplates::Register();
         popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
@@ -83,7 +81,7 @@ protected:
         platform::InstallConnectivityProbe(nullptr);
         KPopupPlaceholder::Uninstall();
         // Other suites show these popups as placeholders.
-        for (const char* name : {"PopupShooterDescription", "PopupNoCoinsShooter", "PopupShooterShop"})
+        for (const char* name : {"PopupShooterDescription", "PopupNoCoinsShooter", "PopupShooterShop", "PopupLevelPlay"})
             engine::Templates::Unregister(name);
         KLocalization::SetTexts("EN", {});
     }
@@ -357,7 +355,6 @@ class ShooterDescriptionRenderTest : public testsupport::PresentationTest {
 protected:
     ShooterDescriptionRenderTest() : PresentationTest(540, 960) {
         engine::SortingLayers::Define({"Default", "Popup"});
-        SystemPopups::RegisterTemplates();
         ShooterTemplates::Register();
         KLocalization::SetTexts("EN", {kTexts.begin(), kTexts.end()});
         manager = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
