@@ -16,6 +16,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "gameplay/specials/shooters/CustomScroll.h"
 #include "gameplay/specials/shooters/PopupNoCoinsShooter.h"
 #include "gameplay/specials/shooters/PopupShooterDescription.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
@@ -77,6 +78,7 @@ protected:
     }
     ~ShooterShopTest() override {
         manager().shooters = saved_;
+        manager().ShooterName = ShooterManager::NameDefaultShooter;
         economy().ResetForTests();
         platform::InstallConnectivityProbe(nullptr);
         KPopupPlaceholder::Uninstall();
@@ -185,7 +187,14 @@ TEST_F(ShooterShopTest, AnOwnedShooterIsChosenAndPickedForTheNextLevel) {
     EXPECT_EQ(KPlayerPrefs::GetLastUsedShooter(), "Gun");
     EXPECT_FALSE(Opened(PopupType::PopupShooterDescription));
     EXPECT_EQ(boughtNames, std::vector<std::string>{"Gun"});
-    EXPECT_TRUE(Opened(PopupType::PopupLevelPlay));
+    ASSERT_TRUE(Opened(PopupType::PopupLevelPlay));
+    // The level-start popup's carousel opens on the picked shooter, which the level will load.
+    auto* levelPlay = Top<KPopupLevelPlay>();
+    ASSERT_NE(levelPlay, nullptr);
+    auto* carousel = levelPlay->gameObject().GetComponentInChildren<CustomScroll>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->MiddleShooter()->name, "Gun");
+    EXPECT_EQ(manager().ShooterName, "Gun");
 }
 
 TEST_F(ShooterShopTest, ANewShootersTryGrantsTheTrialAndPicksItInOneGo) {
