@@ -33,6 +33,7 @@
 #include "shop/ShooterShopActivator.h"
 #include "shop/ShooterShopModule.h"
 #include "support/AnalyticsFixture.h"
+#include "support/EconomyFixture.h"
 #include "support/PresentationFixture.h"
 #include "support/TempStore.h"
 
@@ -49,7 +50,7 @@ const std::vector<std::pair<std::string, std::string>> kTexts = {
 };
 
 // The shop's roster: Default (free), Gun (12 gems, 12 try-out levels) and Defrost, with the
-// popup manager, the game's shooter templates and the service up with 10 gems.
+// popup manager, the game's shooter templates and the economy service's stand-in up with 10 gems.
 class ShooterShopTest : public testsupport::AnalyticsTest {
 protected:
     ShooterShopTest() {
@@ -63,10 +64,8 @@ protected:
         auto probe = std::make_unique<platform::FakeConnectivityProbe>();
         probe->SetOnline(true);
         platform::InstallConnectivityProbe(std::move(probe));
-        economy().ResetForTests();
-        economy().SetListOfPlayerItems({});
-        economy().SetInitSuccesfullForTests(true);
-        economy().AddOfflineCurrency(EconomyWrapper::Gem, 10);
+        service.SetGems(10);
+        StartEconomy({});
         CompleteLevels(45);
         KPopupPlaceholder::Install();
         KPopupLevelPlay::RegisterTemplate();
@@ -88,6 +87,16 @@ protected:
         KLocalization::SetTexts("EN", {});
     }
 
+    // The game's own start of the economy against the stand-in holding these items.
+    void StartEconomy(const std::vector<PlayerInventoryItem>& items) {
+        service.SetInventory(items);
+        KPlayerPrefs::SetString(KPlayerPrefs::ANALYTICS_ID, testsupport::EconomyStandIn::kUser);
+        economy().ResetForTests();
+        auto started = economy().InitAsync();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(economy().InitSuccesfull());
+    }
+    bool Settle() { return testsupport::EconomyStandIn::Settle(*app); }
     static ShooterManager& manager() { return ShooterManager::Instance(); }
     static EconomyWrapper& economy() { return EconomyWrapper::Instance(); }
     static const ShooterData& Gun() { return *manager().FindShooter("Gun"); }
@@ -126,6 +135,7 @@ protected:
     static bool Shown(const engine::Handle<engine::GameObject>& o) { return o->activeSelf(); }
     static bool Shown(const engine::Handle<engine::Button>& b) { return b->gameObject().activeSelf(); }
 
+    testsupport::EconomyStandIn service;
     Popups* popups = nullptr;
     engine::GameObject* canvas = nullptr;
     std::vector<std::string> boughtNames;
@@ -150,7 +160,7 @@ TEST_F(ShooterShopTest, TheCardTakesItsStateFromThePlayersItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        economy().SetListOfPlayerItems(c.items);
+        StartEconomy(c.items);
         ShooterShopIcon* card = Card(Gun());
         EXPECT_EQ(card->state(), c.state);
         EXPECT_EQ(Shown(card->buyButton), c.buy);
@@ -169,7 +179,7 @@ TEST_F(ShooterShopTest, TheCardTakesItsStateFromThePlayersItem) {
 }
 
 TEST_F(ShooterShopTest, AnOwnedShooterIsChosenAndPickedForTheNextLevel) {
-    economy().SetListOfPlayerItems({Item("Gun", true)});
+    StartEconomy({Item("Gun", true)});
     ShooterShopIcon* card = Card(Gun());
     card->descriptionButton->onClick.Invoke();
     Frames(5);
@@ -206,6 +216,7 @@ TEST_F(ShooterShopTest, ANewShootersTryGrantsTheTrialAndPicksItInOneGo) {
     EXPECT_TRUE(Shown(description->chooseButton));
     EXPECT_EQ(description->chooseButtonText->text(), "Try me!");
     description->chooseButton->onClick.Invoke();
+    ASSERT_TRUE(Settle());
     Frames(30);
     const auto item = Gun().Item();
     ASSERT_TRUE(item.has_value());
@@ -218,7 +229,7 @@ TEST_F(ShooterShopTest, ANewShootersTryGrantsTheTrialAndPicksItInOneGo) {
 }
 
 TEST_F(ShooterShopTest, BothBuyButtonsOfATriedShooterBuyAndLogTheirOwnStep) {
-    economy().AddOfflineCurrency(EconomyWrapper::Gem, 20);
+    service.SetGems(30);
     const struct {
         const char* name;
         bool fromDescription;
@@ -228,7 +239,7 @@ TEST_F(ShooterShopTest, BothBuyButtonsOfATriedShooterBuyAndLogTheirOwnStep) {
         SCOPED_TRACE(c.name);
         popups->HideAllPopups();
         Frames(2);
-        economy().SetListOfPlayerItems({Item("Gun", false)});
+        StartEconomy({Item("Gun", false)});
         const int32_t before = economy().GetBalance(EconomyWrapper::Gem);
         ShooterShopIcon* card = Card(Gun());
         if (c.fromDescription) {
@@ -242,8 +253,10 @@ TEST_F(ShooterShopTest, BothBuyButtonsOfATriedShooterBuyAndLogTheirOwnStep) {
         } else {
             card->BuyButton()->onClick.Invoke();
         }
+        ASSERT_TRUE(Settle());
         Frames(5);
         EXPECT_EQ(economy().GetBalance(EconomyWrapper::Gem), before - 12);
+        EXPECT_EQ(service.Gems(), before - 12);
         ASSERT_TRUE(Gun().Item().has_value());
         EXPECT_TRUE(Gun().Item()->Unlimited);
         ASSERT_FALSE(FunnelSteps().empty());
@@ -252,14 +265,16 @@ TEST_F(ShooterShopTest, BothBuyButtonsOfATriedShooterBuyAndLogTheirOwnStep) {
 }
 
 TEST_F(ShooterShopTest, TooFewGemsOpenTheNotEnoughGemsPopupNamingTheShooter) {
-    economy().SetListOfPlayerItems({Item("Gun", false)});
+    StartEconomy({Item("Gun", false)});
     Card(Gun())->BuyButton()->onClick.Invoke();
+    ASSERT_TRUE(Settle());
     Frames(5);
     auto* noCoins = Top<PopupNoCoinsShooter>();
     ASSERT_NE(noCoins, nullptr);
     EXPECT_EQ(noCoins->infoText->text(), "Collect gems and you can play with Blaster for good!");
     EXPECT_EQ(FunnelSteps(), std::vector<std::string>{"open_no_coins"});
     EXPECT_EQ(economy().GetBalance(EconomyWrapper::Gem), 10);
+    EXPECT_EQ(service.Gems(), 10);
     EXPECT_FALSE(Gun().Item()->Unlimited);
     EXPECT_TRUE(boughtNames.empty());
 }
@@ -336,6 +351,7 @@ TEST_F(ShooterShopTest, TheModuleHoldsACardPerShooterToBuyAndRefreshesTheOneBoug
     module->CardOf("Gun")->tryButton->onClick.Invoke();
     Frames(5);
     Top<PopupShooterDescription>()->chooseButton->onClick.Invoke();
+    ASSERT_TRUE(Settle());
     Frames(5);
     EXPECT_EQ(module->CardOf("Gun")->state(), State::Tried);
     EXPECT_EQ(module->CardOf("Defrost")->state(), State::New);
