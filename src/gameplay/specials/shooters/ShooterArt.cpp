@@ -24,15 +24,23 @@ MarbleArt::Pattern ShooterPattern(const std::string& name) {
 }  // namespace
 
 engine::SpritePtr ShooterArt::Sprite(const ShooterData& shooter, const std::string& path, Look look) {
-    if (!path.empty()) {
-        const std::string asset = "Resources/" + path;
-        if (engine::AssetFiles::Find(asset, {".png"}))
-            if (engine::SpritePtr shipped = engine::Sprite::Load(asset)) return shipped;
+    // Paths are written from the assets folder ("Resources/Sprites/...") or from Resources.
+    for (const std::string& asset : {path, "Resources/" + path}) {
+        if (path.empty() || !engine::AssetFiles::Find(asset, {".png"})) continue;
+        if (engine::SpritePtr shipped = engine::Sprite::Load(asset)) return shipped;
     }
     const bool grey = look == Look::Grey;
     const engine::Color base = grey ? engine::Color::FromRGBA8(120, 120, 128) : ShooterColour(shooter.name);
     const engine::Color accent = grey ? engine::Color::FromRGBA8(170, 170, 176) : engine::Color::White();
     return MarbleArt::Marble("ShooterArt" + shooter.name + (grey ? "Grey" : ""), base, ShooterPattern(shooter.name), accent);
+}
+
+engine::SpritePtr ShooterArt::Gem() {
+    const std::string asset = "Resources/Sprites/RewardIcons/Gem";
+    if (engine::AssetFiles::Find(asset, {".png"}))
+        if (engine::SpritePtr shipped = engine::Sprite::Load(asset)) return shipped;
+    return MarbleArt::Marble("ShooterArtGem", engine::Color::FromRGBA8(120, 230, 250), MarbleArt::Pattern::Facets,
+                             engine::Color::White());
 }
 
 engine::Color ShooterArt::TierColour(ShooterData::ShooterTier tier) {

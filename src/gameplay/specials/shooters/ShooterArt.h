@@ -11,13 +11,15 @@
 class ShooterArt {
 public:
     enum class Look { Colour, Grey };
-    // `path` is one of the record's sprite paths (under assets/Resources).
+    // `path` is one of the record's sprite paths.
     static engine::SpritePtr Sprite(const ShooterData& shooter, const std::string& path, Look look = Look::Colour);
     static engine::SpritePtr SelectionIcon(const ShooterData& shooter, bool playable) {
         return playable ? Sprite(shooter, shooter.shooterSelectionUIIcon)
                         : Sprite(shooter, shooter.shooterSelectionUIIconG, Look::Grey);
     }
     static engine::SpritePtr ShopCard(const ShooterData& shooter) { return Sprite(shooter, shooter.shooterShopCardVisual); }
+    // The gem beside a price: the reward icon, or a pale disc without it.
+    static engine::SpritePtr Gem();
     // The card's frame of a tier: gold, silver or bronze.
     static engine::Color TierColour(ShooterData::ShooterTier tier);
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/specials/shooters/CustomScroll.h"
+#include "gameplay/specials/shooters/ShooterArt.h"
 #include "gameplay/specials/shooters/GemAdButton.h"
 #include "gameplay/specials/shooters/PopupNoCoinsShooter.h"
 #include "gameplay/specials/shooters/PopupShooterDescription.h"
@@ -77,9 +78,10 @@ void BuildDescription(GameObject& root) {
     Place(buy, {240, 76}, {0, -250});
     buy->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(60, 150, 220));
     if (GameObject* text = buy->FindChild("Text")) GameObject::Destroy(text);
-    GameObject* gem = DefaultControls::CreateImage(buy, "Gem", {36, 36}, Color::FromRGBA8(120, 230, 250));
+    GameObject* gem = DefaultControls::CreateImage(buy, "Gem", {36, 36}, Color::White());
     Place(gem, {36, 36}, {-55, 0});
     gem->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    gem->GetComponent<engine::Image>()->SetSprite(ShooterArt::Gem());
     GameObject* priceText = DefaultControls::CreateText(buy, "Price", "", 32, Color::White());
     Place(priceText, {120, 60}, {20, 0});
     priceText->GetComponent<engine::Text>()->SetRaycastTarget(false);

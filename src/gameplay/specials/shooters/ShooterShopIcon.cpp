@@ -202,9 +202,10 @@ void BuildCard(GameObject& root) {
 
     engine::Button* buy = ButtonAt(&root, "BuyButton", "", {170, 56}, {0, -100}, Color::FromRGBA8(60, 150, 220));
     if (GameObject* text = buy->gameObject().FindChild("Text")) GameObject::Destroy(text);
-    GameObject* gem = DefaultControls::CreateImage(&buy->gameObject(), "Gem", {30, 30}, Color::FromRGBA8(120, 230, 250));
+    GameObject* gem = DefaultControls::CreateImage(&buy->gameObject(), "Gem", {30, 30}, Color::White());
     Place(gem, {30, 30}, {-45, 0});
     gem->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    gem->GetComponent<engine::Image>()->SetSprite(ShooterArt::Gem());
     card->price = Label(&buy->gameObject(), "Price", "", 26, {90, 40}, {18, 0})->handle<engine::Text>();
     card->buyButton = buy->handle<engine::Button>();
 
