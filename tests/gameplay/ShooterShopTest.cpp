@@ -4,6 +4,7 @@
 #include <any>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
+#include "player/LevelStats.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/messages/ScreenMessages.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -47,6 +49,8 @@ const std::vector<std::pair<std::string, std::string>> kTexts = {
     {"try_me_1", "Try me!"},          {"try_me_2", "2 free levels"},    {"choose", "Choose"},
     {"gun_shooter_name", "Blaster"}, {"gun_shooter_description", "Fires a volley."},
     {"but_you_can_play_with", "Collect gems and you can play with [ITEM] for good!"},
+    {"defrost_shooter_name", "Frost"}, {"ricochet_shooter_name", "Ricochet"}, {"shooter_owned", "Owned"},
+    {"coming_soon", "More soon!"},
 };
 
 // The shop's roster: Default (free), Gun (12 gems, 12 try-out levels) and Defrost, with the
@@ -413,6 +417,47 @@ TEST_F(ShooterDescriptionRenderTest, TheDescriptionShowsTitleVideoTextAndTheBuyB
     const auto video = PixelAt(270, 480 + 90 + 40);
     ASSERT_TRUE(video.has_value());
     EXPECT_GT(video->b, 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShooterDescriptionRenderTest, TheShopShowsEachCardInItsState) {
+    auto saved = ShooterManager::Instance().shooters;
+    ShooterManager::Instance().shooters = {
+        {"Default", ShooterData{.name = "Default", .availableAtStartup = true}},
+        {"Gun", ShooterData{.name = "Gun", .price = 250, .tryoutAttempts = 3, .tier = ShooterData::ShooterTier::Silver}},
+        {"Defrost", ShooterData{.name = "Defrost", .price = 500, .tryoutAttempts = 3, .tier = ShooterData::ShooterTier::Gold}},
+        {"Ricochet", ShooterData{.name = "Ricochet", .price = 400, .tryoutAttempts = 3}},
+    };
+    PlayerInventoryItem tried = ShooterManager::NewItem(*ShooterManager::Instance().FindShooter("Gun"));
+    PlayerInventoryItem owned = ShooterManager::NewItem(*ShooterManager::Instance().FindShooter("Defrost"));
+    owned.Unlimited = true;
+    EconomyWrapper::Instance().ResetForTests();
+    EconomyWrapper::Instance().SetListOfPlayerItems({tried, owned});
+    std::map<int32_t, LevelStats> scores;
+    for (int32_t level = 1; level <= 45; ++level) scores[level] = LevelStats{1000, 3};
+    KPlayer::SetLevelScores(scores);
+
+    engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("Shop", {540, 960});
+    engine::GameObject* object = engine::Templates::Instantiate(ShooterShopModule::TemplateName, canvas);
+    auto* module = object->GetComponent<ShooterShopModule>();
+    module->Initialize({ShooterManager::Instance().shooters, false});
+    Frames(5);
+    Draw();
+    std::filesystem::create_directories("popup-render");
+    EXPECT_TRUE(backend->SaveScreenshot("popup-render/shooter-shop.png"));
+    ASSERT_EQ(module->cards.size(), 3u);
+    EXPECT_EQ(module->CardOf("Gun")->state(), ShooterShopIcon::State::Tried);
+    EXPECT_EQ(module->CardOf("Defrost")->state(), ShooterShopIcon::State::Owned);
+    EXPECT_EQ(module->CardOf("Ricochet")->state(), ShooterShopIcon::State::New);
+    // The first card (Gun, silver) fills the grid's top-left cell: its frame's left edge.
+    EXPECT_TRUE(Near(PixelAt(37, 590), engine::Color32(190, 196, 210), 20));
+
+    ShooterManager::Instance().shooters = saved;
+    EconomyWrapper::Instance().ResetForTests();
+    KPlayer::SetLevelScores({});
 }
 
 }  // namespace
