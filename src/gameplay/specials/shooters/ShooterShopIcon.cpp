@@ -109,11 +109,9 @@ void ShooterShopIcon::DescriptionOpen(bool bought, int32_t buyPrice, bool tryMod
     } else if (bought) {
         action = Call(&ShooterShopIcon::ShooterPicked);
     } else {
-        const ShooterData shooter = _shooterData;
-        action = [self = handle<ShooterShopIcon>(), shooter] {
-            ShooterManager::Instance().AddFirstTimeShooter(shooter, [self] {
-                if (ShooterShopIcon* card = self.get()) card->ShooterPicked();
-            });
+        // The pick does not need the card: the try's answer may come after the shop has gone.
+        action = [shooter = _shooterData] {
+            ShooterManager::Instance().AddFirstTimeShooter(shooter, [shooter] { Pick(shooter); });
         };
     }
     if (!tryMod) LogFunnel("choose_shooter");
@@ -136,13 +134,15 @@ void ShooterShopIcon::BuyShooterChoose() {
     ShooterManager::Instance().BuyShooter(_shooterData, [] { LogFunnel("chose_buy"); });
 }
 
-void ShooterShopIcon::ShooterPicked() {
-    KPlayerPrefs::SetLastUsedShooter(_shooterData.name);
+void ShooterShopIcon::ShooterPicked() { Pick(_shooterData); }
+
+void ShooterShopIcon::Pick(const ShooterData& shooter) {
+    KPlayerPrefs::SetLastUsedShooter(shooter.name);
     if (auto* popups = KSingletonePopupController::Instance()) {
         popups->ClosePopupByType(PopupType::PopupShooterDescription);
         popups->ClosePopupByType(PopupType::PopupShooterShop);
     }
-    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ShooterBoughtMessage(_shooterData));
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ShooterBoughtMessage(shooter));
     KPopupLevelPlay::OpenWithNextPlayableLevel(false);
 }
 

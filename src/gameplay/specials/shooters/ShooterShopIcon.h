@@ -54,6 +54,7 @@ public:
     void BuyShooterChoose();
     // The shooter becomes the last used one and the level-start popup opens.
     void ShooterPicked();
+    static void Pick(const ShooterData& shooter);
 
 private:
     static void OnlyHandler(const engine::Handle<engine::Button>& button, std::function<void()> handler);
