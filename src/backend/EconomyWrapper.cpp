@@ -97,10 +97,10 @@ engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
 engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> done,
                                             std::function<void()> onFinished) {
     engine::Task<UniqueIdResponse> id = UserOriginalId::FetchAsync();
-    // Waits capture pointers only: a closure with owning captures inside a co_await expression is
+    // Each wait's predicate is named first: a closure made inside a co_await expression is
     // destroyed twice by this compiler.
-    const auto* idTask = &id;
-    co_await engine::WaitUntil([idTask] { return idTask->IsDone(); });
+    const std::function<bool()> gotAnswer = [&id] { return id.IsDone(); };
+    co_await engine::WaitUntil(gotAnswer);
     const bool gotId = !id.IsFaulted() && id.Result().IsSuccess();
     if (gotId) {
         Authorization::Instance().Initialize(id.Result().uniqueId());
@@ -109,10 +109,10 @@ engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> d
             const Economy& economy = Economy::Instance();
             engine::Task<std::optional<PlayerItemList>> items = economy.GetPlayerInventory().GetInventoryAsync();
             engine::Task<std::optional<PlayerBalanceMap>> balances = economy.GetPlayerBalance().GetBalancesAsync();
-            const auto* itemsTask = &items;
-            const auto* balancesTask = &balances;
-            co_await engine::WaitUntil(
-                [itemsTask, balancesTask] { return itemsTask->IsDone() && balancesTask->IsDone(); });
+            const std::function<bool()> bothAnswered = [&items, &balances] {
+                return items.IsDone() && balances.IsDone();
+            };
+            co_await engine::WaitUntil(bothAnswered);
             // An empty answer leaves that cache as it was.
             std::optional<PlayerItemList> gotItems = Answer(items, "reading the inventory");
             if (gotItems) {
@@ -144,8 +144,8 @@ engine::Routine EconomyWrapper::Replay() {
         const int32_t sum = std::accumulate(amounts.begin(), amounts.end(), int32_t{0});
         if (sum != 0) {
             auto sent = economy.GetPlayerBalance().IncrementBalanceAsync(currency, sum);
-            const auto* sentTask = &sent;
-            co_await engine::WaitUntil([sentTask] { return sentTask->IsDone(); });
+            const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+            co_await engine::WaitUntil(answered);
             auto balance = Answer(sent, "replaying queued gems");
             if (!balance) continue;
             // Balances are read afterwards; only the queue changes here.
@@ -159,8 +159,8 @@ engine::Routine EconomyWrapper::Replay() {
     const std::vector<PlayerInventoryItem> queuedItems = OfflineInventory();
     for (const PlayerInventoryItem& item : queuedItems) {
         auto sent = economy.GetPlayerInventory().AddInventoryItemAsync(item);
-        const auto* sentTask = &sent;
-        co_await engine::WaitUntil([sentTask] { return sentTask->IsDone(); });
+        const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+        co_await engine::WaitUntil(answered);
         if (!Answer(sent, "replaying a queued item")) continue;
         std::vector<PlayerInventoryItem> now = OfflineInventory();
         auto same = std::find_if(now.begin(), now.end(),
