@@ -15,6 +15,7 @@
 #include "foundation/messages/ShooterBoughtMessage.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "gameplay/InnerShooter.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
@@ -31,7 +32,7 @@ namespace {
 using engine::DateTime;
 
 // The roster fixture (Default, Defrost, Degummy, Gun, Ricochet, three try-out levels each but
-// Default) with the premium models built, an empty service inventory and the network down; the
+// Default) with the shooters' models, an empty service inventory and the network down; the
 // economy service's stand-in answers once a case brings the network up.
 class ShooterOwnershipTest : public testsupport::PlayerPrefsTest {
 protected:
@@ -40,7 +41,7 @@ protected:
         network = probe.get();
         network->SetOnline(false);
         platform::InstallConnectivityProbe(std::move(probe));
-        for (const char* id : kPremium) engine::Templates::Register(Model(id), [](engine::GameObject&) {});
+        InnerShooter::RegisterModels();
         {
             // Only the roster comes from the fixture; texts and popups keep the game's assets.
             testsupport::ScopedAssetsFolder assets(testsupport::FixturePath("shooters"));
@@ -52,15 +53,12 @@ protected:
         tutorials = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     }
     ~ShooterOwnershipTest() override {
-        for (const char* id : kPremium) engine::Templates::Unregister(Model(id));
         manager().ShooterName = ShooterManager::NameDefaultShooter;
         manager().LoadRoster();
         economy().ResetForTests();
         platform::InstallConnectivityProbe(nullptr);
     }
 
-    static constexpr const char* kPremium[] = {"Gun", "Defrost", "Degummy", "Ricochet"};
-    static std::string Model(const std::string& id) { return "Shooters/" + id + "/Shooter"; }
     static ShooterManager& manager() { return ShooterManager::Instance(); }
     static EconomyWrapper& economy() { return EconomyWrapper::Instance(); }
     static const ShooterData& Shooter(const std::string& id) {
