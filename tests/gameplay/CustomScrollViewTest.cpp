@@ -49,7 +49,7 @@ protected:
         ShooterManager::Instance().shooters = saved_;
         ShooterManager::Instance().ShooterName = savedName_;
         EconomyWrapper::Instance().ResetForTests();
-        KLocalization::SetTexts("EN", {});
+        KLocalization::ResetForTests();
         KPlayerPrefs::ResetForTests();
         KPlayer::ResetForTests();
     }

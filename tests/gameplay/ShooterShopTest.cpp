@@ -88,7 +88,7 @@ protected:
         // Other suites show these popups as placeholders.
         for (const char* name : {"PopupShooterDescription", "PopupNoCoinsShooter", "PopupShooterShop", "PopupLevelPlay"})
             engine::Templates::Unregister(name);
-        KLocalization::SetTexts("EN", {});
+        KLocalization::ResetForTests();
     }
 
     // The game's own start of the economy against the stand-in holding these items.
@@ -393,7 +393,7 @@ protected:
     ~ShooterDescriptionRenderTest() override {
         for (const char* name : {"PopupShooterDescription", "PopupNoCoinsShooter", "PopupShooterShop"})
             engine::Templates::Unregister(name);
-        KLocalization::SetTexts("EN", {});
+        KLocalization::ResetForTests();
     }
     Popups* manager = nullptr;
     testsupport::TempStore temp;
