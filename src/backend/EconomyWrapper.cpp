@@ -82,6 +82,11 @@ bool EconomyWrapper::Online() const {
 // ---- Initialisation ----------------------------------------------------------------------
 
 engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
+    // A start while another runs joins it, so nothing queued is replayed twice.
+    if (initRoutine_ && !initTask_.IsDone()) {
+        if (onFinished) initTask_.ContinueWith([onFinished](const engine::Task<void>&) { onFinished(); });
+        return initTask_;
+    }
     engine::TaskCompletionSource<void> done;
     auto* runner = Util::CoroutineRunner::Instance();
     if (!runner) {
@@ -90,8 +95,9 @@ engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
         done.SetResult();
         return done.task();
     }
-    runner->StartCoroutine(InitRoutine(done, std::move(onFinished)));
-    return done.task();
+    initTask_ = done.task();
+    initRoutine_ = runner->StartCoroutine(InitRoutine(done, std::move(onFinished)));
+    return initTask_;
 }
 
 engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> done,
@@ -421,5 +427,6 @@ void EconomyWrapper::ResetForTests() {
     initSuccesfull_ = false;
     listOfPlayerItems_.reset();
     balances_.reset();
+    initRoutine_ = {};
     KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, "");
 }

@@ -31,7 +31,8 @@ public:
 
     // The start: the player's unique id authorises the client; online, the queued grants are
     // replayed; then the balances and items are loaded. Anything missing afterwards falls back to
-    // the device's copies and leaves the service uninitialised. Completes in every case.
+    // the device's copies and leaves the service uninitialised. Completes in every case; a call
+    // while a start runs joins that start.
     engine::Task<void> InitAsync(std::function<void()> onFinished = {});
     // Restores the caches that are missing from the device (empty when nothing readable).
     void FallbackInit();
@@ -107,4 +108,7 @@ private:
     bool initSuccesfull_ = false;
     std::optional<std::vector<PlayerInventoryItem>> listOfPlayerItems_;
     std::optional<PlayerBalanceMap> balances_;
+    // The start in progress; its routine ends with the world it runs in.
+    engine::RoutineHandle initRoutine_;
+    engine::Task<void> initTask_;
 };

@@ -168,6 +168,24 @@ TEST_F(EconomyServiceTest, TheStartReplaysWhatWaitedOnTheDeviceOnceAndLoadsBothC
     EXPECT_EQ(service.Gems(), 80);
 }
 
+TEST_F(EconomyServiceTest, TwoStartsAtOnceReplayTheQueueOnce) {
+    network->SetOnline(false);
+    economy().AddCoinSilent(EconomyWrapper::Gem, 30, "level");
+    network->SetOnline(true);
+    int finished = 0;
+    auto first = economy().InitAsync([&] { ++finished; });
+    auto second = economy().InitAsync([&] { ++finished; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(first.IsDone() && second.IsDone()) && std::chrono::steady_clock::now() < end) {
+        app->Step(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(service.Gems(), 30);
+    EXPECT_EQ(EconomyRequests("POST").size(), 1u);
+}
+
 // A wrong answer to the start's reads leaves the device's copies in use and the service
 // uninitialised; what was queued and not taken stays queued.
 TEST_F(EconomyServiceTest, AStartWithoutGoodAnswersFallsBackToTheStoredCopies) {
