@@ -4,6 +4,7 @@
 #include <memory>
 #include <numeric>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/Authorization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -15,6 +16,9 @@
 #include "player/UserOriginalId.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KSingletonePopupController.h"
+
+using FHAnalytics::EvCurrencyChange;
+using FHAnalytics::SnowPlowAnalyticsManager;
 
 namespace {
 
@@ -93,10 +97,10 @@ engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
 engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> done,
                                             std::function<void()> onFinished) {
     engine::Task<UniqueIdResponse> id = UserOriginalId::FetchAsync();
-    // Waits capture pointers only: a closure with owning captures inside a co_await expression is
+    // Each wait's predicate is named first: a closure made inside a co_await expression is
     // destroyed twice by this compiler.
-    const auto* idTask = &id;
-    co_await engine::WaitUntil([idTask] { return idTask->IsDone(); });
+    const std::function<bool()> gotAnswer = [&id] { return id.IsDone(); };
+    co_await engine::WaitUntil(gotAnswer);
     const bool gotId = !id.IsFaulted() && id.Result().IsSuccess();
     if (gotId) {
         Authorization::Instance().Initialize(id.Result().uniqueId());
@@ -105,10 +109,10 @@ engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> d
             const Economy& economy = Economy::Instance();
             engine::Task<std::optional<PlayerItemList>> items = economy.GetPlayerInventory().GetInventoryAsync();
             engine::Task<std::optional<PlayerBalanceMap>> balances = economy.GetPlayerBalance().GetBalancesAsync();
-            const auto* itemsTask = &items;
-            const auto* balancesTask = &balances;
-            co_await engine::WaitUntil(
-                [itemsTask, balancesTask] { return itemsTask->IsDone() && balancesTask->IsDone(); });
+            const std::function<bool()> bothAnswered = [&items, &balances] {
+                return items.IsDone() && balances.IsDone();
+            };
+            co_await engine::WaitUntil(bothAnswered);
             // An empty answer leaves that cache as it was.
             std::optional<PlayerItemList> gotItems = Answer(items, "reading the inventory");
             if (gotItems) {
@@ -140,8 +144,8 @@ engine::Routine EconomyWrapper::Replay() {
         const int32_t sum = std::accumulate(amounts.begin(), amounts.end(), int32_t{0});
         if (sum != 0) {
             auto sent = economy.GetPlayerBalance().IncrementBalanceAsync(currency, sum);
-            const auto* sentTask = &sent;
-            co_await engine::WaitUntil([sentTask] { return sentTask->IsDone(); });
+            const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+            co_await engine::WaitUntil(answered);
             auto balance = Answer(sent, "replaying queued gems");
             if (!balance) continue;
             // Balances are read afterwards; only the queue changes here.
@@ -155,8 +159,8 @@ engine::Routine EconomyWrapper::Replay() {
     const std::vector<PlayerInventoryItem> queuedItems = OfflineInventory();
     for (const PlayerInventoryItem& item : queuedItems) {
         auto sent = economy.GetPlayerInventory().AddInventoryItemAsync(item);
-        const auto* sentTask = &sent;
-        co_await engine::WaitUntil([sentTask] { return sentTask->IsDone(); });
+        const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+        co_await engine::WaitUntil(answered);
         if (!Answer(sent, "replaying a queued item")) continue;
         std::vector<PlayerInventoryItem> now = OfflineInventory();
         auto same = std::find_if(now.begin(), now.end(),
@@ -357,6 +361,21 @@ void EconomyWrapper::ChangeCurrency(const std::string& currency, const PlayerBal
     KDebug::Log("EconomyWrapper: " + currency + " " + std::to_string(amount) + " (" + reason + ") -> " +
                 std::to_string(pb.Balance));
     onCurrencyChange.Invoke(currency, pb.Balance);
+    SendCurrencyChangeAnalytics(currency, amount, reason);
+}
+
+EvCurrencyChange::CurrencyTypes EconomyWrapper::GetCurrencyTypeFromString(const std::string& currency) {
+    return currency == Gem ? EvCurrencyChange::CurrencyTypes::gem : EvCurrencyChange::CurrencyTypes::none;
+}
+
+void EconomyWrapper::SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount,
+                                                 const std::string& reason) {
+    const EvCurrencyChange::CurrencyTypes type = GetCurrencyTypeFromString(currency);
+    if (type == EvCurrencyChange::CurrencyTypes::none) return;
+    SnowPlowAnalyticsManager* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    const std::string groupId = pipeline->GetGroupId(EvCurrencyChange::Name(type), 0);
+    pipeline->LogEvent(EvCurrencyChange(type, amount, groupId, reason));
 }
 
 void EconomyWrapper::SetListOfPLayerBalances(PlayerBalanceMap balances) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/EvCurrencyChange.h"
 #include "backend/Economy.h"
 #include "backend/PlayerInventoryItem.h"
 #include "engine/Routine.h"
@@ -88,6 +89,9 @@ public:
     // Applies a balance the service returned: cached, stored, announced.
     void ChangeCurrency(const std::string& currency, const PlayerBalance& pb, int32_t amount,
                         const std::string& reason);
+    // The currency-change event of a signed amount (gems only; other currencies send nothing).
+    static void SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount, const std::string& reason);
+    static FHAnalytics::EvCurrencyChange::CurrencyTypes GetCurrencyTypeFromString(const std::string& currency);
 
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();

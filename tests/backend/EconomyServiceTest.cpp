@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,8 +58,14 @@ protected:
     bool Settle() { return testsupport::EconomyStandIn::Settle(*app); }
     void Start() {
         auto started = economy().InitAsync();
-        ASSERT_TRUE(Settle());
+        // The unique id's fetch looks at its answer on a real-time tick, between the requests.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!started.IsDone() && std::chrono::steady_clock::now() < end) {
+            app->Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_TRUE(started.IsDone());
+        ASSERT_TRUE(Settle());
     }
     std::vector<PopupType> Stack() const {
         std::vector<PopupType> types;

@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Sprite.h"
+#include "foundation/KLocalization.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "support/ScopedAssetsFolder.h"
@@ -46,6 +47,8 @@ TEST(ShooterManager, TheShippedRosterHasEverythingEachShooterShows) {
     auto& manager = ShooterManager::Instance();
     manager.LoadRoster();
     InnerShooter::RegisterModels();
+    // The game's English texts, whatever an earlier test left in force.
+    KLocalization::LoadLanguage("EN");
     struct Want {
         const char* id;
         int32_t price;
@@ -73,10 +76,12 @@ TEST(ShooterManager, TheShippedRosterHasEverythingEachShooterShows) {
         for (const std::string& sprite : {shooter->shooterUIIcon, shooter->shooterSelectionUIIcon,
                                           shooter->shooterSelectionUIIconG, shooter->shooterShopCardVisual})
             EXPECT_NE(engine::Sprite::Load(sprite), nullptr) << sprite;
-        const std::string key = shooter->name + "_shooter_name";
-        EXPECT_NE(shooter->ShooterNameLocalized(), key);
-        EXPECT_NE(shooter->ShooterNameLocalized(), "");
-        EXPECT_NE(shooter->ShooterDescriptionLocalized().find(' '), std::string::npos);
+        // A text missing from the table shows as its key.
+        const std::string name = shooter->ShooterNameLocalized();
+        const std::string description = shooter->ShooterDescriptionLocalized();
+        EXPECT_EQ(name.find("_shooter_name"), std::string::npos) << name;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(description.find("_shooter_description"), std::string::npos) << description;
     }
 }
 
