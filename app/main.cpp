@@ -16,6 +16,7 @@
 #include "Options.h"
 #include "SimCommand.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/Economy.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
         // Both remote addresses, so --debug does not lead away from the chosen backend.
         std::string base = options.backend.back() == '/' ? options.backend : options.backend + "/";
         KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = base;
+        // The stand-in serves the economy service's paths beside the backend's.
+        Economy::EconomyUrl = base + "economy/";
         KDebug::Log("Backend at " + base);
     }
     if (!options.headless && !DisplayAvailable()) {

@@ -1,17 +1,28 @@
 #include "backend/EconomyWrapper.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/Authorization.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "foundation/CoroutineRunner.h"
 #include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
-#include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"
+#include "player/UserOriginalId.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KSingletonePopupController.h"
+
+using FHAnalytics::EvCurrencyChange;
+using FHAnalytics::SnowPlowAnalyticsManager;
 
 namespace {
+
+using Popups = KSingletonePopupController;
 
 // A shooter has one item, found by its name: shooter items carry no instance id, so the name is
 // what tells two of them apart.
@@ -21,8 +32,7 @@ std::vector<PlayerInventoryItem>::iterator FindByName(std::vector<PlayerInventor
                         [&](const PlayerInventoryItem& i) { return i.ItemGUID == itemGUID; });
 }
 
-void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list,
-                       const std::vector<PlayerInventoryItem>& items) {
+void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list, const std::vector<PlayerInventoryItem>& items) {
     for (const PlayerInventoryItem& item : items)
         if (FindByName(list, item.ItemGUID) == list.end()) list.push_back(item);
 }
@@ -36,12 +46,157 @@ void Put(std::vector<PlayerInventoryItem>& list, PlayerInventoryItem item) {
         list.push_back(std::move(item));
 }
 
+void StoreOfflineInventory(const std::vector<PlayerInventoryItem>& items) {
+    KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, items.empty() ? std::string() : KPlayerPrefs::Serialize(items));
+}
+
+std::string Text(const PlayerInventoryItem& item) {
+    return engine::JsonRecord::ToText(item);
+}
+
+// The value of a finished call; a call that failed outright (a reply that does not read) counts
+// as no answer, like a transport failure.
+template <class T>
+std::optional<T> Answer(const engine::Task<std::optional<T>>& task, const char* what) {
+    if (task.IsFaulted()) {
+        engine::Log::Error(std::string("Economy service: ") + what + " failed: " + task.ErrorMessage());
+        return std::nullopt;
+    }
+    return task.Result();
+}
+
+void CloseLoading() {
+    if (Popups* popups = Popups::Instance()) popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+}
+
+void ShowLoading() {
+    if (Popups* popups = Popups::Instance()) popups->ShowPopupOver(Popups::PopupType::PopupLoading);
+}
+
 }  // namespace
+
+bool EconomyWrapper::Online() const {
+    return InternetConnectivity::Check() && initSuccesfull_;
+}
+
+// ---- Initialisation ----------------------------------------------------------------------
+
+engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
+    // A start while another runs joins it, so nothing queued is replayed twice.
+    if (initRoutine_ && !initTask_.IsDone()) {
+        if (onFinished) initTask_.ContinueWith([onFinished](const engine::Task<void>&) { onFinished(); });
+        return initTask_;
+    }
+    engine::TaskCompletionSource<void> done;
+    auto* runner = Util::CoroutineRunner::Instance();
+    if (!runner) {
+        FallbackInit();
+        if (onFinished) onFinished();
+        done.SetResult();
+        return done.task();
+    }
+    initTask_ = done.task();
+    initRoutine_ = runner->StartCoroutine(InitRoutine(done, std::move(onFinished)));
+    return initTask_;
+}
+
+engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> done,
+                                            std::function<void()> onFinished) {
+    engine::Task<UniqueIdResponse> id = UserOriginalId::FetchAsync();
+    // Each wait's predicate is named first: a closure made inside a co_await expression is
+    // destroyed twice by this compiler.
+    const std::function<bool()> gotAnswer = [&id] { return id.IsDone(); };
+    co_await engine::WaitUntil(gotAnswer);
+    const bool gotId = !id.IsFaulted() && id.Result().IsSuccess();
+    if (gotId) {
+        Authorization::Instance().Initialize(id.Result().uniqueId());
+        if (InternetConnectivity::Check()) {
+            co_await Replay();
+            const Economy& economy = Economy::Instance();
+            engine::Task<std::optional<PlayerItemList>> items = economy.GetPlayerInventory().GetInventoryAsync();
+            engine::Task<std::optional<PlayerBalanceMap>> balances = economy.GetPlayerBalance().GetBalancesAsync();
+            const std::function<bool()> bothAnswered = [&items, &balances] {
+                return items.IsDone() && balances.IsDone();
+            };
+            co_await engine::WaitUntil(bothAnswered);
+            // An empty answer leaves that cache as it was.
+            std::optional<PlayerItemList> gotItems = Answer(items, "reading the inventory");
+            if (gotItems) {
+                KPlayerPrefs::SetString(KPlayerPrefs::ECONOMY_INVENTORY, KPlayerPrefs::Serialize(*gotItems));
+                listOfPlayerItems_ = std::move(*gotItems);
+            }
+            std::optional<PlayerBalanceMap> gotBalances = Answer(balances, "reading the balances");
+            if (gotBalances) SetListOfPLayerBalances(std::move(*gotBalances));
+        }
+    }
+    if (gotId && listOfPlayerItems_ && balances_)
+        initSuccesfull_ = true;
+    else
+        FallbackInit();
+    if (onFinished) onFinished();
+    done.SetResult();
+}
+
+// Sends what was queued on the device. An entry leaves the queue only once the service took it,
+// and only that entry: what was queued meanwhile, and what the service did not take, stays for
+// the next start.
+engine::Routine EconomyWrapper::Replay() {
+    const Economy& economy = Economy::Instance();
+    // Named copies: the loops wait inside, so nothing they walk may be a temporary.
+    const OfflineBalances queuedGems = OfflineBalanceChanges();
+    for (const auto& entry : queuedGems) {
+        const std::string& currency = entry.first;
+        const std::vector<int32_t>& amounts = entry.second;
+        const int32_t sum = std::accumulate(amounts.begin(), amounts.end(), int32_t{0});
+        if (sum != 0) {
+            auto sent = economy.GetPlayerBalance().IncrementBalanceAsync(currency, sum);
+            const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+            co_await engine::WaitUntil(answered);
+            auto balance = Answer(sent, "replaying queued gems");
+            if (!balance) continue;
+            // Balances are read afterwards; only the queue changes here.
+        }
+        OfflineBalances now = OfflineBalanceChanges();
+        std::vector<int32_t>& left = now[currency];
+        left.erase(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(std::min(left.size(), amounts.size())));
+        if (left.empty()) now.erase(currency);
+        KPlayerPrefs::SetOfflineBalances(now);
+    }
+    const std::vector<PlayerInventoryItem> queuedItems = OfflineInventory();
+    for (const PlayerInventoryItem& item : queuedItems) {
+        auto sent = economy.GetPlayerInventory().AddInventoryItemAsync(item);
+        const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
+        co_await engine::WaitUntil(answered);
+        if (!Answer(sent, "replaying a queued item")) continue;
+        std::vector<PlayerInventoryItem> now = OfflineInventory();
+        auto same = std::find_if(now.begin(), now.end(),
+                                 [&](const PlayerInventoryItem& queued) { return Text(queued) == Text(item); });
+        if (same != now.end()) now.erase(same);
+        StoreOfflineInventory(now);
+    }
+}
+
+void EconomyWrapper::FallbackInit() {
+    if (!listOfPlayerItems_) {
+        listOfPlayerItems_ = KPlayerPrefs::Deserialize<std::vector<PlayerInventoryItem>>(
+                                 KPlayerPrefs::GetString(KPlayerPrefs::ECONOMY_INVENTORY))
+                                 .value_or(std::vector<PlayerInventoryItem>{});
+        initSuccesfull_ = false;
+    }
+    if (!balances_) {
+        balances_ =
+            KPlayerPrefs::Deserialize<PlayerBalanceMap>(KPlayerPrefs::GetString(KPlayerPrefs::ECONOMY_BALANCES))
+                .value_or(PlayerBalanceMap{});
+        initSuccesfull_ = false;
+    }
+}
+
+// ---- Items ---------------------------------------------------------------------------------
 
 std::optional<std::vector<PlayerInventoryItem>> EconomyWrapper::ListOfPlayerItems() const {
     if (!listOfPlayerItems_) return std::nullopt;
     std::vector<PlayerInventoryItem> list;
-    AppendUnlessKnown(list, offlineInventory_);
+    AppendUnlessKnown(list, OfflineInventory());
     AppendUnlessKnown(list, *listOfPlayerItems_);
     return list;
 }
@@ -50,85 +205,198 @@ void EconomyWrapper::SetListOfPlayerItems(std::vector<PlayerInventoryItem> items
     listOfPlayerItems_ = std::move(items);
 }
 
+std::vector<PlayerInventoryItem> EconomyWrapper::OfflineInventory() const {
+    return KPlayerPrefs::Deserialize<std::vector<PlayerInventoryItem>>(
+               KPlayerPrefs::GetString(KPlayerPrefs::OFFLINE_INVENTORY))
+        .value_or(std::vector<PlayerInventoryItem>{});
+}
+
 void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) {
-    Put(offlineInventory_, std::move(item));
+    std::vector<PlayerInventoryItem> queued = OfflineInventory();
+    Put(queued, std::move(item));
+    StoreOfflineInventory(queued);
 }
 
 void EconomyWrapper::AddUpdateItemSilent(PlayerInventoryItem item) {
-    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+    if (!Online()) {
         AddOfflineInventory(std::move(item));
         return;
     }
-    // Only an initialisation sets initSuccesfull_, and that needs the service client; the cache
-    // is what the service's answer refreshes.
-    if (!listOfPlayerItems_) listOfPlayerItems_.emplace();
-    Put(*listOfPlayerItems_, std::move(item));
+    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+        [this, item](const engine::Task<std::optional<PlayerItemList>>& task) {
+            if (auto list = Answer(task, "writing an item")) {
+                listOfPlayerItems_ = std::move(*list);
+                return;
+            }
+            // Kept on the device and sent again at the next start, so a grant is not lost.
+            engine::Log::Error("Update Item failed");
+            AddOfflineInventory(item);
+        });
+}
+
+void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack) {
+    if (!Online()) {
+        AddOfflineInventory(std::move(item));
+        if (callBack) callBack();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+        [this, callBack](const engine::Task<std::optional<PlayerItemList>>& task) {
+            auto list = Answer(task, "writing an item");
+            if (!list) {
+                InfoPopupUtil::ShowConnectionProblem();
+                CloseLoading();
+                return;
+            }
+            listOfPlayerItems_ = std::move(*list);
+            CloseLoading();
+            if (Popups* popups = Popups::Instance(); popups && popups->IsAnyPopupOpened()) popups->HidePopup();
+            if (callBack) callBack();
+        });
 }
 
 void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& currency, int32_t amount,
                              const std::string& reason, const std::function<void()>& onSuccess) {
-    using Popups = KSingletonePopupController;
     if (amount <= 0) return;
-    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+    if (!Online()) {
         InfoPopupUtil::ShowConnectionProblem();
         return;
     }
-    Popups* popups = Popups::Instance();
-    if (GetBalance(currency) < amount) {
-        if (popups) popups->ShowPopupNow(Popups::PopupType::PopupNoCoinsShooter, {item.ItemGUID});
+    if (GetBalance(Gem) < amount) {
+        if (Popups* popups = Popups::Instance())
+            popups->ShowPopupOver(Popups::PopupType::PopupNoCoinsShooter, {item.ItemGUID});
         return;
     }
-    if (popups) popups->ShowPopupNow(Popups::PopupType::PopupLoading);
-    // The balance this build keeps is the device's queue, so the spend is queued beside the
-    // grants it is paid from.
-    AddOfflineCurrency(currency, -amount);
-    const std::string id = item.ItemGUID;
-    AddUpdateItemSilent(std::move(item));
-    KDebug::Log("EconomyWrapper: bought " + id + " for " + std::to_string(amount) + " " + currency + " (" + reason +
-                ")");
-    if (popups) {
-        popups->ClosePopupByType(Popups::PopupType::PopupLoading);
-        popups->ClosePopupByType(Popups::PopupType::PopupShooterDescription);
-        Extensions::Parameters purchase;
-        if (const ShooterData* shooter = ShooterManager::Instance().FindShooter(id)) purchase.push_back(*shooter);
-        popups->ShowPopupNext(Popups::PopupType::PopupShopPurchase, std::move(purchase));
-        popups->ClosePopupByType(Popups::PopupType::PopupShooterShop);
-        popups->ShowPopupLater(Popups::PopupType::PopupShooterShop);
-    }
-    if (onSuccess) onSuccess();
+    ShowLoading();
+    const Economy& economy = Economy::Instance();
+    economy.GetPlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
+        [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerBalance>>& spent) {
+            auto balance = Answer(spent, "taking the price");
+            if (!balance) {
+                InfoPopupUtil::ShowConnectionProblem();
+                CloseLoading();
+                return;
+            }
+            ChangeCurrency(currency, *balance, -amount, reason);
+            Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+                [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerItemList>>& added) {
+                    auto list = Answer(added, "adding the bought item");
+                    if (!list) {
+                        // The gems were taken for an item the player did not get.
+                        Refund(currency, amount, reason);
+                        InfoPopupUtil::ShowConnectionProblem();
+                        CloseLoading();
+                        return;
+                    }
+                    listOfPlayerItems_ = std::move(*list);
+                    KDebug::Log("EconomyWrapper: bought " + item.ItemGUID + " for " + std::to_string(amount) + " " +
+                                currency + " (" + reason + ")");
+                    if (Popups* popups = Popups::Instance()) {
+                        popups->ClosePopupByType(Popups::PopupType::PopupLoading);
+                        popups->ClosePopupByType(Popups::PopupType::PopupShooterDescription);
+                        Extensions::Parameters purchase;
+                        if (const ShooterData* shooter = ShooterManager::Instance().FindShooter(item.ItemGUID))
+                            purchase.push_back(*shooter);
+                        popups->ShowPopupNext(Popups::PopupType::PopupShopPurchase, std::move(purchase));
+                        popups->ClosePopupByType(Popups::PopupType::PopupShooterShop);
+                        popups->ShowPopupLater(Popups::PopupType::PopupShooterShop,
+                                               {ShooterManager::Instance().shooters});
+                    }
+                    if (onSuccess) onSuccess();
+                });
+        });
 }
 
-void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack) {
-    AddUpdateItemSilent(std::move(item));
-    if (callBack) callBack();
+void EconomyWrapper::Refund(const std::string& currency, int32_t amount, const std::string& reason) {
+    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+        [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
+            if (auto balance = Answer(task, "giving back the price")) {
+                ChangeCurrency(currency, *balance, amount, reason + "Refund");
+                return;
+            }
+            // Sent again at the next start.
+            engine::Log::Error("Economy service: the price of a failed purchase is kept on the device");
+            AddOfflineCurrency(currency, amount);
+        });
 }
+
+// ---- Gems ----------------------------------------------------------------------------------
 
 void EconomyWrapper::AddCoin(const std::string& currency, int32_t amount, const std::string& reason) {
     if (amount <= 0) return;
-    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+    if (!Online()) {
         InfoPopupUtil::ShowConnectionProblem();
         return;
     }
-    KDebug::LogError("EconomyWrapper: no economy service to add " + std::to_string(amount) + " " + currency +
-                     " (" + reason + ")");
+    ShowLoading();
+    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+        [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
+            if (auto balance = Answer(task, "adding gems"))
+                ChangeCurrency(currency, *balance, amount, reason);
+            else
+                InfoPopupUtil::ShowConnectionProblem();
+            CloseLoading();
+        });
 }
 
 void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason) {
     if (amount <= 0) return;
-    if (!InternetConnectivity::Check() || !initSuccesfull_) {
+    if (!Online()) {
         AddOfflineCurrency(Gem, amount);
         return;
     }
-    // Only an initialisation sets initSuccesfull_, and that needs the service client.
-    KDebug::LogError("EconomyWrapper: no economy service to add " + std::to_string(amount) + " " + currency +
-                     " (" + reason + ")");
+    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+        [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
+            if (auto balance = Answer(task, "adding gems")) {
+                ChangeCurrency(currency, *balance, amount, reason);
+            } else {
+                // Earned gems are kept on the device and sent at the next start.
+                engine::Log::Error("Adding coins failed!");
+                AddOfflineCurrency(Gem, amount);
+            }
+            CloseLoading();
+        });
+}
+
+void EconomyWrapper::ChangeCurrency(const std::string& currency, const PlayerBalance& pb, int32_t amount,
+                                    const std::string& reason) {
+    PlayerBalanceMap balances = balances_.value_or(PlayerBalanceMap{});
+    balances[currency] = pb;
+    SetListOfPLayerBalances(std::move(balances));
+    KDebug::Log("EconomyWrapper: " + currency + " " + std::to_string(amount) + " (" + reason + ") -> " +
+                std::to_string(pb.Balance));
+    onCurrencyChange.Invoke(currency, pb.Balance);
+    SendCurrencyChangeAnalytics(currency, amount, reason);
+}
+
+EvCurrencyChange::CurrencyTypes EconomyWrapper::GetCurrencyTypeFromString(const std::string& currency) {
+    return currency == Gem ? EvCurrencyChange::CurrencyTypes::gem : EvCurrencyChange::CurrencyTypes::none;
+}
+
+void EconomyWrapper::SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount,
+                                                 const std::string& reason) {
+    const EvCurrencyChange::CurrencyTypes type = GetCurrencyTypeFromString(currency);
+    if (type == EvCurrencyChange::CurrencyTypes::none) return;
+    SnowPlowAnalyticsManager* pipeline = SnowPlowAnalyticsManager::Instance();
+    if (!pipeline) return;
+    const std::string groupId = pipeline->GetGroupId(EvCurrencyChange::Name(type), 0);
+    pipeline->LogEvent(EvCurrencyChange(type, amount, groupId, reason));
+}
+
+void EconomyWrapper::SetListOfPLayerBalances(PlayerBalanceMap balances) {
+    KPlayerPrefs::SetString(KPlayerPrefs::ECONOMY_BALANCES, KPlayerPrefs::Serialize(balances));
+    balances_ = std::move(balances);
 }
 
 int32_t EconomyWrapper::GetBalance(const std::string& curencyKey) const {
+    int32_t balance = 0;
+    if (balances_)
+        if (auto cached = balances_->find(curencyKey); cached != balances_->end()) balance = cached->second.Balance;
     const OfflineBalances queued = OfflineBalanceChanges();
-    auto found = queued.find(curencyKey);
-    if (found == queued.end()) return 0;
-    return std::accumulate(found->second.begin(), found->second.end(), int32_t{0});
+    if (auto found = queued.find(curencyKey); found != queued.end())
+        balance = std::accumulate(found->second.begin(), found->second.end(), balance);
+    return balance;
 }
 
 void EconomyWrapper::AddOfflineCurrency(const std::string& currencyName, int32_t amount) {
@@ -142,8 +410,10 @@ EconomyWrapper::OfflineBalances EconomyWrapper::OfflineBalanceChanges() const {
 }
 
 std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerCurrencies() const {
-    // The service's balances arrive with its client; until then there are none.
-    return {};
+    std::map<std::string, int32_t> currencies;
+    if (balances_)
+        for (const auto& [id, balance] : *balances_) currencies.emplace(id, balance.Balance);
+    return currencies;
 }
 
 std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerItems() const {
@@ -156,11 +426,7 @@ std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerItems() cons
 void EconomyWrapper::ResetForTests() {
     initSuccesfull_ = false;
     listOfPlayerItems_.reset();
-    offlineInventory_.clear();
-}
-
-engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
-    engine::Log::Info("No economy service on this build: the stored balances stay in use");
-    if (onFinished) onFinished();
-    return engine::Task<void>::FromResult({});
+    balances_.reset();
+    initRoutine_ = {};
+    KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, "");
 }

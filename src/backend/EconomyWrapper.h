@@ -7,37 +7,50 @@
 #include <string>
 #include <vector>
 
+#include "analytics/EvCurrencyChange.h"
+#include "backend/Economy.h"
 #include "backend/PlayerInventoryItem.h"
+#include "engine/Routine.h"
 #include "engine/Task.h"
+#include "engine/ui/UIEvent.h"
 #include "foundation/Singleton.h"
 #include "player/KPlayerPrefs.h"
 
-// The game's door to the economy service, created on first use. So far the player's inventory
-// as the rest of the game reads it, and gem grants, which wait on the device until the service
-// has been initialised (the service client joins later, so for now every grant waits).
+// The game's door to the economy service (gems and owned shooters), created on first use. It
+// keeps the last balances and items it received, in memory and on the device, and queues gem
+// and item grants made while the service cannot be reached (or before it was initialised);
+// queued gems count in the balance. Every service answer continues on the main thread.
 class EconomyWrapper : public Singleton<EconomyWrapper> {
 public:
     static constexpr const char* Gem = "Gem";
     // Queued grants by currency, in the order queued.
     using OfflineBalances = KPlayerPrefs::IntListMap;
 
+    // Raised after every applied balance change with the currency and its new service balance.
+    engine::UIEvent<std::string, int32_t> onCurrencyChange;
+
+    // The start: the player's unique id authorises the client; online, the queued grants are
+    // replayed; then the balances and items are loaded. Anything missing afterwards falls back to
+    // the device's copies and leaves the service uninitialised. Completes in every case; a call
+    // while a start runs joins that start.
+    engine::Task<void> InitAsync(std::function<void()> onFinished = {});
+    // Restores the caches that are missing from the device (empty when nothing readable).
+    void FallbackInit();
+    bool InitSuccesfull() const { return initSuccesfull_; }
+
     // Grants `amount` (above 0, else nothing) of `currency` behind the loading popup; offline or
     // before the service is initialised only the connection problem shows.
     void AddCoin(const std::string& currency, int32_t amount, const std::string& reason);
     // Grants `amount` (above 0; anything else does nothing) of `currency` with no popup. Until
-    // the service is reachable and initialised, the amount is queued under "Gem".
+    // the service is reachable and initialised, and when it does not take the grant, the amount
+    // is queued under "Gem".
     void AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason);
-    // The service's last balance of `currency` (none yet) plus its queued grants.
+    // The service's last balance of `currency` plus its queued grants.
     int32_t GetBalance(const std::string& curencyKey) const;
     // Appends one grant to the stored queue.
     void AddOfflineCurrency(const std::string& currencyName, int32_t amount);
     // The stored queue; empty when nothing (or nothing readable) is stored.
     OfflineBalances OfflineBalanceChanges() const;
-    bool InitSuccesfull() const { return initSuccesfull_; }
-    // The start of the service client; completes in every case. These builds have no economy
-    // service to reach, so the device's stored balances and queues stay in use and the service
-    // is not initialised.
-    engine::Task<void> InitAsync(std::function<void()> onFinished = {});
 
     // For analytics: the service's balances by currency id, and the unlimited items by their
     // ItemGUID (each -1).
@@ -48,25 +61,38 @@ public:
     // item is taken only when no item already in the list has its ItemGUID (the queued copy is
     // the newer). None before the cache has been set by an initialisation.
     std::optional<std::vector<PlayerInventoryItem>> ListOfPlayerItems() const;
-    // Replaces the cache of the service's items.
+    // Replaces the cache of the service's items (in memory only).
     void SetListOfPlayerItems(std::vector<PlayerInventoryItem> items);
+    // The service's balances as last received; none before an initialisation.
+    const std::optional<PlayerBalanceMap>& ListOfPLayerBalances() const { return balances_; }
+    // Replaces the balance cache and stores it.
+    void SetListOfPLayerBalances(PlayerBalanceMap balances);
 
-    // Item grants made while the service could not be reached, in the order queued.
-    const std::vector<PlayerInventoryItem>& OfflineInventory() const { return offlineInventory_; }
+    // Item grants made while the service could not be reached, in the order queued (stored).
+    std::vector<PlayerInventoryItem> OfflineInventory() const;
     // Queues an item; a queued item of the same name is replaced in its place.
     void AddOfflineInventory(PlayerInventoryItem item);
     // Writes an item (new or changed) with no popup: to the service when it is reachable and
-    // initialised, else into the offline queue.
+    // initialised, else (or when the service does not take it) into the offline queue.
     void AddUpdateItemSilent(PlayerInventoryItem item);
     // Buys `item` for `amount` of `currency` (above 0, else nothing): offline or before the
-    // service is initialised the connection problem shows, with too few of the currency
-    // PopupNoCoinsShooter naming the item; otherwise the amount is taken, the item written, the
-    // loading and description popups closed, PopupShopPurchase shown next, the shooter shop
-    // queued again, and `onSuccess` runs.
+    // service is initialised the connection problem shows, with too few gems PopupNoCoinsShooter
+    // naming the item; otherwise the amount is taken, the item written, the loading and
+    // description popups closed, PopupShopPurchase shown next, the shooter shop queued again,
+    // and `onSuccess` runs. When the item cannot be written after the gems were taken, the gems
+    // are given back.
     void BuyItem(PlayerInventoryItem item, const std::string& currency, int32_t amount, const std::string& reason,
                  const std::function<void()>& onSuccess);
-    // The same, then `callBack` in either case.
+    // Writes `item` behind the loading popup and then calls `callBack`; offline (or before the
+    // initialisation) it is queued and `callBack` runs at once. When the service does not take
+    // it, the connection problem shows and `callBack` is not called.
     void AddUpdateItem(PlayerInventoryItem item, const std::function<void()>& callBack);
+    // Applies a balance the service returned: cached, stored, announced.
+    void ChangeCurrency(const std::string& currency, const PlayerBalance& pb, int32_t amount,
+                        const std::string& reason);
+    // The currency-change event of a signed amount (gems only; other currencies send nothing).
+    static void SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount, const std::string& reason);
+    static FHAnalytics::EvCurrencyChange::CurrencyTypes GetCurrencyTypeFromString(const std::string& currency);
 
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();
@@ -74,7 +100,15 @@ public:
     void SetInitSuccesfullForTests(bool value) { initSuccesfull_ = value; }
 
 private:
+    bool Online() const;
+    engine::Routine InitRoutine(engine::TaskCompletionSource<void> done, std::function<void()> onFinished);
+    engine::Routine Replay();
+    void Refund(const std::string& currency, int32_t amount, const std::string& reason);
+
     bool initSuccesfull_ = false;
     std::optional<std::vector<PlayerInventoryItem>> listOfPlayerItems_;
-    std::vector<PlayerInventoryItem> offlineInventory_;
+    std::optional<PlayerBalanceMap> balances_;
+    // The start in progress; its routine ends with the world it runs in.
+    engine::RoutineHandle initRoutine_;
+    engine::Task<void> initTask_;
 };

@@ -1,5 +1,7 @@
 #include "gameplay/InnerShooter.h"
 
+#include "engine/Templates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -193,24 +195,53 @@ engine::Routine InnerShooter::RemoveTrailAfter(float seconds) {
     }
 }
 
+const std::vector<InnerShooter::Look>& InnerShooter::Looks() {
+    // Each shooter's body and trim, and the mark on its brow that tells its power.
+    static const std::vector<Look> looks = {
+        {"Default", {0.30f, 0.22f, 0.36f, 1}, {0.85f, 0.78f, 0.55f, 1}, {0, 0, 0, 0}, 1.0f},
+        {"Defrost", {0.18f, 0.36f, 0.55f, 1}, {0.78f, 0.93f, 1.0f, 1}, {0.55f, 0.88f, 1.0f, 1}, 1.0f},
+        {"Degummy", {0.42f, 0.20f, 0.40f, 1}, {0.98f, 0.62f, 0.85f, 1}, {1.0f, 0.45f, 0.75f, 1}, 1.05f},
+        {"Gun", {0.24f, 0.26f, 0.28f, 1}, {0.72f, 0.74f, 0.78f, 1}, {1.0f, 0.35f, 0.15f, 1}, 0.92f},
+        {"Ricochet", {0.45f, 0.30f, 0.10f, 1}, {1.0f, 0.84f, 0.30f, 1}, {0.55f, 1.0f, 0.45f, 1}, 1.1f},
+    };
+    return looks;
+}
+
+std::string InnerShooter::ModelTemplate(const std::string& shooterId) {
+    return "Shooters/" + shooterId + "/Shooter";
+}
+
+void InnerShooter::RegisterModels() {
+    for (const Look& look : Looks())
+        engine::Templates::Register(ModelTemplate(look.id), [look](engine::GameObject& root) { BuildModel(root, look); });
+}
+
 void InnerShooter::BuildDefaultModel(engine::GameObject& root) {
+    BuildModel(root, Looks().front());
+}
+
+void InnerShooter::BuildModel(engine::GameObject& root, const Look& look) {
     auto* inner = root.AddComponent<InnerShooter>();
     // The body points its muzzle along local -y, where the current marble sits.
-    AddSprite(root, "Body", engine::Sprite::Disc(), {0, 0.05f, -1}, {1.15f, 1.3f, 1},
-              {0.30f, 0.22f, 0.36f, 1}, 2);
-    AddSprite(root, "Rim", engine::Sprite::Ring(0.12f), {0, 0.05f, -1.1f}, {1.2f, 1.35f, 1},
-              {0.85f, 0.78f, 0.55f, 1}, 3);
+    AddSprite(root, "Body", engine::Sprite::Disc(), {0, 0.05f, -1}, {1.15f * look.width, 1.3f, 1}, look.body, 2);
+    AddSprite(root, "Rim", engine::Sprite::Ring(0.12f), {0, 0.05f, -1.1f}, {1.2f * look.width, 1.35f, 1}, look.trim,
+              3);
     inner->colorableParts.push_back(AddSprite(root, "HornLeft", engine::Sprite::Disc(),
-                                              {-0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
+                                              {-0.48f * look.width, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
                                               engine::Color::White(), 4));
     inner->colorableParts.push_back(AddSprite(root, "HornRight", engine::Sprite::Disc(),
-                                              {0.48f, 0.42f, -1.2f}, {0.32f, 0.5f, 1}, engine::Color::White(),
-                                              4));
+                                              {0.48f * look.width, 0.42f, -1.2f}, {0.32f, 0.5f, 1},
+                                              engine::Color::White(), 4));
     // The mouth the current marble sits in, and the cradle of the next one.
     AddSprite(root, "Mouth", engine::Sprite::Disc(), {0, -0.5f, -1.3f}, {0.8f, 0.8f, 1}, {0.08f, 0.05f, 0.1f, 1}, 5);
-    AddSprite(root, "MouthRim", engine::Sprite::Ring(0.14f), {0, -0.5f, -1.35f}, {0.86f, 0.86f, 1},
-              {0.85f, 0.78f, 0.55f, 1}, 6);
+    AddSprite(root, "MouthRim", engine::Sprite::Ring(0.14f), {0, -0.5f, -1.35f}, {0.86f, 0.86f, 1}, look.trim, 6);
     AddSprite(root, "Cradle", engine::Sprite::Disc(), {0, 0.38f, -1.3f}, {0.6f, 0.6f, 1}, {0.16f, 0.1f, 0.2f, 1}, 5);
+    if (look.mark.a > 0) {
+        AddSprite(root, "PowerMarkLeft", engine::Sprite::Disc(), {-0.3f, -0.05f, -1.25f}, {0.16f, 0.16f, 1},
+                  look.mark, 6);
+        AddSprite(root, "PowerMarkRight", engine::Sprite::Disc(), {0.3f, -0.05f, -1.25f}, {0.16f, 0.16f, 1},
+                  look.mark, 6);
+    }
 
     auto* currentAnim = engine::GameObject::Create("CurrentBallAnim", &root);
     currentAnim->transform().SetLocalPosition({0, -0.5f, 0});

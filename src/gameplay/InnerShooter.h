@@ -41,6 +41,18 @@ public:
     static constexpr const char* AnimatorControllerName = "Shooter";
     static constexpr const char* CurrentBallControllerName = "ShooterCurrentBall";
     static void BuildDefaultModel(engine::GameObject& root);
+    // How one shooter's model looks; the models differ only in colours and proportions.
+    struct Look {
+        std::string id;
+        engine::Color body, trim;
+        engine::Color mark;  // the power's mark on the brow; none when transparent
+        float width = 1;
+    };
+    static const std::vector<Look>& Looks();
+    static std::string ModelTemplate(const std::string& shooterId);
+    static void BuildModel(engine::GameObject& root, const Look& look);
+    // "Shooters/<id>/Shooter" for every shooter of the roster.
+    static void RegisterModels();
 
     // The horn tint for a code: colours 1-6 and their variants by the last digit, else white.
     static engine::Color HornColor(KBallType type);

@@ -118,7 +118,7 @@ void KShooter::RegisterTemplates() {
     if (registered) return;
     registered = true;
     engine::Templates::Register(ShooterTemplate, BuildTemplate);
-    engine::Templates::Register(InnerShooter::DefaultModelTemplate, InnerShooter::BuildDefaultModel);
+    InnerShooter::RegisterModels();
     engine::Templates::Register(ReplaceAreaTemplate, KShooterReplaceArea::BuildTemplate);
     engine::Templates::Register(LightEffectTemplate, KLightSpecialEffect::BuildTemplate);
 }

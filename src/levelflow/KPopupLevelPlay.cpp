@@ -11,7 +11,10 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/specials/shooters/CustomScroll.h"
+#include "gameplay/specials/shooters/ShooterSelectionRoot.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
@@ -28,12 +31,25 @@ namespace {
 constexpr const char* kTemplate = "PopupLevelPlay";
 constexpr const char* kLevelScene = "SceneGame";
 
+// The shooter for the level, picked in the carousel once shooters are offered.
+void BuildShooterSelection(GameObject& panel) {
+    if (!engine::Templates::Has(CustomScroll::TemplateName)) return;
+    GameObject* selection = GameObject::Create("ShooterSelectionRoot", &panel);
+    auto* rt = selection->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({480, 230});
+    rt->SetAnchoredPosition({0, 10});
+    selection->AddComponent<ShooterSelectionRoot>();
+    if (GameObject* carousel = engine::Templates::Instantiate(CustomScroll::TemplateName, selection))
+        carousel->transform().SetLocalScale({0.92f, 0.92f, 1});
+}
+
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelPlay>(root);
     PlainPopupPanel look;
-    look.size = {440, 320};
+    // Room for the shooter carousel between the level and the buttons.
+    look.size = {500, 470};
     look.colour = Color::FromRGBA8(44, 60, 96);
-    look.lines = {{"LevelNum", 40, -70}};
+    look.lines = {{"LevelNum", 40, -60}};
     look.buttons = {
         {"ButtonPlay", KLocalization::Get("play"), 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelPlay::PlayButtonAction)},
         {"ButtonClose", KLocalization::Get("close", true), -95, 170,
@@ -45,6 +61,7 @@ void Build(GameObject& root) {
     if (auto* button = parts.buttons[0].get())
         if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>())
             popup->okButtonText = label->handle<engine::Text>();
+    BuildShooterSelection(*parts.panel);
 }
 
 // Element 0 as a whole number, whatever number type the caller put there.

@@ -30,7 +30,7 @@ protected:
         chakra = Notifier::Instance().Subscribe<CustomEventSystem::ChakraFillUpMessage>(
             [this](const auto& m) { chakraFills.push_back(m.byAmount); });
     }
-    ~KHUDTest() override { KLocalization::SetTexts("EN", {}); }
+    ~KHUDTest() override { KLocalization::ResetForTests(); }
 
     void Award(int32_t points) {
         hud->IncreseScore(points, {0, 0, 0}, "", engine::Color::White(), "test", -1, true);

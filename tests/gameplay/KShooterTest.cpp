@@ -26,6 +26,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooterInput.h"
 #include "gameplay/KTextureResources.h"
+#include "backend/EconomyWrapper.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "support/ShooterFixture.h"
 
@@ -377,11 +378,11 @@ TEST_F(ShooterTest, TheSelectedShootersModelOrTheDefaultOne) {
     manager.ShooterName = "Laser";
     EXPECT_EQ(manager.LoadCurrentShooter(), "Shooters/Default/Shooter");
     EXPECT_EQ(log.CountContaining("no shooter 'Laser'", engine::LogLevel::Error), 1);
-    manager.shooters.push_back({"Gun", ShooterData{.name = "Gun", .price = 300, .tryoutAttempts = 3, .hidden = false, .availableAtStartup = false}});
-    manager.ShooterName = "Gun";
+    manager.shooters.push_back({"Laser", ShooterData{.name = "Laser", .price = 300, .tryoutAttempts = 3, .hidden = false, .availableAtStartup = false}});
+    manager.ShooterName = "Laser";
     EXPECT_TRUE(manager.IsPremiumShooterSelected());
     EXPECT_EQ(manager.LoadCurrentShooter(), "Shooters/Default/Shooter");
-    EXPECT_EQ(log.CountContaining("no model 'Shooters/Gun/Shooter'", engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountContaining("no model 'Shooters/Laser/Shooter'", engine::LogLevel::Error), 1);
     manager.ShooterName = ShooterManager::NameDefaultShooter;
     manager.LoadRoster();
 }
@@ -469,6 +470,34 @@ TEST_F(ShooterTest, APlainMarbleFliesWithATrailInItsColourAndASpecialOneWithout)
     ASSERT_TRUE(shooter->ShotCurentBall());
     EXPECT_FALSE(fire->ballTrail);
     engine::Templates::Unregister("TestTrail");
+}
+
+// The level's shooter is the selected one's model, and building it spends a try-out level.
+TEST_F(ShooterTest, TheLevelsShooterIsTheSelectedShootersModelAndSpendsATryout) {
+    auto& manager = ShooterManager::Instance();
+    const ShooterData* gun = manager.FindShooter("Gun");
+    ASSERT_NE(gun, nullptr);
+    EconomyWrapper& economy = EconomyWrapper::Instance();
+    economy.ResetForTests();
+    PlayerInventoryItem item = ShooterManager::NewItem(*gun);
+    economy.SetListOfPlayerItems({item});
+    manager.ShooterName = "Gun";
+    // The level has one shooter: the fixture's goes first.
+    engine::GameObject::Destroy(&shooter->gameObject());
+    Frames(1);
+
+    engine::GameObject* level = engine::Templates::Instantiate(KShooter::ShooterTemplate);
+    KShooter* gunShooter = level->GetComponent<KShooter>();
+    Frames(1);
+    ASSERT_NE(gunShooter->innerShooter.get(), nullptr);
+    const engine::GameObject& model = gunShooter->innerShooter.get()->gameObject();
+    EXPECT_EQ(model.name(), InnerShooter::ModelTemplate("Gun"));
+    EXPECT_NE(model.FindChild("PowerMarkLeft"), nullptr);
+    // Offline: the spent use waits on the device, and the game reads it.
+    EXPECT_EQ(gun->Item()->Uses, item.Uses - 1);
+
+    manager.ShooterName = ShooterManager::NameDefaultShooter;
+    economy.ResetForTests();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/messages/ShooterBoughtMessage.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "gameplay/InnerShooter.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
@@ -22,6 +23,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
+#include "support/EconomyFixture.h"
 #include "support/PlayerPrefsFixture.h"
 #include "support/ScopedAssetsFolder.h"
 
@@ -30,7 +32,8 @@ namespace {
 using engine::DateTime;
 
 // The roster fixture (Default, Defrost, Degummy, Gun, Ricochet, three try-out levels each but
-// Default) with the premium models built, an empty service inventory and the network down.
+// Default) with the shooters' models, an empty service inventory and the network down; the
+// economy service's stand-in answers once a case brings the network up.
 class ShooterOwnershipTest : public testsupport::PlayerPrefsTest {
 protected:
     ShooterOwnershipTest() {
@@ -38,7 +41,7 @@ protected:
         network = probe.get();
         network->SetOnline(false);
         platform::InstallConnectivityProbe(std::move(probe));
-        for (const char* id : kPremium) engine::Templates::Register(Model(id), [](engine::GameObject&) {});
+        InnerShooter::RegisterModels();
         {
             // Only the roster comes from the fixture; texts and popups keep the game's assets.
             testsupport::ScopedAssetsFolder assets(testsupport::FixturePath("shooters"));
@@ -50,15 +53,12 @@ protected:
         tutorials = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     }
     ~ShooterOwnershipTest() override {
-        for (const char* id : kPremium) engine::Templates::Unregister(Model(id));
         manager().ShooterName = ShooterManager::NameDefaultShooter;
         manager().LoadRoster();
         economy().ResetForTests();
         platform::InstallConnectivityProbe(nullptr);
     }
 
-    static constexpr const char* kPremium[] = {"Gun", "Defrost", "Degummy", "Ricochet"};
-    static std::string Model(const std::string& id) { return "Shooters/" + id + "/Shooter"; }
     static ShooterManager& manager() { return ShooterManager::Instance(); }
     static EconomyWrapper& economy() { return EconomyWrapper::Instance(); }
     static const ShooterData& Shooter(const std::string& id) {
@@ -72,7 +72,19 @@ protected:
         return item;
     }
     static std::optional<PlayerInventoryItem> Item(const std::string& id) { return Shooter(id).Item(); }
+    bool Settle() { return testsupport::EconomyStandIn::Settle(*app); }
+    // The game's own start of the economy against the stand-in, online.
+    void StartEconomy() {
+        network->SetOnline(true);
+        KPlayerPrefs::SetString(KPlayerPrefs::ANALYTICS_ID, testsupport::EconomyStandIn::kUser);
+        economy().ResetForTests();
+        auto started = economy().InitAsync();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(started.IsDone());
+        ASSERT_TRUE(economy().InitSuccesfull());
+    }
 
+    testsupport::EconomyStandIn service;
     platform::FakeConnectivityProbe* network = nullptr;
     TutorialManager* tutorials = nullptr;
 };
@@ -149,6 +161,7 @@ TEST_F(ShooterOwnershipTest, OnlyTheFirstLevelOfTheOnlyTryoutForcesTheChakraTuto
         manager().ShooterName = "Gun";
         manager().LoadCurrentShooter();
         EXPECT_EQ(tutorials->forceChakra, c.wantForced);
+        EXPECT_TRUE(Settle());
     }
 }
 
@@ -163,14 +176,18 @@ TEST_F(ShooterOwnershipTest, ItemWritesGoToTheServiceWhenUpAndQueueOnTheDeviceOt
     EXPECT_EQ(economy().ListOfPlayerItems()->size(), 1u);
     EXPECT_EQ(Item("Gun")->Uses, 1);
 
-    economy().ResetForTests();
-    economy().SetListOfPlayerItems({TryOut("Gun", 3), TryOut("Defrost", 3)});
-    economy().SetInitSuccesfullForTests(true);
-    network->SetOnline(true);
+    service.SetInventory({TryOut("Gun", 3), TryOut("Defrost", 3)});
+    StartEconomy();
+    EXPECT_TRUE(economy().OfflineInventory().empty());
     manager().LoadCurrentShooter();
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(economy().OfflineInventory().empty());
     EXPECT_EQ(Item("Gun")->Uses, 2);
     EXPECT_EQ(Item("Defrost")->Uses, 3);
+    const auto kept = service.Inventory();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].ItemGUID, "Gun");
+    EXPECT_EQ(kept[1].Uses, 2);
 }
 
 TEST_F(ShooterOwnershipTest, RentalsAddUpAndAnEndedOneStartsAgainFromNow) {
@@ -327,9 +344,8 @@ protected:
         // The shop's own popups are not built yet: they show as the plain panel naming them.
         KPopupPlaceholder::Install();
         popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
-        network->SetOnline(true);
-        economy().SetInitSuccesfullForTests(true);
-        economy().AddOfflineCurrency(EconomyWrapper::Gem, 10);
+        service.SetGems(10);
+        StartEconomy();
         bought = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::ShooterBoughtMessage>(
             [this](const CustomEventSystem::ShooterBoughtMessage& m) { steps.push_back("bought " + m.shooterData.name); });
     }
@@ -351,10 +367,13 @@ protected:
 };
 
 TEST_F(ShooterPurchaseTest, APurchaseTakesTheGemsOwnsTheShooterAndFinishesInOrder) {
-    economy().SetListOfPlayerItems({TryOut("Gun", 1)});
+    service.SetInventory({TryOut("Gun", 1)});
+    StartEconomy();
     manager().BuyShooter(Priced("Gun", 8), [&] {
         steps.push_back(std::string("onSuccess, last used ") + KPlayerPrefs::GetLastUsedShooter());
     });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(service.Gems(), 2);
     EXPECT_EQ(steps, (std::vector<std::string>{"onSuccess, last used ", "bought Gun"}));
     EXPECT_EQ(KPlayerPrefs::GetLastUsedShooter(), "Gun");
     EXPECT_EQ(economy().GetBalance(EconomyWrapper::Gem), 2);

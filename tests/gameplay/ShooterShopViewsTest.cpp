@@ -15,6 +15,10 @@
 #include "platform/RewardedAds.h"
 #include "shell/messages/InternetConnectivityChangedMessage.h"
 #include "shop/AdsManager.h"
+#include "backend/EconomyWrapper.h"
+#include "platform/FakeConnectivityProbe.h"
+#include "player/KPlayerPrefs.h"
+#include "support/EconomyFixture.h"
 #include "support/PlayerPrefsFixture.h"
 
 namespace {
@@ -218,6 +222,27 @@ TEST_F(GemAdTest, AVideoSkippedBeforeItsEndGivesNothingAndStartsNoCooldown) {
     EXPECT_EQ(videos->shown, 1);
     EXPECT_EQ(ads->AdAvailableIn<GemAd>(), TimeSpan());
     EXPECT_TRUE(button->root.get()->activeSelf());
+}
+
+TEST_F(GemAdTest, AWatchedVideoGivesThreeGemsOnTheService) {
+    testsupport::EconomyStandIn service;
+    auto probe = std::make_unique<platform::FakeConnectivityProbe>();
+    platform::InstallConnectivityProbe(std::move(probe));
+    KPlayerPrefs::SetString(KPlayerPrefs::ANALYTICS_ID, testsupport::EconomyStandIn::kUser);
+    service.SetGems(7);
+    EconomyWrapper& economy = EconomyWrapper::Instance();
+    economy.ResetForTests();
+    economy.InitAsync();
+    ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app));
+    ASSERT_TRUE(economy.InitSuccesfull());
+
+    GemAdButton* button = MakeButton();
+    button->watchAdButton.get()->onClick.Invoke();
+    ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app));
+    EXPECT_EQ(service.Gems(), 10);
+    EXPECT_EQ(economy.GetBalance(EconomyWrapper::Gem), 10);
+    economy.ResetForTests();
+    platform::InstallConnectivityProbe(nullptr);
 }
 
 TEST_F(GemAdTest, TheDesktopHasNoVideoSoTheOfferHides) {

@@ -332,9 +332,14 @@ TEST_F(HomescreenChecksTest, TheShooterShopSpotlightNeedsAllFourConditions) {
     auto spotlight = popups->popupStack.Top();
     ASSERT_TRUE(spotlight && spotlight->param.size() == 2);
     EXPECT_EQ(std::any_cast<engine::Handle<engine::GameObject>>(spotlight->param[0]).get(), home->buyShootersShop.get());
+    // The home screen holds the shop: it opens on its shooters screen, not as a popup.
+    int screens = 0;
+    auto screen = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::OpenShooterShopScreenMessage>(
+        [&](const auto&) { ++screens; });
     std::any_cast<std::function<void()>>(spotlight->param[1])();
     EXPECT_TRUE(ShooterManager::Instance().IsTutorialSeen());
-    EXPECT_EQ(Stack(), std::vector<std::string>{"PopupShooterShop"});
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(Stack(), std::vector<std::string>{});
     EXPECT_EQ(Queued([&] { home->CheckShooters(); }), std::vector<std::string>{});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Paths.h"
 #include "engine/Templates.h"
 #include "engine/audio/Audio.h"
+#include "foundation/KLocalization.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KHUDView.h"
@@ -93,6 +94,8 @@ HUDTest::~HUDTest() {
     for (const char* name : {"HUD", "ScoreLabel", "ThunderBall", "Ball"}) engine::Templates::Unregister(name);
     for (auto type : kRecorded) engine::Templates::Unregister(std::string(Popups::PopupTypeName(type)));
     ResetState();
+    // The texts were read from this test's assets folder, which has none.
+    KLocalization::ResetForTests();
 }
 
 KHUD* HUDTest::OpenLevel(const LevelSpec& spec) {

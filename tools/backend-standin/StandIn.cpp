@@ -1,5 +1,7 @@
 #include "StandIn.h"
 
+#include "EconomyPaths.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -69,6 +71,12 @@ struct StandIn::Impl {
     void Serve(const httplib::Request& req, httplib::Response& res);
     void Control(const std::string& command, const httplib::Request& req, httplib::Response& res);
     Reply Answer(const SeenRequest& seen, std::optional<Fault>& fault);
+    Reply AnswerEconomy(const SeenRequest& seen, const std::vector<std::string>& segments,
+                        std::optional<Fault>& fault);
+    void HoldForTimeout() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, hold, [this] { return stopping; });
+    }
     std::optional<Fault> TakeFault(const std::string& endpoint);
     void AddFault(std::string endpoint, Fault fault, int times);
     void Log(const std::string& line) {
@@ -139,8 +147,7 @@ Reply StandIn::Impl::Answer(const SeenRequest& seen, std::optional<Fault>& fault
     if (fault) {
         if (std::optional<Reply> canned = FaultReply(*fault)) return *canned;
         // A time-out: the answer still comes, after the client should have given up.
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, hold, [this] { return stopping; });
+        HoldForTimeout();
     }
 
     nlohmann::json body = nlohmann::json::parse(seen.body, nullptr, false);
@@ -159,11 +166,27 @@ Reply StandIn::Impl::Answer(const SeenRequest& seen, std::optional<Fault>& fault
     }
 }
 
+// Faults are asked for by the path's first segment ("Balance", "Balances", "Inventory"). A
+// held request is dropped unapplied, so a test knows what the service holds.
+Reply StandIn::Impl::AnswerEconomy(const SeenRequest& seen, const std::vector<std::string>& segments,
+                                   std::optional<Fault>& fault) {
+    fault = TakeFault(seen.endpoint);
+    if (fault) {
+        if (std::optional<Reply> canned = FaultReply(*fault)) return *canned;
+        HoldForTimeout();
+        return Reply::Status(504, "held past the time-out, not applied");
+    }
+    return EconomyPaths::Answer(seen.method, segments, seen.body, players);
+}
+
 void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     std::string endpoint = LastSegment(req.path);
     size_t control = req.path.find("/_standin/");
     if (control != std::string::npos) return Control(endpoint, req, res);
 
+    const bool economy = req.path.find(EconomyPaths::kPrefix) != std::string::npos;
+    const std::vector<std::string> segments = economy ? EconomyPaths::Segments(req.path) : std::vector<std::string>{};
+    if (economy) endpoint = segments.empty() ? std::string() : segments.front();
     SeenRequest seen{req.method, req.path, endpoint, {}, req.body};
     for (const auto& [name, value] : req.headers) seen.headers[Lower(name)] = value;
     {
@@ -173,7 +196,7 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     changed.notify_all();
 
     std::optional<Fault> fault;
-    Reply reply = Answer(seen, fault);
+    Reply reply = economy ? AnswerEconomy(seen, segments, fault) : Answer(seen, fault);
     res.status = reply.status;
     res.set_content(reply.body, reply.status < 400 ? "application/json" : "text/plain");
     Log(seen.method + " " + seen.endpoint + " -> " + std::to_string(reply.status) +

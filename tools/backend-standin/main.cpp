@@ -5,6 +5,8 @@
 //
 // Faults can be asked for at start (--fault SaveWebData:timeout:2) or while it runs:
 //   curl -d '{"endpoint":"*","fault":"garbled","times":1}' http://127.0.0.1:8080/_standin/fault
+// The economy service's paths answer under http://127.0.0.1:8080/economy/; their faults are
+// named by the path's first segment (--fault Inventory:timeout).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

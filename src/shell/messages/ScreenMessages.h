@@ -28,11 +28,6 @@ struct OpenShopScreenMessage {
     const bool GoToShopScreenAnimation;
 };
 
-// A shooter was bought or picked.
-struct ShooterBoughtMessage {
-    std::shared_ptr<const ::ShooterData> ShooterData;
-};
-
 // A package or offer of the shop was granted.
 struct ShopOfferPackagePurchasedMessage {};
 

@@ -13,10 +13,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/shooters/ShooterTemplates.h"
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/HomescreenNavigation.h"
+#include "shop/ShooterShopActivator.h"
 
 using namespace engine;
 
@@ -123,6 +125,15 @@ void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     home.goldVaultButton = vaultButton->GetComponent<Button>()->handle<Button>();
 }
 
+// The shooter shop's module, filled when the tab opens it.
+void BuildShooterScreen(GameObject* screen) {
+    GameObject* module = Templates::Instantiate(ShooterShopModule::TemplateName, screen);
+    if (!module) return;
+    engine::PlaceAt(module, {0.5f, 0.5f}, {520, 680}, {0, -20});
+    auto* activator = screen->AddComponent<ShooterShopActivator>();
+    activator->module = module->GetComponent<ShooterShopModule>()->handle<ShooterShopModule>();
+}
+
 void BuildScene(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", kReference);
     DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(36, 62, 110));
@@ -132,10 +143,9 @@ void BuildScene(Scene&) {
     using Nav = HomescreenNavigation::Nav;
     const HomescreenNavigation& navigation = BuildHomescreenScreens(*canvas);
     BuildHomeScreen(HomescreenScreenRoot(navigation, Nav::HomescreenIndex), *home);
-    GameObject* shooterShop = DefaultControls::CreateButton(HomescreenScreenRoot(navigation, Nav::ShooterIndex),
-                                                            "BuyShootersShop", "Shooters", {220, 70});
-    engine::PlaceAt(shooterShop, {0.5f, 0.5f}, {220, 70}, {0, 0});
-    home->buyShootersShop = shooterShop->handle();
+    BuildShooterScreen(HomescreenScreenRoot(navigation, Nav::ShooterIndex));
+    // The shop's introduction points at the tab that opens it.
+    if (auto* tab = navigation.btn_Shooters.get()) home->buyShootersShop = tab->gameObject().handle();
 
     home->dialogueBackgroundRoot = engine::CreatePlaced(canvas, "DialogueBackgroundRoot", {0.5f, 0.5f}, kReference, {0, 0})->handle();
 
@@ -144,4 +154,7 @@ void BuildScene(Scene&) {
 
 }  // namespace
 
-void Homescreen::Register() { SceneManager::Register(kSceneName, BuildScene); }
+void Homescreen::Register() {
+    ShooterTemplates::Register();
+    SceneManager::Register(kSceneName, BuildScene);
+}

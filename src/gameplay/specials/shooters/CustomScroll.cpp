@@ -2,8 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "engine/Log.h"
 
 #include "backend/EconomyWrapper.h"
+#include "engine/Screen.h"
+#include "engine/Templates.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Notifier.h"
+#include "foundation/VibrationManager.h"
+#include "foundation/messages/ShooterSelectedMessage.h"
+#include "gameplay/specials/shooters/ShooterArt.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayerPrefs.h"
 
@@ -112,3 +126,201 @@ int32_t CustomScroll::TapDirection(float x, float screenWidth, bool overInputAre
     if (std::fabs(centre - x) <= _clickBlockerMidDistance) return 0;
     return x > centre ? Next : Previous;
 }
+
+void CustomScroll::Awake() {
+    BuildLists(static_cast<float>(engine::Screen::width()));
+    engine::AnimationEvents::Register(*this, "UpdateImages", std::function<void()>([this] { UpdateImages(); }));
+    engine::AnimationEvents::Register(*this, "UpdateText", std::function<void()>([this] { UpdateText(); }));
+    if (engine::GameObject* area = inputDetection.get()) {
+        auto* trigger = area->GetComponent<engine::EventTrigger>();
+        if (!trigger) trigger = area->AddComponent<engine::EventTrigger>();
+        auto self = handle<CustomScroll>();
+        auto bind = [&](engine::EventTriggerType type, void (CustomScroll::*member)(engine::PointerEventData&)) {
+            trigger->AddListener(type, [self, member](engine::PointerEventData& d) {
+                if (CustomScroll* scroll = self.get()) (scroll->*member)(d);
+            });
+        };
+        bind(engine::EventTriggerType::BeginDrag, &CustomScroll::BeginDragEvent);
+        bind(engine::EventTriggerType::Drag, &CustomScroll::DragEvent);
+        bind(engine::EventTriggerType::EndDrag, &CustomScroll::EndDragEvent);
+        bind(engine::EventTriggerType::PointerClick, &CustomScroll::ClickEnd);
+    }
+}
+
+void CustomScroll::Start() {
+    CheckSetListPosToLastShooter();
+    UpdateImages();
+    UpdateText();
+}
+
+void CustomScroll::UpdateImages() {
+    _can_scroll = true;
+    for (int32_t i = 0; i < SlotCount && i < static_cast<int32_t>(shooterIcons.size()); ++i) {
+        CustomScrollSelectionIcon* slot = shooterIcons[static_cast<size_t>(i)].get();
+        const ShooterData* shooter = SlotShooter(i);
+        if (!slot) continue;
+        if (!shooter) {
+            slot->Hide();
+            continue;
+        }
+        // A shooter both owned and in trial shows its countdown.
+        if (IsInTrial(*shooter))
+            slot->UpdateImage(ShooterArt::SelectionIcon(*shooter, true), TrialExpiration(*shooter));
+        else
+            slot->UpdateImage(ShooterArt::SelectionIcon(*shooter, IsInPossession(*shooter)));
+    }
+    ShooterSelectedEvent();
+}
+
+void CustomScroll::UpdateText() {
+    const ShooterData* middle = MiddleShooter();
+    if (!middle) return;
+    if (auto* text = shooterText.get()) text->SetText(middle->ShooterNameLocalized());
+    ShooterManager::Instance().ShooterName = middle->name;
+    KPlayerPrefs::SetLastUsedShooter(middle->name);
+}
+
+void CustomScroll::ShooterSelectedEvent() const {
+    const ShooterData* middle = MiddleShooter();
+    const bool premium = middle && middle->name != ShooterManager::NameDefaultShooter;
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ShooterSelectedMessage(premium));
+}
+
+void CustomScroll::ScrollIt(int32_t dir) {
+    engine::Animator* anim = animator.get();
+    if (!CheckCanScroll(dir)) {
+        if (auto* vibration = VibrationManager::Instance()) vibration->PopScoreVibration();
+        if (anim) anim->Play(dir < 0 ? "ShakeLeftArrow" : "ShakeRightArrow", 1, 0);
+        return;
+    }
+    if (!_can_scroll) return;
+    _can_scroll = false;
+    Turn(dir);
+    if (anim) {
+        anim->Play(dir > 0 ? "ScrollRight" : "ScrollLeft", 0, 0);
+        return;
+    }
+    // Without the timelines nothing would end the turn.
+    UpdateImages();
+    UpdateText();
+}
+
+void CustomScroll::BeginDragEvent(engine::PointerEventData& data) {
+    _dragInProgress = false;
+    _input_start_pos = data.position;
+}
+
+void CustomScroll::DragEvent(engine::PointerEventData&) { _dragInProgress = true; }
+
+void CustomScroll::EndDragEvent(engine::PointerEventData& data) {
+    const engine::Vector2 d{_input_start_pos.x - data.position.x, _input_start_pos.y - data.position.y};
+    _dragInProgress = false;
+    if (std::fabs(d.x) > _swipeDetectionMinimumRange)
+        EmulateSwipe(d);
+    else
+        EmulateClick(data);
+}
+
+void CustomScroll::ClickEnd(engine::PointerEventData& data) {
+    // The release of a drag is also a click of the area; the drag's end decides that one.
+    if (!_dragInProgress) EmulateClick(data);
+}
+
+void CustomScroll::EmulateSwipe(engine::Vector2 dir) { ScrollIt(dir.x > 0 ? Next : Previous); }
+
+void CustomScroll::EmulateClick(engine::PointerEventData& data) {
+    bool over = false;
+    engine::GameObject* area = inputDetection.get();
+    for (engine::GameObject* o = data.pointerCurrentRaycast.get(); o && area && !over; o = o->parent()) over = o == area;
+    if (const int32_t dir = TapDirection(data.position.x, static_cast<float>(engine::Screen::width()), over)) ScrollIt(dir);
+}
+
+namespace {
+
+using engine::Color;
+using engine::DefaultControls;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr float kSlotSpacing = 100;
+
+RectTransform* Place(GameObject* object, Vector2 size, Vector2 position) {
+    auto* rt = object->GetComponent<RectTransform>();
+    if (!rt) rt = object->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, float size, Vector2 box, Vector2 position) {
+    GameObject* object = DefaultControls::CreateText(parent, name, "", size, Color::White());
+    Place(object, box, position);
+    auto* text = object->GetComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+CustomScrollSelectionIcon* BuildSlot(GameObject* slots, int32_t i) {
+    GameObject* slot = GameObject::Create("Slot" + std::to_string(i), slots);
+    const bool middle = i == CustomScroll::MainSelection;
+    Place(slot, {90, 90}, {(static_cast<float>(i) - CustomScroll::MainSelection) * kSlotSpacing, 0});
+    if (middle) slot->transform().SetLocalScale({1.35f, 1.35f, 1});
+    auto* icon = slot->AddComponent<CustomScrollSelectionIcon>();
+    icon->root = slot->handle();
+    GameObject* picture = DefaultControls::CreateImage(slot, "Icon", {80, 80}, Color::White());
+    picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    icon->icon = picture->GetComponent<engine::Image>()->handle<engine::Image>();
+
+    GameObject* remaining = GameObject::Create("Remaining", slot);
+    Place(remaining, {90, 24}, {0, -52});
+    icon->remainingTxt = Label(remaining, "RemainingTxt", 16, {90, 24}, {0, 0})->handle<engine::Text>();
+    remaining->SetActive(false);
+
+    GameObject* countdown = DefaultControls::CreateImage(slot, "Expiration", {96, 24}, Color::FromRGBA8(20, 24, 40, 210));
+    Place(countdown, {96, 24}, {0, -50});
+    countdown->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    icon->dateTimeExpiration = Label(countdown, "DateTimeExpiration", 15, {96, 24}, {0, 0})->handle<engine::Text>();
+    countdown->SetActive(false);
+    return icon;
+}
+
+void BuildCarousel(GameObject& root) {
+    // Woken once its parts are known.
+    root.SetActive(false);
+    Place(&root, {520, 230}, {0, 0});
+    // A faint band under the slots, so that it takes every tap and drag over the carousel.
+    GameObject* area = DefaultControls::CreateImage(&root, "InputDetection", {520, 230}, Color::FromRGBA8(10, 16, 40, 90));
+    Place(area, {520, 230}, {0, 0});
+
+    GameObject* slots = GameObject::Create("Slots", &root);
+    Place(slots, {500, 130}, {0, 20});
+    std::vector<engine::Handle<CustomScrollSelectionIcon>> icons;
+    for (int32_t i = 0; i < CustomScroll::SlotCount; ++i)
+        icons.push_back(BuildSlot(slots, i)->handle<CustomScrollSelectionIcon>());
+
+    for (const auto& [name, glyph, x] : {std::tuple{"LeftArrow", "\u25C0", -245.f}, std::tuple{"RightArrow", "\u25B6", 245.f}}) {
+        engine::Text* arrow = Label(&root, name, 34, {40, 60}, {x, 20});
+        arrow->SetText(glyph);
+        arrow->SetColor(Color::FromRGBA8(250, 220, 90));
+    }
+    engine::Text* name = Label(&root, "ShooterText", 30, {400, 44}, {0, -85});
+
+    // Components last: the carousel reads its parts when it wakes.
+    auto* scroll = root.AddComponent<CustomScroll>();
+    scroll->shooterIcons = std::move(icons);
+    scroll->shooterText = name->handle<engine::Text>();
+    scroll->inputDetection = area->handle();
+    auto* anim = root.AddComponent<engine::Animator>();
+    if (anim->LoadController("CustomScroll")) {
+        scroll->animator = anim->handle<engine::Animator>();
+    } else {
+        engine::Log::Error("Carousel timelines CustomScroll are missing");
+        GameObject::Destroy(anim);
+    }
+    root.SetActive(true);
+}
+
+}  // namespace
+
+void CustomScroll::RegisterTemplate() { engine::Templates::Register(TemplateName, BuildCarousel); }

@@ -6,14 +6,24 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "gameplay/specials/shooters/CustomScrollSelectionIcon.h"
 #include "gameplay/specials/shooters/ShooterData.h"
 
 // The five-slot carousel in which the player picks the shooter for the next level: the middle
-// slot holds the selection, and only shooters owned or in trial can be turned into it. So far
-// its model: the ring of shooters, the position, the turn rule and the input decisions; the
-// slots' images, the animations and the bus announcement join it with its template.
+// slot holds the selection, and only shooters owned or in trial can be turned into it. Every
+// refresh announces the selection (ShooterSelectedMessage) and stores it as the last used one.
 class CustomScroll : public engine::Component {
 public:
+    static constexpr const char* TemplateName = "CustomScroll";
+    // The carousel's template: the five slots, the arrows, the name and the input area, with
+    // the turn and shake timelines (assets/Animations/CustomScroll.json).
+    static void RegisterTemplate();
+
     static constexpr int32_t MainSelection = 2;
     static constexpr int32_t Next = 1;
     static constexpr int32_t Previous = -1;
@@ -53,6 +63,36 @@ public:
     // A tap at `x` on a screen `screenWidth` pixels wide: +1 right of the middle band, -1 left
     // of it, 0 inside it or when the pointer is not over the input area.
     int32_t TapDirection(float x, float screenWidth, bool overInputArea) const;
+
+    // The lists from the roster and the items, on a screen as wide as the game's.
+    void Awake() override;
+    // The last used shooter in the middle, the slots filled and the selection stored.
+    void Start() override;
+
+    // Fills the slots and announces the selection; turning is possible again.
+    void UpdateImages();
+    // Shows the middle shooter's name and makes it the selected and last used shooter.
+    void UpdateText();
+    // One step toward `dir`: refused with a vibration and an arrow shake when it would bring an
+    // unplayable shooter into the middle, ignored while a turn is still playing.
+    void ScrollIt(int32_t dir);
+    void ShooterSelectedEvent() const;
+
+    // The input area's pointer handlers.
+    void BeginDragEvent(engine::PointerEventData& data);
+    void DragEvent(engine::PointerEventData& data);
+    void EndDragEvent(engine::PointerEventData& data);
+    void ClickEnd(engine::PointerEventData& data);
+    void EmulateSwipe(engine::Vector2 dir);
+    void EmulateClick(engine::PointerEventData& data);
+
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::Text> shooterText;
+    std::vector<engine::Handle<CustomScrollSelectionIcon>> shooterIcons;
+    // The screen area whose taps count as carousel taps.
+    engine::Handle<engine::GameObject> inputDetection;
+    engine::Vector2 _input_start_pos{};
+    bool _dragInProgress = false;
 
     std::vector<ShooterData> _allExistingShooters;
     std::vector<ShooterData> _shootersInPossession;

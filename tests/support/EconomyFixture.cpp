@@ -1,0 +1,66 @@
+#include "support/EconomyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "backend/Authorization.h"
+#include "backend/Economy.h"
+#include "engine/HttpClient.h"
+#include "engine/JsonRecord.h"
+
+namespace testsupport {
+
+EconomyStandIn::EconomyStandIn() : savedUrl_(Economy::EconomyUrl), savedTimeout_(Economy::TimeoutSeconds) {
+    if (server.Start() <= 0) ADD_FAILURE() << "the economy stand-in could not listen on 127.0.0.1";
+    server.SetHoldTime(std::chrono::seconds(3));
+    Economy::EconomyUrl = server.BaseUrl() + "economy/";
+    Economy::TimeoutSeconds = 1;
+    Economy::Instance().Rebuild();
+    Authorization::Instance().Initialize(kUser);
+}
+
+EconomyStandIn::~EconomyStandIn() {
+    server.Stop();
+    Economy::EconomyUrl = savedUrl_;
+    Economy::TimeoutSeconds = savedTimeout_;
+    Economy::Instance().Rebuild();
+    Authorization::Instance().ResetForTests();
+}
+
+void EconomyStandIn::SetGems(int32_t gems) {
+    standin::EconomyPaths::SetBalance(server.players(), kUser, "Gem", gems);
+}
+
+int32_t EconomyStandIn::Gems() {
+    return standin::EconomyPaths::BalanceOf(server.players(), kUser, "Gem");
+}
+
+void EconomyStandIn::SetInventory(const std::vector<PlayerInventoryItem>& items) {
+    standin::EconomyPaths::SetInventory(server.players(), kUser, engine::JsonRecord::ToJson(items));
+}
+
+std::vector<PlayerInventoryItem> EconomyStandIn::Inventory() {
+    auto items = engine::JsonRecord::Parse<std::vector<PlayerInventoryItem>>(
+        standin::EconomyPaths::Inventory(server.players(), kUser).dump());
+    return items ? *items : std::vector<PlayerInventoryItem>{};
+}
+
+bool EconomyStandIn::Settle(engine::App& app, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    int quietFrames = 0;
+    // A few quiet frames in a row: the answer's continuations hop through the main thread's queue.
+    while (quietFrames < 5) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        app.Step(1.0 / 60.0);
+        if (engine::HttpClient::InFlight() == 0) {
+            ++quietFrames;
+        } else {
+            quietFrames = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
+}  // namespace testsupport
