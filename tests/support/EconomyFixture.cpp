@@ -47,18 +47,22 @@ std::vector<PlayerInventoryItem> EconomyStandIn::Inventory() {
 }
 
 bool EconomyStandIn::Settle(engine::App& app, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + timeout;
     int quietFrames = 0;
-    // A few quiet frames in a row: the answer's continuations hop through the main thread's queue.
-    while (quietFrames < 5) {
-        if (std::chrono::steady_clock::now() > end) return false;
+    Clock::time_point quietSince = Clock::now();
+    // Quiet for a few frames and some wall time in a row: an answer's continuation hops through a
+    // worker and the main thread's queue before it sends the next request, and a loaded machine
+    // can hold that hop for longer than a few fast frames.
+    while (quietFrames < 5 || Clock::now() - quietSince < std::chrono::milliseconds(50)) {
+        if (Clock::now() > end) return false;
         app.Step(1.0 / 60.0);
         if (engine::HttpClient::InFlight() == 0) {
-            ++quietFrames;
+            if (quietFrames++ == 0) quietSince = Clock::now();
         } else {
             quietFrames = 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
