@@ -6,6 +6,7 @@
 
 #include "foundation/KLocalization.h"
 #include "map/chapters/KChapters.h"
+#include "map/chapters/KPopupChapters.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -178,6 +179,37 @@ TEST_F(ChaptersTest, AChapterIsAnnouncedOnceWhenItsLastStarArrives) {
     KSceneMap::chapterCompleted = 0;
     KSceneMap::ShowNewChaptersFlag();
     EXPECT_EQ(KSceneMap::chapterCompleted, 3);
+}
+
+TEST_F(ChaptersTest, ThePopupOpensTheChaptersUpToTheNextLevelAndFeaturesTheOneToPlay) {
+    const struct {
+        const char* what;
+        int32_t scored;  // levels 1 to this at three stars
+        int32_t chapterCompleted;
+        int32_t unlocked, featured;
+        const char *card1, *card2;
+    } cases[] = {
+        {"nothing scored", 0, 0, 1, 1, "InProgressDefaultState", "LockedDefaultState"},
+        {"within chapter 1", 4, 0, 1, 1, "InProgressDefaultState", "LockedDefaultState"},
+        // 10 closes a part and is not the last level: the next chapter is featured.
+        {"chapter 1 done", 10, 0, 2, 2, "CompletedDefaultState", "InProgressDefaultState"},
+        {"chapter 1 just completed", 10, 1, 2, 1, "FromInProgressToCompletedTransition", "InProgressDefaultState"},
+        {"one short of chapter 2's end", 24, 0, 2, 2, "CompletedDefaultState", "InProgressDefaultState"},
+        {"chapter 2 done", 25, 0, 3, 3, "CompletedDefaultState", "CompletedDefaultState"},
+        // The last level closes the last part, and there is no chapter after it.
+        {"every level", 100, 0, 6, 6, "CompletedDefaultState", "CompletedDefaultState"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompleteLevels(c.scored);
+        KChapters::ResetChapters();
+        KChapters::SetChapterStarsFromLevelScores();
+        const auto& table = KChapters::Chapters();
+        EXPECT_EQ(KPopupChapters::UnlockedCount(), c.unlocked);
+        EXPECT_EQ(KPopupChapters::FeaturedChapter(c.chapterCompleted), c.featured);
+        EXPECT_EQ(KPopupChapters::CardState(table.at(1), c.unlocked, c.chapterCompleted), c.card1);
+        EXPECT_EQ(KPopupChapters::CardState(table.at(2), c.unlocked, c.chapterCompleted), c.card2);
+    }
 }
 
 TEST_F(ChaptersTest, AnIndexAtOrPastTheLastBoundaryStaysOnTheLastMapPart) {
