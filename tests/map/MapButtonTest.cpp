@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/hud/KAnimatedPinHandler.h"
 #include "map/hud/KMapButton.h"
 #include "support/EngineFixture.h"
 
@@ -184,6 +186,37 @@ TEST_F(MapButtonTest, TheBossPinMovesItsStarsAndNumberUp) {
     EXPECT_EQ(pin->starsRoot.get()->transform().localPosition().y, 57);
     EXPECT_EQ(pin->LevelNumber.get()->transform().localPosition().y, 20);
     EXPECT_FALSE(Shown(pin->LevelType));
+}
+
+TEST_F(MapButtonTest, TheOwlStandsOverTheMiddleStarAtThePinsDepth) {
+    engine::Templates::Register("TestOwl", [](GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    pin->gameObject().transform().SetLocalPosition({0, 0, -4});
+    pin->EmptyStars[1].get()->transform().SetPosition({3, 2, 0});
+    GameObject* owls = GameObject::Create("Owls", canvas);
+    owls->transform().SetLocalPosition({0, 0, 9});
+
+    GameObject* owl = pin->SetVaduOnPin("TestOwl", owls);
+    ASSERT_NE(owl, nullptr);
+    EXPECT_EQ(owl->name(), "vaduOnPinInst");
+    EXPECT_EQ(owl->transform().parent(), &owls->transform());
+    EXPECT_NEAR(owl->transform().position().x, 3, 1e-4);
+    EXPECT_NEAR(owl->transform().position().y, 2.05, 1e-4);
+    EXPECT_EQ(owl->transform().localPosition().z, -4);
+    EXPECT_EQ(pin->SetVaduOnPin("NoSuchOwl", owls), nullptr);
+    engine::Templates::Unregister("TestOwl");
+}
+
+TEST_F(MapButtonTest, AnAnimatedCopyBringsThePinBackAndGoes) {
+    pin->gameObject().SetActive(false);
+    GameObject* copy = GameObject::Create("PinCopy", canvas);
+    auto* handler = copy->AddComponent<KAnimatedPinHandler>();
+    handler->prevLvlButton = pin->gameObject().handle();
+    handler->BringOldPinBack();
+    EXPECT_TRUE(pin->gameObject().activeSelf());
+    auto alive = copy->handle();
+    handler->DestroyMe();
+    Frames(1);
+    EXPECT_EQ(alive.get(), nullptr);
 }
 
 }  // namespace

@@ -190,6 +190,25 @@ void KMapButton::SetChestLocation(int32_t slot, int32_t mapPart) {
     if (slot == 3) Anchor(chest, {-149, -24});
 }
 
+engine::GameObject* KMapButton::SetVaduOnPin(const std::string& owlTemplate, engine::GameObject* parent) {
+    engine::GameObject* owl = engine::Templates::Instantiate(owlTemplate, parent);
+    if (!owl) return nullptr;
+    engine::Transform& at = owl->transform();
+    at.SetLocalRotation(0);
+    if (auto* slot = EmptyStars[1].get()) {
+        engine::Vector3 above = slot->transform().position();
+        above.y += 0.05f;
+        at.SetPosition(above);
+    }
+    // Drawn at the pin's own depth, whatever the parent's.
+    engine::Vector3 local = at.localPosition();
+    local.z = gameObject().transform().localPosition().z;
+    at.SetLocalPosition(local);
+    if (auto* animator = owl->GetComponent<engine::Animator>()) animator->Play("VaduStanding");
+    owl->SetName("vaduOnPinInst");
+    return owl;
+}
+
 void KMapButton::ShowQuestionMark(engine::SpritePtr sprite) {
     if (auto* button = mapButton.get()) button->SetInteractable(false);
     SetLevelNumber(false);

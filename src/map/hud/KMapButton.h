@@ -67,6 +67,9 @@ public:
     void SetChest(bool opened);
     // Two slots of map part 3 carry their chest elsewhere on the art.
     void SetChestLocation(int32_t slot, int32_t mapPart);
+    // The owl, made from its template under `parent`, standing over the middle star slot; the
+    // caller keeps it and destroys it when the owl moves on. Nullptr when the template is unknown.
+    engine::GameObject* SetVaduOnPin(const std::string& owlTemplate, engine::GameObject* parent);
     void ShowQuestionMark(engine::SpritePtr sprite);
     void HideQuestionMark();
 
