@@ -1,17 +1,41 @@
 #include "map/scene/KSceneMap.h"
 
-#include <algorithm>
 #include <string>
 
 #include "foundation/KGameSettings.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 int32_t KSceneMap::GetMapPart(int32_t levelIndex) {
     if (levelIndex == 0) return currentMapPart;
-    const std::vector<int32_t>& firsts = KGameSettings::mapLevelParts();
-    return static_cast<int32_t>(std::upper_bound(firsts.begin(), firsts.end(), levelIndex) - firsts.begin());
+    const std::vector<int32_t>& bounds = KGameSettings::mapLevelParts();
+    // Part i starts at index b(i-1); an index at or past the last boundary stays on the last part,
+    // so levels beyond it (or "all scored") never ask for a part the game does not have.
+    for (size_t i = bounds.size(); i-- > 1;)
+        if (levelIndex >= bounds[i - 1]) return static_cast<int32_t>(i);
+    return 1;
+}
+
+void KSceneMap::ShowNewChaptersFlag() {
+    chapterCompleted = KPlayerPrefs::GetShowCompletedChaptersNumber();
+}
+
+void KSceneMap::IncrementShowNewChapters() {
+    KPlayerPrefs::SetShowNewChaptersFlag(KPlayerPrefs::GetShowNewChaptersNumber() + 1);
+}
+
+void KSceneMap::ResetStatics() {
+    currentMapPart = 1;
+    lastPlayedLevel = -1;
+    decreaseCurrentMapPart = false;
+    chapterCompleted = 0;
+    showGardenButtonInfo = false;
+    showGardenButtonBar = true;
+    alreadyShowedFirstDialogueEver = false;
+    showGoldVaultPopup = false;
+    goldVaultCompletedShown = false;
 }
 
 void KSceneMap::ToggleEnterNameIndicator() {

@@ -9,8 +9,8 @@
 #include "map/quests/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
 
-// The root component of the world map scene. For now what the player state reads of it: the live
-// map and whether it shows infinite lives.
+// The root component of the world map scene. For now what the player state and the chapters read
+// of it: the live map, whether it shows infinite lives, and the state that outlives the scene.
 class KSceneMap : public KScene {
 public:
     // The map scene's root while the scene exists; empty otherwise.
@@ -28,6 +28,8 @@ public:
     static inline int32_t lastPlayedLevel = -1;
     // The map shows the previous map part next time; set when a boss level ends.
     static inline bool decreaseCurrentMapPart = false;
+    // The chapter whose completion the chapters popup announces next; 0 for none.
+    static inline int32_t chapterCompleted = 0;
     // The garden-unlocked owl note is due.
     static inline bool showGardenButtonInfo = false;
     // The garden button's star bar may show.
@@ -46,8 +48,16 @@ public:
     void CheckGoldVaultPopup();
 
     // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
-    // (KGameSettings::mapLevelParts); index 0 gives the current map part.
+    // (KGameSettings::mapLevelParts); index 0 gives the current map part, an index past the last
+    // boundary the last part.
     static int32_t GetMapPart(int32_t levelIndex);
+
+    // Takes the stored chapter whose completion is still to be shown into chapterCompleted.
+    static void ShowNewChaptersFlag();
+    // One more new chapter waits to be shown (stored).
+    static void IncrementShowNewChapters();
+    // The statics above back to a fresh process's values, for tests.
+    static void ResetStatics();
 
     // lastPlayedLevel, first taken from the scored count; one less when it equals the number of
     // all levels, so it stays a level's index.
