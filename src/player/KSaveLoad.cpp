@@ -7,6 +7,8 @@
 #include "analytics/KAnalyticsController.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
+#include "engine/Routine.h"
+#include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
@@ -15,7 +17,10 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
+#include "shell/startup/KSceneLoading.h"
+#include "social/network/KSingletoneFacebook.h"
 
 namespace {
 
@@ -213,8 +218,22 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
             co_await service->KGetPlayerData(fetched);
         }
     }
-    // The social network's own data (and the web key-value store it carries) joins with the
-    // social wrapper's data load.
+    KSingletoneFacebook::Instance().LoadAllFacebookData();
+    if (!WebIsdataLoaded()) {
+        // Without the backend's copy the web store would start empty and overwrite the saved one
+        // on its first upload: the loading scene starts over once the player has read why.
+        KDebug::LogError("LOADING - the web record did not arrive from the backend");
+        InfoPopupUtil::ShowConnectionProblem();
+        auto popupOpen = [] {
+            const KSingletonePopupController* popups = KSingletonePopupController::Instance();
+            return popups && popups->IsAnyPopupOpened();
+        };
+        co_await engine::WaitWhile(popupOpen);
+        KSceneLoading::LoadScene("SceneLoadGame");
+        // The start-up that awaits this ends with the scene; it must not go on without a record.
+        co_await engine::WaitWhile([] { return true; });
+    }
+    if (playerDataFBSave != "null") KPlayerPrefs::SetPrefsForWeb(playerDataFBSave);
     const Player device = LoadUserFromDevice();
     KPlayer::quests = device.quests;
     try {

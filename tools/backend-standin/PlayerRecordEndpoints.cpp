@@ -78,9 +78,20 @@ Reply SaveUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
     return Reply::Envelope({{"Request", true}});
 }
 
+// The web build's players come from the social network, so every one of them has a record: an
+// id seen for the first time gets a new one. Its web key-value text always travels, empty when
+// none was saved, which tells the game that its copy arrived.
 Reply GetAllUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
-    std::optional<int64_t> player = players.Find(Identity::FromBody(body));
+    const Identity identity = Identity::FromBody(body);
+    auto web = body.find("isWeb");
+    const bool isWeb = web != body.end() && web->is_boolean() && web->get<bool>();
+    std::optional<int64_t> player = isWeb && !identity.socialId.empty() ? players.FindOrCreate(identity)
+                                                                         : players.Find(identity);
     if (!player) return Failed("no such player");
+    if (isWeb) {
+        MarkCreated(players, *player);
+        if (!players.Get(*player, "WebSave")) players.Set(*player, "WebSave", "");
+    }
     return Record(players, *player);
 }
 
