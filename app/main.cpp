@@ -35,6 +35,7 @@
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
+#include "map/scene/KSceneMap.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
 #include "platform/SocialNetwork.h"
@@ -101,6 +102,7 @@ void RegisterScenes() {
     KSceneLoadGame::Register();
     KScenePlay::Register();
     KIntroSceneController::Register();
+    KSceneMap::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else
