@@ -167,6 +167,7 @@ def effects():
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),
         "LevelComplete": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("G5", 3)], 0.1, "square", 0.25),
+        "Chapters": melody([("E5", 1), ("G5", 1), ("C6", 1), ("E6", 3)], 0.09, "sine", 0.35),
         # Loops: whole cycles so they repeat without a click.
         "BallRollIn": loop_exact(mix(noise(1.0, 0.25, 20, 0.95, 0.0), tone(55, 1.0, "sine", 0.2, 0, 0)), 1.0),
         "ColorBombFuse": loop_exact(noise(0.5, 0.3, 21, 0.2, 0.0), 0.5),
