@@ -11,6 +11,7 @@
 #include "gameplay/KMetaData.h"
 #include "map/chapters/KChapters.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/startup/KSceneLoading.h"
 
@@ -56,6 +57,8 @@ MapSceneTestBase::MapSceneTestBase(bool offscreen) : PlayerStateTest(80) {
     // A player who has seen the intro; tests of the intro clear it.
     KSceneMap::IntroPlayed(true);
     KSceneMap::_introPlayCalledOnce = true;
+    // And the new-map notice, which an old player gets once.
+    KPlayerPrefs::SetNewUIMapTutorialShown();
 }
 
 MapSceneTestBase::~MapSceneTestBase() {
