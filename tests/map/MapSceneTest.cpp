@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -226,6 +228,25 @@ TEST_F(MapSceneTest, AnchorsStepFourInDepthUpOrDownWithTheMap) {
         const engine::Vector3 previous = AnchorPosition(level - 1), here = AnchorPosition(level);
         EXPECT_EQ(here.z, previous.z + (here.y >= previous.y ? 4.f : -4.f)) << level;
     }
+}
+
+TEST_F(MapSceneTest, TheStarAwardOfAShippedPinPlaysItsClipAndSoundAboveTheMap) {
+    CompleteLevels(3);
+    Arrive(40);
+    KMapButton* pin = Pin(2);
+    const float one = pin->GetStarAnimLength(1), two = pin->GetStarAnimLength(2), three = pin->GetStarAnimLength(3);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, three);
+    auto& recorder = dynamic_cast<engine::AudioRecorder&>(engine::Audio::device());
+    recorder.Clear();
+    pin->PlayStarAnimation(2);
+    EXPECT_EQ(pin->starsAnimator->GetCurrentAnimatorStateInfo().name, "Pin2Star");
+    EXPECT_EQ(recorder.Played(), std::vector<std::string>{"FX/Sounds/Get2StarOnMap"});
+    EXPECT_EQ(pin->starsRoot->GetComponent<engine::Canvas>()->sortingOrder(), 3);
+    EXPECT_EQ(engine::GameObject::Find("MapCanvas")->GetComponent<engine::Canvas>()->sortingOrder(), 0)
+        << "only the pin's stars rise";
+    EXPECT_TRUE(Shown(pin->starAnimGlowRoot));
 }
 
 // ---- Part-switch buttons and the master level -------------------------------------------------
