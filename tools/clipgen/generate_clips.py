@@ -163,6 +163,10 @@ def effects():
         "collectStar1": star("C5"),
         "collectStar2": star("E5"),
         "collectStar3": star("G5"),
+        # The star award of a map pin, one chime per star.
+        "GetStarOnMap": star("E5"),
+        "Get2StarOnMap": seq(star("E5"), star("G5")),
+        "Get3StarOnMap": seq(star("E5"), star("G5"), star("C6")),
         "lvlSucceed": melody([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 3)], 0.1, "triangle", 0.4),
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),

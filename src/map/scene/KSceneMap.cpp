@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "engine/Engine.h"
@@ -394,8 +395,13 @@ void KSceneMap::BuildPins() {
     buttonsMap.clear();
     std::vector<std::string> errors;
     std::vector<GameObject*> anchors = SortedAnchors(mapAddon.get(), "LevelButton", 9, errors);
-    const int32_t firstChestSlot =
-        UserJourneyConfig::Instance() ? UserJourneyConfig::Instance()->levelInFirstChapterWhereFirstChestAppears : 3;
+    int32_t firstChestSlot = UserJourneyConfig{}.levelInFirstChapterWhereFirstChestAppears;
+    try {
+        if (const UserJourneyConfig* journey = UserJourneyConfig::Instance())
+            firstChestSlot = journey->levelInFirstChapterWhereFirstChestAppears;
+    } catch (const std::exception& ex) {
+        errors.push_back(std::string("user journey settings: ") + ex.what());
+    }
     const int32_t allLevels = KMetaData::GetNumberOfAllLevels();
     for (size_t i = 0; i < anchors.size(); ++i) {
         const int32_t slot = static_cast<int32_t>(i);

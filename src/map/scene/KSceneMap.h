@@ -179,6 +179,9 @@ public:
     // Shown once more than 9 levels have a score and the player still has no name.
     void ToggleEnterNameIndicator();
 
+    // Keeps the map's canvas deaf to the pointer until the engine reports the scene loaded.
+    engine::Routine BlockInputWhileLoading();
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -190,7 +193,6 @@ private:
     void DressPins();
     void EnableMapSwitchButtons();
     void StartIntroLook();
-    engine::Routine BlockInputWhileLoading();
     void ReportLoadError(const std::string& message);
 
     uint64_t sceneLoadedToken_ = 0;
