@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "foundation/KLocalization.h"
+#include "foundation/KGameSettings.h"
+#include "map/chapters/ChapterLevelData.h"
 #include "map/chapters/KChapters.h"
 #include "map/chapters/KPopupChapters.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "support/PlayerStateFixture.h"
+#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -234,6 +237,28 @@ TEST_F(ChaptersTest, AnIndexAtOrPastTheLastBoundaryStaysOnTheLastMapPart) {
     // Without the chapter data only the first two parts exist; an index past them stays on part 2.
     chapters.SetLevelCount(0);
     EXPECT_EQ(KSceneMap::GetMapPart(30), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped chapter data and pictures: every chapter without a picture of its own borrows one
+// that exists, and never the locked card's.
+TEST(ShippedChapterImagesTest, EveryChapterWithoutItsOwnPictureIsSentToOneThatExists) {
+    testsupport::ScopedAssetsFolder shipped(MARBLE_ASSETS_DIR);
+    ChapterLevelData::AssetEdited();
+    const std::vector<engine::SpritePtr> images = KPopupChapters::LoadChapterImages();
+    ASSERT_GE(images.size(), 2u) << "the locked card's picture and at least chapter 1's";
+    const int32_t chapters = KGameSettings::NumberOfChapters();
+    ASSERT_GT(chapters, 0);
+    for (int32_t n = 1; n <= chapters; ++n) {
+        if (static_cast<size_t>(n) < images.size()) continue;
+        const int32_t borrowed = ChapterLevelData::Instance().GetChapterMask(n);
+        EXPECT_GE(borrowed, 1) << "chapter " << n;
+        EXPECT_LT(static_cast<size_t>(borrowed), images.size()) << "chapter " << n;
+    }
+    ChapterLevelData::AssetEdited();
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/UIDriver.h"
 #include "foundation/KLocalization.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/LevelData.h"
+#include "levelflow/KPopupLevelComplete.h"
 #include "map/chapters/KChapters.h"
 #include "map/chapters/KPopupChapters.h"
 #include "map/scene/KSceneMap.h"
@@ -50,6 +53,8 @@ protected:
         for (const char* name : {"Chapters.wav", "Click1.wav", "PopupClose.wav"})
             fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name, assets / "Audio/FX/Sounds" / name,
                           fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(MARBLE_ASSETS_DIR) / "Resources/Game/LevelsDataJSON", assets / "Resources/Game/LevelsDataJSON",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         engine::SortingLayers::Define({"Default", "Popup"});
         KLocalization::SetTexts("EN", {{"levels", "Levels"},
                                        {"chapters", "Chapters"},
@@ -149,6 +154,35 @@ TEST_F(PopupChaptersTest, EveryChapterHasACardInItsLookAndTheRightChapterIsFeatu
         popups->HideAllPopups();
         Frames(2);
     }
+}
+
+TEST_F(PopupChaptersTest, WinningLevelTenAtThreeStarsCompletesChapterOneWhichTheNextPopupCelebrates) {
+    ScoreLevels(9, 3);
+    KChapters::ResetChapters();  // as the map's entry builds it
+    KChapters::SetChapterStarsFromLevelScores();
+    KMetaData::ResetForTests();
+    KMetaData::CurrentLevel(10);
+    LevelData entry;
+    ASSERT_TRUE(KMetaData::TryGetLevel(10, entry));
+    ASSERT_EQ(entry.scoreStars.size(), 3u);
+    auto* complete = engine::GameObject::Create("LevelComplete")->AddComponent<KPopupLevelComplete>();
+    complete->tempScore = entry.scoreStars[2];
+    complete->SaveScore();
+    ASSERT_EQ(complete->starsCollected, 3);
+    EXPECT_EQ(KSceneMap::chapterCompleted, 1);
+    EXPECT_EQ(KPlayerPrefs::GetShowCompletedChaptersNumber(), 1);
+    EXPECT_EQ(KPlayerPrefs::GetShowNewChaptersNumber(), 2) << "the end of a chapter, and its completion";
+
+    audio->Clear();
+    KPopupChapters* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Look(*Card(*popup, 1)), "completed enter");
+    EXPECT_EQ(Look(*Card(*popup, 2)), "progress enter");
+    EXPECT_EQ(popup->ChaptersScrollView->currentPage(), 0) << "the completed chapter is featured";
+    const auto played = audio->Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "FX/Sounds/Chapters"), 1);
+    EXPECT_EQ(KPlayerPrefs::GetShowNewChaptersNumber(), 0);
+    engine::GameObject::Destroy(&complete->gameObject());
 }
 
 TEST_F(PopupChaptersTest, CardsShrinkAndFadeWithTheirDistanceFromTheMiddle) {

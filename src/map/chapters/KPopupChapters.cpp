@@ -243,10 +243,16 @@ void KPopupChapters::CreateCards() {
             view->SetChapterLevels(KLocalization::Get("levels") + " " + std::to_string(chapter.startLevel) + "-" +
                                    std::to_string(chapter.endLevel));
             // Chapters past the pictures reuse the art of the chapter the recycle table names.
-            const auto own = static_cast<size_t>(n);
-            view->SetChapterImage(own < chapterImages.size()
-                                      ? image(own)
-                                      : image(static_cast<size_t>(ChapterLevelData::Instance().GetChapterMask(n))));
+            size_t picture = static_cast<size_t>(n);
+            if (picture >= chapterImages.size()) {
+                const int32_t borrowed = ChapterLevelData::Instance().GetChapterMask(n);
+                picture = borrowed > 0 ? static_cast<size_t>(borrowed) : chapterImages.size();
+                if (picture >= chapterImages.size())
+                    engine::Log::Error("KPopupChapters: chapter " + std::to_string(n) +
+                                       " has no picture and the recycle table sends it to none (" +
+                                       std::to_string(borrowed) + ")");
+            }
+            view->SetChapterImage(image(picture));
         } else {
             view->SetChapterImage(image(0));
         }
