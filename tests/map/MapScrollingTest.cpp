@@ -172,6 +172,23 @@ TEST_F(MapScrollingTest, TheNormalisedPositionIsKeptWithinTheMap) {
     EXPECT_NEAR(X(), boundary, 0.5f);
 }
 
+TEST_F(MapScrollingTest, TheMapDragsAndGlidesSideways) {
+    CompleteLevels(2);
+    Arrive(40);
+    const float start = X();
+    ASSERT_TRUE(driver->Drag("MapCanvas/MapScroll", {-240, 0}, 6)) << driver->lastError();
+    const float released = X();
+    EXPECT_LT(released, start - 100) << "the map follows the pointer";
+    EXPECT_FALSE(KSceneMap::mapRectIsDraging);
+    Frames(30);
+    const float glided = X();
+    EXPECT_LT(glided, released) << "and glides on after the release";
+    Frames(120);
+    EXPECT_NEAR(X(), glided, std::fabs(glided - released)) << "until it stops";
+    EXPECT_GE(X(), map->CalculateBoundary() - 0.5f);
+    EXPECT_EQ(map->backgroundRect->anchoredPosition().y, 0) << "never up or down";
+}
+
 // ---- The part-switch buttons ------------------------------------------------------------------
 
 TEST_F(MapScrollingTest, HoldingASwitchButtonHalfASecondSwitchesEvenOverAPopup) {
