@@ -234,11 +234,13 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
         co_await engine::WaitWhile([] { return true; });
     }
     if (playerDataFBSave != "null") KPlayerPrefs::SetPrefsForWeb(playerDataFBSave);
-    const Player device = LoadUserFromDevice();
+    Player device = LoadUserFromDevice();
+    // On the web any backend copy that carries a save counts as later than the device's; a record
+    // the backend made for a new player carries none, and the device's new player stays.
+    device.lastSaveTime = TimeConverter::ToStoredText(engine::DateTime::MinValue);
     KPlayer::quests = device.quests;
     try {
-        // On the web any fetched backend copy counts as later than the device's.
-        if (*backend) {
+        if (*backend && Player::SaveStamp((*backend)->lastSaveTime) > Player::SaveStamp(device.lastSaveTime)) {
             Player::SetKPlayerClass(**backend, device, true);
         } else {
             Player::SetKPlayerClass(device, device, false);
