@@ -92,6 +92,14 @@ TEST_F(KSaveLoadWebTest, AStoredPlayerGetsItsScoresAndItsWebStoreAndTheLoaderMay
     EXPECT_EQ(backend.Requests().front().Json().value("isWeb", false), true);
 }
 
+TEST_F(KSaveLoadWebTest, TheSceneSwitchersReloadRunsTheWebLoad) {
+    Seed({{"players", {{{"socialId", kSocialId}, {"data", {{"WebSave", R"({"privacyPolicyAccepted":true})"}}}}}}});
+    KSaveLoad::LoadPlayerDataFromStaticMethod();
+    ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
+    EXPECT_TRUE(KPlayerPrefs::GetPrivacyPolicyAccepted());
+    EXPECT_TRUE(KSaveLoad::Instance()->isUserLoadedFromDB);
+}
+
 TEST_F(KSaveLoadWebTest, ANewWebPlayerGetsAnEmptyRecordFromTheBackendAndStarts) {
     StartLoad();
     ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
