@@ -8,6 +8,7 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "engine/Routine.h"
+#include "engine/Scene.h"
 #include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -171,9 +172,7 @@ Player KSaveLoad::LoadUserFromDevice() {
 void KSaveLoad::LoadPlayerDataFromStaticMethod() {
     KSaveLoad* instance = Instance();
     if (!instance) return;
-    if (IsWebBuild())
-        KDebug::LogError("LOADING - the web build's load is not available; the mobile load runs");
-    instance->StartCoroutine(instance->LoadPlayerDataMobile());
+    instance->StartCoroutine(IsWebBuild() ? instance->LoadPlayerDataWeb() : instance->LoadPlayerDataMobile());
 }
 
 engine::Routine KSaveLoad::LoadPlayerDataMobile() {
@@ -229,16 +228,23 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
             return popups && popups->IsAnyPopupOpened();
         };
         co_await engine::WaitWhile(popupOpen);
+        // The start-up that awaits this ends with the scene; until then it must not go on
+        // without a record.
+        auto switched = std::make_shared<bool>(false);
+        const uint64_t token = engine::SceneManager::AddSceneLoaded([switched](const std::string&) { *switched = true; });
         KSceneLoading::LoadScene("SceneLoadGame");
-        // The start-up that awaits this ends with the scene; it must not go on without a record.
-        co_await engine::WaitWhile([] { return true; });
+        co_await engine::WaitUntil([switched] { return *switched; });
+        engine::SceneManager::RemoveSceneLoaded(token);
+        co_return;
     }
     if (playerDataFBSave != "null") KPlayerPrefs::SetPrefsForWeb(playerDataFBSave);
-    const Player device = LoadUserFromDevice();
+    Player device = LoadUserFromDevice();
+    // On the web any backend copy that carries a save counts as later than the device's; a record
+    // the backend made for a new player carries none, and the device's new player stays.
+    device.lastSaveTime = TimeConverter::ToStoredText(engine::DateTime::MinValue);
     KPlayer::quests = device.quests;
     try {
-        // On the web any fetched backend copy counts as later than the device's.
-        if (*backend) {
+        if (*backend && Player::SaveStamp((*backend)->lastSaveTime) > Player::SaveStamp(device.lastSaveTime)) {
             Player::SetKPlayerClass(**backend, device, true);
         } else {
             Player::SetKPlayerClass(device, device, false);

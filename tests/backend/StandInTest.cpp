@@ -227,6 +227,7 @@ TEST_F(StandInTest, ASeededPlayerIsStoredAndOneWithoutIdsWaitsForTheFirstUnknown
     ASSERT_TRUE(next);
     EXPECT_EQ(Inner(next)["Request"], true);
     EXPECT_FALSE(Inner(next).contains("Levels"));
+    EXPECT_EQ(Inner(next)["LastSaveTime"], "0001-01-01T00:00:00.0000000") << "never saved into";
     EXPECT_EQ(server.players().Find(Identity{"d4", "", ""}), server.players().Find(Identity{"", "desktop-abc", ""}));
 }
 

@@ -77,11 +77,14 @@ TEST_F(KSaveLoadWebTest, AStoredPlayerGetsItsScoresAndItsWebStoreAndTheLoaderMay
            {{{"socialId", kSocialId},
              {"data",
               {{"Levels", {{"1", {{"pointsCollected", 5000}, {"starsCollected", 3}}}}},
+               {"Lives", "2"},
+               {"LastSaveTime", "2026-12-01T10:00:00.0000000Z"},
                {"WebSave", R"({"privacyPolicyAccepted":true})"}}}}}}});
     ASSERT_FALSE(KPlayerPrefs::GetPrivacyPolicyAccepted()) << "nothing in the web store yet";
     StartLoad();
     ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
     EXPECT_EQ(KPlayer::GetLevelScoresCount(), 1);
+    EXPECT_EQ(KPlayer::lives, 2);
     EXPECT_TRUE(KPlayerPrefs::GetPrivacyPolicyAccepted()) << "the web store came with the record";
     EXPECT_TRUE(KLoadGameWeb::safeToLoadScene) << "the social data was read";
     EXPECT_EQ(KPlayer::myFBUser.fbID, kSocialId);
@@ -89,11 +92,20 @@ TEST_F(KSaveLoadWebTest, AStoredPlayerGetsItsScoresAndItsWebStoreAndTheLoaderMay
     EXPECT_EQ(backend.Requests().front().Json().value("isWeb", false), true);
 }
 
+TEST_F(KSaveLoadWebTest, TheSceneSwitchersReloadRunsTheWebLoad) {
+    Seed({{"players", {{{"socialId", kSocialId}, {"data", {{"WebSave", R"({"privacyPolicyAccepted":true})"}}}}}}});
+    KSaveLoad::LoadPlayerDataFromStaticMethod();
+    ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
+    EXPECT_TRUE(KPlayerPrefs::GetPrivacyPolicyAccepted());
+    EXPECT_TRUE(KSaveLoad::Instance()->isUserLoadedFromDB);
+}
+
 TEST_F(KSaveLoadWebTest, ANewWebPlayerGetsAnEmptyRecordFromTheBackendAndStarts) {
     StartLoad();
     ASSERT_TRUE(RunUntilReal([] { return Homescreen::userDataLoaded; }));
     EXPECT_EQ(KSaveLoad::Instance()->playerDataFBSave, "null");
     EXPECT_EQ(KPlayer::GetLevelScoresCount(), 0);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives) << "a new player's lives, not the empty record's";
     EXPECT_FALSE(KPlayerPrefs::GetPrivacyPolicyAccepted()) << "the privacy question is still to come";
     EXPECT_EQ(backend.players().PlayerCount(), 1);
 
