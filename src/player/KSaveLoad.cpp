@@ -233,7 +233,8 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
         auto switched = std::make_shared<bool>(false);
         const uint64_t token = engine::SceneManager::AddSceneLoaded([switched](const std::string&) { *switched = true; });
         KSceneLoading::LoadScene("SceneLoadGame");
-        co_await engine::WaitUntil([switched] { return *switched; });
+        auto sceneSwitched = [switched] { return *switched; };
+        co_await engine::WaitUntil(sceneSwitched);
         engine::SceneManager::RemoveSceneLoaded(token);
         co_return;
     }
