@@ -23,6 +23,7 @@
 #include "map/scene/KLoadingMapIndicator.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "support/DebugSwitch.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -356,6 +357,43 @@ TEST_F(MapSceneTest, AFreshStoreOnTheWebRoadGetsTheIntroLook) {
     EXPECT_FALSE(map->vaduOnPinInitialized->activeSelf()) << "the owl waits hidden on pin 6";
     EXPECT_EQ(Top(), PopupType::None);
     engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
+}
+
+TEST_F(MapSceneTest, EntryShowsTheNewMapNoticeOnceToOldPlayersAndSavesOnlyUnderTheDebugSwitch) {
+    struct Case {
+        const char* name;
+        int32_t scored;
+        bool noticeShownBefore, debug;
+        bool notice, init;
+    } cases[] = {
+        {"an old player", 3, false, false, true, false},
+        {"an old player who has seen it", 3, true, false, false, false},
+        {"a new player only has it stored", 2, false, false, false, false},
+        {"the debug switch saves on entry", 3, true, true, false, true},
+        {"but not with nothing scored", 0, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups->HideAllPopups();
+        Frames(1);
+        KPlayer::SetLevelScores({});
+        CompleteLevels(c.scored);
+        store().DeleteAll();
+        KSceneMap::IntroPlayed(true);
+        if (c.noticeShownBefore) KPlayerPrefs::SetNewUIMapTutorialShown();
+        saves.clear();
+        testsupport::DebugSwitch debug(c.debug);
+        Arrive();
+        EXPECT_EQ(Top() == PopupType::PopupGameUpdateMap, c.notice);
+        if (c.notice) {
+            EXPECT_TRUE(popups->popupStack.Top()->isNewType);
+        }
+        EXPECT_TRUE(KPlayerPrefs::GetNewUIMapTutorialShown());
+        bool init = false;
+        for (const auto& save : saves.saves()) init = init || save.description == "init";
+        EXPECT_EQ(init, c.init);
+        KSceneMap::instance = {};
+    }
 }
 
 // ---- Input and the way into a level --------------------------------------------------------------

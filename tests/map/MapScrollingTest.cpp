@@ -14,6 +14,8 @@
 #include "foundation/KGameSettings.h"
 #include "gameplay/KMetaData.h"
 #include "map/scene/KLoadingMapIndicator.h"
+#include "map/scene/KPointerListener.h"
+#include "engine/ui/PointerEventData.h"
 #include "player/KPlayer.h"
 #include "support/MapSceneFixture.h"
 
@@ -79,6 +81,36 @@ TEST_F(MapViewGeometryTest, TheGlideLandsExactlyOnItsTarget) {
     EXPECT_NEAR(X(), -700, 15);
     Frames(60);
     EXPECT_FLOAT_EQ(X(), -200);
+}
+
+TEST_F(MapViewGeometryTest, APointerListenerShowsItsPressedLookAndScrollsItsContentToATarget) {
+    engine::GameObject* holder = engine::GameObject::Create("Listener", &map->gameObject());
+    auto* listener = holder->AddComponent<KPointerListener>();
+    engine::GameObject* pressed = engine::GameObject::Create("Pressed", holder);
+    engine::GameObject* released = engine::GameObject::Create("Released", holder);
+    pressed->SetActive(false);
+    listener->root1 = pressed->handle();
+    listener->root2 = released->handle();
+    engine::PointerEventData event;
+    Frames(1);
+    EXPECT_FALSE(pressed->activeSelf()) << "nothing happens while released";
+    listener->OnPointerDown(event);
+    Frames(1);
+    EXPECT_TRUE(pressed->activeSelf());
+    EXPECT_FALSE(released->activeSelf());
+    listener->OnPointerUp(event);
+    EXPECT_FALSE(listener->_pressed);
+
+    engine::GameObject* target = engine::GameObject::Create("Target", &contentRt->gameObject());
+    auto* targetRt = target->AddComponent<engine::RectTransform>();
+    targetRt->SetAnchors({0, 0}, {0, 0});
+    targetRt->SetAnchoredPosition({1000, 300});
+    listener->scrollRect = map->scrollRect;
+    listener->contentPanel = contentRt->handle<engine::RectTransform>();
+    listener->SnapTo(*targetRt);
+    // The content moves by the target's offset from its origin (800, 240 at scale 0.8).
+    EXPECT_NEAR(contentRt->anchoredPosition().x, -800, 0.05f);
+    EXPECT_NEAR(contentRt->anchoredPosition().y, -240, 0.05f);
 }
 
 class MapScrollingTest : public testsupport::MapSceneTestBase {
@@ -170,6 +202,23 @@ TEST_F(MapScrollingTest, TheNormalisedPositionIsKeptWithinTheMap) {
     map->Update();
     EXPECT_FLOAT_EQ(map->scrollRect->horizontalNormalizedPosition(), 1);
     EXPECT_NEAR(X(), boundary, 0.5f);
+}
+
+TEST_F(MapScrollingTest, TheMapDragsAndGlidesSideways) {
+    CompleteLevels(2);
+    Arrive(40);
+    const float start = X();
+    ASSERT_TRUE(driver->Drag("MapCanvas/MapScroll", {-240, 0}, 6)) << driver->lastError();
+    const float released = X();
+    EXPECT_LT(released, start - 100) << "the map follows the pointer";
+    EXPECT_FALSE(KSceneMap::mapRectIsDraging);
+    Frames(30);
+    const float glided = X();
+    EXPECT_LT(glided, released) << "and glides on after the release";
+    Frames(120);
+    EXPECT_NEAR(X(), glided, std::fabs(glided - released)) << "until it stops";
+    EXPECT_GE(X(), map->CalculateBoundary() - 0.5f);
+    EXPECT_EQ(map->backgroundRect->anchoredPosition().y, 0) << "never up or down";
 }
 
 // ---- The part-switch buttons ------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #include "map/scene/MapArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Resources.h"
+#include "engine/render/Color32.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +38,26 @@ bool ReadColour(const std::string& text, engine::Color& out) {
     return true;
 }
 
+// Hills and tree crowns are drawn far larger than a pin: a finer disc keeps their edges smooth.
+engine::SpritePtr LargeDisc() {
+    static const engine::SpritePtr disc = [] {
+        constexpr int size = 256;
+        auto texture = engine::Texture2D::Create(size, size, "MapArtDisc");
+        const float r = size * 0.5f;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) - (r - 1);
+                const float alpha = std::clamp(0.5f - d, 0.f, 1.f);
+                texture->SetPixel(x, y, engine::Color32::From(engine::Color{1, 1, 1, alpha}));
+            }
+        texture->Apply();
+        return engine::Sprite::Create(texture, engine::Rect{0, 0, size, size}, {0.5f, 0.5f}, size);
+    }();
+    return disc;
+}
+
 engine::SpritePtr Shape(const std::string& shape) {
-    if (shape == "disc") return engine::Sprite::Disc();
+    if (shape == "disc") return LargeDisc();
     if (shape == "ring") return engine::Sprite::Ring();
     if (shape == "rounded") return engine::Sprite::RoundedBox(16);
     if (shape == "box") return engine::Sprite::Square();
