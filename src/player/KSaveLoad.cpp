@@ -8,7 +8,6 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "engine/Routine.h"
-#include "engine/Scene.h"
 #include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
@@ -172,7 +171,12 @@ Player KSaveLoad::LoadUserFromDevice() {
 void KSaveLoad::LoadPlayerDataFromStaticMethod() {
     KSaveLoad* instance = Instance();
     if (!instance) return;
-    instance->StartCoroutine(IsWebBuild() ? instance->LoadPlayerDataWeb() : instance->LoadPlayerDataMobile());
+    if (!IsWebBuild()) {
+        instance->StartCoroutine(instance->LoadPlayerDataMobile());
+    } else if (!webLoadRunning) {
+        // A failed web load changes scene itself: one at a time keeps the changes from multiplying.
+        instance->StartCoroutine(instance->LoadPlayerDataWeb());
+    }
 }
 
 engine::Routine KSaveLoad::LoadPlayerDataMobile() {
@@ -203,6 +207,10 @@ engine::Routine KSaveLoad::LoadPlayerDataMobile() {
 }
 
 engine::Routine KSaveLoad::LoadPlayerDataWeb() {
+    struct Running {
+        Running() { webLoadRunning = true; }
+        ~Running() { webLoadRunning = false; }
+    } running;
     auto backend = std::make_shared<std::optional<Player>>();
     isUserLoadedFromDB = false;
     KDBWebService* service = KDBWebService::Instance();
@@ -228,14 +236,8 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
             return popups && popups->IsAnyPopupOpened();
         };
         co_await engine::WaitWhile(popupOpen);
-        // The start-up that awaits this ends with the scene; until then it must not go on
-        // without a record.
-        auto switched = std::make_shared<bool>(false);
-        const uint64_t token = engine::SceneManager::AddSceneLoaded([switched](const std::string&) { *switched = true; });
+        // The web loader that awaits this sees the missing copy and stops; the new scene starts over.
         KSceneLoading::LoadScene("SceneLoadGame");
-        auto sceneSwitched = [switched] { return *switched; };
-        co_await engine::WaitUntil(sceneSwitched);
-        engine::SceneManager::RemoveSceneLoaded(token);
         co_return;
     }
     if (playerDataFBSave != "null") KPlayerPrefs::SetPrefsForWeb(playerDataFBSave);

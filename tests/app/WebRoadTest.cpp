@@ -27,6 +27,7 @@
 #include "levelflow/KPopupLevelComplete.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "map/chapters/KChapters.h"
+#include "map/chapters/KPopupChapters.h"
 #include "map/hud/KMapButton.h"
 #include "map/scene/KSceneMap.h"
 #include "platform/SocialNetwork.h"
@@ -136,6 +137,20 @@ TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWho
     // The back key does nothing on the map of the web build.
     driver->PressBack();
     for (int i = 0; i < 10; ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(Scene(), KSceneMap::kSceneName);
+
+    // The chapters popup over the map: chapter 1 featured, drawn larger on the map, and its Play
+    // closes it on the part shown.
+    Popups::Instance()->ShowPopupNow(PopupType::PopupChapters);
+    for (int i = 0; i < 40; ++i) app->Step(1.0 / 60.0);
+    KPopupChapters* chapters = TopPopup<KPopupChapters>();
+    ASSERT_NE(chapters, nullptr);
+    ASSERT_EQ(chapters->ChaptersObjects.size(), 5u);
+    EXPECT_EQ(chapters->ChaptersScrollView->currentPage(), 0);
+    EXPECT_FLOAT_EQ(chapters->ChaptersScrollView->transform().localScale().x, 1.3f);
+    chapters->ChaptersObjects[0]->chapterenterButton->onClick.Invoke();
+    for (int i = 0; i < 5; ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(Top(), PopupType::None);
     EXPECT_EQ(Scene(), KSceneMap::kSceneName);
 
     ASSERT_TRUE(driver->Click(PinPath(2))) << driver->lastError();
