@@ -22,6 +22,11 @@ THEMES = {
 }
 
 
+def darker(colour, f=0.7):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
+
+
 def width(levels):
     return 2 * MARGIN + (levels - 1) * SPACING
 
@@ -34,7 +39,8 @@ def background(part, levels):
     sky, hill, hill_dark, road = THEMES[part]
     w = width(levels)
     rnd = random.Random(part)
-    nodes = [{"name": "Sky", "pos": [0, 0], "pivot": [0, 0], "size": [w, HEIGHT], "shape": "box", "color": sky}]
+    nodes = [{"name": "Sky", "pos": [0, 0], "pivot": [0, 0], "size": [w, HEIGHT], "shape": "box", "color": sky},
+             {"name": "Ground", "pos": [0, 0], "pivot": [0, 0], "size": [w, 260], "shape": "box", "color": hill}]
     # Rolling hills along the bottom half.
     x = -200
     k = 0
@@ -44,15 +50,13 @@ def background(part, levels):
                       "shape": "disc", "color": hill_dark if k % 2 else hill})
         x += rnd.randint(260, 420)
         k += 1
-    nodes.append({"name": "Ground", "pos": [0, 0], "pivot": [0, 0], "size": [w, 260], "shape": "box",
-                  "color": hill})
     # Trees between the pins.
     for t in range(levels):
         tx = MARGIN + t * SPACING + SPACING / 2
         ty = rnd.randint(120, 230) if t % 2 else rnd.randint(940, 1080)
         nodes.append({"name": "Tree%d" % t, "pos": [tx, ty], "size": [26, 70], "shape": "box", "color": "#6b4226",
                       "children": [{"name": "Crown", "pos": [13, 95], "size": [90, 90], "shape": "disc",
-                                    "color": hill_dark}]})
+                                    "color": darker(hill_dark)}]})
     # The road: dots from pin to pin.
     dots = []
     for i in range(levels - 1):
