@@ -482,6 +482,20 @@ TEST_F(MapSceneTest, MissingArtOrLevelTableIsNamedAndThePartStaysPlayable) {
     }
 }
 
+TEST_F(MapSceneTest, APartThatReusesArtShowsTheArtTheReuseTableNames) {
+    chapters.SetAssetText(R"({"levelCount": 80, "chaptersRecycleMap": [{"Key": "5", "Value": 4}]})");
+    RemoveAsset("Resources/MapParts/Addons/MapAddons5.json");
+    RemoveAsset("Resources/MapParts/Bkg/MapBkg5.json");
+    CompleteLevels(70);
+    Arrive();
+    ASSERT_EQ(KSceneMap::currentMapPart, 5);
+    EXPECT_TRUE(map->loadErrors.empty()) << (map->loadErrors.empty() ? "" : map->loadErrors[0]);
+    EXPECT_EQ(map->mapAddon->name(), "MapAddons4");
+    EXPECT_EQ(map->mapBkg->name(), "MapBkg4");
+    EXPECT_EQ(map->buttonsMap.begin()->first, 61) << "the pins are part 5's";
+    EXPECT_EQ(map->buttonsMap.size(), 20u);
+}
+
 TEST_F(MapSceneTest, EveryShippedMapPartHasArtThroughTheReuseTable) {
     std::ifstream shipped(std::string(MARBLE_ASSETS_DIR) + "/Resources/Game/ChapterLevelData.json");
     std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
