@@ -17,6 +17,7 @@
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "map/chapters/KPopupChapters.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
@@ -150,6 +151,7 @@ void RegisterLevelScenes() {
     // Where the level's ways out arrive, and the popup that leads into the next one.
     Homescreen::Register();
     KPopupLevelPlay::RegisterTemplate();
+    KPopupChapters::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();

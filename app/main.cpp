@@ -36,6 +36,7 @@
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
+#include "map/scene/KSceneMap.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
 #include "platform/SocialNetwork.h"
@@ -102,6 +103,7 @@ void RegisterScenes() {
     KSceneLoadGame::Register();
     KScenePlay::Register();
     KIntroSceneController::Register();
+    KSceneMap::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else

@@ -25,6 +25,7 @@ struct Objects {
         {PreLevelBoosterType::RainbowRush, 15},
     };
     std::vector<int32_t> specialPinLevels = {6};
+    std::vector<int32_t> speciallevels = {1000, 2000, 3000};
     std::vector<int32_t> goldVaultAmountsNormal = {0, 1, 3, 6};
     std::vector<int32_t> goldVaultAmountsHard = {0, 2, 5, 10};
     std::vector<int32_t> potionToAdd = {1000, 2000, 5000, 10000};
@@ -70,6 +71,7 @@ std::string StoreUrl(std::string_view package) {
 // clang-format off
 std::map<PreLevelBoosterType, int32_t>& KGameSettings::minLevelsPreLevelBoosters() { return O().minLevelsPreLevelBoosters; }
 std::vector<int32_t>& KGameSettings::specialPinLevels() { return O().specialPinLevels; }
+std::vector<int32_t>& KGameSettings::speciallevels() { return O().speciallevels; }
 std::vector<int32_t>& KGameSettings::goldVaultAmountsNormal() { return O().goldVaultAmountsNormal; }
 std::vector<int32_t>& KGameSettings::goldVaultAmountsHard() { return O().goldVaultAmountsHard; }
 std::vector<int32_t>& KGameSettings::potionToAdd() { return O().potionToAdd; }

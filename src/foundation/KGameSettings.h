@@ -273,6 +273,8 @@ public:
     static constexpr int32_t& levelsPassedBeforeGoldVault = scalars_.levelsPassedBeforeGoldVault;
     // Levels whose map pin shows the owl's question mark; feature unlockers append theirs.
     static std::vector<int32_t>& specialPinLevels();
+    // Level numbers that take the special-level pin, without a number on it.
+    static std::vector<int32_t>& speciallevels();
 
     // ---- Gold vault, potions, stars and garden.
     static constexpr bool& goldVaultEnabled = scalars_.goldVaultEnabled;  // remote

@@ -14,6 +14,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "map/chapters/KChapters.h"
+#include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
 #include "ranking/KArenaData.h"
@@ -120,10 +121,14 @@ void KPopupLevelComplete::SaveScore() {
         }
         stored->second = LevelStats(std::max(previousScore, points), stars);
         highScoreShown = points > previousScore;
+        if (stars > oldstars) KChapters::SetChapterStarsForLevel(level, stars);
     } else {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
         KPlayer::starsCollected += starsCollected;
+        if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
+            KSceneMap::IncrementShowNewChapters();
+        KChapters::SetChapterStarsForLevel(level, starsCollected);
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsParameters.h"
+#include "engine/JsonRecord.h"
 #include "engine/Task.h"
 #include "platform/ScriptedReply.h"
 
@@ -21,6 +22,12 @@ public:
     virtual bool IsLoggedIn() const = 0;
     // The signed-in user's id; empty while signed out.
     virtual std::string UserId() const = 0;
+    // The signed-in user's profile as the network's graph answers it ("id", "first_name", ...);
+    // empty while signed out.
+    virtual engine::Json Profile() const {
+        if (!IsLoggedIn()) return engine::Json::object();
+        return engine::Json{{"id", UserId()}};
+    }
     // Asks the user to sign in; ends once the login has ended, faulted when it did not succeed.
     virtual engine::Task<void> LogIn() = 0;
     // Signs the user out; nothing when nobody is signed in.
@@ -41,6 +48,10 @@ public:
     engine::Task<void> Init() override { return engine::Task<void>::FromResult({}); }
     bool IsLoggedIn() const override { return !localUser_.empty(); }
     std::string UserId() const override { return localUser_; }
+    engine::Json Profile() const override {
+        if (localUser_.empty()) return engine::Json::object();
+        return engine::Json{{"id", localUser_}, {"first_name", "Player"}};
+    }
     engine::Task<void> LogIn() override {
         if (!localUser_.empty()) return engine::Task<void>::FromResult({});
         return engine::Task<void>::FromError("there is no social network on the desktop");

@@ -7,6 +7,8 @@
 #include "analytics/KAnalyticsController.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
+#include "engine/Routine.h"
+#include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeConverter.h"
@@ -15,7 +17,10 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
+#include "shell/startup/KSceneLoading.h"
+#include "social/network/KSingletoneFacebook.h"
 
 namespace {
 
@@ -166,9 +171,12 @@ Player KSaveLoad::LoadUserFromDevice() {
 void KSaveLoad::LoadPlayerDataFromStaticMethod() {
     KSaveLoad* instance = Instance();
     if (!instance) return;
-    if (IsWebBuild())
-        KDebug::LogError("LOADING - the web build's load is not available; the mobile load runs");
-    instance->StartCoroutine(instance->LoadPlayerDataMobile());
+    if (!IsWebBuild()) {
+        instance->StartCoroutine(instance->LoadPlayerDataMobile());
+    } else if (!webLoadRunning) {
+        // A failed web load changes scene itself: one at a time keeps the changes from multiplying.
+        instance->StartCoroutine(instance->LoadPlayerDataWeb());
+    }
 }
 
 engine::Routine KSaveLoad::LoadPlayerDataMobile() {
@@ -199,6 +207,10 @@ engine::Routine KSaveLoad::LoadPlayerDataMobile() {
 }
 
 engine::Routine KSaveLoad::LoadPlayerDataWeb() {
+    struct Running {
+        Running() { webLoadRunning = true; }
+        ~Running() { webLoadRunning = false; }
+    } running;
     auto backend = std::make_shared<std::optional<Player>>();
     isUserLoadedFromDB = false;
     KDBWebService* service = KDBWebService::Instance();
@@ -213,13 +225,29 @@ engine::Routine KSaveLoad::LoadPlayerDataWeb() {
             co_await service->KGetPlayerData(fetched);
         }
     }
-    // The social network's own data (and the web key-value store it carries) joins with the
-    // social wrapper's data load.
-    const Player device = LoadUserFromDevice();
+    KSingletoneFacebook::Instance().LoadAllFacebookData();
+    if (!WebIsdataLoaded()) {
+        // Without the backend's copy the web store would start empty and overwrite the saved one
+        // on its first upload: the loading scene starts over once the player has read why.
+        KDebug::LogError("LOADING - the web record did not arrive from the backend");
+        InfoPopupUtil::ShowConnectionProblem();
+        auto popupOpen = [] {
+            const KSingletonePopupController* popups = KSingletonePopupController::Instance();
+            return popups && popups->IsAnyPopupOpened();
+        };
+        co_await engine::WaitWhile(popupOpen);
+        // The web loader that awaits this sees the missing copy and stops; the new scene starts over.
+        KSceneLoading::LoadScene("SceneLoadGame");
+        co_return;
+    }
+    if (playerDataFBSave != "null") KPlayerPrefs::SetPrefsForWeb(playerDataFBSave);
+    Player device = LoadUserFromDevice();
+    // On the web any backend copy that carries a save counts as later than the device's; a record
+    // the backend made for a new player carries none, and the device's new player stays.
+    device.lastSaveTime = TimeConverter::ToStoredText(engine::DateTime::MinValue);
     KPlayer::quests = device.quests;
     try {
-        // On the web any fetched backend copy counts as later than the device's.
-        if (*backend) {
+        if (*backend && Player::SaveStamp((*backend)->lastSaveTime) > Player::SaveStamp(device.lastSaveTime)) {
             Player::SetKPlayerClass(**backend, device, true);
         } else {
             Player::SetKPlayerClass(device, device, false);

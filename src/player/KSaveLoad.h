@@ -33,6 +33,8 @@ public:
     static inline bool dataIsLoaded = false;
     // A load has installed a record into KPlayer.
     static inline bool recordInstalled = false;
+    // A web load is under way (the scene switcher starts no second one).
+    static inline bool webLoadRunning = false;
 
     // Stamps the save time and writes the whole record to the device before this returns; online
     // and with parts, sends them to the backend and writes the device copy again once the call
@@ -52,8 +54,10 @@ public:
     // The start-up load: device copy, then the backend copy when online, then the later of the two.
     engine::Routine LoadPlayerDataMobile();
     // The web build's start-up load, once the social login has named the player: the backend
-    // copy (or a new player's registration), then the later of it and the device copy, with
-    // nothing written back to the device.
+    // copy (or a new player's registration) with the web key-value store, then the later of it
+    // and the device copy, with nothing written back to the device. Without the backend's copy
+    // (WebIsdataLoaded false at the end) it shows the connection problem and, once that is
+    // closed, sends the game back to the loading scene.
     engine::Routine LoadPlayerDataWeb();
     bool WebIsdataLoaded() const { return !playerDataFBSave.empty(); }
     void Debug_LoadDebugUserData();

@@ -8,6 +8,7 @@
 
 #include "Identity.h"
 #include "PlayerStore.h"
+#include "Seed.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
 
@@ -187,6 +188,71 @@ TEST_F(StandInTest, SaveWebDataKeepsTheLatestTextPerSocialId) {
     }
     EXPECT_EQ(server.players().Get(*a, "WebSave"), "second");
     EXPECT_EQ(server.players().PlayerCount(), 2);
+}
+
+// The reply object inside the string envelope.
+nlohmann::json Inner(const httplib::Result& res) {
+    return nlohmann::json::parse(nlohmann::json::parse(res->body).get<std::string>());
+}
+
+std::string WebRead(const std::string& socialId, const std::string& deviceId) {
+    return nlohmann::json{{"allKeys", Pairs({{"deviceId", deviceId.c_str()}, {"facebookId", socialId.c_str()}})},
+                          {"playerData", nullptr},
+                          {"isWeb", true}}
+        .dump();
+}
+
+TEST_F(StandInTest, ASeededPlayerIsStoredAndOneWithoutIdsWaitsForTheFirstUnknownSocialId) {
+    const nlohmann::json description = nlohmann::json::parse(R"({"players": [
+        {"socialId": "known", "data": {"Lives": "2"}},
+        {"data": {"Levels": {"1": {"pointsCollected": 5000, "starsCollected": 3}}, "WebSave": "{}"}}]})");
+    ASSERT_EQ(standin::SeedPlayers(server.players(), description), std::nullopt);
+    EXPECT_EQ(server.players().PlayerCount(), 2);
+
+    auto known = Post("GetAllUserDataMultiKey", WebRead("known", "d1"));
+    ASSERT_TRUE(known);
+    EXPECT_EQ(Inner(known)["Lives"], "2");
+    EXPECT_EQ(Inner(known)["WebSave"], "") << "the web read always carries the web text";
+
+    // Signed out names no social id: the waiting player stays waiting.
+    auto signedOut = Post("GetAllUserDataMultiKey", WebRead("0", "d2"));
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(Inner(signedOut).contains("Levels"));
+    auto local = Post("GetAllUserDataMultiKey", WebRead("desktop-abc", "d4"));
+    ASSERT_TRUE(local);
+    EXPECT_EQ(Inner(local)["Levels"], R"({"1":{"pointsCollected":5000,"starsCollected":3}})");
+    EXPECT_EQ(Inner(local)["WebSave"], "{}");
+    // Taken once: the next new id gets a record of its own.
+    auto next = Post("GetAllUserDataMultiKey", WebRead("desktop-xyz", "d5"));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Inner(next)["Request"], true);
+    EXPECT_FALSE(Inner(next).contains("Levels"));
+    EXPECT_EQ(Inner(next)["LastSaveTime"], "0001-01-01T00:00:00.0000000") << "never saved into";
+    EXPECT_EQ(server.players().Find(Identity{"d4", "", ""}), server.players().Find(Identity{"", "desktop-abc", ""}));
+}
+
+TEST_F(StandInTest, ABadSeedIsRefusedWithItsReasonAndStoresNothing) {
+    struct Case {
+        const char* description;
+        const char* reason;
+    } cases[] = {
+        {R"([])", "no \"players\" list"},
+        {R"({"players": [{"data": {}}, 3]})", "player 2: not an object"},
+        {R"({"players": [{"socialId": 7, "data": {}}]})", "player 1: socialId is not a text"},
+        {R"({"players": [{"socialId": "0", "data": {}}]})", "player 1: social id \"0\" names nobody"},
+        {R"({"players": [{"socialId": "a"}]})", "player 1: no \"data\" object"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(standin::SeedPlayers(server.players(), nlohmann::json::parse(c.description)), c.reason)
+            << c.description;
+    }
+    EXPECT_EQ(server.players().PlayerCount(), 0);
+    EXPECT_NE(standin::SeedPlayersFromFile(server.players(), "/nonexistent/seed.json"), std::nullopt);
+}
+
+TEST_F(StandInTest, TheShippedWebPlayerSeedLoads) {
+    ASSERT_EQ(standin::SeedPlayersFromFile(server.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"), std::nullopt);
+    EXPECT_EQ(server.players().PlayerCount(), 1);
 }
 
 TEST_F(StandInTest, StopFreesThePortAndStartCanRunAgain) {

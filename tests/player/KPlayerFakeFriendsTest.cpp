@@ -61,11 +61,12 @@ TEST_F(KPlayerFakeFriendsTest, TenFriendsWithScoresBetweenTheTwoAndThreeStarThre
 }
 
 TEST_F(KPlayerFakeFriendsTest, WithFewerLevelsThanTheLowestDrawTheFriendsStopAtTheLastButOne) {
-    chapters.SetLevelCount(30);
+    // On a map-part boundary: levels past the last one would belong to no level table.
+    chapters.SetLevelCount(40);
     KPlayer::MakeFakeFriends(Tables(), std::vector<std::string>{});
     ASSERT_EQ(KPlayer::fakeFriends.size(), 10u);
     for (const KFBUser& user : KPlayer::fakeFriends) {
-        EXPECT_EQ(user.maxLevel, 29);
+        EXPECT_EQ(user.maxLevel, 39);
         EXPECT_EQ(user.profilePictureSprite, "") << "no avatars to give";
     }
 }

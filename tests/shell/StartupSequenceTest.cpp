@@ -401,6 +401,8 @@ TEST_F(StartupSequenceTest, TheReSyncWaitsWhileAStateSyncRuns) {
 TEST_F(StartupSequenceTest, TheWebLoaderWaitsForTheSocialLoginAndEndsOnTheMap) {
     testsupport::ScopedPlatform web(PlatformInfo::Platform::Web);
     AcceptPrivacy();
+    // The web start needs the backend's copy of the web store; every call answers with it.
+    backend.AnswerAtOnce(false, R"({"Request": true, "WebSave": "{\"privacyPolicyAccepted\":true}"})");
     social->reply.answer = FakeAnswer::AtOnce;
     Start();
     Frames(60);

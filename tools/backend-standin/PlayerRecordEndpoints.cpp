@@ -62,11 +62,15 @@ bool StorePairs(const nlohmann::json& body, const char* member, PlayerStore& pla
 }
 
 // The player's whole record: every stored part by name, the creation date and the server clock.
-Reply Record(PlayerStore& players, int64_t player) {
+nlohmann::json RecordObject(PlayerStore& players, int64_t player) {
     nlohmann::json reply = {{"Request", true}};
     for (const auto& [name, value] : players.GetAll(player)) reply[name] = value;
     reply["ServerDataTime"] = UtcNowText();
-    return Reply::Envelope(reply);
+    return reply;
+}
+
+Reply Record(PlayerStore& players, int64_t player) {
+    return Reply::Envelope(RecordObject(players, player));
 }
 
 Reply SaveUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
@@ -78,10 +82,24 @@ Reply SaveUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
     return Reply::Envelope({{"Request", true}});
 }
 
+// The web build's players come from the social network, so every one of them has a record: an
+// id seen for the first time gets a new one. Its web key-value text always travels, empty when
+// none was saved, which tells the game that its copy arrived.
 Reply GetAllUserDataMultiKey(const nlohmann::json& body, PlayerStore& players) {
-    std::optional<int64_t> player = players.Find(Identity::FromBody(body));
+    const Identity identity = Identity::FromBody(body);
+    auto web = body.find("isWeb");
+    const bool isWeb = web != body.end() && web->is_boolean() && web->get<bool>();
+    std::optional<int64_t> player = isWeb && !identity.socialId.empty() ? players.FindOrCreate(identity)
+                                                                         : players.Find(identity);
     if (!player) return Failed("no such player");
-    return Record(players, *player);
+    if (!isWeb) return Record(players, *player);
+    MarkCreated(players, *player);
+    if (!players.Get(*player, "WebSave")) players.Set(*player, "WebSave", "");
+    nlohmann::json record = RecordObject(players, *player);
+    // A record nothing was saved into yet says so with the earliest save time, so that the
+    // game keeps the new player it made on the device.
+    if (!record.contains("LastSaveTime")) record["LastSaveTime"] = "0001-01-01T00:00:00.0000000";
+    return Reply::Envelope(record);
 }
 
 // A device seen for the first time is a new game; a known one is not.

@@ -101,7 +101,20 @@ std::optional<int64_t> PlayerStore::FindLocked(const Identity& identity) {
         find.Bind(1, std::string(kind)).Bind(2, value);
         if (find.Step()) return find.Int(0);
     }
-    return std::nullopt;
+    if (identity.socialId.empty() || waiting_.empty()) return std::nullopt;
+    const int64_t adopted = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    BindLocked(adopted, identity);
+    return adopted;
+}
+
+int64_t PlayerStore::CreateWaitingForSocialId() {
+    std::lock_guard lock(mutex_);
+    Statement create(db_, "INSERT INTO players DEFAULT VALUES");
+    create.Step();
+    const int64_t player = sqlite3_last_insert_rowid(db_);
+    waiting_.push_back(player);
+    return player;
 }
 
 void PlayerStore::BindLocked(int64_t player, const Identity& identity) {

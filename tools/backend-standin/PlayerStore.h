@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Identity.h"
 
@@ -24,9 +25,13 @@ public:
     PlayerStore(const PlayerStore&) = delete;
     PlayerStore& operator=(const PlayerStore&) = delete;
 
+    // A social id the store does not know takes over the oldest player waiting for one.
     std::optional<int64_t> Find(const Identity& identity);
     // Nothing when the identity names no key at all.
     std::optional<int64_t> FindOrCreate(const Identity& identity);
+    // A player without keys, kept for the first social id that asks (a stored player for a
+    // social login whose id is only known when it signs in). Forgotten when the store closes.
+    int64_t CreateWaitingForSocialId();
 
     void Set(int64_t player, const std::string& name, const std::string& value);
     std::optional<std::string> Get(int64_t player, const std::string& name);
@@ -42,6 +47,7 @@ private:
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
+    std::vector<int64_t> waiting_;
 };
 
 }  // namespace standin

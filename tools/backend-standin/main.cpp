@@ -1,6 +1,7 @@
 // backend-standin: the backend stand-in, run by hand.
 //
 //   backend-standin --port 8080 --db players.sqlite
+//   backend-standin --port 8080 --seed tools/backend-standin/players/web-level-1.json
 //   marble --backend http://127.0.0.1:8080/
 //
 // Faults can be asked for at start (--fault SaveWebData:timeout:2) or while it runs:
@@ -17,14 +18,16 @@
 #include <vector>
 
 #include "LiveOpsEndpoints.h"
+#include "Seed.h"
 #include "StandIn.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: backend-standin [--port P] [--db FILE] [--fault ENDPOINT:KIND[:TIMES]]... [--hold S]\n"
+    "usage: backend-standin [--port P] [--db FILE] [--seed FILE]... [--fault ENDPOINT:KIND[:TIMES]]... [--hold S]\n"
     "  --port P      port on 127.0.0.1 (default 8080; 0 picks a free one)\n"
     "  --db FILE     SQLite file of the players' data (default: in memory)\n"
+    "  --seed FILE   stores the players a JSON description names (tools/backend-standin/players/)\n"
     "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
     "                http-error or timeout, TIMES times (default 1; -1 for ever)\n"
     "  --hold S      seconds a timeout fault holds its answer (default 30)\n"
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     std::string db = ":memory:";
     std::vector<FaultArg> faults;
     std::string remoteConfigFile;
+    std::vector<std::string> seeds;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
         } else if (a == "--port" && hasValue && ParseInt(args[++i], port) && port >= 0) {
         } else if (a == "--db" && hasValue && !args[i + 1].empty()) {
             db = args[++i];
+        } else if (a == "--seed" && hasValue && !args[i + 1].empty()) {
+            seeds.push_back(args[++i]);
         } else if (a == "--hold" && hasValue && ParseInt(args[++i], holdSeconds) && holdSeconds >= 0) {
         } else if (a == "--fault" && hasValue && ParseFault(args[++i], fault)) {
             faults.push_back(fault);
@@ -114,6 +120,12 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
+        for (const std::string& seed : seeds) {
+            if (auto error = standin::SeedPlayersFromFile(server.players(), seed)) {
+                std::fprintf(stderr, "backend-standin: %s\n", error->c_str());
+                return 2;
+            }
+        }
         for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
         if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigs(ReadConfigs(remoteConfigFile)));
         if (server.Start(port) < 0) {

@@ -169,10 +169,15 @@ def effects():
         "collectStar1": star("C5"),
         "collectStar2": star("E5"),
         "collectStar3": star("G5"),
+        # The star award of a map pin, one chime per star.
+        "GetStarOnMap": star("E5"),
+        "Get2StarOnMap": seq(star("E5"), star("G5")),
+        "Get3StarOnMap": seq(star("E5"), star("G5"), star("C6")),
         "lvlSucceed": melody([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 3)], 0.1, "triangle", 0.4),
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),
         "LevelComplete": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("G5", 3)], 0.1, "square", 0.25),
+        "Chapters": melody([("E5", 1), ("G5", 1), ("C6", 1), ("E6", 3)], 0.09, "sine", 0.35),
         # Loops: whole cycles so they repeat without a click.
         "BallRollIn": loop_exact(mix(noise(1.0, 0.25, 20, 0.95, 0.0), tone(55, 1.0, "sine", 0.2, 0, 0)), 1.0),
         "ColorBombFuse": loop_exact(noise(0.5, 0.3, 21, 0.2, 0.0), 0.5),

@@ -49,6 +49,7 @@ public:
 
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
+    void SetVelocity(Vector2 v) { velocity_ = v; }
     // 0 at the left/bottom end, 1 at the right/top end.
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 p);

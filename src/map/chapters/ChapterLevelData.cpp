@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/KGameSettings.h"
+#include "map/chapters/KChapters.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ ChapterLevelData& ChapterLevelData::Instance() {
 void ChapterLevelData::AssetEdited() {
     Cached().reset();
     KGameSettings::ClearMapParts();
+    // The table was cut along the old boundaries.
+    KChapters::Clear();
 }
 
 int32_t ChapterLevelData::GetChapterMask(int32_t chapterValue) const {

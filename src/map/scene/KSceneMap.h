@@ -1,43 +1,113 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "map/quests/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
+#include "player/InGameResourceItem.h"
 
-// The root component of the world map scene. For now what the player state reads of it: the live
-// map and whether it shows infinite lives.
+class KMapButton;
+
+// The root component of the world map scene "SceneMap": one map part at a time, its art, one pin
+// per level, the heroine on the level to play next, the view scrolled over the art, and the
+// switches to the neighbouring parts. Its statics outlive the scene.
 class KSceneMap : public KScene {
 public:
+    static constexpr const char* kSceneName = "SceneMap";
+
+    // Where the view goes after a part change.
+    enum class SetScreenTo : int32_t { Default = 0, Begin = 1, End = 2, AlreadyVisitedPin = 3 };
+
     // The map scene's root while the scene exists; empty otherwise.
     static inline engine::Handle<KSceneMap> instance;
 
-    // The map's events sidebar, when the map has one.
-    engine::Handle<KQuestsSidebar> sideBar;
-    // The map shows infinite lives.
-    bool infinityLivesActive = false;
-    // The player has just reached 15 stars: the garden-opening potion plays on this map.
-    bool firstTime15Stars = false;
-    // The 1-based map part the map shows.
+    // ---- Process-wide state ------------------------------------------------------------------
     static inline int32_t currentMapPart = 1;
+    static inline int32_t lastMapPart = 1;
     // The zero-based level index that decides the map part on the next entry; -1 until known.
     static inline int32_t lastPlayedLevel = -1;
-    // The map shows the previous map part next time; set when a boss level ends.
+    // Show the part before the one lastPlayedLevel falls in, once (set when a boss level ends).
     static inline bool decreaseCurrentMapPart = false;
+    static inline bool playGardenAvailableAnimation = false;
+    // The start dialogue of map part 1 has been shown in this process.
+    static inline bool alreadyShowedFirstDialogueEver = false;
+    static inline bool givePotion = false;
+    static inline bool showRatePopup = false;
+    // The gold-vault popup is due once (raised every few won levels).
+    static inline bool showGoldVaultPopup = false;
+    static inline bool lastLevelCompleted = false;
     // The garden-unlocked owl note is due.
     static inline bool showGardenButtonInfo = false;
     // The garden button's star bar may show.
     static inline bool showGardenButtonBar = true;
-    // The start dialogue of map part 1 has been shown in this process.
-    static inline bool alreadyShowedFirstDialogueEver = false;
-    // The gold-vault popup is due once (raised every few won levels).
-    static inline bool showGoldVaultPopup = false;
+    static inline bool openAutomaticQuestPopup = false;
+    static inline bool secondGardenTutorialOver = false;
     // The full gold vault was announced in this process.
     static inline bool goldVaultCompletedShown = false;
+    // The intro decision has opened the first level once.
+    static inline bool _introPlayCalledOnce = false;
+    static inline SetScreenTo snapState = SetScreenTo::Default;
+    static inline bool chestMapOpening = false;
+    static inline InGameResourceItem chestMapReward{};
+    static inline bool questionMarkMapOpening = false;
+    // The map has completed its start sequence at least once in this process.
+    static inline bool firstEnterInMap = false;
+    // Newly completed chapters still to announce.
+    static inline int32_t chapterCompleted = 0;
+    // The map's scroll view is being dragged.
+    static inline bool mapRectIsDraging = false;
+    static inline int32_t countOfMapOpened = 0;
+
+    // ---- The scene ---------------------------------------------------------------------------
+    // The player has just reached 15 stars: the garden-opening potion plays on this map.
+    bool firstTime15Stars = false;
+    // The map shows infinite lives.
+    bool infinityLivesActive = false;
+
+    std::map<int32_t, engine::Handle<KMapButton>> buttonsMap;
+    std::string pin_goToLevel, pin_goToLevelChest, pin_goToLevelVizozud, pin_specialLevel;
+    std::vector<engine::Handle<engine::Button>> buttonsMapLoad;
+    std::vector<engine::SpritePtr> mapButtonsIcons;
+    // [0] the current-level marker, [1] the hard-level decoration.
+    std::vector<std::string> mapButtonsTemplates;
+    std::string vaduOnPinTemplate;
+    engine::Handle<engine::GameObject> vaduOnPinInitialized;
+    engine::Handle<engine::GameObject> vizozud_mapPin;
+    engine::Handle<engine::GameObject> playerBox;
+    engine::Handle<engine::GameObject> currentLevel;
+    engine::Handle<KMapButton> prevLevelButton;
+    bool avatarAnimating = false;
+    engine::Handle<engine::GameObject> mapAddon, mapBkg;
+    engine::Handle<engine::RectTransform> backgroundRect;
+    engine::Handle<engine::RectTransform> mapCanvas;
+    engine::Handle<engine::GameObject> HUD;
+    // The map's events sidebar, when the map has one.
+    engine::Handle<KQuestsSidebar> sideBar;
+    engine::Handle<engine::Button> masterLevelBtn;
+    bool forceOrientationFlag = false;
+    bool sceneNotLoaded = true;
+    engine::Handle<engine::GameObject> eventsRoot;
+    engine::Handle<engine::ScrollRect> scrollRect;
+    engine::Handle<engine::RectTransform> viewPort;
+    float boundary = 0;
+    // What went wrong building this map part (missing art or level table); empty when none.
+    std::vector<std::string> loadErrors;
+
+    engine::GameObject* EventsRoot() const { return eventsRoot.get(); }
+    engine::Button* MasterLevelBtn() const { return masterLevelBtn.get(); }
 
     // The map's gold-vault button and what it stands in, when the map has them.
     engine::Handle<engine::GameObject> goldVaultRoot;
@@ -45,13 +115,60 @@ public:
     // Brings the gold vault's state up to date and announces it when it is due.
     void CheckGoldVaultPopup();
 
-    // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
-    // (KGameSettings::mapLevelParts); index 0 gives the current map part.
-    static int32_t GetMapPart(int32_t levelIndex);
+    // ---- Entry -------------------------------------------------------------------------------
+    // Registers "SceneMap" and the pin art's templates.
+    static void Register();
+    // The scene's creation sequence, run once its objects are in place.
+    void CreateMap();
 
+    // The 1-based map part that holds a zero-based level index, from the map parts' boundaries
+    // (KGameSettings::mapLevelParts); index 0 gives the current map part, an index past the last
+    // boundary the last part.
+    static int32_t GetMapPart(int32_t levelIndex);
     // lastPlayedLevel, first taken from the scored count; one less when it equals the number of
     // all levels, so it stays a level's index.
     static int32_t GetLastPlayedLevel();
+    // Loads "SceneMap" on another map part; `action` runs once the switch is asked for.
+    static void LoadMapPart(int32_t mapPart, std::function<void()> action = {});
+    static bool IsOnLastChapter();
+    // A pin's action: the level start popup with lives, the more-lives popup without.
+    void LoadLevel(int32_t level);
+    // Places the heroine on the level to play next.
+    void SetPlayerToCurrentLevel(bool changeBackground);
+
+    // Whether the chapter-one intro is to run (and the first level's start popup when it is not).
+    static bool IntroAnimationPlay();
+    static bool IntroPlayed();
+    static void IntroPlayed(bool value);
+    static bool NewIntroPlayed();
+    static void NewIntroPlayed(bool value);
+    static bool NewIntroAnimationPlay();
+    static bool IsOldPlayer();
+    // 0 or 1: the popup manager's back-key block during the intro.
+    static void overideBackButton(int32_t value);
+
+    // Takes the stored chapter whose completion is still to be shown into chapterCompleted.
+    static void ShowNewChaptersFlag();
+    // One more new chapter waits to be shown (stored).
+    static void IncrementShowNewChapters();
+    // The statics above back to a fresh process's values, for tests.
+    static void ResetStatics();
+
+    // ---- The view ----------------------------------------------------------------------------
+    // The content's x when its right edge meets the view's right edge.
+    float CalculateBoundary();
+    // Centres the view on a pin's anchored position within the map's edges; a non-zero xCord
+    // puts the content there instead (not left of the boundary).
+    void SnapTo(float targetX, float targetY, bool animation, float xCord);
+    void SnapTo(SetScreenTo state);
+    void SetScreenToCurrentLevel(bool screenRotated);
+    void SetSnapToAvatar();
+    engine::Routine MoveBackground(engine::Vector2 target, float duration);
+    engine::Routine SetBackroundRect(float x, float y);
+    static engine::Vector2 GetLvlButtonPositionRelativeToMap(const KMapButton* pin);
+    // The position of `from` in the anchored coordinates of `to`.
+    static engine::Vector2 switchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to);
+    void SetMapSwitchButtonsPosition();
 
     // The end of the garden-opening potion animation: the owl tells of the garden, when the
     // 15 stars were just reached.
@@ -62,8 +179,22 @@ public:
     // Shown once more than 9 levels have a score and the player still has no name.
     void ToggleEnterNameIndicator();
 
-    void Awake() override { instance = handle<KSceneMap>(); }
-    void OnDestroy() override {
-        if (instance.get() == this) instance = {};
-    }
+    // Keeps the map's canvas deaf to the pointer until the engine reports the scene loaded.
+    engine::Routine BlockInputWhileLoading();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool ChooseMapPartAndLoadArt();
+    engine::GameObject* InstantiateArt(const std::string& path, bool addons);
+    void BuildPins();
+    void DressPins();
+    void EnableMapSwitchButtons();
+    void StartIntroLook();
+    void ReportLoadError(const std::string& message);
+
+    uint64_t sceneLoadedToken_ = 0;
+    engine::RoutineHandle moveRoutine_;
 };

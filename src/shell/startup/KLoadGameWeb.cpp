@@ -47,7 +47,11 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     while (!social.IsFbLoggedIn() || KPlayer::GetPlayerFBID() == "0") co_await WaitForSeconds(yieldTime);
     StartupTrace::Step("social login " + KPlayer::GetPlayerFBID());
     KPlayerPrefs::SetUserFBID();
-    if (KSaveLoad* saveLoad = KSaveLoad::Instance()) co_await saveLoad->LoadPlayerDataWeb();
+    if (KSaveLoad* saveLoad = KSaveLoad::Instance()) {
+        co_await saveLoad->LoadPlayerDataWeb();
+        // Without the player's record the load has sent the game back to the loading scene.
+        if (!saveLoad->WebIsdataLoaded()) co_return;
+    }
 
     StartupTrace::Step("web step 3");
     LiveOpsService* liveOps = LiveOpsService::Instance();

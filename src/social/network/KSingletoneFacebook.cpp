@@ -1,8 +1,13 @@
 #include "social/network/KSingletoneFacebook.h"
 
+#include <optional>
+
 #include "engine/Log.h"
+#include "foundation/PlatformInfo.h"
+#include "map/chapters/KChapters.h"
 #include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
+#include "social/network/KAFacebook.h"
 #include "shell/startup/KLoadGameWeb.h"
 
 void KSingletoneFacebook::StartInit() {
@@ -24,7 +29,34 @@ void KSingletoneFacebook::OnSdkReady(bool started) {
     }
     sdkInitialized = true;
     if (IsFbLoggedIn()) KPlayer::myFBUser.fbID = platform::SocialNetwork().UserId();
-    KLoadGameWeb::safeToLoadScene = true;
+}
+
+void KSingletoneFacebook::LoadAllFacebookData() {
+    engine::Json profile = platform::SocialNetwork().Profile();
+    if (profile.is_object() && !profile.empty()) {
+        KAFacebook::facebookData.clear();
+        for (const auto& [key, value] : profile.items()) KAFacebook::facebookData[key] = value;
+    }
+    GetFBDataRoutine();
+}
+
+void KSingletoneFacebook::GetFBDataRoutine() {
+    auto text = [](const char* key) -> std::optional<std::string> {
+        auto found = KAFacebook::facebookData.find(key);
+        if (found == KAFacebook::facebookData.end() || !found->second.is_string()) return std::nullopt;
+        return found->second.get<std::string>();
+    };
+    const std::optional<std::string> id = text("id");
+    const std::string& current = KPlayer::myFBUser.fbID;
+    if (!id) {
+        KPlayer::SetPlayerFBID("default");
+    } else if (*id != current) {
+        engine::Log::Warning("Social data of another account (" + *id + ") than the player's (" + current +
+                             "): its record is not installed");
+    }
+    KChapters::Chapters();
+    if (PlatformInfo::IsWebGLPlatform()) KLoadGameWeb::safeToLoadScene = true;
+    KPlayer::myFBUser.fbName = text("first_name").value_or("default");
 }
 
 void KSingletoneFacebook::CallFBLogIn() {

@@ -11,9 +11,15 @@ public:
     // The SDK has started (the title's social button waits for it).
     bool sdkInitialized = false;
 
-    // Starts the SDK. Once it is ready, a signed-in user becomes the player's social user and
-    // the social data is marked as read, which lets the web loader change scene.
+    // Starts the SDK. Once it is ready, a signed-in user becomes the player's social user.
     void StartInit();
+    // Takes the signed-in user's profile from the network and reads the social data from it;
+    // on the web build that lets the web loader change scene.
+    void LoadAllFacebookData();
+    // The social data of the profile in KAFacebook::facebookData. The cases that install another
+    // account's record (a switch of account, a first sign-in on this device) are not made here
+    // yet: they are logged and the rest of the data is read.
+    void GetFBDataRoutine();
     bool IsFbLoggedIn() const;
     // Starts the social network's login; a failure (offline, turned down) is logged and leaves
     // the player signed out. A login that succeeds makes the user the player's social user.

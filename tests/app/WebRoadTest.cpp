@@ -1,0 +1,217 @@
+// The web road onto the map, on the real scenes against the backend stand-in: a stored web player
+// starts, arrives on the map, and the map's pin leads into a level whose ways out go home; and the
+// `marble` executable answering as the web platform draws the map.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "LevelStart.h"
+#include "Seed.h"
+#include "engine/Engine.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PresentationBackend.h"
+#include "engine/ui/UIDriver.h"
+#include "foundation/ABTestingController.h"
+#include "foundation/FirebaseRemoteConfigHelper.h"
+#include "foundation/GamingServicesInitializer.h"
+#include "foundation/InternetConnectivity.h"
+#include "foundation/KGooglePlayService.h"
+#include "foundation/RemoteSettingsConfig.h"
+#include "gameplay/KEndLevel.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/KSceneGame.h"
+#include "integrations/UniversalDeepLinkListener.h"
+#include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/KPopupLevelPlay.h"
+#include "map/chapters/KChapters.h"
+#include "map/chapters/KPopupChapters.h"
+#include "map/hud/KMapButton.h"
+#include "map/scene/KSceneMap.h"
+#include "platform/SocialNetwork.h"
+#include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "player/KSaveLoad.h"
+#include "shell/popups/KPopup.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/Homescreen.h"
+#include "shell/startup/KLoadGameWeb.h"
+#include "shell/startup/KSceneLoadGame.h"
+#include "shell/startup/KSceneLoading.h"
+#include "shell/startup/KScenePlay.h"
+#include "social/network/KSingletoneFacebook.h"
+#include "support/BackendFixture.h"
+#include "support/ScopedAssetsFolder.h"
+#include "support/ScopedPlatform.h"
+
+using Popups = KSingletonePopupController;
+using PopupType = Popups::PopupType;
+
+namespace {
+
+void ResetStartUp() {
+    KSceneLoadGame::ResetForTests();
+    KSceneLoading::ResetForTests();
+    KGooglePlayService::ResetForTests();
+    GamingServicesInitializer::Instance().ResetForTests();
+    FirebaseRemoteConfigHelper::ResetForTests();
+    ABTestingController::ResetForTests();
+    InternetConnectivity::ResetForTests();
+    RemoteSettingsConfig::ResetForTests();
+    KSingletoneFacebook::Instance().ResetForTests();
+    KSaveLoad::ResetForTests();
+    if (KSaveLoad* saveLoad = KSaveLoad::Instance()) saveLoad->playerDataFBSave.clear();
+    KLoadGameWeb::safeToLoadScene = false;
+    UniversalDeepLinkListener::LoadingGameFinished = false;
+    KSceneMap::ResetStatics();
+    KMetaData::ResetForTests();
+    KChapters::Clear();
+    Homescreen::ResetForTests();
+}
+
+class WebRoadTest : public testsupport::BackendTest {
+protected:
+    WebRoadTest() {
+        ResetStartUp();
+        app->SetBackend(std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
+        driver = std::make_unique<engine::UIDriver>(*app);
+        EXPECT_EQ(standin::SeedPlayersFromFile(backend.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
+                  std::nullopt);
+        // What `marble --platform web` installs: the local player signed in to the social network.
+        platform::InstallSocialNetwork(std::make_unique<platform::DesktopSocialNetwork>("desktop-road"));
+        KSceneGame::DefineSortingLayers();
+        RegisterLevelScenes();
+        KSceneLoadGame::Register();
+        KScenePlay::Register();
+        KSceneMap::Register();
+        EnsurePopupManager();
+    }
+    ~WebRoadTest() override {
+        driver.reset();
+        platform::InstallSocialNetwork(nullptr);
+        ResetStartUp();
+        app->Shutdown();
+    }
+
+    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+    static PopupType Top() {
+        auto* popups = Popups::Instance();
+        auto top = popups ? popups->popupStack.Top() : nullptr;
+        return top ? top->type : PopupType::None;
+    }
+    template <class Popup>
+    static Popup* TopPopup() {
+        auto* popups = Popups::Instance();
+        auto top = popups ? popups->popupStack.Top() : nullptr;
+        return top && top->popupObject ? top->popupObject->GetComponent<Popup>() : nullptr;
+    }
+    bool RunToScene(const std::string& scene) {
+        return RunUntilReal([&] { return Scene() == scene; }, std::chrono::seconds(20));
+    }
+    std::string PinPath(int32_t level) const {
+        KSceneMap* map = KSceneMap::instance.get();
+        if (!map) return "";
+        auto it = map->buttonsMap.find(level);
+        return it == map->buttonsMap.end() || !it->second ? "" : it->second->gameObject().Path();
+    }
+
+    testsupport::ScopedPlatform web{PlatformInfo::Platform::Web};
+    std::unique_ptr<engine::UIDriver> driver;
+};
+
+TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWhoseWaysOutGoHome) {
+    engine::SceneManager::LoadScene(KSceneLoadGame::kSceneName);
+    ASSERT_TRUE(RunToScene(KSceneMap::kSceneName)) << "ended on " << Scene();
+    // The map takes input once the engine has reported it loaded.
+    for (int i = 0; i < 60; ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(KPlayer::GetLevelScoresCount(), 1) << "the stored player's level came from the backend";
+    EXPECT_TRUE(KPlayerPrefs::GetPrivacyPolicyAccepted()) << "from the stored web key-value text";
+    EXPECT_EQ(KSceneMap::currentMapPart, 1);
+    KSceneMap* map = KSceneMap::instance.get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(PinPath(2).empty());
+    EXPECT_EQ(map->currentLevel.get(), map->buttonsMap.at(2)->gameObject().parent()) << "the heroine on pin 2";
+
+    // The back key does nothing on the map of the web build.
+    driver->PressBack();
+    for (int i = 0; i < 10; ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(Scene(), KSceneMap::kSceneName);
+
+    // The chapters popup over the map: chapter 1 featured, drawn larger on the map, and its Play
+    // closes it on the part shown.
+    Popups::Instance()->ShowPopupNow(PopupType::PopupChapters);
+    for (int i = 0; i < 40; ++i) app->Step(1.0 / 60.0);
+    KPopupChapters* chapters = TopPopup<KPopupChapters>();
+    ASSERT_NE(chapters, nullptr);
+    ASSERT_EQ(chapters->ChaptersObjects.size(), 5u);
+    EXPECT_EQ(chapters->ChaptersScrollView->currentPage(), 0);
+    EXPECT_FLOAT_EQ(chapters->ChaptersScrollView->transform().localScale().x, 1.3f);
+    chapters->ChaptersObjects[0]->chapterenterButton->onClick.Invoke();
+    for (int i = 0; i < 5; ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(Top(), PopupType::None);
+    EXPECT_EQ(Scene(), KSceneMap::kSceneName);
+
+    ASSERT_TRUE(driver->Click(PinPath(2))) << driver->lastError();
+    ASSERT_TRUE(RunUntilReal([] { return Top() == PopupType::PopupLevelPlay; }));
+    TopPopup<KPopupLevelPlay>()->PlayButtonAction();
+    ASSERT_TRUE(RunToScene(KSceneGame::kSceneName));
+    EXPECT_EQ(KMetaData::CurrentLevel(), 2);
+
+    // A lost level's result panel closes onto the home screen.
+    for (int i = 0; i < 60; ++i) app->Step(1.0 / 60.0);
+    Popups::Instance()->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
+    app->Step(1.0 / 60.0);
+    ASSERT_NE(TopPopup<KPopup>(), nullptr);
+    TopPopup<KPopup>()->Hide();
+    ASSERT_TRUE(RunToScene(Homescreen::kSceneName));
+
+    // Level 2 again, won: its continue goes home too.
+    StartLevelScene(2);
+    ASSERT_TRUE(RunToScene(KSceneGame::kSceneName));
+    for (int i = 0; i < 60; ++i) app->Step(1.0 / 60.0);
+    KEndLevel::endGameCause = KEndLevel::EndGameCause::WIN;
+    KSceneGame::OpenPopupLevelComplete();
+    ASSERT_TRUE(RunUntilReal([] { return TopPopup<KPopupLevelComplete>() != nullptr; }));
+    TopPopup<KPopupLevelComplete>()->Continue();
+    ASSERT_TRUE(RunToScene(Homescreen::kSceneName));
+}
+
+// The executable, as the README runs it: the stand-in on a stored player, a fresh data folder.
+std::string Marble(const std::string& arguments) {
+    std::string output;
+    FILE* pipe = popen((std::string(MARBLE_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+class WebRoadCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(standin::SeedPlayersFromFile(server.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
+                  std::nullopt);
+        ASSERT_GT(server.Start(), 0);
+    }
+    standin::StandIn server;
+    testsupport::TempDir data;
+};
+
+TEST_F(WebRoadCommandTest, TheWebPlatformEndsOnTheMapWhileTheOtherRoadsStayAsTheyWere) {
+    const std::string shot = data.str() + "/map.png";
+    const std::string web = Marble("--platform web --backend " + server.BaseUrl() + " --headless --data " +
+                                   data.str() + "/web --frames 300 --screenshot " + shot);
+    EXPECT_NE(web.find("scene SceneMap, 300 frames"), std::string::npos) << web;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::string level = Marble("--level 2 --headless --frames 3 --data " + data.str() + "/level");
+    EXPECT_NE(level.find("scene SceneGame"), std::string::npos) << level;
+    const std::string phone = Marble("--headless --frames 600 --data " + data.str() + "/phone --input " +
+                                     testsupport::FixturePath("accept-privacy.txt"));
+    EXPECT_NE(phone.find("scene ScenePlay, 600 frames"), std::string::npos) << phone;
+}
+
+}  // namespace
