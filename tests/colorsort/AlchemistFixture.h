@@ -130,18 +130,6 @@ protected:
         return out;
     }
 
-    // Frames in real time until `done` or the time is up; the stand-in answers on its own thread.
-    template <class F>
-    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            app->Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     standin::StandIn backend;
     testsupport::GoldLedger ledger;
     platform::FakeConnectivityProbe* network = nullptr;

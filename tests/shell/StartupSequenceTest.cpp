@@ -149,18 +149,6 @@ protected:
     bool RunTo(const std::string& step, int maxFrames = 900) {
         return RunUntil([&] { return Reached(step); }, maxFrames);
     }
-    // Runs frames until `done()` or `timeout` of real time: the web scene switch waits for bundle
-    // downloads answered on the network's threads, which take wall time, not frames.
-    template <class F>
-    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            app->Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // The step that starts with `prefix`, or empty text.
     std::string StepStarting(const std::string& prefix) const {
         for (const auto& step : steps)
@@ -411,7 +399,9 @@ TEST_F(StartupSequenceTest, TheWebLoaderWaitsForTheSocialLoginAndEndsOnTheMap) {
     social->loggedIn = true;
     social->userId = "fb-42";
     KSingletoneFacebook::Instance().StartInit();
-    ASSERT_TRUE(RunUntilReal([] { return engine::SceneManager::ActiveSceneName() == "SceneMap"; }))
+    // The map part's bundle downloads answer on the network's threads: wall time, not frames.
+    ASSERT_TRUE(RunUntilReal([] { return engine::SceneManager::ActiveSceneName() == "SceneMap"; },
+                             std::chrono::seconds(30)))
         << testing::PrintToString(steps) << DumpLog();
     EXPECT_TRUE(Reached("social login fb-42"));
     EXPECT_TRUE(UniversalDeepLinkListener::LoadingGameFinished);

@@ -24,19 +24,6 @@ protected:
     void Send(const std::string& method, KDBWebService::Body body, KDBWebService::RequestDone done,
               float limit = KDBWebService::kRequestTimeLimit);
 
-    // Runs frames, in real time, until `done()` or `timeout`; the network answers on its own
-    // threads, so the frames have to wait for it.
-    template <class F>
-    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            app->Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     standin::StandIn backend;
 
 private:

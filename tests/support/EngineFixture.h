@@ -45,6 +45,18 @@ protected:
         }
         return done();
     }
+    // Runs frames, in real time, until `done()` or `timeout`: for work answered on other threads
+    // (the network, a stand-in), which takes wall time rather than frames.
+    template <class F>
+    bool RunUntilReal(F done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            app->Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
 
     TempDir data;
     engine::LogCapture log;
