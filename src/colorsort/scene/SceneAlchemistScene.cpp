@@ -22,6 +22,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
@@ -102,19 +103,10 @@ const Flask kFlasks[] = {
      Color::FromRGBA8(250, 190, 60)},
 };
 
-engine::RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 size, Vector2 position) {
-    auto* rt = o->GetComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& label, Vector2 anchor,
                            Vector2 size, Vector2 position) {
     GameObject* o = engine::DefaultControls::CreateButton(parent, name, label, size);
-    Place(o, anchor, size, position);
+    engine::PlaceAt(o, anchor, size, position);
     return o->GetComponent<engine::Button>();
 }
 
@@ -122,12 +114,12 @@ engine::Button* MakeButton(GameObject* parent, const char* name, const std::stri
 GameObject* Counter(GameObject* canvas, const char* name, Vector2 position, engine::SpritePtr icon, Color tint,
                     engine::Handle<engine::Text>& count) {
     GameObject* panel = engine::DefaultControls::CreateImage(canvas, name, {150, 64}, kPanel);
-    Place(panel, {0.5f, 1}, {150, 64}, position);
+    engine::PlaceAt(panel, {0.5f, 1}, {150, 64}, position);
     GameObject* image = engine::DefaultControls::CreateImage(panel, "Icon", {48, 48}, tint);
-    Place(image, {0, 0.5f}, {48, 48}, {8, 0});
+    engine::PlaceAt(image, {0, 0.5f}, {48, 48}, {8, 0});
     if (icon) image->GetComponent<engine::Image>()->SetSprite(icon);
     GameObject* text = engine::DefaultControls::CreateText(panel, "Count", "0", 32);
-    Place(text, {0, 0.5f}, {44, 48}, {58, 0});
+    engine::PlaceAt(text, {0, 0.5f}, {44, 48}, {58, 0});
     text->GetComponent<engine::Text>()->SetRaycastTarget(false);
     count = text->GetComponent<engine::Text>()->handle<engine::Text>();
     return panel;

@@ -1,5 +1,7 @@
 #include "engine/ui/Placement.h"
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -7,11 +9,15 @@ namespace engine {
 
 namespace {
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position, bool pivotAtAnchor) {
+RectTransform* RectOf(GameObject* object) {
     auto* rt = object->GetComponent<RectTransform>();
-    if (!rt) rt = object->AddComponent<RectTransform>();
+    return rt ? rt : object->AddComponent<RectTransform>();
+}
+
+RectTransform* Place(GameObject* object, Vector2 anchor, std::optional<Vector2> pivot, Vector2 size, Vector2 position) {
+    RectTransform* rt = RectOf(object);
     rt->SetAnchors(anchor, anchor);
-    if (pivotAtAnchor) rt->SetPivot(anchor);
+    if (pivot) rt->SetPivot(*pivot);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);
     return rt;
@@ -19,12 +25,23 @@ RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 size, Vector2 p
 
 }  // namespace
 
+RectTransform* PlaceWithPivot(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position) {
+    return Place(object, anchor, pivot, size, position);
+}
+
+RectTransform* Resize(GameObject* object, Vector2 size, Vector2 position) {
+    RectTransform* rt = RectOf(object);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
 RectTransform* PlaceAt(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    return Place(object, anchor, size, position, true);
+    return Place(object, anchor, anchor, size, position);
 }
 
 RectTransform* PlaceAtKeepingPivot(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    return Place(object, anchor, size, position, false);
+    return Place(object, anchor, std::nullopt, size, position);
 }
 
 GameObject* CreatePlaced(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {

@@ -16,6 +16,10 @@ class RectTransform;
 RectTransform* PlaceAt(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position);
 // The same with the pivot left as it is, for layouts that set or keep their own pivot.
 RectTransform* PlaceAtKeepingPivot(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position);
+// Anchors at `anchor` with the pivot at `pivot`.
+RectTransform* PlaceWithPivot(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position);
+// Size and offset only, for elements whose anchors and pivot are already as they should be.
+RectTransform* Resize(GameObject* object, Vector2 size, Vector2 position);
 // A new empty element named `name` under `parent`, placed as `PlaceAt` does.
 GameObject* CreatePlaced(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/MarbleArt.h"
@@ -43,19 +44,10 @@ SpritePtr QuestionMark() {
     return Sprite::Create(texture, engine::Rect{0, 0, size, size}, {0.5f, 0.5f}, 100);
 }
 
-RectTransform* Frame(GameObject* object, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    if (!rt) rt = object->AddComponent<RectTransform>();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 GameObject* Picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vector2 size, Vector2 position,
                     Color colour = Color::White()) {
     GameObject* object = GameObject::Create(name, parent);
-    Frame(object, size, position);
+    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, position);
     auto* image = object->AddComponent<Image>();
     image->SetSprite(std::move(sprite));
     image->SetColor(colour);
@@ -65,7 +57,7 @@ GameObject* Picture(GameObject* parent, const std::string& name, SpritePtr sprit
 
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
     GameObject* object = GameObject::Create(name, parent);
-    Frame(object, {0, 0}, position);
+    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, {0, 0}, position);
     return object;
 }
 
@@ -74,7 +66,7 @@ enum class PinKind { Normal, Chest, Boss, Special };
 void BuildPin(GameObject& root, PinKind kind) {
     const auto& icons = MapPinArt::Icons();
     const float size = kind == PinKind::Boss ? 130.f : 100.f;
-    Frame(&root, {size, size}, {0, 0});
+    engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {size, size}, {0, 0});
     GameObject* glow = Picture(&root, "GlowBehind", Sprite::Disc(), {size * 1.3f, size * 1.3f}, {0, 0},
                                Color{1, 1, 0.85f, 0.45f});
     GameObject* bossGlow = Picture(&root, "DesmodGlowBehind", Sprite::Disc(), {size * 1.45f, size * 1.45f}, {0, 0},
@@ -89,7 +81,7 @@ void BuildPin(GameObject& root, PinKind kind) {
     button->transition = Selectable::Transition::SpriteSwap;
 
     GameObject* number = DefaultControls::CreateText(&root, "LevelNumber", "", 40, Color::White());
-    Frame(number, {100, 56}, {2.75f, 5.3f});
+    engine::PlaceAtKeepingPivot(number, {0.5f, 0.5f}, {100, 56}, {2.75f, 5.3f});
     number->GetComponent<Text>()->SetRaycastTarget(false);
     GameObject* type = Picture(&root, "LevelType", icons[6], {38, 38}, {0, -size * 0.42f});
     GameObject* additional = Picture(&root, "AdditionalImage", icons[10], {size * 0.62f, size * 0.62f}, {0, 0});
@@ -183,7 +175,7 @@ void MapPinArt::RegisterTemplates() {
     Templates::Register(kPinBoss, [](GameObject& root) { BuildPin(root, PinKind::Boss); });
     Templates::Register(kPinSpecial, [](GameObject& root) { BuildPin(root, PinKind::Special); });
     Templates::Register(kCurrentLevelMarker, [](GameObject& root) {
-        Frame(&root, {130, 130}, {0, 0});
+        engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {130, 130}, {0, 0});
         auto* ring = root.AddComponent<Image>();
         ring->SetSprite(Sprite::Ring(0.12f));
         ring->SetColor(Rgb(255, 230, 90));
@@ -191,13 +183,13 @@ void MapPinArt::RegisterTemplates() {
         root.AddComponent<Animator>()->LoadController("MapCurrentLevel");
     });
     Templates::Register(kHardAddon, [](GameObject& root) {
-        Frame(&root, {0, 0}, {0, 0});
+        engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {0, 0}, {0, 0});
         for (int i = 0; i < 3; ++i)
             Picture(&root, "Spike" + std::to_string(i), Sprite::Disc(), {22, 22},
                     {static_cast<float>(i - 1) * 30, -58}, Rgb(200, 40, 35));
     });
     Templates::Register(kOwlOnPin, [](GameObject& root) {
-        Frame(&root, {70, 80}, {0, 0});
+        engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {70, 80}, {0, 0});
         GameObject* body = Picture(&root, "Body", Sprite::Disc(), {70, 80}, {0, 0}, Rgb(140, 95, 55));
         Picture(body, "Belly", Sprite::Disc(), {42, 46}, {0, -10}, Rgb(225, 200, 150));
         for (int side : {-1, 1}) {

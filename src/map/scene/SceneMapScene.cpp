@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -20,20 +21,10 @@ namespace {
 constexpr Vector2 kReference{540, 960};
 constexpr float kMapScale = 0.8f;
 
-RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    if (!rt) rt = object->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 GameObject* Blob(GameObject* parent, const std::string& name, SpritePtr sprite, Vector2 size, Vector2 position,
                  Color colour) {
     GameObject* object = DefaultControls::CreateImage(parent, name, size, colour);
-    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+    engine::PlaceWithPivot(object, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
     auto* image = object->GetComponent<Image>();
     image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(false);
@@ -43,9 +34,9 @@ GameObject* Blob(GameObject* parent, const std::string& name, SpritePtr sprite, 
 // The heroine standing over a pin: her box sits on the anchor, she is drawn above the pin.
 GameObject* BuildPlayerBox(GameObject* content) {
     GameObject* box = GameObject::Create("PlayerBox", content);
-    Place(box, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
+    engine::PlaceWithPivot(box, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
     GameObject* liora = GameObject::Create("Liora", box);
-    Place(liora, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 120}, {-4, 115});
+    engine::PlaceWithPivot(liora, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 120}, {-4, 115});
     Blob(liora, "Shadow", Sprite::Disc(), {70, 20}, {0, -62}, Color{0, 0, 0, 0.3f});
     Blob(liora, "Dress", Sprite::RoundedBox(18), {58, 70}, {0, -20}, Color::FromRGBA8(225, 70, 140));
     Blob(liora, "Hair", Sprite::Disc(), {58, 58}, {0, 30}, Color::FromRGBA8(120, 60, 30));
@@ -57,7 +48,7 @@ GameObject* BuildPlayerBox(GameObject* content) {
 // The boss of the part waits beside its pin until the heroine reaches it.
 GameObject* BuildBossFigure(GameObject* content) {
     GameObject* boss = GameObject::Create("VizozudMapPin", content);
-    Place(boss, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
+    engine::PlaceWithPivot(boss, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
     GameObject* body = Blob(boss, "Body", Sprite::Disc(), {90, 100}, {0, 0}, Color::FromRGBA8(90, 40, 130));
     for (int side : {-1, 1})
         Blob(body, side < 0 ? "EyeLeft" : "EyeRight", Sprite::Disc(), {20, 20}, {side * 18.f, 16},
@@ -79,7 +70,7 @@ void BuildScene(Scene&) {
     auto* viewRt = viewport->AddComponent<RectTransform>();
     viewRt->Stretch();
     GameObject* content = GameObject::Create("BackgroundRect", viewport);
-    auto* contentRt = Place(content, {0, 0}, {0, 0}, {kReference.x, MapArt::kHeight}, {0, 0});
+    auto* contentRt = engine::PlaceWithPivot(content, {0, 0}, {0, 0}, {kReference.x, MapArt::kHeight}, {0, 0});
     content->transform().SetLocalScale({kMapScale, kMapScale, 1});
     auto* scroll = scrollObject->AddComponent<ScrollRect>();
     scroll->SetViewport(viewRt);
@@ -95,10 +86,10 @@ void BuildScene(Scene&) {
     hud->AddComponent<RectTransform>()->Stretch();
     hud->AddComponent<Canvas>()->SetOverrideSorting(true);
     GameObject* events = GameObject::Create("EventsRoot", hud);
-    Place(events, {1, 0.5f}, {1, 0.5f}, {200, 90}, {-10, 0});
+    engine::PlaceWithPivot(events, {1, 0.5f}, {1, 0.5f}, {200, 90}, {-10, 0});
 
     GameObject* master = DefaultControls::CreateButton(canvas, "MasterLevelButton", "Master level", {220, 70});
-    Place(master, {1, 0}, {1, 0}, {220, 70}, {-16, 24});
+    engine::PlaceWithPivot(master, {1, 0}, {1, 0}, {220, 70}, {-16, 24});
     master->GetComponent<Image>()->SetColor(Color::FromRGBA8(130, 70, 190));
     master->SetActive(false);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
 #include "foundation/VibrationManager.h"
@@ -245,17 +246,9 @@ using engine::Vector2;
 
 constexpr float kSlotSpacing = 100;
 
-RectTransform* Place(GameObject* object, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<RectTransform>();
-    if (!rt) rt = object->AddComponent<RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, float size, Vector2 box, Vector2 position) {
     GameObject* object = DefaultControls::CreateText(parent, name, "", size, Color::White());
-    Place(object, box, position);
+    engine::Resize(object, box, position);
     auto* text = object->GetComponent<engine::Text>();
     text->SetRaycastTarget(false);
     return text;
@@ -264,7 +257,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, float size, Vec
 CustomScrollSelectionIcon* BuildSlot(GameObject* slots, int32_t i) {
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), slots);
     const bool middle = i == CustomScroll::MainSelection;
-    Place(slot, {90, 90}, {(static_cast<float>(i) - CustomScroll::MainSelection) * kSlotSpacing, 0});
+    engine::Resize(slot, {90, 90}, {(static_cast<float>(i) - CustomScroll::MainSelection) * kSlotSpacing, 0});
     if (middle) slot->transform().SetLocalScale({1.35f, 1.35f, 1});
     auto* icon = slot->AddComponent<CustomScrollSelectionIcon>();
     icon->root = slot->handle();
@@ -273,12 +266,12 @@ CustomScrollSelectionIcon* BuildSlot(GameObject* slots, int32_t i) {
     icon->icon = picture->GetComponent<engine::Image>()->handle<engine::Image>();
 
     GameObject* remaining = GameObject::Create("Remaining", slot);
-    Place(remaining, {90, 24}, {0, -52});
+    engine::Resize(remaining, {90, 24}, {0, -52});
     icon->remainingTxt = Label(remaining, "RemainingTxt", 16, {90, 24}, {0, 0})->handle<engine::Text>();
     remaining->SetActive(false);
 
     GameObject* countdown = DefaultControls::CreateImage(slot, "Expiration", {96, 24}, Color::FromRGBA8(20, 24, 40, 210));
-    Place(countdown, {96, 24}, {0, -50});
+    engine::Resize(countdown, {96, 24}, {0, -50});
     countdown->GetComponent<engine::Image>()->SetRaycastTarget(false);
     icon->dateTimeExpiration = Label(countdown, "DateTimeExpiration", 15, {96, 24}, {0, 0})->handle<engine::Text>();
     countdown->SetActive(false);
@@ -288,13 +281,13 @@ CustomScrollSelectionIcon* BuildSlot(GameObject* slots, int32_t i) {
 void BuildCarousel(GameObject& root) {
     // Woken once its parts are known.
     root.SetActive(false);
-    Place(&root, {520, 230}, {0, 0});
+    engine::Resize(&root, {520, 230}, {0, 0});
     // A faint band under the slots, so that it takes every tap and drag over the carousel.
     GameObject* area = DefaultControls::CreateImage(&root, "InputDetection", {520, 230}, Color::FromRGBA8(10, 16, 40, 90));
-    Place(area, {520, 230}, {0, 0});
+    engine::Resize(area, {520, 230}, {0, 0});
 
     GameObject* slots = GameObject::Create("Slots", &root);
-    Place(slots, {500, 130}, {0, 20});
+    engine::Resize(slots, {500, 130}, {0, 20});
     std::vector<engine::Handle<CustomScrollSelectionIcon>> icons;
     for (int32_t i = 0; i < CustomScroll::SlotCount; ++i)
         icons.push_back(BuildSlot(slots, i)->handle<CustomScrollSelectionIcon>());

@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/specials/shooters/CustomScroll.h"
@@ -33,14 +34,6 @@ const T* Param(const KPopup::Parameters& params, size_t index) {
     return index < params.size() ? std::any_cast<T>(&params[index]) : nullptr;
 }
 
-GameObject* Place(GameObject* object, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    if (!rt) rt = object->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return object;
-}
-
 engine::Handle<engine::Button> CloseButton(GameObject* panel) {
     return PopupText::CloseButton(*panel)->GetComponent<engine::Button>()->handle<engine::Button>();
 }
@@ -56,10 +49,10 @@ void BuildDescription(GameObject& root) {
     popup->description = parts.lines[1];
 
     GameObject* video = DefaultControls::CreateImage(parts.panel, "VideoFrame", {404, 232}, Color::FromRGBA8(20, 24, 40));
-    Place(video, {404, 232}, {0, 90});
+    engine::Resize(video, {404, 232}, {0, 90});
     video->GetComponent<engine::Image>()->SetRaycastTarget(false);
     GameObject* screen = GameObject::Create("Video", video);
-    Place(screen, {384, 216}, {0, 0});
+    engine::Resize(screen, {384, 216}, {0, 0});
     auto* raw = screen->AddComponent<engine::RawImage>();
     raw->SetRaycastTarget(false);
     popup->image = raw->handle<engine::RawImage>();
@@ -69,21 +62,21 @@ void BuildDescription(GameObject& root) {
     popup->videoPlayer = player->handle<engine::VideoPlayer>();
 
     GameObject* choose = DefaultControls::CreateButton(parts.panel, "ChooseButton", "", {240, 76});
-    Place(choose, {240, 76}, {0, -250});
+    engine::Resize(choose, {240, 76}, {0, -250});
     choose->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(70, 170, 80));
     popup->chooseButton = choose->GetComponent<engine::Button>()->handle<engine::Button>();
     if (auto* label = choose->FindChild("Text")) popup->chooseButtonText = label->GetComponent<engine::Text>()->handle<engine::Text>();
 
     GameObject* buy = DefaultControls::CreateButton(parts.panel, "BuyButton", "", {240, 76});
-    Place(buy, {240, 76}, {0, -250});
+    engine::Resize(buy, {240, 76}, {0, -250});
     buy->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(60, 150, 220));
     if (GameObject* text = buy->FindChild("Text")) GameObject::Destroy(text);
     GameObject* gem = DefaultControls::CreateImage(buy, "Gem", {36, 36}, Color::White());
-    Place(gem, {36, 36}, {-55, 0});
+    engine::Resize(gem, {36, 36}, {-55, 0});
     gem->GetComponent<engine::Image>()->SetRaycastTarget(false);
     gem->GetComponent<engine::Image>()->SetSprite(ShooterArt::Gem());
     GameObject* priceText = DefaultControls::CreateText(buy, "Price", "", 32, Color::White());
-    Place(priceText, {120, 60}, {20, 0});
+    engine::Resize(priceText, {120, 60}, {20, 0});
     priceText->GetComponent<engine::Text>()->SetRaycastTarget(false);
     popup->price = priceText->GetComponent<engine::Text>()->handle<engine::Text>();
     popup->buyButton = buy->GetComponent<engine::Button>()->handle<engine::Button>();
@@ -117,7 +110,7 @@ void BuildShop(GameObject& root) {
     parts.lines[0]->SetText(KLocalization::Get("homescreen_tab_shooters"));
     GameObject* module = engine::Templates::Instantiate(ShooterShopModule::TemplateName, parts.panel);
     if (module) {
-        Place(module, {500, 730}, {0, -30});
+        engine::Resize(module, {500, 730}, {0, -30});
         popup->shooterShopModule = module->GetComponent<ShooterShopModule>()->handle<ShooterShopModule>();
     }
     popup->closeButton = CloseButton(parts.panel);

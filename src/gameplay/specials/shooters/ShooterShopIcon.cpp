@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/media/VideoClip.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -153,18 +154,10 @@ using engine::DefaultControls;
 using engine::GameObject;
 using engine::Vector2;
 
-GameObject* Place(GameObject* object, Vector2 size, Vector2 position) {
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    if (!rt) rt = object->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return object;
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
                     Vector2 position) {
     GameObject* object = DefaultControls::CreateText(parent, name, text, size, Color::White());
-    Place(object, box, position);
+    engine::Resize(object, box, position);
     auto* t = object->GetComponent<engine::Text>();
     t->SetRaycastTarget(false);
     return t;
@@ -173,13 +166,13 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 engine::Button* ButtonAt(GameObject* parent, const std::string& name, const std::string& label, Vector2 size,
                          Vector2 position, Color colour) {
     GameObject* object = DefaultControls::CreateButton(parent, name, label, size);
-    Place(object, size, position);
+    engine::Resize(object, size, position);
     object->GetComponent<engine::Image>()->SetColor(colour);
     return object->GetComponent<engine::Button>();
 }
 
 void BuildCard(GameObject& root) {
-    Place(&root, {230, 300}, {0, 0});
+    engine::Resize(&root, {230, 300}, {0, 0});
     auto* card = root.AddComponent<ShooterShopIcon>();
     card->tiers = {ShooterArt::TierColour(ShooterData::ShooterTier::Gold),
                    ShooterArt::TierColour(ShooterData::ShooterTier::Silver),
@@ -193,7 +186,7 @@ void BuildCard(GameObject& root) {
     inner->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     GameObject* icon = DefaultControls::CreateImage(&root, "ShooterIcon", {130, 130}, Color::White());
-    Place(icon, {130, 130}, {0, 55});
+    engine::Resize(icon, {130, 130}, {0, 55});
     icon->GetComponent<engine::Image>()->SetRaycastTarget(false);
     card->shooterIcon = icon->GetComponent<engine::Image>()->handle<engine::Image>();
     card->shooterName = Label(&root, "ShooterName", "", 24, {210, 34}, {0, -30})->handle<engine::Text>();
@@ -203,14 +196,14 @@ void BuildCard(GameObject& root) {
     engine::Button* buy = ButtonAt(&root, "BuyButton", "", {170, 56}, {0, -100}, Color::FromRGBA8(60, 150, 220));
     if (GameObject* text = buy->gameObject().FindChild("Text")) GameObject::Destroy(text);
     GameObject* gem = DefaultControls::CreateImage(&buy->gameObject(), "Gem", {30, 30}, Color::White());
-    Place(gem, {30, 30}, {-45, 0});
+    engine::Resize(gem, {30, 30}, {-45, 0});
     gem->GetComponent<engine::Image>()->SetRaycastTarget(false);
     gem->GetComponent<engine::Image>()->SetSprite(ShooterArt::Gem());
     card->price = Label(&buy->gameObject(), "Price", "", 26, {90, 40}, {18, 0})->handle<engine::Text>();
     card->buyButton = buy->handle<engine::Button>();
 
     GameObject* tryOut = GameObject::Create("TryOut", &root);
-    Place(tryOut, {200, 70}, {0, -100});
+    engine::Resize(tryOut, {200, 70}, {0, -100});
     engine::Button* tryButton = ButtonAt(tryOut, "TryButton", "", {190, 66}, {0, 0}, Color::FromRGBA8(70, 170, 80));
     if (GameObject* text = tryButton->gameObject().FindChild("Text")) GameObject::Destroy(text);
     card->tryButton = tryButton->handle<engine::Button>();
