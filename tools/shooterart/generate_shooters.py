@@ -8,13 +8,13 @@ Python, the same bytes on every run:
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "videoart"))
 import generate_videos as video  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tools", "iconart"))
+from generate_icons import write_png  # noqa: E402
 
 SPRITES = os.path.join(ROOT, "assets", "Resources", "Sprites", "Shooters")
 SHOOTERS = os.path.join(ROOT, "assets", "Resources", "Shooters")
@@ -31,22 +31,6 @@ LOOKS = {
 TIERS = {"Default": (205, 127, 50), "Defrost": (205, 127, 50), "Degummy": (205, 127, 50),
          "Gun": (192, 192, 200), "Ricochet": (255, 200, 40)}
 MARBLES = [(230, 60, 60), (60, 120, 230), (250, 210, 50), (70, 190, 80), (170, 80, 200)]
-
-
-def write_rgba(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def shooter_pixel(x, y, cx, cy, r, look, grey=False):
@@ -80,7 +64,7 @@ def icon(path, look, size, grey=False):
     def pixel(x, y):
         c = shooter_pixel(x + 0.5, y + 0.5, size / 2, size / 2, size * 0.44, look, grey)
         return c if c else (0, 0, 0, 0)
-    write_rgba(path, size, size, pixel)
+    write_png(path, size, size, pixel)
 
 
 def card(path, look, frame):
@@ -94,7 +78,7 @@ def card(path, look, frame):
             return c
         t = y / h
         return (int(40 + 40 * t), int(50 + 30 * t), int(90 + 40 * t), 255)
-    write_rgba(path, w, h, pixel)
+    write_png(path, w, h, pixel)
 
 
 # ---- Tutorial clips: the shooter at the bottom shows its power on a chain ----
