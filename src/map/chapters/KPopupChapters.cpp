@@ -215,7 +215,10 @@ void KPopupChapters::CreateCards() {
     auto image = [this](size_t index) -> engine::SpritePtr {
         return index < chapterImages.size() ? chapterImages[index] : nullptr;
     };
-    for (const auto& [n, chapter] : chapters) {
+    for (const auto& entry : chapters) {
+        // A named copy, not a structured binding: lambdas below capture it, which clang refuses.
+        const auto n = entry.first;
+        const auto& chapter = entry.second;
         engine::GameObject* card = engine::Templates::Instantiate(chapterCard, panel ? &panel->gameObject() : nullptr);
         KChapter* view = card ? card->GetComponent<KChapter>() : nullptr;
         if (!view) {
