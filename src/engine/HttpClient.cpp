@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -113,6 +114,24 @@ void SetMethod(CURL* curl, const HttpRequest& request) {
 
 std::atomic<int> gInFlight{0};
 
+// Names under "invalid" are reserved never to resolve, so asking a resolver about them only
+// waits: on a machine whose resolver does not answer, several seconds a request. The game's
+// placeholder addresses use them.
+bool IsReservedInvalidHost(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* raw = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &raw, 0) != CURLUE_OK)
+        return false;
+    std::string host(raw);
+    curl_free(raw);
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!host.empty() && host.back() == '.') host.pop_back();
+    const std::string suffix = ".invalid";
+    return host == "invalid" ||
+           (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
 HttpResponse PerformUnguarded(const HttpRequest& request) {
     EnsureCurl();
     Exchange ex;
@@ -133,6 +152,10 @@ HttpResponse PerformUnguarded(const HttpRequest& request) {
             ex.response.error = "header '" + h.name + "' is empty or has a line break";
             return ex.response;
         }
+    }
+    if (IsReservedInvalidHost(request.url)) {
+        ex.response.error = "Could not resolve host: a name under .invalid never resolves";
+        return ex.response;
     }
     HeaderList headers(nullptr, &curl_slist_free_all);
     // No "Expect: 100-continue" round trip before a body.

@@ -121,6 +121,16 @@ TEST_F(HttpClientTest, FailuresAreDistinctResults) {
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(continuationThread, std::this_thread::get_id());
 
+    // Reserved names fail as unresolvable without asking the resolver, however slow it is.
+    for (const char* url : {"https://backend.invalid/x", "http://Content.INVALID./a", "http://invalid/"}) {
+        SCOPED_TRACE(url);
+        const auto start = std::chrono::steady_clock::now();
+        auto unresolvable = Await(HttpClient::Get(url, {}, 30));
+        EXPECT_EQ(unresolvable.outcome, HttpOutcome::ConnectionError);
+        EXPECT_NE(unresolvable.error.find("resolve"), std::string::npos) << unresolvable.error;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+
     // Only http and https; a header that would split the request is refused before sending.
     EXPECT_EQ(Await(HttpClient::Get("file:///etc/passwd")).outcome, HttpOutcome::ConnectionError);
     auto injected = Await(HttpClient::Get(http.Url("/echo"), {{"X-Token", "a\r\nX-Evil: 1"}}));
