@@ -404,8 +404,11 @@ void Alchemist::OnLevelLost(int32_t level, int32_t forcedLevel) {
     params.Title = KLocalization::Get("retry");
     params.Description = "";
     params.OnOk = Guarded([level, forcedLevel](Alchemist& a) {
+        // Closing the dialogue destroys this function and what it holds: copy them out first.
+        const int32_t again = level;
+        const int32_t forced = forcedLevel;
         CloseDialogue();
-        a.LoadLevel(level, forcedLevel);
+        a.LoadLevel(again, forced);
     });
     params.OnOkTxt = KLocalization::Get("retry");
     params.OnCancel = backToEvent;
