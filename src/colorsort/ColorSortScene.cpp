@@ -123,13 +123,16 @@ void ColorSortScene::BuildBottle(GameObject& root) {
     bottle->bottleAnimation = animator->handle<engine::Animator>();
 }
 
-void ColorSortScene::Build(engine::Scene&) {
+void ColorSortScene::CreateCamera(const engine::Color& background) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(kBackground);
+    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(background);
     cameraObject->AddComponent<engine::Physics2DRaycaster>();
+}
+
+void ColorSortScene::Build(engine::Scene&) {
+    CreateCamera(kBackground);
 
     GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/Scene.h"
 
 namespace ColorSort {
@@ -12,6 +13,9 @@ public:
     static void Register();
     static void Build(engine::Scene& scene);
     static void BuildBottle(engine::GameObject& root);
+    // The tagged main camera both colour-sort scenes look through, with the raycaster their
+    // bottles are tapped by.
+    static void CreateCamera(const engine::Color& background);
 };
 
 }  // namespace ColorSort

@@ -45,6 +45,7 @@
 #include "support/BackendFixture.h"
 #include "support/ScopedAssetsFolder.h"
 #include "support/ScopedPlatform.h"
+#include "support/StartupStatics.h"
 
 using Popups = KSingletonePopupController;
 using PopupType = Popups::PopupType;
@@ -52,19 +53,7 @@ using PopupType = Popups::PopupType;
 namespace {
 
 void ResetStartUp() {
-    KSceneLoadGame::ResetForTests();
-    KSceneLoading::ResetForTests();
-    KGooglePlayService::ResetForTests();
-    GamingServicesInitializer::Instance().ResetForTests();
-    FirebaseRemoteConfigHelper::ResetForTests();
-    ABTestingController::ResetForTests();
-    InternetConnectivity::ResetForTests();
-    RemoteSettingsConfig::ResetForTests();
-    KSingletoneFacebook::Instance().ResetForTests();
-    KSaveLoad::ResetForTests();
-    if (KSaveLoad* saveLoad = KSaveLoad::Instance()) saveLoad->playerDataFBSave.clear();
-    KLoadGameWeb::safeToLoadScene = false;
-    UniversalDeepLinkListener::LoadingGameFinished = false;
+    testsupport::ResetStartUpStatics();
     KSceneMap::ResetStatics();
     KMetaData::ResetForTests();
     KChapters::Clear();

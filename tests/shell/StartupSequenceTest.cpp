@@ -49,6 +49,7 @@
 #include "support/AnalyticsFixture.h"
 #include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
+#include "support/StartupStatics.h"
 
 using platform::FakeAnswer;
 using Popups = KSingletonePopupController;
@@ -120,21 +121,7 @@ protected:
         app->Shutdown();
     }
 
-    static void ResetStatics() {
-        KSceneLoadGame::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KGooglePlayService::ResetForTests();
-        GamingServicesInitializer::Instance().ResetForTests();
-        FirebaseRemoteConfigHelper::ResetForTests();
-        ABTestingController::ResetForTests();
-        InternetConnectivity::ResetForTests();
-        RemoteSettingsConfig::ResetForTests();
-        KSingletoneFacebook::Instance().ResetForTests();
-        KLoadGameMobile::makeFakeFriends = nullptr;
-        KSaveLoad::ResetForTests();  // a loaded record would send later tests' saves to the backend
-        KLoadGameWeb::safeToLoadScene = false;
-        UniversalDeepLinkListener::LoadingGameFinished = false;
-    }
+    static void ResetStatics() { testsupport::ResetStartUpStatics(); }
 
     template <class Fake, class Installer>
     Fake* Install(Installer install) {

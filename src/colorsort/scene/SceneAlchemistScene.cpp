@@ -14,14 +14,12 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -141,12 +139,7 @@ void SceneAlchemistScene::RegisterEventContent() {
 }
 
 void SceneAlchemistScene::Build(engine::Scene&) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(kBackground);
-    cameraObject->AddComponent<engine::Physics2DRaycaster>();
+    ColorSort::ColorSortScene::CreateCamera(kBackground);
 
     // The picture is one unit wide at scale 1; the scroller fits it to the screen's width.
     GameObject* picture = GameObject::Create("Picture");
