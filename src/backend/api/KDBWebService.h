@@ -134,6 +134,8 @@ public:
     // ---- Live ops ----
 
     // Fire-and-forget: the live op's player data (JSON text) under its key; a failure is logged.
+    // One save per key is under way at a time and a save asked meanwhile waits, replaced by any
+    // later one, so the backend cannot end with an older copy that arrived last.
     void SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData);
     // The backend's copy of a live op's player data: the callback gets the text (empty when the
     // backend has none) and whether the request succeeded.
@@ -273,5 +275,12 @@ private:
     void SendTribeRequest(const std::string& endpoint, Body fields, RequestDone done,
                           bool withIdentity = true);
 
+    engine::Routine SendLiveOpsPlayerData(std::string eventKey);
+
+    struct LiveOpsSave {
+        bool underWay = false;
+        std::optional<std::string> waiting;
+    };
+    std::map<std::string, LiveOpsSave> liveOpsSaves_;
     std::string machineID_;
 };

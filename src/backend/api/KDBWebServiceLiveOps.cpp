@@ -5,17 +5,33 @@
 #include "engine/Log.h"
 
 void KDBWebService::SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData) {
-    Body body = Body::object();
-    body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
-    body["eventKey"] = eventKey;
-    body["playerData"] = playerData;
-    auto done = [](bool wwwError, const std::string& wwwData) {
-        Body reply;
-        if (wwwError || !UtilIsRequestSuccsses(wwwData, reply))
-            engine::Log::Warning("SaveEventsPlayerData error: " + wwwData);
-    };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SaveEventsPlayerDataMultiKey", std::move(body), done,
-                                    kRequestTimeLimit));
+    LiveOpsSave& save = liveOpsSaves_[eventKey];
+    save.waiting = playerData;
+    if (save.underWay) return;
+    save.underWay = true;
+    StartCoroutine(SendLiveOpsPlayerData(eventKey));
+}
+
+engine::Routine KDBWebService::SendLiveOpsPlayerData(std::string eventKey) {
+    for (;;) {
+        LiveOpsSave& save = liveOpsSaves_[eventKey];
+        if (!save.waiting) {
+            save.underWay = false;
+            co_return;
+        }
+        Body body = Body::object();
+        body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
+        body["eventKey"] = eventKey;
+        body["playerData"] = std::move(*save.waiting);
+        save.waiting.reset();
+        auto done = [](bool wwwError, const std::string& wwwData) {
+            Body reply;
+            if (wwwError || !UtilIsRequestSuccsses(wwwData, reply))
+                engine::Log::Warning("SaveEventsPlayerData error: " + wwwData);
+        };
+        co_await UtilDoWWWRequest(HttpRequestType::POST, "SaveEventsPlayerDataMultiKey", std::move(body), done,
+                                  kRequestTimeLimit);
+    }
 }
 
 engine::Routine KDBWebService::GetLiveOpsPlayerData(std::string eventKey,
