@@ -15,7 +15,6 @@
 #include "foundation/TimeConverter.h"
 #include "garden/GardenUnlocker.h"
 #include "gameplay/KMetaData.h"
-#include "map/hud/LivesRefill.h"
 #include "platform/RewardedAds.h"
 #include "ranking/KArena.h"
 #include "player/KPlayer.h"

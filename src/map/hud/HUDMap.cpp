@@ -1,8 +1,11 @@
 #include "map/hud/HUDMap.h"
 
+#include <string>
+
 #include "foundation/Notifier.h"
 #include "foundation/messages/MainScreenBannerRootReadyMessage.h"
 #include "foundation/messages/SceneMapHUDEventIconMessage.h"
+#include "map/hud/LivesHeader.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 void HUDMap::Start() {
@@ -27,7 +30,5 @@ engine::Routine HUDMap::LivesRoutine() {
 }
 
 void HUDMap::RefreshLives() {
-    LivesRefill::Refresh({lives, timeLives, livesInfinity, addMoreLives,
-                          buyLivesButton.get() ? buyLivesButton->gameObject().handle() : engine::Handle<engine::GameObject>{},
-                          freeLifeAdButton});
+    LivesHeader{lives, timeLives, livesInfinity, addMoreLives, buyLivesButton, freeLifeAdButton}.Refresh();
 }

@@ -11,7 +11,7 @@
 #include "garden/GardenUnlocker.h"
 #include "garden/KSceneGarden.h"
 #include "gameplay/KMetaData.h"
-#include "map/hud/LivesRefill.h"
+#include "map/hud/LivesHeader.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -53,9 +53,7 @@ void KSceneMap::Start() {
 void KSceneMap::CheckTimeOfLives() {
     // Cleared before the lives are read: while set the player reads as having every life.
     infinityLivesActive = KPlayer::InfinityLivesPlayON();
-    LivesRefill::Refresh({lives, timeLives, livesInfinity, addMoreLives,
-                          buyLivesButton.get() ? buyLivesButton->gameObject().handle() : engine::Handle<GameObject>{},
-                          freeLifeAdButton});
+    LivesHeader{lives, timeLives, livesInfinity, addMoreLives, buyLivesButton, freeLifeAdButton}.Refresh();
 }
 
 engine::Routine KSceneMap::LivesTimer() {
@@ -75,7 +73,7 @@ void KSceneMap::EnableFreeLifeButton() {
 
 engine::Routine KSceneMap::FreeLifeCheck() {
     for (;;) {
-        if (LivesRefill::IsFreeLifeOffered())
+        if (LivesHeader::IsFreeLifeOffered())
             EnableFreeLifeButton();
         else if (GameObject* button = freeLifeAdButton.get())
             button->SetActive(false);
@@ -85,12 +83,12 @@ engine::Routine KSceneMap::FreeLifeCheck() {
 
 void KSceneMap::PlayFreeAd(const std::string& type) {
     if (type == "life")
-        LivesRefill::PlayFreeLife(true);
+        LivesHeader::PlayFreeLife(true);
     else if (type == "gold")
         ShopManager::OpenShop({std::string("MapFreeGold")}, false, true, true);
 }
 
-void KSceneMap::GiveRewardLife() { LivesRefill::GiveRewardLife(); }
+void KSceneMap::GiveRewardLife() { LivesHeader::GiveRewardLife(); }
 
 void KSceneMap::BtnShowMoreLivesPopup() { ShowNow(PopupType::PopupMoreLives, true); }
 

@@ -1,7 +1,8 @@
-#include "map/hud/LivesRefill.h"
+#include "map/hud/LivesHeader.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "analytics/KAnalyticsController.h"
 #include "foundation/KGameSettings.h"
@@ -24,9 +25,7 @@ void SetLabel(const engine::Handle<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->SetText(std::move(text));
 }
 
-}  // namespace
-
-std::string LivesRefill::MinutesAndSeconds(int64_t seconds) {
+std::string MinutesAndSeconds(int64_t seconds) {
     if (seconds < 0) seconds = 0;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(seconds / 60),
@@ -34,60 +33,66 @@ std::string LivesRefill::MinutesAndSeconds(int64_t seconds) {
     return buffer;
 }
 
-bool LivesRefill::Refresh(const Header& header) {
-    if (KPlayer::InfinityLivesPlayON()) {
-        SetActive(header.buyLivesButton, false);
-        SetLabel(header.timeLives, KPlayer::InfinityLivesTimeLeftString());
-        if (LivesText* digit = header.lives.get()) digit->gameObject().SetActive(false);
-        SetActive(header.livesInfinity, true);
-        SetActive(header.addMoreLives, false);
-        SetActive(header.freeLifeAdButton, false);
-        KGameSettings::livesNotificationTime = 0;
-        return true;
-    }
-    if (LivesText* digit = header.lives.get()) {
-        digit->gameObject().SetActive(true);
-        digit->Text(std::to_string(KPlayer::GetPlayerLives()));
-    }
-    SetActive(header.livesInfinity, false);
+}  // namespace
 
-    const engine::DateTime now = TimeProvider::Current().Now();
+double LivesHeader::AddDueLives(engine::DateTime now) {
     const std::optional<engine::DateTime> stored = TimeConverter::TryParseDateTime(KPlayer::last5LivesTime);
     double elapsed = stored ? (now - *stored).TotalSeconds() : 0.0;
     if (!stored || elapsed < 0) {
-        // A clock set back, or a stored time nobody can read: the lives are given, the count
-        // starts again from now.
+        // Nothing can be measured from such a time: the lives are given and the count starts
+        // again from now, whatever the number of clock readings.
         KPlayer::last5LivesTime = TimeConverter::ToStoredText(now);
-        KPlayer::AddPlayerLives(KPlayer::maxLives, kPlace, kPlace);
+        KPlayer::AddPlayerLives(KPlayer::maxLives, RefillPlace, RefillPlace);
     }
     while (elapsed > SecondsPerLife && KPlayer::GetPlayerLives() < KPlayer::maxLives) {
         elapsed -= SecondsPerLife;
         const engine::DateTime last = TimeConverter::TryParseDateTime(KPlayer::last5LivesTime).value_or(now);
         KPlayer::last5LivesTime = TimeConverter::ToStoredText(last.AddSeconds(SecondsPerLife));
-        KPlayer::AddPlayerLives(1, kPlace, kPlace);
+        KPlayer::AddPlayerLives(1, RefillPlace, RefillPlace);
     }
+    return elapsed;
+}
+
+bool LivesHeader::Refresh() const {
+    if (KPlayer::InfinityLivesPlayON()) {
+        if (engine::Button* buy = buyLivesButton.get()) buy->gameObject().SetActive(false);
+        SetLabel(timeLives, KPlayer::InfinityLivesTimeLeftString());
+        if (LivesText* digit = lives.get()) digit->gameObject().SetActive(false);
+        SetActive(livesInfinity, true);
+        SetActive(addMoreLives, false);
+        SetActive(freeLifeAdButton, false);
+        KGameSettings::livesNotificationTime = 0;
+        return true;
+    }
+    if (LivesText* digit = lives.get()) {
+        digit->gameObject().SetActive(true);
+        digit->Text(std::to_string(KPlayer::GetPlayerLives()));
+    }
+    SetActive(livesInfinity, false);
+
+    const double elapsed = AddDueLives(TimeProvider::Current().Now());
     const int32_t current = KPlayer::GetPlayerLives();
     if (current < KPlayer::maxLives) {
         const double left = SecondsPerLife - elapsed;
-        SetLabel(header.timeLives, MinutesAndSeconds(static_cast<int64_t>(left)));
-        // Counted for five lives whatever the maximum is, as the lives notification expects.
+        SetLabel(timeLives, MinutesAndSeconds(static_cast<int64_t>(left)));
+        // Counts the remaining lives as if five were the most, whatever the maximum.
         KGameSettings::livesNotificationTime = left + (4 - current) * static_cast<double>(SecondsPerLife);
     } else {
-        SetLabel(header.timeLives, KLocalization::Get("lives_full"));
+        SetLabel(timeLives, KLocalization::Get("lives_full"));
         KGameSettings::livesNotificationTime = 0;
-        SetActive(header.freeLifeAdButton, false);
+        SetActive(freeLifeAdButton, false);
     }
-    SetActive(header.addMoreLives, current == 0);
-    if (LivesText* digit = header.lives.get()) digit->Text(std::to_string(current));
+    SetActive(addMoreLives, current == 0);
+    if (LivesText* digit = lives.get()) digit->Text(std::to_string(current));
     return false;
 }
 
-bool LivesRefill::IsFreeLifeOffered() {
+bool LivesHeader::IsFreeLifeOffered() {
     const AdsManager* ads = AdsManager::Instance();
     return ads && ads->IsAdReady<MapRefillAd>(true) && KPlayer::GetPlayerLives() < KPlayer::maxLives;
 }
 
-void LivesRefill::PlayFreeLife(bool newPopupType) {
+void LivesHeader::PlayFreeLife(bool newPopupType) {
     using Popups = KSingletonePopupController;
     const int32_t lives = KPlayer::GetPlayerLives();
     if (lives == 0) {
@@ -95,10 +100,10 @@ void LivesRefill::PlayFreeLife(bool newPopupType) {
         return;
     }
     if (lives >= KPlayer::maxLives) return;
-    if (AdsManager* ads = AdsManager::Instance()) ads->PlayAd<MapRefillAd>(&LivesRefill::GiveRewardLife, true, "refill");
+    if (AdsManager* ads = AdsManager::Instance()) ads->PlayAd<MapRefillAd>(&LivesHeader::GiveRewardLife, true, "refill");
 }
 
-void LivesRefill::GiveRewardLife() {
+void LivesHeader::GiveRewardLife() {
     using Popups = KSingletonePopupController;
     KPlayerPrefs::SetAdRefillWatchedCount(1);
     if (auto* popups = Popups::Instance(); popups && popups->IsPopupOpened(Popups::PopupType::PopupLoading))
