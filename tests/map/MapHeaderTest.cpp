@@ -125,6 +125,15 @@ TEST_F(MapHeaderTest, TheLivesThatCameDueAreBackOnArrival) {
             EXPECT_EQ(saves.last().description, "Refill_MapTime");
         }
     }
+    // Exactly half an hour gives nothing yet; the second after it gives the life.
+    KPlayer::maxLives = 5;
+    Given(1, 30);
+    Arrive();
+    ASSERT_EQ(KPlayer::lives, 1);
+    clock().Advance(1);
+    Frames(61);
+    EXPECT_EQ(KPlayer::lives, 2);
+    EXPECT_EQ(Timer(), "29:59");
 }
 
 TEST_F(MapHeaderTest, AStoredTimeAheadOrUnreadableFillsTheLivesAndCountsFromNow) {
