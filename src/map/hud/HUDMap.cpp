@@ -16,6 +16,10 @@ void HUDMap::Start() {
                 popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupMoreLives);
         });
     }
+    if (engine::GameObject* freeLife = freeLifeAdButton.get()) {
+        if (auto* button = freeLife->GetComponentInChildren<engine::Button>(true))
+            button->onClick.AddListener([] { LivesRefill::PlayFreeLife(false); });
+    }
     IsInitialized = true;
 }
 
