@@ -153,13 +153,13 @@ TEST_F(MapHeaderTest, TheTimerRunsOnWhileThePlayerWaitsOnTheMap) {
     Arrive();
     EXPECT_EQ(Timer(), "00:30");
     EXPECT_TRUE(Shown(map->addMoreLives));
-    EXPECT_EQ(map->lives->label->text(), "0");
+    EXPECT_EQ(map->lives->shown(), 0);
     for (int i = 0; i < 31 * 4; ++i) {
         clock().Advance(0.25);
         Frames(1, 0.25);
     }
     EXPECT_EQ(KPlayer::lives, 1);
-    EXPECT_EQ(map->lives->label->text(), "1");
+    EXPECT_EQ(map->lives->shown(), 1);
     EXPECT_FALSE(Shown(map->addMoreLives));
 }
 

@@ -29,6 +29,8 @@ T* CreateIcon(std::map<std::string, engine::Handle<T>>& icons, const std::string
         if (T* existing = found->second.get()) return existing;
         icons.erase(found);
     }
+    // Without its row the icon would land at the scene's root.
+    if (!parent) return nullptr;
     engine::GameObject* object = engine::Templates::Instantiate(templateName, parent);
     if (!object) return nullptr;
     T* icon = object->GetComponentInChildren<T>(true);
@@ -112,7 +114,7 @@ void HUDController::RegisterTemplates() {
         engine::Random random(7);
         for (int i = 0; i < 14; ++i) {
             engine::GameObject* mote = engine::DefaultControls::CreateImage(&root, "Mote", {10, 10},
-                                                                            engine::Color{1, 0.95f, 0.7f, 0.35f});
+                                                                            engine::Color{1, 0.88f, 0.45f, 0.6f});
             auto* image = mote->GetComponent<engine::Image>();
             image->SetSprite(engine::Sprite::Disc());
             image->SetRaycastTarget(false);
@@ -209,8 +211,11 @@ void HUDController::SetMapEffects() {
     const auto skin = KPlayer::GetSkin(KSkinEvent::PlayScene);
     const std::string name = skin ? skin->GetTemplate("MapEffects") : std::string();
     if (name.empty() || !engine::Templates::Has(name)) return;
-    if (engine::GameObject* effect = engine::Templates::Instantiate(name, &gameObject()))
+    if (engine::GameObject* effect = engine::Templates::Instantiate(name, &gameObject())) {
+        // Behind the HUD's own buttons and rows.
+        effect->SetAsFirstSibling();
         mapEffect = effect->handle();
+    }
 }
 
 void HUDController::Start() {

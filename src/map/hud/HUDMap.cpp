@@ -1,11 +1,8 @@
 #include "map/hud/HUDMap.h"
 
-#include <string>
-
 #include "foundation/Notifier.h"
 #include "foundation/messages/MainScreenBannerRootReadyMessage.h"
 #include "foundation/messages/SceneMapHUDEventIconMessage.h"
-#include "map/hud/LivesHeader.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 void HUDMap::Start() {
@@ -19,6 +16,10 @@ void HUDMap::Start() {
                 popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupMoreLives);
         });
     }
+    if (engine::GameObject* freeLife = freeLifeAdButton.get()) {
+        if (auto* button = freeLife->GetComponentInChildren<engine::Button>(true))
+            button->onClick.AddListener([] { LivesRefill::PlayFreeLife(false); });
+    }
     IsInitialized = true;
 }
 
@@ -30,5 +31,7 @@ engine::Routine HUDMap::LivesRoutine() {
 }
 
 void HUDMap::RefreshLives() {
-    LivesHeader{lives, timeLives, livesInfinity, addMoreLives, buyLivesButton, freeLifeAdButton}.Refresh();
+    LivesRefill::Refresh({lives, timeLives, livesInfinity, addMoreLives,
+                          buyLivesButton.get() ? buyLivesButton->gameObject().handle() : engine::Handle<engine::GameObject>{},
+                          freeLifeAdButton});
 }

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "map/hud/LivesRefill.h"
 #include "map/hud/LivesText.h"
 
 // The header of the home screen: where banners and event icons go, the lives digit and the time
@@ -29,11 +30,14 @@ public:
     // The start steps have run.
     bool IsInitialized = false;
 
+    // The seconds one life takes to come back, and the fixed factor of the notification time.
+    static constexpr int32_t SecondsPerLife = LivesRefill::SecondsPerLife;
+
     void Start() override;
 
     // Refreshes the lives at once, then every second while the header exists.
     engine::Routine LivesRoutine();
     // The lives that came due since the stored time, the stored time moved on by the whole
-    // periods counted, and the digit and the timer shown (LivesHeader, shared with the map).
+    // periods counted, and the digit and the timer shown.
     void RefreshLives();
 };

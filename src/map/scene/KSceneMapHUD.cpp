@@ -11,7 +11,7 @@
 #include "garden/GardenUnlocker.h"
 #include "garden/KSceneGarden.h"
 #include "gameplay/KMetaData.h"
-#include "map/hud/LivesHeader.h"
+#include "map/hud/LivesRefill.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -53,7 +53,9 @@ void KSceneMap::Start() {
 void KSceneMap::CheckTimeOfLives() {
     // Cleared before the lives are read: while set the player reads as having every life.
     infinityLivesActive = KPlayer::InfinityLivesPlayON();
-    LivesHeader{lives, timeLives, livesInfinity, addMoreLives, buyLivesButton, freeLifeAdButton}.Refresh();
+    LivesRefill::Refresh({lives, timeLives, livesInfinity, addMoreLives,
+                          buyLivesButton.get() ? buyLivesButton->gameObject().handle() : engine::Handle<GameObject>{},
+                          freeLifeAdButton});
 }
 
 engine::Routine KSceneMap::LivesTimer() {
@@ -73,7 +75,7 @@ void KSceneMap::EnableFreeLifeButton() {
 
 engine::Routine KSceneMap::FreeLifeCheck() {
     for (;;) {
-        if (LivesHeader::IsFreeLifeOffered())
+        if (LivesRefill::IsFreeLifeOffered())
             EnableFreeLifeButton();
         else if (GameObject* button = freeLifeAdButton.get())
             button->SetActive(false);
@@ -83,12 +85,12 @@ engine::Routine KSceneMap::FreeLifeCheck() {
 
 void KSceneMap::PlayFreeAd(const std::string& type) {
     if (type == "life")
-        LivesHeader::PlayFreeLife(true);
+        LivesRefill::PlayFreeLife(true);
     else if (type == "gold")
         ShopManager::OpenShop({std::string("MapFreeGold")}, false, true, true);
 }
 
-void KSceneMap::GiveRewardLife() { LivesHeader::GiveRewardLife(); }
+void KSceneMap::GiveRewardLife() { LivesRefill::GiveRewardLife(); }
 
 void KSceneMap::BtnShowMoreLivesPopup() { ShowNow(PopupType::PopupMoreLives, true); }
 
