@@ -15,7 +15,6 @@
 #include "foundation/TimeConverter.h"
 #include "garden/GardenUnlocker.h"
 #include "gameplay/KMetaData.h"
-#include "map/hud/LivesRefill.h"
 #include "platform/RewardedAds.h"
 #include "ranking/KArena.h"
 #include "player/KPlayer.h"
@@ -126,6 +125,15 @@ TEST_F(MapHeaderTest, TheLivesThatCameDueAreBackOnArrival) {
             EXPECT_EQ(saves.last().description, "Refill_MapTime");
         }
     }
+    // Exactly half an hour gives nothing yet; the second after it gives the life.
+    KPlayer::maxLives = 5;
+    Given(1, 30);
+    Arrive();
+    ASSERT_EQ(KPlayer::lives, 1);
+    clock().Advance(1);
+    Frames(61);
+    EXPECT_EQ(KPlayer::lives, 2);
+    EXPECT_EQ(Timer(), "29:59");
 }
 
 TEST_F(MapHeaderTest, AStoredTimeAheadOrUnreadableFillsTheLivesAndCountsFromNow) {
@@ -145,13 +153,13 @@ TEST_F(MapHeaderTest, TheTimerRunsOnWhileThePlayerWaitsOnTheMap) {
     Arrive();
     EXPECT_EQ(Timer(), "00:30");
     EXPECT_TRUE(Shown(map->addMoreLives));
-    EXPECT_EQ(map->lives->label->text(), "0");
+    EXPECT_EQ(map->lives->shown(), 0);
     for (int i = 0; i < 31 * 4; ++i) {
         clock().Advance(0.25);
         Frames(1, 0.25);
     }
     EXPECT_EQ(KPlayer::lives, 1);
-    EXPECT_EQ(map->lives->label->text(), "1");
+    EXPECT_EQ(map->lives->shown(), 1);
     EXPECT_FALSE(Shown(map->addMoreLives));
 }
 

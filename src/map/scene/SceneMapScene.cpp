@@ -90,16 +90,14 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
 
     GameObject* heart = DefaultControls::CreateImage(header, "Lives", {78, 78}, Color::White());
     engine::PlaceAt(heart, {0, 0.5f}, {78, 78}, {16, 0});
-    auto* heartImage = heart->GetComponent<Image>();
-    heartImage->SetSprite(MarbleArt::Marble("HomeLivesHeart", Color::FromRGBA8(225, 50, 70), MarbleArt::Pattern::Plain,
-                                            Color::White()));
     auto* digitPicture = heart->AddComponent<LivesText>();
-    digitPicture->amount = heartImage->handle<Image>();
-    GameObject* digit = HeaderLabel(heart, "Digit", "", 40, {78, 78}, {0.5f, 0.5f}, {0, 0});
-    digitPicture->label = digit->GetComponent<Text>()->handle<Text>();
+    digitPicture->amount = heart->GetComponent<Image>()->handle<Image>();
+    digitPicture->numbersArray = LivesText::ShippedNumbers();
     map.lives = digitPicture->handle<LivesText>();
 
-    GameObject* infinity = HeaderLabel(header, "LivesInfinity", "\u221E", 54, {78, 78}, {0, 0.5f}, {16, 0});
+    GameObject* infinity = DefaultControls::CreateImage(header, "LivesInfinity", {78, 78}, Color::White());
+    engine::PlaceAt(infinity, {0, 0.5f}, {78, 78}, {16, 0});
+    infinity->GetComponent<Image>()->SetSprite(LivesText::ShippedInfinity());
     infinity->SetActive(false);
     map.livesInfinity = infinity->handle();
 
