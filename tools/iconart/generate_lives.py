@@ -101,7 +101,7 @@ def main():
         render(os.path.join(PANELS, "BoosterXCorner%s.png" % suffix),
                [(circle(16, 16, 14), bottom + (255,)), (circle(16, 16, 11), border + (255,))], 32)
         render(os.path.join(PANELS, "BoosterLights%s.png" % suffix),
-               [(circle(8 + 16 * i, 8, 5), border + (255,)) for i in range(4)], 64)
+               [(circle(16 + 32 * (i % 2), 16 + 32 * (i // 2), 10), border + (255,)) for i in range(4)], 64)
 
 
 if __name__ == "__main__":
