@@ -51,7 +51,7 @@ void KSceneMap::Start() {
 }
 
 void KSceneMap::CheckTimeOfLives() {
-    // Cleared before the lives are read: while set the player reads as having every life.
+    // Settled before the lives are read: while set the player reads as having every life.
     infinityLivesActive = KPlayer::InfinityLivesPlayON();
     LivesRefill::Refresh({lives, timeLives, livesInfinity, addMoreLives,
                           buyLivesButton.get() ? buyLivesButton->gameObject().handle() : engine::Handle<GameObject>{},
