@@ -81,8 +81,8 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     addMark->SetActive(false);
     hud->addMoreLives = addMark->handle();
 
-    GameObject* freeLife = DefaultControls::CreateButton(header, "FreeLifeAdButton", "+1 Free", {92, 52});
-    engine::PlaceAt(freeLife, {0, 0.5f}, {92, 52}, {312, 0});
+    GameObject* freeLife = DefaultControls::CreateButton(header, "FreeLifeAdButton", "Free", {66, 52});
+    engine::PlaceAt(freeLife, {0, 0.5f}, {66, 52}, {308, 0});
     freeLife->GetComponent<Image>()->SetColor(Color::FromRGBA8(240, 160, 40));
     hud->freeLifeAdButton = freeLife->handle();
 
@@ -93,8 +93,8 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     }
 
     hud->bannerRoot = engine::CreatePlaced(header, "BannerRoot", {0.5f, 0}, {kReference.x, 80}, {0, -86})->handle();
-    hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {200, 90}, {-10, 0})->handle();
-    LayOutRow(hud->eventsRoot.get(), TextAnchor::MiddleRight);
+    hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {150, 90}, {-10, 0})->handle();
+    LayOutRow(hud->eventsRoot.get(), TextAnchor::MiddleCenter);
 
     // The rows of the event and offer icons below the header, and the map effects behind them.
     auto* icons = header->AddComponent<HUDController>();
