@@ -205,8 +205,13 @@ TEST_F(HUDControllerTest, TheOfferIconCountsDownToTheOffersEndAndOpensTheOffer) 
     ASSERT_NE(icon, nullptr);
     Frames(1);
     EXPECT_EQ(icon->timerText->text(), TimeConverter::ToTimerString(TreasureMap::GetExpirationDate() - clock().Now()));
+    // The offer takes the place of the popup shown.
+    manager->ShowPopupNow(PopupType::PopupMoreLives);
+    Frames(1);
     icon->selectionButton->Press();
+    Frames(1);
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupTreasureMapOffer));
+    EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupMoreLives));
     EXPECT_EQ(TreasureMap::GetExpirationDate(), KPlayer::installDate.AddHours(24 + 72));
 }
 
