@@ -371,6 +371,38 @@ void KAnalyticsController::EvGardenShare(bool automatic) {
     Dispatch(&KIAnalytics::EvGardenShare, map);
 }
 
+void KAnalyticsController::EvAdWatched(const std::string& place, int32_t lvlPlayed, const std::string& mediationClass) {
+    if (KPlayerPrefs::GetFirstVideoAdWatched()) EvFirstVideoAdWatched(place);
+    AnalyticsParameters map = DefaultParms();
+    map.Set("opendFrom", place).Set("lvlPlayed", lvlPlayed).Set("mediation", mediationClass).Set("adType", "Rewarded");
+    Dispatch(&KIAnalytics::EvAdWatched, map);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UAAdWatched);
+    AFAdsWatched();
+}
+
+void KAnalyticsController::EvFirstVideoAdWatched(const std::string& openedFrom) {
+    Dispatch(&KIAnalytics::EvFirstVideoAdWatched, AnalyticsParameters{{"openedFrom", openedFrom}});
+}
+
+void KAnalyticsController::EvRefill(const std::string& type, bool shouldTriggerExtraLog) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("type", type)
+        .Set("openedFrom", KArenaData::arenaPlaying)
+        .Set("ArenaMode", GetArenaState())
+        .Set("arenaMode", GetPlayingMode());
+    Dispatch(&KIAnalytics::EvRefill, map);
+    if (shouldTriggerExtraLog) AFLivesRefill();
+    if (type == "ad") GoogleAdsEventController::Trigger(GoogleAdsEvent::UARefillLivesAds);
+    if (type == "gold") GoogleAdsEventController::Trigger(GoogleAdsEvent::UARefillLivesBuy);
+    if (type == "ArenaLife") GoogleAdsEventController::Trigger(GoogleAdsEvent::UARefillArenaLivesAds);
+}
+
+void KAnalyticsController::EvArenaEntered() {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("arenaMode", GetPlayingMode());
+    Dispatch(&KIAnalytics::EvArenaEntered, map);
+}
+
 void KAnalyticsController::EvRewindFirstUse(const std::string& type) {
     Dispatch(&KIAnalytics::EvRewindFirstUse, AnalyticsParameters{{"type", type}});
 }

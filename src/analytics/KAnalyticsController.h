@@ -81,6 +81,14 @@ public:
     // A paid or free rewind also counts the rewind milestones.
     void EvRewind(const std::string& type, int32_t countInLevel, int32_t coinsUsed);
     void EvRewindFirstUse(const std::string& type);
+    // A rewarded advertisement was watched; the first one of the device is reported first.
+    void EvAdWatched(const std::string& place, int32_t lvlPlayed, const std::string& mediationClass);
+    void EvFirstVideoAdWatched(const std::string& openedFrom);
+    // Lives were refilled ("ad", "gold", "ArenaLife", "x" for a refused offer); the extra log
+    // also counts the refill milestone.
+    void EvRefill(const std::string& type, bool shouldTriggerExtraLog);
+    // The arena was entered from the map.
+    void EvArenaEntered();
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
     // ---- Consent, name and updates ----

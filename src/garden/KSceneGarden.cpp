@@ -1,6 +1,22 @@
 #include "garden/KSceneGarden.h"
 
 #include "engine/Scene.h"
+#include "foundation/KLocalization.h"
+#include "shell/popups/KPopupInfo.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "shell/startup/KSceneLoading.h"
+
+void KSceneGarden::LoadGardenScene() {
+    if (engine::SceneManager::IsRegistered(kSceneName)) {
+        KSceneLoading::LoadScene(kSceneName);
+        return;
+    }
+    using Popups = KSingletonePopupController;
+    if (auto* popups = Popups::Instance())
+        popups->ShowPopupNow(Popups::PopupType::PopupInfo,
+                             {KLocalization::Get("garden_title"), KLocalization::Get("garden_not_available"),
+                              KPopupInfo::InfoType::INFO});
+}
 
 void KSceneGarden::Inst_PlayerPotion() {
     if (engine::SceneManager::ActiveSceneName() != kSceneName) return;

@@ -24,6 +24,11 @@ public:
     // While set, the back key does nothing (the garden runs a step that must not be left).
     static inline bool backDisabled = false;
 
+    // Every way into the garden goes through here: the map's garden button, a garden quest's go
+    // action and the owl's garden notices. While the game has no garden scene the player is told
+    // so in an info popup that OK closes, and stays where they are.
+    static void LoadGardenScene();
+
     // The garden scene is the active scene: its elements take their states from the new potion
     // count. Otherwise nothing happens.
     static void Inst_PlayerPotion();

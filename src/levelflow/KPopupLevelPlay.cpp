@@ -11,6 +11,7 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/shooters/CustomScroll.h"
@@ -23,6 +24,7 @@
 #include "shell/startup/KSceneLoading.h"
 
 using engine::Color;
+using engine::Vector2;
 using engine::GameObject;
 using PopupType = KSingletonePopupController::PopupType;
 
@@ -32,13 +34,56 @@ constexpr const char* kTemplate = "PopupLevelPlay";
 constexpr const char* kLevelScene = "SceneGame";
 
 // The shooter for the level, picked in the carousel once shooters are offered.
-void BuildShooterSelection(GameObject& panel) {
+engine::SpritePtr PanelPicture(const std::string& name) {
+    return engine::Sprite::Load("Resources/Sprites/LevelStart/" + name);
+}
+
+engine::Image* PanelImage(GameObject& parent, const char* name, Vector2 size, Vector2 position) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto* rt = object->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The boosters' strip above the buttons: its pictures follow the level's difficulty.
+void BuildBoosterRoot(GameObject& panel, KPopupLevelPlay& popup) {
+    GameObject* root = GameObject::Create("BoosterRoot", &panel);
+    auto* rt = root->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({440, 34});
+    rt->SetAnchoredPosition({0, -122});
+    auto* look = root->AddComponent<BoosterRootDifficultyChange>();
+    look->backgroundImage = PanelImage(*root, "Background", {440, 34}, {0, 0})->handle<engine::Image>();
+    look->titleImage = PanelImage(*root, "Title", {180, 22}, {0, 0})->handle<engine::Image>();
+    look->lightsImage = PanelImage(*root, "Lights", {26, 26}, {-200, 0})->handle<engine::Image>();
+    look->xCornerImage = PanelImage(*root, "XCorner", {24, 24}, {212, 12})->handle<engine::Image>();
+    look->background = PanelPicture("BoosterBackground");
+    look->backgroundHard = PanelPicture("BoosterBackgroundHard");
+    look->title = PanelPicture("BoosterTitle");
+    look->titleHard = PanelPicture("BoosterTitleHard");
+    look->lights = PanelPicture("BoosterLights");
+    look->lightsHard = PanelPicture("BoosterLightsHard");
+    look->xCorner = PanelPicture("BoosterXCorner");
+    look->xCornerHard = PanelPicture("BoosterXCornerHard");
+    look->SetHard(false);
+    popup.boosterRoot = look->handle<BoosterRootDifficultyChange>();
+}
+
+void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
     if (!engine::Templates::Has(CustomScroll::TemplateName)) return;
     GameObject* selection = GameObject::Create("ShooterSelectionRoot", &panel);
     auto* rt = selection->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta({480, 230});
     rt->SetAnchoredPosition({0, 10});
     selection->AddComponent<ShooterSelectionRoot>();
+    auto* look = selection->AddComponent<ShooterRootDifficultyChange>();
+    look->backgroundImage = PanelImage(*selection, "Background", {480, 230}, {0, 0})->handle<engine::Image>();
+    look->background = PanelPicture("ShooterBackground");
+    look->backgroundHard = PanelPicture("ShooterBackgroundHard");
+    look->SetHard(false);
+    popup.shooterRoot = look->handle<ShooterRootDifficultyChange>();
     if (GameObject* carousel = engine::Templates::Instantiate(CustomScroll::TemplateName, selection))
         carousel->transform().SetLocalScale({0.92f, 0.92f, 1});
 }
@@ -61,7 +106,8 @@ void Build(GameObject& root) {
     if (auto* button = parts.buttons[0].get())
         if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>())
             popup->okButtonText = label->handle<engine::Text>();
-    BuildShooterSelection(*parts.panel);
+    BuildBoosterRoot(*parts.panel, *popup);
+    BuildShooterSelection(*parts.panel, *popup);
 }
 
 // Element 0 as a whole number, whatever number type the caller put there.
@@ -118,6 +164,8 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     else
         title = KLocalization::Get("pop_level_play_level") + " " + std::to_string(numberOfLevel);
     if (auto* text = levelNum.get()) text->SetText(title);
+    if (auto* boosters = boosterRoot.get()) boosters->SetHard(isHardLvl);
+    if (auto* shooters = shooterRoot.get()) shooters->SetHard(isHardLvl);
 }
 
 void KPopupLevelPlay::PlayButtonAction() {

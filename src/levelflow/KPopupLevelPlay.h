@@ -6,6 +6,8 @@
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "map/hud/BoosterRootDifficultyChange.h"
+#include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
 
 // The popup between choosing a level and playing it: the level's number and a Play button that
@@ -42,6 +44,9 @@ public:
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Text> levelNum;
     engine::Handle<engine::Text> okButtonText;
+    // The booster and shooter panels, in the hard look for a hard level.
+    engine::Handle<BoosterRootDifficultyChange> boosterRoot;
+    engine::Handle<ShooterRootDifficultyChange> shooterRoot;
     bool isHardLvl = false;
     bool _masterLevel = false;
 };

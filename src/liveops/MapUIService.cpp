@@ -10,6 +10,7 @@
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/EventSidebarIconMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
+#include "map/hud/HUDEventIcon.h"
 #include "player/KPlayer.h"
 
 namespace {
@@ -56,13 +57,17 @@ engine::GameObject* MapUIService::CreateMapButton(const engine::Handle<engine::G
     const std::string name(KSkinEventName(skinEvent_));
     engine::GameObject* button = MakeFrom(iconTemplate ? iconTemplate->name() : std::string(), parent, name);
     button->SetName(name);
-    if (auto skin = KPlayer::GetSkin(skinEvent_)) {
-        if (auto sprite = skin->GetImage(skinPrefabKey)) {
-            if (auto* image = button->GetComponentInChildren<engine::Image>(true)) image->SetSprite(sprite);
-        }
-    }
+    engine::SpritePtr sprite;
+    if (auto skin = KPlayer::GetSkin(skinEvent_)) sprite = skin->GetImage(skinPrefabKey);
     button->SetActive(true);
-    WireTap(*button, std::move(clickCallback));
+    if (auto* eventIcon = button->GetComponent<HUDEventIcon>()) {
+        // The header's own icon counts down to the event's end, on the local clock like the event.
+        eventIcon->Initialize(parent, sprite, endTime_, std::move(clickCallback), true);
+    } else {
+        if (sprite)
+            if (auto* image = button->GetComponentInChildren<engine::Image>(true)) image->SetSprite(sprite);
+        WireTap(*button, std::move(clickCallback));
+    }
     objectsToDisableOnEnd_.push_back(button->handle());
     return button;
 }

@@ -20,3 +20,8 @@ KArena::ArenaState KArena::GetArenaState(const std::optional<KArenaData>& data) 
     if (data->time > 0) return ArenaState::ACTIVEANDCOUNTING;
     return ArenaState::NOTACTIVE;
 }
+
+std::string KArena::GetSceneToLoad(const std::string& name) {
+    const ArenaState state = GetArenaState();
+    return state == ArenaState::LOADEDFROMWEB || state == ArenaState::ACTIVEANDCOUNTING ? name : "SceneMap";
+}

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "ranking/KArenaData.h"
 
-// The arena's rules that read its record. So far its state.
+// The arena's rules that read its record: its state, where it is offered and where it is entered.
 class KArena {
 public:
     enum class ArenaState : int32_t {
@@ -20,4 +21,10 @@ public:
     static ArenaState GetArenaState(const std::optional<KArenaData>& data);
     // The state of the stored record.
     static ArenaState GetArenaState() { return GetArenaState(KArenaData::GetArenaDataFromDevice()); }
+
+    // The passed-level count from which the map offers the arena.
+    static int32_t GetArenaMinLevel() { return 85; }
+    // `name` while the arena runs (loaded from the web, or active and counting); the map
+    // otherwise, so a finished arena is never entered.
+    static std::string GetSceneToLoad(const std::string& name);
 };

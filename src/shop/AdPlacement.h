@@ -44,3 +44,13 @@ private:
 struct GemAd {
     static constexpr const char* Name = "GemAd";
 };
+
+// The map's and the home screen's free life.
+struct MapRefillAd {
+    static constexpr const char* Name = "MapRefillAd";
+};
+
+// The garden's potions for an advertisement; the map's garden entry marks it while ready.
+struct GardenPotionsAd {
+    static constexpr const char* Name = "GardenPotionsAd";
+};

@@ -18,6 +18,8 @@ void AdsManager::Init() {
     adsAvailable = PlatformInfo::DoesPlatformSupportAds();
     rewardedWatchedToday = KPlayerPrefs::GetRewardedWatchedToday();
     RegisterPlacement(GemAd::Name);
+    RegisterPlacement(MapRefillAd::Name);
+    RegisterPlacement(GardenPotionsAd::Name);
     CreateAdTypes();
 }
 

@@ -1,13 +1,53 @@
 #pragma once
 
-#include "foundation/Singleton.h"
+#include <cstdint>
 
-// The treasure-map event. For now its start-up entry; the event's map and rewards join with
-// the shop's events.
+#include "engine/DateTime.h"
+#include "engine/TimeSpan.h"
+#include "foundation/Singleton.h"
+#include "player/ListenerList.h"
+
+// The treasure-map offer's settings, as the remote configuration sets them.
+struct TreasureMapConfig {
+    // The player is in the group that sees the offer.
+    bool inTestGroup = false;
+    // Play time after the install before the offer shows, and how long it stays.
+    engine::TimeSpan requiredPlayTime = engine::TimeSpan::FromHours(24);
+    engine::TimeSpan activationDuration = engine::TimeSpan::FromHours(72);
+};
+
+// The player's bought treasure map.
+class TreasureMapSubscription {
+public:
+    enum State : int32_t { None = 0, Offered = 1, Active = 2, Completed = 3 };
+
+    // Raised with the new state whenever it changes.
+    static inline ListenerList<int32_t> OnSubscriptionChanged;
+
+    int32_t state = None;
+
+    bool IsActive() const { return state == Active; }
+    void SetState(int32_t newState);
+};
+
+// The treasure-map feature: the offer, its configuration and the player's subscription.
 class TreasureMap : public Singleton<TreasureMap> {
 public:
     // Once per process, from the start-up.
     static void Init() { Instance().initialized = true; }
 
+    // Never on the web build; elsewhere the remote switch.
+    static bool IsTreasureMapEnabled();
+    // Enabled, the player in the offer's group, not bought yet, and inside the offer's window.
+    static bool IsReadyToShowOffer();
+    // Install date plus the required play time plus the activation duration.
+    static engine::DateTime GetExpirationDate();
+    // When ready, the current popup makes way for the offer.
+    static void ShowOfferNow();
+
+    bool IsPurchased() const { return Subscription.state >= TreasureMapSubscription::Active; }
+
     bool initialized = false;
+    TreasureMapConfig Config;
+    TreasureMapSubscription Subscription;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/GoogleAdsEventController.h"
 #include "analytics/KAnalyticsController.h"
 #include "platform/EngineAnalytics.h"
 #include "platform/MobileAnalytics.h"
@@ -131,6 +132,36 @@ TEST_F(KAnalyticsControllerTest, ARewindReportsItsFirstUseOnceAndCarriesTheCurre
     EXPECT_EQ(std::get<int32_t>(*gold.Find("lvl")), 23);
     EXPECT_EQ(std::get<int32_t>(*gold.Find("coinsUsed")), 90);
     EXPECT_EQ(std::get<std::string>(*gold.Find("arenaMode")), "Map");
+}
+
+TEST_F(KAnalyticsControllerTest, AWatchedVideoReportsTheFirstOnceAndARefillCountsItsKindOfMilestone) {
+    hub().EvAdWatched("refill", 0, "SceneMapRefill");
+    hub().EvAdWatched("rewind", 12, "");
+    EXPECT_EQ(Operations(), (Strings{"EvFirstVideoAdWatched", "EvAdWatched", "EvAdWatched"}));
+    const AnalyticsParameters watched = CallsOf("EvAdWatched")[0].dictionary;
+    EXPECT_EQ(watched.Keys(), DefaultsPlus({"opendFrom", "lvlPlayed", "mediation", "adType"}));
+    EXPECT_EQ(std::get<std::string>(*watched.Find("adType")), "Rewarded");
+    EXPECT_EQ(std::get<std::string>(*CallsOf("EvFirstVideoAdWatched")[0].dictionary.Find("openedFrom")), "refill");
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UAAdWatched), 2);
+
+    struct Case {
+        const char* type;
+        GoogleAdsEvent milestone;
+    };
+    for (const Case& c : {Case{"ad", GoogleAdsEvent::UARefillLivesAds}, Case{"gold", GoogleAdsEvent::UARefillLivesBuy},
+                          Case{"ArenaLife", GoogleAdsEvent::UARefillArenaLivesAds}}) {
+        SCOPED_TRACE(c.type);
+        const int32_t before = GoogleAdsEventController::Count(c.milestone);
+        hub().EvRefill(c.type, true);
+        EXPECT_EQ(GoogleAdsEventController::Count(c.milestone), before + 1);
+    }
+    // A refused offer is reported and counts nothing.
+    const int32_t ads = GoogleAdsEventController::Count(GoogleAdsEvent::UARefillLivesAds);
+    hub().EvRefill("x", false);
+    EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UARefillLivesAds), ads);
+    const auto refills = CallsOf("EvRefill");
+    ASSERT_EQ(refills.size(), 4u);
+    EXPECT_EQ(refills[3].dictionary.Keys(), DefaultsPlus({"type", "openedFrom", "ArenaMode", "arenaMode"}));
 }
 
 TEST_F(KAnalyticsControllerTest, BoosterGainOfNothingIsSentAsOne) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelStart.h"
 #include "Seed.h"
 #include "engine/Engine.h"
@@ -20,6 +22,8 @@
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KGooglePlayService.h"
 #include "foundation/RemoteSettingsConfig.h"
+#include "foundation/TimeConverter.h"
+#include "foundation/TimeProvider.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
@@ -43,6 +47,7 @@
 #include "shell/startup/KScenePlay.h"
 #include "social/network/KSingletoneFacebook.h"
 #include "support/BackendFixture.h"
+#include "support/ManualTimeProvider.h"
 #include "support/ScopedAssetsFolder.h"
 #include "support/ScopedPlatform.h"
 #include "support/StartupStatics.h"
@@ -165,6 +170,30 @@ TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWho
     ASSERT_TRUE(RunUntilReal([] { return TopPopup<KPopupLevelComplete>() != nullptr; }));
     TopPopup<KPopupLevelComplete>()->Continue();
     ASSERT_TRUE(RunToScene(Homescreen::kSceneName));
+}
+
+// A player who ran out of lives comes back on the web road an hour and five minutes after the
+// last life went: two lives are back and the third is 25 minutes away.
+TEST_F(WebRoadTest, APlayerOutOfLivesFindsTheLivesThatCameDueOnTheMap) {
+    auto clock = std::make_shared<testsupport::ManualTimeProvider>(engine::DateTime::UtcNow());
+    TimeProvider::Install(clock);
+    const std::string lastLife = TimeConverter::ToStoredText(clock->Now().AddSeconds(-65 * 60));
+    ASSERT_EQ(backend.players().PlayerCount(), 1);
+    nlohmann::json webSave = {{"privacyPolicyAccepted", true},
+                              {"userData", nlohmann::json{{"lives", 0}, {"last5LivesTime", lastLife}}.dump()}};
+    backend.players().Set(1, "Lives", "0");
+    backend.players().Set(1, "WebSave", webSave.dump());
+
+    engine::SceneManager::LoadScene(KSceneLoadGame::kSceneName);
+    const bool arrived = RunToScene(KSceneMap::kSceneName);
+    TimeProvider::Install(nullptr);
+    ASSERT_TRUE(arrived) << "ended on " << Scene();
+    KSceneMap* map = KSceneMap::instance.get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(KPlayer::GetPlayerLives(), 2);
+    EXPECT_EQ(map->lives->shown(), 2);
+    EXPECT_EQ(map->timeLives->text(), "25:00");
+    EXPECT_EQ(KPlayer::last5LivesTime, TimeConverter::ToStoredText(clock->Now().AddSeconds(-5 * 60)));
 }
 
 // The executable, as the README runs it: the stand-in on a stored player, a fresh data folder.

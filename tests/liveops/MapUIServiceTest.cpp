@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
+#include "map/hud/HUDEventIcon.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -45,6 +46,25 @@ TEST_F(MapUIServiceTest, OnlyTheEndOfItsOwnClassHidesWhatEachServiceMade) {
     Frames(1);
     first.DisableObjects();
     EXPECT_EQ(first.objectsToHide().front().get(), nullptr);
+}
+
+// The header's event icon template counts down to the event's end on the local clock.
+TEST_F(MapUIServiceTest, TheHeadersEventIconGetsTheEventsEndAndAction) {
+    HUDEventIcon::RegisterTemplate();
+    auto* root = engine::GameObject::Create("EventsRoot");
+    auto* icon = engine::GameObject::Create(HUDEventIcon::TemplateName);
+    const auto end = engine::DateTime::Now().AddHours(5);
+    MapUIService service(typeid(OneEvent), end, KSkinEvent::Alchemist, 0);
+    int taps = 0;
+    engine::GameObject* made = service.CreateMapButton(root->handle(), icon->handle(), [&] { ++taps; }, "map_icon");
+    ASSERT_NE(made, nullptr);
+    auto* eventIcon = made->GetComponent<HUDEventIcon>();
+    ASSERT_NE(eventIcon, nullptr);
+    EXPECT_EQ(made->parent(), root);
+    EXPECT_EQ(eventIcon->endTime(), end);
+    EXPECT_TRUE(eventIcon->useLocalTime());
+    eventIcon->selectionButton->Press();
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -152,6 +154,21 @@ TEST(LivesTextTest, ShowsTheClampedNumberOrZero) {
         LivesText digit;
         digit.Text(text);
         EXPECT_EQ(digit.shown(), shown) << text;
+    }
+}
+
+// Each count shows its own picture; anything else the picture of 0.
+TEST_F(HUDMapTest, TheDigitShowsThePictureOfItsNumber) {
+    GameObject* object = GameObject::Create("Digit");
+    auto* digit = object->AddComponent<LivesText>();
+    digit->amount = object->AddComponent<engine::Image>()->handle<engine::Image>();
+    for (int n = 0; n <= 10; ++n)
+        digit->numbersArray.push_back(
+            engine::Sprite::Create(engine::Texture2D::Create(2, 2, std::to_string(n)), engine::Rect(0, 0, 2, 2)));
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"7", 7}, {"10", 10}, {"11", 10}, {"-1", 0}, {"seven", 0}};
+    for (const auto& [text, picture] : cases) {
+        digit->Text(text);
+        EXPECT_EQ(digit->amount->sprite(), digit->numbersArray[static_cast<size_t>(picture)]) << text;
     }
 }
 

@@ -38,7 +38,9 @@ TEST_F(MapSceneRenderTest, TheMapDrawsItsArtPinsAndTheHeroine) {
     auto grey = PixelAt(driver->ScreenCenter(PinPath(4) + "/PinImage") + engine::Vector2{-22, 12});
     ASSERT_TRUE(grey);
     EXPECT_LT(std::abs(grey->r - grey->b), 30);
-    EXPECT_TRUE(Near(PixelAt({270, 940}), engine::Color32{0x8f, 0xd3, 0xf4, 255}));
+    // The header across the top, the sky just below it.
+    EXPECT_TRUE(Near(PixelAt({270, 940}), engine::Color32{20, 30, 62, 255}, 30));
+    EXPECT_TRUE(Near(PixelAt({270, 828}), engine::Color32{0x8f, 0xd3, 0xf4, 255}));
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UIDriver.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -224,6 +227,35 @@ TEST_F(HomescreenTest, TheLevelStartPopupKeepsItsLevelInsideTheGame) {
         Frames(1);
         ASSERT_EQ(Top(), PopupType::PopupLevelPlay);
         EXPECT_EQ(KPopupLevelPlay::numberOfLevel, c.shown);
+        popups->HideAllPopups();
+        Frames(1);
+    }
+}
+
+TEST_F(HomescreenTest, TheLevelStartPopupsPanelsTakeTheHardLookForAHardLevel) {
+    // The panels' shipped pictures, so the two looks can be told apart.
+    std::filesystem::create_directories(engine::Paths::AssetsFolder() + "/Resources/Sprites");
+    std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + "/Resources/Sprites/LevelStart",
+                          engine::Paths::AssetsFolder() + "/Resources/Sprites/LevelStart",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    // Earlier tests may have looked for them where they were not.
+    engine::Texture2D::ClearCache();
+    for (const int32_t level : {kHardLevel, 3, kHardLevel}) {
+        SCOPED_TRACE(level);
+        const bool hard = level == kHardLevel;
+        popups->ShowPopupNow(PopupType::PopupLevelPlay, {level}, true);
+        Frames(1);
+        auto top = popups->popupStack.Top();
+        ASSERT_TRUE(top && top->popupObject);
+        auto* popup = top->popupObject->GetComponent<KPopupLevelPlay>();
+        ASSERT_TRUE(popup && popup->boosterRoot);
+        const BoosterRootDifficultyChange& boosters = *popup->boosterRoot;
+        ASSERT_TRUE(boosters.background && boosters.backgroundHard);
+        EXPECT_EQ(boosters.backgroundImage->sprite(), hard ? boosters.backgroundHard : boosters.background);
+        EXPECT_EQ(boosters.titleImage->sprite(), hard ? boosters.titleHard : boosters.title);
+        if (const ShooterRootDifficultyChange* shooters = popup->shooterRoot.get()) {
+            EXPECT_EQ(shooters->backgroundImage->sprite(), hard ? shooters->backgroundHard : shooters->background);
+        }
         popups->HideAllPopups();
         Frames(1);
     }

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "map/hud/LivesRefill.h"
 #include "map/hud/LivesText.h"
 
 // The header of the home screen: where banners and event icons go, the lives digit and the time
@@ -30,7 +31,7 @@ public:
     bool IsInitialized = false;
 
     // The seconds one life takes to come back, and the fixed factor of the notification time.
-    static constexpr int32_t SecondsPerLife = 1800;
+    static constexpr int32_t SecondsPerLife = LivesRefill::SecondsPerLife;
 
     void Start() override;
 

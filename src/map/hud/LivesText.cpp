@@ -21,3 +21,13 @@ void LivesText::Text(std::string_view text) {
         image->SetSprite(numbersArray[static_cast<size_t>(shown_)]);
     if (engine::Text* digit = label.get()) digit->SetText(std::to_string(shown_));
 }
+
+std::vector<engine::SpritePtr> LivesText::ShippedNumbers() {
+    std::vector<engine::SpritePtr> numbers;
+    for (int n = 0; n <= 10; ++n) numbers.push_back(engine::Sprite::Load("Resources/Sprites/Lives/Lives" + std::to_string(n)));
+    return numbers;
+}
+
+engine::SpritePtr LivesText::ShippedInfinity() {
+    return engine::Sprite::Load("Resources/Sprites/Lives/LivesInfinity");
+}

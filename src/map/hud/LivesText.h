@@ -20,6 +20,10 @@ public:
 
     // A whole number clamped to 0..10; text that is not a number shows 0.
     void Text(std::string_view text);
+    // The shipped pictures of 0 to 10 lives, and of infinite lives; a scene sets them.
+    static std::vector<engine::SpritePtr> ShippedNumbers();
+    static engine::SpritePtr ShippedInfinity();
+
     // The number last shown.
     int shown() const { return shown_; }
 

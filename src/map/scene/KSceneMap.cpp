@@ -1,11 +1,14 @@
 #include "map/scene/KSceneMap.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <exception>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -266,6 +269,8 @@ void KSceneMap::CreateMap() {
     BuildPins();
     DressPins();
     EnableMapSwitchButtons();
+    StartCoroutine(LivesTimer());
+    StartCoroutine(FreeLifeCheck());
     SetPlayerToCurrentLevel(true);
     ShowNewChaptersFlag();
 
@@ -755,6 +760,19 @@ void KSceneMap::SetMapSwitchButtonsPosition() {
 }
 
 void KSceneMap::Update() {
+    if (LivesText* digit = lives.get()) digit->Text(std::to_string(KPlayer::GetPlayerLives()));
+    if (engine::Text* gold = Gld_count.get()) gold->SetText(std::to_string(KPlayer::GetPlayerGold(true)));
+    if (forceOrientationFlag) {
+        const engine::DeviceOrientation held = engine::Screen::deviceOrientation();
+        if (held == engine::DeviceOrientation::LandscapeLeft)
+            engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+        else if (held == engine::DeviceOrientation::LandscapeRight)
+            engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    }
+    // Space opens the tribes from anywhere on the map; the level's fire key lives in the level.
+    if (engine::Input::GetKeyUp("Space"))
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ShowPopupNext(PopupType::PopupTribes, {std::any{}});
     // The elastic edges may carry the view past its ends; the position is kept within them.
     if (engine::ScrollRect* scroll = scrollRect.get()) {
         const float p = scroll->horizontalNormalizedPosition();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/anim/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "map/hud/LivesText.h"
 #include "map/quests/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
 #include "player/InGameResourceItem.h"
@@ -115,6 +119,54 @@ public:
     // Brings the gold vault's state up to date and announces it when it is due.
     void CheckGoldVaultPopup();
 
+    // ---- The header ----------------------------------------------------------------------------
+    engine::Handle<LivesText> lives;
+    // The time to the next life, the full-lives text or the infinite-lives time left.
+    engine::Handle<engine::Text> timeLives;
+    engine::Handle<engine::GameObject> livesInfinity;
+    // Shown only at zero lives.
+    engine::Handle<engine::GameObject> addMoreLives;
+    engine::Handle<engine::Button> buyLivesButton;
+    // One life for a rewarded advertisement.
+    engine::Handle<engine::GameObject> freeLifeAdButton;
+    engine::Handle<engine::Text> Gld_count;
+    engine::Handle<engine::Button> buyGoldButtonImage;
+    engine::Handle<engine::Button> settingsButton, chaptersButton, gardenButton;
+    // The garden entry, hidden until the garden opens; its mark while a potions video is ready.
+    engine::Handle<engine::GameObject> gardenRoot, gardenAdIndicator;
+    // The arena entry; its parent is the arena icon, which also holds the time left.
+    engine::Handle<engine::Button> ArenaButton;
+    engine::Handle<engine::Text> arenaIconTimer;
+    // The running arena's end, taken when its timer starts.
+    engine::DateTime endTime;
+    // The sticker event's entry.
+    engine::Handle<engine::GameObject> StickerEvent;
+    // The header's animations; the first plays the free life's.
+    std::vector<engine::Handle<engine::Animator>> hudAnimators;
+
+    // One lives refresh: lives that came due, the timer, the marks.
+    void CheckTimeOfLives();
+    // Shows the free-life button (with its animation) unless it is shown already.
+    void EnableFreeLifeButton();
+    // "life": the free life; "gold": the shop's free gold. Anything else does nothing.
+    void PlayFreeAd(const std::string& type);
+    // The life a watched refill advertisement gives.
+    void GiveRewardLife();
+    void BtnShowMoreLivesPopup();
+    // Whether the shop has a free reward to collect.
+    bool OpenLongShop();
+    // Wires the header's buttons; run by the map's start.
+    void SetButtons();
+
+    // Every second while the map exists, from its creation.
+    engine::Routine LivesTimer();
+    // Every half second: the free-life button follows the refill advertisement and the lives.
+    engine::Routine FreeLifeCheck();
+    // Every second: the garden's mark follows the potions advertisement.
+    engine::Routine GardenAdCheck();
+    // Every 0.2 s until the arena's end.
+    engine::Routine ArenaTimer();
+
     // ---- Entry -------------------------------------------------------------------------------
     // Registers "SceneMap" and the pin art's templates.
     static void Register();
@@ -183,6 +235,7 @@ public:
     engine::Routine BlockInputWhileLoading();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -197,4 +250,6 @@ private:
 
     uint64_t sceneLoadedToken_ = 0;
     engine::RoutineHandle moveRoutine_;
+    engine::RoutineHandle arenaRoutine_;
+    bool gardenAdCheckRunning_ = false;
 };

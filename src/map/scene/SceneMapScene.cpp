@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/Animator.h"
+#include "gameplay/MarbleArt.h"
+#include "map/hud/LivesText.h"
 #include "map/hud/MapPinArt.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
@@ -57,6 +60,119 @@ GameObject* BuildBossFigure(GameObject* content) {
     return boss;
 }
 
+GameObject* HeaderLabel(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
+                        Vector2 anchor, Vector2 position, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    GameObject* object = DefaultControls::CreateText(parent, name, text, size, Color::White());
+    engine::PlaceAt(object, anchor, box, position);
+    auto* label = object->GetComponent<Text>();
+    label->SetRaycastTarget(false);
+    label->SetAlignment(alignment);
+    return object;
+}
+
+GameObject* HeaderButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 size,
+                         Vector2 anchor, Vector2 position, Color colour) {
+    GameObject* button = DefaultControls::CreateButton(parent, name, text, size);
+    engine::PlaceAt(button, anchor, size, position);
+    button->GetComponent<Image>()->SetColor(colour);
+    return button;
+}
+
+// The header: lives with the time to the next life, the free life, gold; below it the settings on
+// the left and the chapters, garden, arena and sticker entries down the right.
+void BuildHeader(GameObject* hud, KSceneMap& map) {
+    constexpr float kHeight = 110;
+    GameObject* header = DefaultControls::CreateImage(hud, "Header", {kReference.x, kHeight}, Color::FromRGBA8(20, 30, 62, 235));
+    engine::PlaceAt(header, {0.5f, 1}, {kReference.x, kHeight}, {0, 0});
+    auto* animator = header->AddComponent<Animator>();
+    animator->LoadController("MapHUD");
+    map.hudAnimators = {animator->handle<Animator>()};
+
+    GameObject* heart = DefaultControls::CreateImage(header, "Lives", {78, 78}, Color::White());
+    engine::PlaceAt(heart, {0, 0.5f}, {78, 78}, {16, 0});
+    auto* digitPicture = heart->AddComponent<LivesText>();
+    digitPicture->amount = heart->GetComponent<Image>()->handle<Image>();
+    digitPicture->numbersArray = LivesText::ShippedNumbers();
+    map.lives = digitPicture->handle<LivesText>();
+
+    GameObject* infinity = DefaultControls::CreateImage(header, "LivesInfinity", {78, 78}, Color::White());
+    engine::PlaceAt(infinity, {0, 0.5f}, {78, 78}, {16, 0});
+    infinity->GetComponent<Image>()->SetSprite(LivesText::ShippedInfinity());
+    infinity->SetActive(false);
+    map.livesInfinity = infinity->handle();
+
+    GameObject* addMark = DefaultControls::CreateImage(header, "AddMoreLives", {22, 22}, Color::FromRGBA8(250, 200, 40));
+    engine::PlaceAt(addMark, {0, 0.5f}, {22, 22}, {74, 26});
+    addMark->GetComponent<Image>()->SetRaycastTarget(false);
+    addMark->SetActive(false);
+    map.addMoreLives = addMark->handle();
+
+    GameObject* timer = HeaderLabel(header, "TimeLives", "", 30, {120, 50}, {0, 0.5f}, {100, 0}, TextAnchor::MiddleLeft);
+    map.timeLives = timer->GetComponent<Text>()->handle<Text>();
+
+    GameObject* buyLives = HeaderButton(header, "BuyLivesButton", "+", {48, 48}, {0, 0.5f}, {222, 0},
+                                        Color::FromRGBA8(70, 170, 80));
+    map.buyLivesButton = buyLives->GetComponent<Button>()->handle<Button>();
+
+    GameObject* freeLife = HeaderButton(header, "FreeLifeAdButton", "+1 Ad", {84, 40}, {0, 0}, {100, -8},
+                                        Color::FromRGBA8(240, 150, 40));
+    freeLife->SetActive(false);
+    map.freeLifeAdButton = freeLife->handle();
+    freeLife->GetComponent<Button>()->onClick.AddListener([scene = map.handle<KSceneMap>()] {
+        if (KSceneMap* owner = scene.get()) owner->PlayFreeAd("life");
+    });
+
+    GameObject* coin = DefaultControls::CreateImage(header, "GoldIcon", {56, 56}, Color::White());
+    engine::PlaceAt(coin, {1, 0.5f}, {56, 56}, {-176, 0});
+    coin->GetComponent<Image>()->SetSprite(MarbleArt::Marble("MapHeaderCoin", Color::FromRGBA8(245, 195, 40),
+                                                            MarbleArt::Pattern::Star, Color::FromRGBA8(255, 240, 170)));
+    coin->GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject* gold = HeaderLabel(header, "GoldCount", "0", 30, {100, 50}, {1, 0.5f}, {-76, 0}, TextAnchor::MiddleLeft);
+    map.Gld_count = gold->GetComponent<Text>()->handle<Text>();
+    GameObject* buyGold = HeaderButton(header, "BuyGoldButton", "+", {48, 48}, {1, 0.5f}, {-14, 0},
+                                       Color::FromRGBA8(70, 170, 80));
+    map.buyGoldButtonImage = buyGold->GetComponent<Button>()->handle<Button>();
+
+    const Color entry = Color::FromRGBA8(60, 90, 160);
+    GameObject* settings = HeaderButton(hud, "SettingsButton", "Settings", {120, 56}, {0, 1}, {12, -kHeight - 12}, entry);
+    map.settingsButton = settings->GetComponent<Button>()->handle<Button>();
+
+    GameObject* chapters = HeaderButton(hud, "ChaptersButton", "Chapters", {130, 56}, {1, 1}, {-12, -kHeight - 12}, entry);
+    map.chaptersButton = chapters->GetComponent<Button>()->handle<Button>();
+
+    GameObject* gardenRoot = engine::CreatePlaced(hud, "GardenRoot", {1, 1}, {130, 96}, {-12, -kHeight - 80});
+    map.gardenRoot = gardenRoot->handle();
+    GameObject* garden = HeaderButton(gardenRoot, "GardenButton", "Garden", {130, 56}, {0.5f, 1}, {0, 0},
+                                      Color::FromRGBA8(60, 140, 80));
+    map.gardenButton = garden->GetComponent<Button>()->handle<Button>();
+    // Its children: the label, the icon, and third the star bar the map's rewards fill.
+    GameObject* leaf = DefaultControls::CreateImage(garden, "Icon", {20, 20}, Color::FromRGBA8(150, 230, 120));
+    engine::PlaceAt(leaf, {0, 0.5f}, {20, 20}, {8, 0});
+    leaf->GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject* bar = DefaultControls::CreateImage(garden, "StarBar", {120, 28}, Color::FromRGBA8(30, 40, 70, 220));
+    engine::PlaceAt(bar, {0.5f, 0}, {120, 28}, {0, -32});
+    bar->GetComponent<Image>()->SetRaycastTarget(false);
+    HeaderLabel(bar, "StarsText", "0/15", 20, {120, 28}, {0.5f, 0.5f}, {0, 0});
+    GameObject* adMark = DefaultControls::CreateImage(gardenRoot, "GardenAdIndicator", {22, 22}, Color::FromRGBA8(240, 150, 40));
+    engine::PlaceAt(adMark, {1, 1}, {22, 22}, {6, 6});
+    adMark->GetComponent<Image>()->SetRaycastTarget(false);
+    adMark->SetActive(false);
+    map.gardenAdIndicator = adMark->handle();
+
+    GameObject* arenaIcon = engine::CreatePlaced(hud, "ArenaIcon", {1, 1}, {130, 86}, {-12, -kHeight - 190});
+    GameObject* arena = HeaderButton(arenaIcon, "ArenaButton", "Arena", {130, 56}, {0.5f, 1}, {0, 0},
+                                     Color::FromRGBA8(170, 60, 60));
+    map.ArenaButton = arena->GetComponent<Button>()->handle<Button>();
+    GameObject* arenaTime = HeaderLabel(arenaIcon, "ArenaIconTimer", "", 20, {130, 28}, {0.5f, 0}, {0, 0});
+    map.arenaIconTimer = arenaTime->GetComponent<Text>()->handle<Text>();
+    arenaIcon->SetActive(false);
+
+    GameObject* stickers = HeaderButton(hud, "StickerEvent", "Stickers", {120, 56}, {0, 1}, {12, -kHeight - 80},
+                                        Color::FromRGBA8(150, 80, 170));
+    stickers->SetActive(false);
+    map.StickerEvent = stickers->handle();
+}
+
 void BuildScene(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("MapCanvas", kReference);
     DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(70, 120, 70));
@@ -94,6 +210,7 @@ void BuildScene(Scene&) {
     master->SetActive(false);
 
     auto* map = canvas->AddComponent<KSceneMap>();
+    BuildHeader(hud, *map);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
     map->backgroundRect = contentRt->handle<RectTransform>();

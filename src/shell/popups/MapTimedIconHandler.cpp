@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "foundation/TimeConverter.h"
+#include "foundation/TimeProvider.h"
 
 void MapTimedIconHandler::Initialize(engine::GameObject* root, engine::DateTime endTime,
                                      std::function<void()> clickCallback, bool useLocalTime) {
@@ -28,7 +29,8 @@ void MapTimedIconHandler::Update() {
 }
 
 void MapTimedIconHandler::Refresh() {
-    const engine::DateTime now = _useLocalTime ? engine::DateTime::Now() : engine::DateTime::UtcNow();
+    const ITimeProvider& clock = TimeProvider::Current();
+    const engine::DateTime now = _useLocalTime ? clock.Now() : clock.UtcNow();
     const engine::TimeSpan remaining = _endTime - now;
     if (remaining <= engine::TimeSpan()) {
         auto callback = std::move(_timeOutCallback);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,8 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/shooters/ShooterTemplates.h"
+#include "map/hud/HUDController.h"
+#include "map/hud/HUDEventIcon.h"
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
 #include "shell/startup/Homescreen.h"
@@ -35,6 +38,15 @@ GameObject* Label(GameObject* parent, const std::string& name, const std::string
     return object;
 }
 
+void LayOutRow(GameObject* row, TextAnchor alignment) {
+    if (!row) return;
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 6;
+    layout->childAlignment = alignment;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+}
+
 void BuildHeader(GameObject* canvas, Homescreen& home) {
     GameObject* header = DefaultControls::CreateImage(canvas, "Header", {kReference.x, kHeaderHeight},
                                                       Color::FromRGBA8(20, 30, 62, 235));
@@ -44,17 +56,14 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
 
     GameObject* heart = DefaultControls::CreateImage(header, "Lives", {78, 78}, Color::White());
     engine::PlaceAt(heart, {0, 0.5f}, {78, 78}, {20, 0});
-    auto* heartImage = heart->GetComponent<Image>();
-    heartImage->SetSprite(MarbleArt::Marble("HomeLivesHeart", Color::FromRGBA8(225, 50, 70),
-                                            MarbleArt::Pattern::Plain, Color::White()));
     auto* lives = heart->AddComponent<LivesText>();
-    lives->amount = heartImage->handle<Image>();
-    GameObject* digit = Label(heart, "Digit", "", 40, {78, 78}, {0, 0});
-    lives->label = digit->GetComponent<Text>()->handle<Text>();
+    lives->amount = heart->GetComponent<Image>()->handle<Image>();
+    lives->numbersArray = LivesText::ShippedNumbers();
     hud->lives = lives->handle<LivesText>();
 
-    GameObject* infinity = Label(header, "LivesInfinity", "\u221E", 54, {78, 78}, {0, 0});
+    GameObject* infinity = DefaultControls::CreateImage(header, "LivesInfinity", {78, 78}, Color::White());
     engine::PlaceAt(infinity, {0, 0.5f}, {78, 78}, {20, 0});
+    infinity->GetComponent<Image>()->SetSprite(LivesText::ShippedInfinity());
     infinity->SetActive(false);
     hud->livesInfinity = infinity->handle();
 
@@ -72,8 +81,29 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     addMark->SetActive(false);
     hud->addMoreLives = addMark->handle();
 
+    GameObject* freeLife = DefaultControls::CreateButton(header, "FreeLifeAdButton", "Free", {66, 52});
+    engine::PlaceAt(freeLife, {0, 0.5f}, {66, 52}, {308, 0});
+    freeLife->GetComponent<Image>()->SetColor(Color::FromRGBA8(240, 160, 40));
+    hud->freeLifeAdButton = freeLife->handle();
+
+    // The template the live events copy their header icons from; the copy kept here stays hidden.
+    if (GameObject* eventIcon = Templates::Instantiate(HUDEventIcon::TemplateName, header)) {
+        eventIcon->SetActive(false);
+        hud->eventIcon = eventIcon->handle();
+    }
+
     hud->bannerRoot = engine::CreatePlaced(header, "BannerRoot", {0.5f, 0}, {kReference.x, 80}, {0, -86})->handle();
-    hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {200, 90}, {-10, 0})->handle();
+    hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {150, 90}, {-10, 0})->handle();
+    LayOutRow(hud->eventsRoot.get(), TextAnchor::MiddleCenter);
+
+    // The rows of the event and offer icons below the header, and the map effects behind them.
+    auto* icons = header->AddComponent<HUDController>();
+    GameObject* eventRow = engine::CreatePlaced(header, "EventIconsRoot", {0, 0}, {260, 90}, {16, -100});
+    GameObject* offerRow = engine::CreatePlaced(header, "OfferIconsRoot", {1, 0}, {260, 90}, {-16, -100});
+    LayOutRow(eventRow, TextAnchor::MiddleLeft);
+    LayOutRow(offerRow, TextAnchor::MiddleRight);
+    icons->portraitRoot = icons->root = eventRow->handle();
+    icons->offersPortraitRoot = icons->offerIconsContent = offerRow->handle();
 }
 
 void BuildPlayButton(GameObject* screen, Homescreen& home) {
@@ -156,5 +186,7 @@ void BuildScene(Scene&) {
 
 void Homescreen::Register() {
     ShooterTemplates::Register();
+    HUDEventIcon::RegisterTemplate();
+    HUDController::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }
