@@ -559,8 +559,9 @@ void KMain::SetSpeedByGameFlow() {
     bool comboRunning = false;
     for (auto* path : Paths()) {
         path->chainOfAllBalls->SetSpeedByGameFlow();
-        for (const auto& chain : path->chainOfAllBalls->ToArray())
-            comboRunning = comboRunning || chain->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
+        // Read in place: nothing changes the list while it is read.
+        for (auto* node = path->chainOfAllBalls->First(); node && !comboRunning; node = node->Next())
+            comboRunning = node->Value()->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
     }
     // The combo series is settled once nothing is pulled back any more.
     if (!comboRunning) SettleComboSeries();
