@@ -179,7 +179,7 @@ bool KBall::MoveInPath(int32_t steps, KLevelPath& path) {
         return false;
     }
 
-    transform().SetRotation(path.pathCordinatesArray[static_cast<size_t>(positionInPath)][2]);
+    transform().SetRotation(path.MovePoint(positionInPath)[2]);
     rollAngle += static_cast<float>(lastPositionInPath - positionInPath) / 3.5f;
     lastPositionInPath = positionInPath;
     if (KEndLevel::endGame) ballState = BallState::INPATH;
@@ -194,7 +194,7 @@ void KBall::SetPositionOfBall() {
 void KBall::SetPositionOfBall(const KLevelPath& path) {
     const auto count = static_cast<int32_t>(path.pathCordinatesArray.size());
     if (ballState != BallState::INPATH || positionInPath < 0 || positionInPath >= count) return;
-    const auto& point = path.pathCordinatesArray[static_cast<size_t>(positionInPath)];
+    const auto& point = path.MovePoint(positionInPath);
     const float depth = 3.0f - 3.0f * static_cast<float>(positionInPath) / static_cast<float>(count);
     transform().SetPosition({point[0], point[1], depth});
 }

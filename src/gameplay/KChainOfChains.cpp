@@ -158,7 +158,7 @@ void PrefetchAhead(const Node* node, int32_t nextPosition, const KLevelPath& pat
     PrefetchObject(&ball->gameObject());
     PrefetchObject(ball->ballShadow);
     if (nextPosition >= 0 && static_cast<size_t>(nextPosition) < path.pathCordinatesArray.size())
-        __builtin_prefetch(&path.pathCordinatesArray[static_cast<size_t>(nextPosition)]);
+        __builtin_prefetch(&path.MovePoint(nextPosition));
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ const std::vector<KBallType>& LevelColours() {
 
 }  // namespace
 
+void KLevelPath::LayOutMovePoints() const {
+    // Marbles in a chain lie one marble's length apart: with that stride, point i goes to row
+    // i % stride, column i / stride.
+    const size_t count = pathCordinatesArray.size();
+    moveStride_ = static_cast<uint32_t>(std::max<int32_t>(1, KMain::GetBallSizeInPath()));
+    moveRows_ = static_cast<uint32_t>((count + moveStride_ - 1) / moveStride_);
+    movePoints_.assign(static_cast<size_t>(moveStride_) * moveRows_, PathPoint{});
+    size_t row = 0, column = 0;
+    for (size_t i = 0; i < count; ++i) {
+        movePoints_[row * moveRows_ + column] = pathCordinatesArray[i];
+        if (++row == moveStride_) row = 0, ++column;
+    }
+    moveFrom_ = pathCordinatesArray.data();
+    moveCount_ = count;
+}
+
 void KLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = std::make_shared<KChainOfChains>(this);
     KDragonfly::ResetTimer();

@@ -78,6 +78,15 @@ public:
     std::vector<int32_t> pathCrosses;
     std::vector<int32_t> pathCrossesBackward;
     std::vector<PathPoint> pathCordinatesArray;
+    // `pathCordinatesArray[index]` (index in range) read from a copy laid out for the chains'
+    // moves: points one marble apart sit side by side, so moving a chain reads a few lines of
+    // one page instead of a page for every marble. Made again when the array was replaced or
+    // changed length (the points of a path are never edited in place).
+    const PathPoint& MovePoint(int32_t index) const {
+        if (moveFrom_ != pathCordinatesArray.data() || moveCount_ != pathCordinatesArray.size()) LayOutMovePoints();
+        const auto i = static_cast<uint32_t>(index);
+        return movePoints_[(i % moveStride_) * moveRows_ + i / moveStride_];
+    }
     // Codes of marbles pushed back off the start of the path, last pushed on top.
     std::vector<KBallType> reversedBalls;
     // Fixed codes for the first marbles of this path, consumed front first.
@@ -103,4 +112,11 @@ public:
 private:
     void CreateNewBallInPath(int32_t position);
     void MouthBehaviour();
+    void LayOutMovePoints() const;
+
+    mutable std::vector<PathPoint> movePoints_;
+    mutable const PathPoint* moveFrom_ = nullptr;
+    mutable size_t moveCount_ = 0;
+    mutable uint32_t moveStride_ = 1;
+    mutable uint32_t moveRows_ = 0;
 };

@@ -392,9 +392,22 @@ void KMain::RunPaths() {
     }
 }
 
+namespace {
+
+// A chain has a step of its own only while it moves in a special way; on most steps none has,
+// and then the list is not copied (under its lock) just to call nothing.
+bool AnyChainHas(const KChainOfChains& chains, KChain::UpdateDelegate KChain::*step) {
+    for (auto* node = chains.First(); node; node = node->Next())
+        if ((*node->Value()).*step) return true;
+    return false;
+}
+
+}  // namespace
+
 void KMain::StepPath(KLevelPath& path, bool firstPass) {
     auto chains = path.chainOfAllBalls;
-    for (const auto& chain : chains->ToArray()) chain->MyFixedUpdateBefore();
+    if (AnyChainHas(*chains, &KChain::myFixedUpdateBefore))
+        for (const auto& chain : chains->ToArray()) chain->MyFixedUpdateBefore();
     if (!KEndLevel::IsEndGame()) path.ControlInsertingBalls(firstPass);
     path.MoveAllBalls();
     chains = path.chainOfAllBalls;
@@ -411,7 +424,8 @@ void KMain::StepPath(KLevelPath& path, bool firstPass) {
     collisionHandled.assign(static_cast<size_t>(chains->Count()), false);
     chains->CheckComboAndCollision(false);
     UpdateEverySec();
-    for (const auto& chain : path.chainOfAllBalls->ToArray()) chain->MyFixedUpdateAfter();
+    if (AnyChainHas(*path.chainOfAllBalls, &KChain::myFixedUpdateAfter))
+        for (const auto& chain : path.chainOfAllBalls->ToArray()) chain->MyFixedUpdateAfter();
     KChainChecker::CheckEverything(*path.chainOfAllBalls);
 }
 
@@ -545,8 +559,9 @@ void KMain::SetSpeedByGameFlow() {
     bool comboRunning = false;
     for (auto* path : Paths()) {
         path->chainOfAllBalls->SetSpeedByGameFlow();
-        for (const auto& chain : path->chainOfAllBalls->ToArray())
-            comboRunning = comboRunning || chain->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
+        // Read in place: nothing changes the list while it is read.
+        for (auto* node = path->chainOfAllBalls->First(); node && !comboRunning; node = node->Next())
+            comboRunning = node->Value()->causeOfMovement == KChain::CauseOfMovement::COMBOBACKWARD;
     }
     // The combo series is settled once nothing is pulled back any more.
     if (!comboRunning) SettleComboSeries();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
@@ -248,6 +249,37 @@ TEST(PathFile, PathsApartHaveNoCrossings) {
     KMetaData::CalculateMultiPathCrosses(a, b);
     EXPECT_TRUE(a.pathCrosses.empty() && a.pathCrossesBackward.empty());
     EXPECT_TRUE(b.pathCrosses.empty() && b.pathCrossesBackward.empty());
+}
+
+// --- the points the chains' moves read ---------------------------------------------------
+
+TEST(PathFile, MovePointsAreThePathsPointsThroughEveryReplacement) {
+    KLevelPath path;
+    auto expectSame = [&path](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& points = path.pathCordinatesArray;
+        size_t wrong = 0;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (std::memcmp(path.MovePoint(static_cast<int32_t>(i)).data(), points[i].data(), sizeof(PathPoint)) != 0)
+                ++wrong;
+        EXPECT_EQ(wrong, 0u) << "of " << points.size();
+    };
+    // Lengths that are not a whole number of marbles, one shorter than a marble, and a copy of
+    // the same length with other points (a new array at once, as a level load gives it).
+    path.pathCordinatesArray = Line({-1, 0}, {1.3f, 0.4f});
+    expectSame("first");
+    path.pathCordinatesArray = Line({0, -2}, {0, 3});
+    expectSame("longer");
+    path.pathCordinatesArray = Line({0, 0}, {0.01f, 0.003f});
+    expectSame("shorter than a marble");
+    const size_t length = path.pathCordinatesArray.size();
+    std::vector<PathPoint> other(length);
+    for (size_t i = 0; i < length; ++i) other[i] = {float(i), -float(i), 0.5f * float(i)};
+    path.pathCordinatesArray = std::move(other);
+    expectSame("same length, other points");
+    const std::vector<PathPoint> more = Line({1, 1}, {2, 2});
+    path.pathCordinatesArray.insert(path.pathCordinatesArray.end(), more.begin(), more.end());
+    expectSame("grown in place");
 }
 
 }  // namespace
