@@ -21,7 +21,24 @@ engine::DateTime ReadDate(const nlohmann::json& record, const char* key) {
     return engine::DateTime::ParseRoundTrip(it->get<std::string>()).value_or(engine::DateTime::MinValue);
 }
 
+int32_t IntMember(const nlohmann::json& record, const char* key) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
+}
+
 }  // namespace
+
+std::string KReCore::PassedLevelsString() const {
+    if (CurrentProgress.empty()) return "0";
+    std::string text;
+    for (int32_t value : CurrentProgress) text += std::to_string(value);
+    return text;
+}
+
+void KReCore::SetPassedLevelsString(const std::string& text) {
+    CurrentProgress.clear();
+    for (char c : text) CurrentProgress.push_back(c >= '0' && c <= '9' ? c - '0' : 0);
+}
 
 void KReCore::Load() {
     auto event = std::make_shared<DummyRankingEvent>();
@@ -33,6 +50,12 @@ void KReCore::Load() {
             const int32_t state = record.value("State", 0);
             if (state >= 0 && state <= static_cast<int32_t>(KReState::RewardReady))
                 event->State = static_cast<KReState>(state);
+            event->EventID = IntMember(record, "EventID");
+            event->Score = IntMember(record, "Score");
+            event->StartLevel = IntMember(record, "StartLevel");
+            event->MaxLevel = IntMember(record, "MaxLevel");
+            if (auto passed = record.find("PassedLevelsString"); passed != record.end() && passed->is_string())
+                event->SetPassedLevelsString(passed->get<std::string>());
             event->DateStart = ReadDate(record, "DateStart");
             event->DateEnd = ReadDate(record, "DateEnd");
             auto booster = record.find("reJcDoubleBoosterCore");
@@ -52,6 +75,11 @@ void KReCore::Load() {
 void KReCore::Save() const {
     nlohmann::json record = {{"Type", static_cast<int32_t>(Type)},
                              {"State", static_cast<int32_t>(State)},
+                             {"EventID", EventID},
+                             {"Score", Score},
+                             {"StartLevel", StartLevel},
+                             {"MaxLevel", MaxLevel},
+                             {"PassedLevelsString", PassedLevelsString()},
                              {"DateStart", DateText(DateStart)},
                              {"DateEnd", DateText(DateEnd)},
                              {"reJcDoubleBoosterCore",

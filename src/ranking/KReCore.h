@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,20 @@ public:
     engine::DateTime DateEnd = engine::DateTime::MinValue;
     // A state sync with the backend is running.
     bool IsReSyncInProgress = false;
+
+    // The configured event's id.
+    int32_t EventID = 0;
+    int32_t Score = 0;
+    // The player's scored count when the event began, and the most levels it counts.
+    int32_t StartLevel = 0;
+    int32_t MaxLevel = 0;
+    // One progress value (a digit) per level played in the event, in order.
+    std::vector<int32_t> CurrentProgress;
+    // The progress as the backend keeps it: each value's digits one after another, "0" when
+    // there is none.
+    std::string PassedLevelsString() const;
+    // One value per character; a character that is no digit counts as 0.
+    void SetPassedLevelsString(const std::string& text);
 
     bool IsActive() const { return State != KReState::Unavailable; }
     // Until the window's end while qualifying or ranking, an hour more while the rankings are
