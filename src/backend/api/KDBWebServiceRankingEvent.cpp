@@ -120,7 +120,8 @@ void KDBWebService::ReSyncState(ReSyncStateDelegate success, std::function<void(
     const KReCore* event = KPlayer::RankingEvent.get();
     Body body = Body::object();
     body["EventId"] = event ? event->EventID : 0;
-    for (auto& [key, value] : EventBody(event).items()) body[key] = value;
+    Body common = EventBody(event);
+    for (auto& [key, value] : common.items()) body[key] = std::move(value);
     body["State"] = event ? static_cast<int32_t>(event->State) : 0;
     body["Score"] = event ? event->Score : 0;
     body["PassedLevels"] = event ? event->PassedLevelsString() : "0";
