@@ -51,6 +51,10 @@ void KReCore::Load() {
             if (state >= 0 && state <= static_cast<int32_t>(KReState::RewardReady))
                 event->State = static_cast<KReState>(state);
             event->EventID = IntMember(record, "EventID");
+            event->ServerId = IntMember(record, "ServerId");
+            event->League = IntMember(record, "League");
+            if (auto collected = record.find("RewardCollected"); collected != record.end() && collected->is_boolean())
+                event->RewardCollected = collected->get<bool>();
             event->Score = IntMember(record, "Score");
             event->StartLevel = IntMember(record, "StartLevel");
             event->MaxLevel = IntMember(record, "MaxLevel");
@@ -76,6 +80,9 @@ void KReCore::Save() const {
     nlohmann::json record = {{"Type", static_cast<int32_t>(Type)},
                              {"State", static_cast<int32_t>(State)},
                              {"EventID", EventID},
+                             {"ServerId", ServerId},
+                             {"League", League},
+                             {"RewardCollected", RewardCollected},
                              {"Score", Score},
                              {"StartLevel", StartLevel},
                              {"MaxLevel", MaxLevel},
@@ -90,7 +97,10 @@ void KReCore::Save() const {
 }
 
 void KReCore::UpdateState(bool somethingChanged, int32_t /*progress*/, int32_t /*score*/) {
-    if (somethingChanged) Save();
+    somethingChanged = PostSync() || somethingChanged;
+    if (!somethingChanged) return;
+    Save();
+    AsyncReSyncState();
 }
 
 engine::TimeSpan KReCore::RemainingTime() const {

@@ -9,13 +9,14 @@
 #include "engine/DateTime.h"
 
 #include "foundation/Extensions.h"
+#include "ranking/KReLeaderboardEntry.h"
 #include "ranking/KReType.h"
 #include "ranking/ReJcDoubleBoosterCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 // The ranking event the player takes part in. For now its state and the flags the player state
 // and the level read; the kinds and their state machine join it with the ranking events.
-class KReCore {
+class KReCore : public std::enable_shared_from_this<KReCore> {
 public:
     enum class KReState : int32_t {
         Unavailable = 0,
@@ -51,6 +52,42 @@ public:
     std::string PassedLevelsString() const;
     // One value per character; a character that is no digit counts as 0.
     void SetPassedLevelsString(const std::string& text);
+
+    // ---- The backend's copy ----
+    // The configured event's id (0: none is configured, and nothing is synced).
+    int32_t ServerId = 0;
+    int32_t League = 0;
+    int32_t RankUp = 0;
+    bool RewardCollected = true;
+    // The final 0-based position the backend gave; -1 none.
+    int32_t RewardLeaderboardPosition = -1;
+    // Promotion and relegation bounds and the rows of the last leaderboard fetched.
+    int32_t NextRank = 0;
+    int32_t LowerRank = 0;
+    std::vector<KReLeaderboardEntry> _serverLeaderboard;
+    bool HasReSyncFailed = false;
+    bool IsReGetLeaderboardInProgress = false;
+    bool HasReGetLeaderboardFailed = false;
+    // A state-sync answer waits to be merged by PostSync.
+    bool _serverInfoLoaded = false;
+    int32_t _eventId = 0;
+    KReState _serverState = KReState::Unavailable;
+    int32_t _serverScore = 0;
+    int32_t _serverStartLevel = 0;
+    int32_t _serverMaxLevel = 0;
+    std::string _serverPassedLevelsString;
+
+    // Sends the event's state; the answer waits for PostSync, its league, rank-ups, reward
+    // flags and double booster are taken at once. The flags tell a running and a failed sync.
+    void AsyncReSyncState();
+    void AsyncReGetLeaderboard();
+    // Marks the reward collected here and on the backend, whatever the backend answers.
+    void AsyncReMarkCollected();
+    // Merges a waiting answer for this event when the backend's copy is further on; true when
+    // the event took it.
+    bool PostSync();
+    // Levels with progress in a progress text (the digits 1 to 9).
+    static int32_t GetLevelCount(const std::string& levels);
 
     bool IsActive() const { return State != KReState::Unavailable; }
     // Until the window's end while qualifying or ranking, an hour more while the rankings are

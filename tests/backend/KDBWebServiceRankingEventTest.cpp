@@ -291,4 +291,108 @@ TEST_F(KDBWebServiceRankingEventTest, AnUnansweredReSyncFailsOnceAfterTenSeconds
     EXPECT_EQ(outcome->fails, 1);
 }
 
+// ---- The event's side of the exchange ----
+
+TEST_F(KDBWebServiceRankingEventTest, ProgressTextsCountTheLevelsWithProgress) {
+    for (const auto& [text, count] : {std::pair{"0", 0}, {"0110", 2}, {"1234", 4}, {"", 0}, {"10x9", 2}})
+        EXPECT_EQ(KReCore::GetLevelCount(text), count) << text;
+}
+
+TEST_F(KDBWebServiceRankingEventTest, AWaitingAnswerIsTakenOnlyWhenTheBackendIsFurtherOn) {
+    using S = KReCore::KReState;
+    const struct {
+        const char* name;
+        int32_t answerId;
+        S answerState;
+        const char* answerLevels;
+        int32_t answerScore;
+        bool taken;
+    } cases[] = {
+        {"more levels", 12, S::Rankings, "1110", 100, true},
+        {"as many levels, more points", 12, S::Rankings, "0201", 341, true},
+        {"as many levels, fewer points", 12, S::Rankings, "0201", 339, false},
+        {"fewer levels, more points", 12, S::Rankings, "1", 900, false},
+        {"a later state", 12, S::CalculatingRankings, "0", 0, true},
+        {"an earlier state", 12, S::Qualification, "1111", 900, false},
+        {"the backend ended it", 12, S::Unavailable, "0", 0, true},
+        {"another event's answer", 11, S::RewardReady, "1111", 900, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto event = std::make_shared<KReCore>();
+        event->ServerId = event->EventID = 12;
+        event->State = S::Rankings;
+        event->Score = 340;
+        event->SetPassedLevelsString("102");
+        event->_serverInfoLoaded = true;
+        event->_eventId = c.answerId;
+        event->_serverState = c.answerState;
+        event->_serverPassedLevelsString = c.answerLevels;
+        event->_serverScore = c.answerScore;
+        event->_serverStartLevel = 44;
+        EXPECT_EQ(event->PostSync(), c.taken);
+        EXPECT_EQ(event->State, c.taken ? c.answerState : S::Rankings);
+        EXPECT_EQ(event->Score, c.taken ? c.answerScore : 340);
+        EXPECT_EQ(event->StartLevel, c.taken ? 44 : 0);
+        // An answer for another event keeps waiting; any other is used up.
+        EXPECT_EQ(event->_serverInfoLoaded, c.answerId != 12);
+    }
+}
+
+TEST_F(KDBWebServiceRankingEventTest, TheEventTakesTheBackendsFurtherCopyOnItsNextUpdate) {
+    KReCore& event = *KPlayer::RankingEvent;
+    event.ServerId = 12;
+    // Another device of the player got further.
+    event.Score = 500;
+    event.SetPassedLevelsString("1110");
+    event.AsyncReSyncState();
+    ASSERT_TRUE(RunUntilReal([&] { return !event.IsReSyncInProgress; }));
+    EXPECT_FALSE(event.HasReSyncFailed);
+
+    event.Score = 100;
+    event.SetPassedLevelsString("1");
+    event.UpdateState(true, -1, -1);  // saves and syncs
+    EXPECT_TRUE(event.IsReSyncInProgress);
+    ASSERT_TRUE(RunUntilReal([&] { return !event.IsReSyncInProgress; }));
+    ASSERT_TRUE(event._serverInfoLoaded);
+    event.UpdateState(false, -1, -1);
+    EXPECT_EQ(event.Score, 500);
+    EXPECT_EQ(event.PassedLevelsString(), "1110");
+    EXPECT_FALSE(event._serverInfoLoaded);
+
+    // The leaderboard and the reward mark.
+    event.AsyncReGetLeaderboard();
+    ASSERT_TRUE(RunUntilReal([&] { return !event.IsReGetLeaderboardInProgress; }));
+    ASSERT_EQ(event._serverLeaderboard.size(), 1u);
+    EXPECT_TRUE(event._serverLeaderboard[0].IsMe);
+    EXPECT_EQ(event.NextRank, 5);
+    event.RewardCollected = false;
+    event.AsyncReMarkCollected();
+    EXPECT_TRUE(event.RewardCollected);
+    ASSERT_TRUE(backend.WaitForRequests(4, 10s));
+    EXPECT_EQ(backend.Requests().back().endpoint, "resetcollectedreward");
+}
+
+TEST_F(KDBWebServiceRankingEventTest, AFailedSyncLeavesTheEventAsItWasAndSaysSo) {
+    KReCore& event = *KPlayer::RankingEvent;
+    event.ServerId = 12;
+    backend.InjectFault("*", Fault::Garbled, 2);
+    event.AsyncReSyncState();
+    event.AsyncReGetLeaderboard();
+    ASSERT_TRUE(RunUntilReal([&] { return !event.IsReSyncInProgress && !event.IsReGetLeaderboardInProgress; }));
+    EXPECT_TRUE(event.HasReSyncFailed);
+    EXPECT_TRUE(event.HasReGetLeaderboardFailed);
+    EXPECT_FALSE(event._serverInfoLoaded);
+    EXPECT_EQ(event.Score, 340);
+
+    // An event the backend was never told of is not sent at all.
+    backend.ClearRequests();
+    KReCore unconfigured;
+    unconfigured.AsyncReSyncState();
+    EXPECT_FALSE(unconfigured.IsReSyncInProgress);
+    EXPECT_TRUE(unconfigured.HasReSyncFailed);
+    Frames(3);
+    EXPECT_EQ(backend.RequestCount(), 0u);
+}
+
 }  // namespace
