@@ -518,3 +518,37 @@ TEST(ShippedQuestsTest, TheShippedSetFillsABoardWithTextsAndTutorialsForEveryQue
         EXPECT_EQ(board->size(), static_cast<size_t>(QuestManager::SHTaskCount));
     }
 }
+
+TEST_F(QuestManagerTest, TheStoredRankingEventIsReadAsTheKindItNames) {
+    hunt->EventID = 31;
+    hunt->LastPlayerPosition = 4;
+    hunt->CurrentProgress = {1, 0, 1};
+    hunt->Save();
+    KPlayer::RankingEvent = nullptr;
+    KReCore::Load();
+    auto* loaded = dynamic_cast<ScavangerHunt*>(KPlayer::RankingEvent.get());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->EventID, 31);
+    EXPECT_EQ(loaded->LastPlayerPosition, 4);
+    EXPECT_EQ(loaded->CurrentProgress, (std::vector<int32_t>{1, 0, 1}));
+    EXPECT_EQ(loaded->State, KReCore::KReState::Rankings);
+
+    struct Case {
+        const char* record;
+        KReType type;
+    } cases[] = {
+        {R"({"Type": 1, "State": 2, "EventID": 8})", KReType::MedalRace},
+        {R"({"State": 1})", KReType::JewelCarnival},
+        {R"({"Type": "hunt", "EventID": "8", "State": 2})", KReType::JewelCarnival},
+    };
+    engine::LogCapture quiet;
+    for (const Case& c : cases) {
+        KPlayerPrefs::SetString(KPlayerPrefs::RANKINGEVENT, c.record);
+        KReCore::Load();
+        ASSERT_NE(KPlayer::RankingEvent, nullptr) << c.record;
+        EXPECT_EQ(dynamic_cast<ScavangerHunt*>(KPlayer::RankingEvent.get()), nullptr) << c.record;
+        EXPECT_EQ(KPlayer::RankingEvent->Type, c.type) << c.record;
+        EXPECT_EQ(KPlayer::RankingEvent->LastPlayerPosition, 49) << c.record;
+    }
+    EXPECT_EQ(quiet.CountContaining("kind does not read", engine::LogLevel::Warning), 1);
+}
