@@ -58,5 +58,7 @@ void QuestPlacement::RegisterTemplate() {
         placement->on = lit->handle();
         placement->off = unlit->handle();
         placement->offSpriteRenderer = unlit->GetComponent<engine::SpriteRenderer>()->handle<engine::SpriteRenderer>();
+        // An open one shows only its outline until its task is done.
+        placement->unPassedPumpkin = engine::Sprite::Ring(0.25f);
     });
 }
