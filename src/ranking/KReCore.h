@@ -31,6 +31,12 @@ public:
     KReState State = KReState::Unavailable;
     // The kind of event (its skin is named after it).
     KReType Type = KReType::JewelCarnival;
+    // The event the player's progress belongs to.
+    int32_t EventID = 0;
+    // One value per level slot (GetLevelMaskIndex): 0 not passed, above 0 passed.
+    std::vector<int32_t> CurrentProgress;
+    // The 0-based leaderboard place last shown to the player.
+    int32_t LastPlayerPosition = 49;
     // The level being entered is an event level.
     bool IsSkinEnabled = false;
     // The event's window (UTC); the smallest date-time while none is configured.
@@ -39,14 +45,10 @@ public:
     // A state sync with the backend is running.
     bool IsReSyncInProgress = false;
 
-    // The configured event's id.
-    int32_t EventID = 0;
     int32_t Score = 0;
     // The player's scored count when the event began, and the most levels it counts.
     int32_t StartLevel = 0;
     int32_t MaxLevel = 0;
-    // One progress value (a digit) per level played in the event, in order.
-    std::vector<int32_t> CurrentProgress;
     // The progress as the backend keeps it: each value's digits one after another, "0" when
     // there is none.
     std::string PassedLevelsString() const;
@@ -120,6 +122,10 @@ public:
         popup = KSingletonePopupController::PopupType::None;
         return false;
     }
+    // The progress slot of a level; -1 when the level is not part of the event.
+    virtual int32_t GetLevelMaskIndex(int32_t /*level*/) const { return -1; }
+    // Whether the event already counts the level as passed.
+    virtual bool IsLevelCompleted(int32_t level) const;
     // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
     virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
     // Ornaments show while the event qualifies or ranks.
