@@ -218,6 +218,8 @@ TEST_F(QuestManagerTest, QuestSetsBelowTheLimitBuildNoBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KPlayerPrefs::SetString(KPlayerPrefs::SCAVANGERHUNTQUESTS, "");
+        // Made first, outside the capture: making it loads a board of its own.
+        QuestManager::Instance();
         engine::LogCapture log;
         QuestManager& manager = Manager(c.set);
         EXPECT_TRUE(manager.scavangerHuntQuests.empty());
