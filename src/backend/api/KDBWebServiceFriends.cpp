@@ -66,8 +66,8 @@ engine::Result<std::map<std::string, std::map<int32_t, int32_t>>> FriendsLevels(
     return table;
 }
 
-void WarnOnError(const char* name, bool wwwError, const std::string& wwwData) {
-    if (wwwError) KDebug::LogWarning(std::string("www ") + name + " error. error data: " + wwwData);
+void WarnFailed(const char* name, const std::string& wwwData) {
+    KDebug::LogWarning(std::string("www ") + name + " error. error data: " + wwwData);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void KDBWebService::KGetFBPlayerData() {
     Body body = Body::object();
     body["fbid"] = KPlayer::GetPlayerFBID();
     auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) return WarnOnError("KGetFBPlayerData", wwwError, wwwData);
+        if (wwwError) return WarnFailed("KGetFBPlayerData", wwwData);
         Body reply;
         if (!UtilIsRequestSuccsses(wwwData, reply)) return;
         KPlayer::SetLivesLists(reply);
@@ -95,7 +95,7 @@ void KDBWebService::KSaveFBPlayerData(const StringDictionary& dataToSave) {
     body["fbid"] = KPlayer::GetPlayerFBID();
     body["dataToUpdate"] = DynamoDictionaryFormat(dataToSave);
     auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) return WarnOnError("KSaveFBPlayerData", wwwError, wwwData);
+        if (wwwError) return WarnFailed("KSaveFBPlayerData", wwwData);
         Body ignored;
         UtilIsRequestSuccsses(wwwData, ignored);
     };
@@ -118,7 +118,7 @@ void KDBWebService::KGetFriendsLevels(int32_t currentChapter) {
     body["lastLevel"] = chapter->second.endLevel;
     body["friendsList"] = FriendsListToSend(false);
     auto done = [chapterNumber](bool wwwError, const std::string& wwwData) {
-        if (wwwError) return WarnOnError("GetFriendsLevels", wwwError, wwwData);
+        if (wwwError) return WarnFailed("GetFriendsLevels", wwwData);
         // Loaded even when the answer does not read: asking again would get the same answer.
         KPlayer::loadedSegmentsForFriendsLevels.push_back(chapterNumber);
         auto table = FriendsLevels(wwwData);
@@ -165,7 +165,7 @@ void KDBWebService::SaveUserArena(const KArenaData& arenaData) {
     body["FBID"] = PlatformInfo::IsEditor() ? machineID_ : KPlayer::GetPlayerFBID();
     body["arena"] = JsonRecord::Dump(Json(ArenaScoresToSave(arenaData)));
     auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) return WarnOnError("SaveUserArena", wwwError, wwwData);
+        if (wwwError) return WarnFailed("SaveUserArena", wwwData);
         Body reply;
         if (UtilIsRequestSuccsses(wwwData, reply)) engine::Log::Info("www arena data: " + wwwData);
     };
@@ -179,7 +179,7 @@ engine::Routine KDBWebService::KGetFriendGarden(std::string fbID) {
     auto done = [](bool wwwError, const std::string& wwwData) {
         if (wwwError) {
             KSceneGarden::loadedGarden = KFriendGarden::GetDefaultGarden();
-            return WarnOnError("GetFriendGarden", wwwError, wwwData);
+            return WarnFailed("GetFriendGarden", wwwData);
         }
         auto reply = BareObject(wwwData);
         auto states = reply ? JsonRecord::FromJson<std::map<std::string, std::string>>(*reply)
