@@ -18,6 +18,8 @@
 #include "levelflow/KPopupLevelComplete.h"
 #include "levelflow/KPopupLevelPlay.h"
 #include "map/chapters/KPopupChapters.h"
+#include "map/quests/ItemPreviewerDualGrid.h"
+#include "map/quests/QuestPlacement.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
@@ -134,6 +136,8 @@ void RegisterWidgetTemplates() {
     ItemView::RegisterTemplate();
     GemAdButton::RegisterTemplate();
     ItemPreviewer::RegisterTemplate();
+    ItemPreviewerDualGrid::RegisterTemplate();
+    QuestPlacement::RegisterTemplate();
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/quests/ItemPreviewerDualGrid.h"
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
 #include "shell/ui/CustomToggleButton.h"
@@ -49,6 +50,19 @@ public:
 
 private:
     ChestBase* GetChest() const { return gameObject().GetComponent<ChestBase>(); }
+};
+
+// A hunt task's rewards: more than three, so its bubble uses both rows.
+class GalleryTaskRewards : public Component, public IRewardPreviewable {
+public:
+    Transform* Point() override { return &transform(); }
+    std::vector<Reward> Rewards() override {
+        return {Reward::AsStored(RewardType::gold, 80), Reward::AsStored(RewardType::potion, 4),
+                Reward::AsStored(RewardType::life, 2), Reward::AsStored(RewardType::Gem, 5),
+                Reward::AsStored(RewardType::MineField, 1)};
+    }
+    void PreviewOpen() override {}
+    void PreviewClose() override {}
 };
 
 GameObject* Place(GameObject* o, Vector2 at) {
@@ -139,6 +153,23 @@ void Build(Scene&) {
         });
         previewObject->SetAsLastSibling();
         previewer->Show(chest, nullptr, true);
+    }
+
+    GameObject* taskObject = DefaultControls::CreateButton(canvas, "HuntTaskRewards", "Task", {90, 44});
+    GameObject* dualObject = Templates::Instantiate(ItemPreviewerDualGrid::TemplateName, canvas);
+    if (dualObject) {
+        Place(taskObject, {110, -75});
+        auto* task = taskObject->AddComponent<GalleryTaskRewards>();
+        auto* dual = dualObject->GetComponent<ItemPreviewerDualGrid>();
+        Handle<ItemPreviewerDualGrid> preview = dual->handle<ItemPreviewerDualGrid>();
+        Handle<GalleryTaskRewards> self = task->handle<GalleryTaskRewards>();
+        taskObject->GetComponent<Button>()->onClick.AddListener([self, preview] {
+            if (auto* p = preview.get())
+                if (auto* t = self.get()) p->Show(t, nullptr, true);
+        });
+        dualObject->SetAsLastSibling();
+        dual->previewDuration = 30;
+        dual->Show(task, nullptr, true);
     }
 
     GameObject* bubbleObject = Templates::Instantiate(TutorialBubble::TemplateName, canvas);

@@ -359,6 +359,29 @@ void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
     Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
 }
 
+void KAnalyticsController::SHTaskEventStarted(const std::string& taskName) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("task", taskName);
+    Dispatch(&KIAnalytics::SHTaskEventStarted, map);
+}
+
+void KAnalyticsController::SHTaskEventChanged(const std::string& oldTask) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("OldTask", oldTask);
+    Dispatch(&KIAnalytics::SHTaskEventChanged, map);
+}
+
+void KAnalyticsController::SHTaskEventCompleted(const std::string& taskName, bool isBonusGot, int32_t leaderboardPos,
+                                                int32_t levelPassed, int32_t oldLevelPassed) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("task", taskName)
+        .Set("CompletedInTimeframe", AnalyticsParameters::BoolText(isBonusGot))
+        .Set("LeaderBoardPlace", leaderboardPos)
+        .Set("LevelsPassed", levelPassed)
+        .Set("OldScrollLevelsPassed", oldLevelPassed);
+    Dispatch(&KIAnalytics::SHTaskEventCompleted, map);
+}
+
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {
     AnalyticsParameters map = DefaultParms();
     map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));

@@ -110,6 +110,12 @@ public:
     void EvCharmedChestStart(int32_t currentLevel, int32_t timeToFinish, int32_t version);
     void EvStarChestStart(int32_t lvlNum, int32_t timeToFinish, int32_t version);
 
+    // ---- Scavenger hunt ----
+    void SHTaskEventStarted(const std::string& taskName);
+    void SHTaskEventChanged(const std::string& oldTask);
+    void SHTaskEventCompleted(const std::string& taskName, bool isBonusGot, int32_t leaderboardPos,
+                              int32_t levelPassed, int32_t oldLevelPassed);
+
     // ---- User properties ----
     // The mobile backend gets only the attribution keys (none from remote configuration); every
     // other sink the map as it is.

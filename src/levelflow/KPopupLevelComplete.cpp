@@ -14,6 +14,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "map/chapters/KChapters.h"
+#include "map/quests/QuestManager.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
@@ -77,6 +78,8 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
                                                       std::to_string(currentLevel));
     if (KMetaData::IsMasterLevel) KMetaData::SetNextLevelPool();
 
+    // Before the score is stored: a task tells a level beaten before from a new one.
+    if (!KArenaData::arenaPlaying) QuestManager::Instance().LevelQuestUpdate(true);
     CalculateOldAndNewStars();
     tempScore = main ? main->scoreInCurrentLevel : 0;
     SaveScore();

@@ -612,6 +612,20 @@ void KPlayerPrefs::SetScavangerHuntSwitchCurrency(int32_t value) {
     SetInt(SCAVANGER_HUNT_SWITCH_CURRENCY, value);
 }
 
+std::vector<BaseQuestData> KPlayerPrefs::GetActiveQuests() {
+    return Deserialize<std::vector<BaseQuestData>>(GetString(ACTIVEQUESTS)).value_or(std::vector<BaseQuestData>{});
+}
+void KPlayerPrefs::SetActiveQuests(const std::vector<BaseQuestData>& quests) {
+    SetString(ACTIVEQUESTS, Serialize(quests));
+}
+
+std::optional<std::vector<BaseQuestData>> KPlayerPrefs::GetScavangerHuntQuests() {
+    return Deserialize<std::vector<BaseQuestData>>(GetString(SCAVANGERHUNTQUESTS));
+}
+void KPlayerPrefs::SetScavangerHuntQuests(const std::vector<BaseQuestData>& quests) {
+    SetString(SCAVANGERHUNTQUESTS, Serialize(quests));
+}
+
 int32_t KPlayerPrefs::GetTribeMoreLivesSession() {
     return GetInt(TRIBESMORELIVESSESSION, 0);
 }

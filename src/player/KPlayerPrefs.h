@@ -14,6 +14,7 @@
 #include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
+#include "map/quests/BaseQuestData.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is
@@ -500,6 +501,12 @@ public:
     static void SetQuestCompletedCount(int32_t value);
     static int32_t GetScavangerHuntSwitchCurrency();
     static void SetScavangerHuntSwitchCurrency(int32_t value);
+    // The quest manager's active quests: empty when nothing (or nothing readable) is stored.
+    static std::vector<BaseQuestData> GetActiveQuests();
+    static void SetActiveQuests(const std::vector<BaseQuestData>& quests);
+    // The scavenger hunt's task board: none when nothing (or nothing readable) is stored.
+    static std::optional<std::vector<BaseQuestData>> GetScavangerHuntQuests();
+    static void SetScavangerHuntQuests(const std::vector<BaseQuestData>& quests);
     static int32_t GetTribeMoreLivesSession();
     static void SetTribeMoreLivesSession(int32_t value);
     static bool GetWelcomeBackCondition();

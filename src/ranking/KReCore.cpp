@@ -7,7 +7,9 @@
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "map/quests/RETypeDeterminator.h"
 #include "ranking/DummyRankingEvent.h"
+#include "ranking/ScavangerHunt.h"
 
 namespace {
 
@@ -21,18 +23,73 @@ engine::DateTime ReadDate(const nlohmann::json& record, const char* key) {
     return engine::DateTime::ParseRoundTrip(it->get<std::string>()).value_or(engine::DateTime::MinValue);
 }
 
+int32_t IntMember(const nlohmann::json& record, const char* key, int32_t fallback) {
+    auto it = record.find(key);
+    if (it == record.end() || !it->is_number_integer()) return fallback;
+    return it->get<int32_t>();
+}
+
+// The event object of a stored kind; the kinds without a class of their own yet share the
+// empty event's rules but keep their kind.
+std::shared_ptr<KReCore> MakeEvent(KReType type) {
+    std::shared_ptr<KReCore> event;
+    if (type == KReType::ScavangerHunt)
+        event = std::make_shared<ScavangerHunt>();
+    else
+        event = std::make_shared<DummyRankingEvent>();
+    event->Type = type;
+    return event;
+}
+
 }  // namespace
 
+std::string KReCore::PassedLevelsString() const {
+    if (CurrentProgress.empty()) return "0";
+    std::string text;
+    for (int32_t value : CurrentProgress) text += std::to_string(value);
+    return text;
+}
+
+void KReCore::SetPassedLevelsString(const std::string& text) {
+    CurrentProgress.clear();
+    for (char c : text) CurrentProgress.push_back(c >= '0' && c <= '9' ? c - '0' : 0);
+}
+
+bool KReCore::IsLevelCompleted(int32_t level) const {
+    const int32_t slot = GetLevelMaskIndex(level);
+    if (slot < 0 || slot >= static_cast<int32_t>(CurrentProgress.size())) return false;
+    return CurrentProgress[static_cast<size_t>(slot)] > 0;
+}
+
 void KReCore::Load() {
-    auto event = std::make_shared<DummyRankingEvent>();
+    std::shared_ptr<KReCore> event = std::make_shared<DummyRankingEvent>();
     const std::string text = KPlayerPrefs::GetString(KPlayerPrefs::RANKINGEVENT);
     if (!text.empty()) {
         auto parsed = engine::JsonRecord::ParseText(text);
         if (parsed && parsed->is_object()) {
             const nlohmann::json& record = *parsed;
+            auto kind = engine::JsonRecord::FromJson<RETypeDeterminator>(*parsed);
+            if (kind) {
+                event = MakeEvent(kind->Type);
+            } else {
+                engine::Log::Warning("The stored ranking event's kind does not read: " + kind.error());
+            }
+            event->EventID = IntMember(record, "EventID", 0);
+            event->LastPlayerPosition = IntMember(record, "LastPlayerPosition", 49);
+            auto progress = record.find("CurrentProgress");
+            if (progress != record.end() && progress->is_array())
+                for (const auto& value : *progress)
+                    if (value.is_number_integer()) event->CurrentProgress.push_back(value.get<int32_t>());
             const int32_t state = record.value("State", 0);
             if (state >= 0 && state <= static_cast<int32_t>(KReState::RewardReady))
                 event->State = static_cast<KReState>(state);
+            event->ServerId = IntMember(record, "ServerId", 0);
+            event->League = IntMember(record, "League", 0);
+            if (auto collected = record.find("RewardCollected"); collected != record.end() && collected->is_boolean())
+                event->RewardCollected = collected->get<bool>();
+            event->Score = IntMember(record, "Score", 0);
+            event->StartLevel = IntMember(record, "StartLevel", 0);
+            event->MaxLevel = IntMember(record, "MaxLevel", 0);
             event->DateStart = ReadDate(record, "DateStart");
             event->DateEnd = ReadDate(record, "DateEnd");
             auto booster = record.find("reJcDoubleBoosterCore");
@@ -51,7 +108,16 @@ void KReCore::Load() {
 
 void KReCore::Save() const {
     nlohmann::json record = {{"Type", static_cast<int32_t>(Type)},
+                             {"EventID", EventID},
+                             {"CurrentProgress", CurrentProgress},
+                             {"LastPlayerPosition", LastPlayerPosition},
                              {"State", static_cast<int32_t>(State)},
+                             {"ServerId", ServerId},
+                             {"League", League},
+                             {"RewardCollected", RewardCollected},
+                             {"Score", Score},
+                             {"StartLevel", StartLevel},
+                             {"MaxLevel", MaxLevel},
                              {"DateStart", DateText(DateStart)},
                              {"DateEnd", DateText(DateEnd)},
                              {"reJcDoubleBoosterCore",
@@ -62,7 +128,10 @@ void KReCore::Save() const {
 }
 
 void KReCore::UpdateState(bool somethingChanged, int32_t /*progress*/, int32_t /*score*/) {
-    if (somethingChanged) Save();
+    somethingChanged = PostSync() || somethingChanged;
+    if (!somethingChanged) return;
+    Save();
+    AsyncReSyncState();
 }
 
 engine::TimeSpan KReCore::RemainingTime() const {

@@ -2,19 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/DateTime.h"
 
 #include "foundation/Extensions.h"
+#include "ranking/KReLeaderboardEntry.h"
 #include "ranking/KReType.h"
 #include "ranking/ReJcDoubleBoosterCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 // The ranking event the player takes part in. For now its state and the flags the player state
 // and the level read; the kinds and their state machine join it with the ranking events.
-class KReCore {
+class KReCore : public std::enable_shared_from_this<KReCore> {
 public:
     enum class KReState : int32_t {
         Unavailable = 0,
@@ -29,6 +31,12 @@ public:
     KReState State = KReState::Unavailable;
     // The kind of event (its skin is named after it).
     KReType Type = KReType::JewelCarnival;
+    // The event the player's progress belongs to.
+    int32_t EventID = 0;
+    // One value per level slot (GetLevelMaskIndex): 0 not passed, above 0 passed.
+    std::vector<int32_t> CurrentProgress;
+    // The 0-based leaderboard place last shown to the player.
+    int32_t LastPlayerPosition = 49;
     // The level being entered is an event level.
     bool IsSkinEnabled = false;
     // The event's window (UTC); the smallest date-time while none is configured.
@@ -36,6 +44,52 @@ public:
     engine::DateTime DateEnd = engine::DateTime::MinValue;
     // A state sync with the backend is running.
     bool IsReSyncInProgress = false;
+
+    int32_t Score = 0;
+    // The player's scored count when the event began, and the most levels it counts.
+    int32_t StartLevel = 0;
+    int32_t MaxLevel = 0;
+    // The progress as the backend keeps it: each value's digits one after another, "0" when
+    // there is none.
+    std::string PassedLevelsString() const;
+    // One value per character; a character that is no digit counts as 0.
+    void SetPassedLevelsString(const std::string& text);
+
+    // ---- The backend's copy ----
+    // The configured event's id (0: none is configured, and nothing is synced).
+    int32_t ServerId = 0;
+    int32_t League = 0;
+    int32_t RankUp = 0;
+    bool RewardCollected = true;
+    // The final 0-based position the backend gave; -1 none.
+    int32_t RewardLeaderboardPosition = -1;
+    // Promotion and relegation bounds and the rows of the last leaderboard fetched.
+    int32_t NextRank = 0;
+    int32_t LowerRank = 0;
+    std::vector<KReLeaderboardEntry> _serverLeaderboard;
+    bool HasReSyncFailed = false;
+    bool IsReGetLeaderboardInProgress = false;
+    bool HasReGetLeaderboardFailed = false;
+    // A state-sync answer waits to be merged by PostSync.
+    bool _serverInfoLoaded = false;
+    int32_t _eventId = 0;
+    KReState _serverState = KReState::Unavailable;
+    int32_t _serverScore = 0;
+    int32_t _serverStartLevel = 0;
+    int32_t _serverMaxLevel = 0;
+    std::string _serverPassedLevelsString;
+
+    // Sends the event's state; the answer waits for PostSync, its league, rank-ups, reward
+    // flags and double booster are taken at once. The flags tell a running and a failed sync.
+    void AsyncReSyncState();
+    void AsyncReGetLeaderboard();
+    // Marks the reward collected here and on the backend, whatever the backend answers.
+    void AsyncReMarkCollected();
+    // Merges a waiting answer for this event when the backend's copy is further on; true when
+    // the event took it.
+    bool PostSync();
+    // Levels with progress in a progress text (the digits 1 to 9).
+    static int32_t GetLevelCount(const std::string& levels);
 
     bool IsActive() const { return State != KReState::Unavailable; }
     // Until the window's end while qualifying or ranking, an hour more while the rankings are
@@ -68,6 +122,10 @@ public:
         popup = KSingletonePopupController::PopupType::None;
         return false;
     }
+    // The progress slot of a level; -1 when the level is not part of the event.
+    virtual int32_t GetLevelMaskIndex(int32_t /*level*/) const { return -1; }
+    // Whether the event already counts the level as passed.
+    virtual bool IsLevelCompleted(int32_t level) const;
     // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
     virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
     // Ornaments show while the event qualifies or ranks.

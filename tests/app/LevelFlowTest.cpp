@@ -16,7 +16,10 @@
 #include "gameplay/KStartLevelAnim.h"
 #include "levelflow/KPopupLevelComplete.h"
 #include "levelflow/KPopupLevelPlay.h"
+#include "map/quests/QuestManager.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SettingsPopup.h"
@@ -317,4 +320,29 @@ TEST(LevelStartBannerTest, TheBannerNamesEachLevelsGoal) {
         else
             EXPECT_EQ(amount, KLocalization::Get(c.amount));
     }
+}
+
+TEST(LevelFlowTest, AWonLevelMovesTheHuntsActiveTaskOnOnce) {
+    engine::LogCapture quiet;
+    LevelSimulation sim(LevelOneSeedFive());
+    auto hunt = std::make_shared<ScavangerHunt>();
+    hunt->State = KReCore::KReState::Rankings;
+    hunt->EventID = 44;
+    KPlayer::RankingEvent = hunt;
+    QuestManager& quests = QuestManager::Instance();
+    quests.Reload();
+    ASSERT_EQ(quests.scavangerHuntQuests.size(), 15u);
+    quests.ActivateSHQuest(1);
+    ASSERT_TRUE(WinLevelOne(sim));
+    const BaseQuestData* task = quests.ScavengerHuntActiveQuest();
+    ASSERT_NE(task, nullptr);
+    EXPECT_GT(task->completedCount, 0) << task->name;
+    EXPECT_EQ(task->levelsPlayedForActiveQuest, std::vector<int32_t>{1});
+    EXPECT_EQ(task->oldLevelsPassed, 0) << "level 1 was new";
+    EXPECT_TRUE(hunt->IsLevelCompleted(1));
+    const auto stored = KPlayerPrefs::GetActiveQuests();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].completedCount, task->completedCount);
+    KPlayer::ResetForTests();
+    quests.activeQuests.clear();
 }

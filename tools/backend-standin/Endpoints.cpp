@@ -4,9 +4,11 @@
 
 #include "AccountEndpoints.h"
 #include "ConfigEndpoints.h"
+#include "FriendsEndpoints.h"
 #include "Identity.h"
 #include "LiveOpsEndpoints.h"
 #include "PlayerRecordEndpoints.h"
+#include "RankingEventEndpoints.h"
 #include "SegmentationEndpoints.h"
 #include "TribeEndpoints.h"
 #include "WelcomeBackEndpoints.h"
@@ -40,6 +42,8 @@ Endpoints::Endpoints() {
     AddTribeEndpoints(*this);
     AddSegmentationEndpoints(*this);
     AddLiveOpsEndpoints(*this);
+    AddFriendsEndpoints(*this);
+    AddRankingEventEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -164,6 +164,15 @@ std::map<std::string, std::string> PlayerStore::GetAll(int64_t player) {
     return data;
 }
 
+std::map<int64_t, std::string> PlayerStore::AllWith(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    Statement all(db_, "SELECT player, value FROM player_data WHERE name = ?1");
+    all.Bind(1, name);
+    std::map<int64_t, std::string> values;
+    while (all.Step()) values[all.Int(0)] = all.Text(1);
+    return values;
+}
+
 void PlayerStore::Remove(int64_t player) {
     std::lock_guard lock(mutex_);
     for (const char* sql :

@@ -36,6 +36,8 @@ public:
     void Set(int64_t player, const std::string& name, const std::string& value);
     std::optional<std::string> Get(int64_t player, const std::string& name);
     std::map<std::string, std::string> GetAll(int64_t player);
+    // Every player's value of the named part, by player.
+    std::map<int64_t, std::string> AllWith(const std::string& name);
     // Forgets the player: its keys and its data.
     void Remove(int64_t player);
     int64_t PlayerCount();

@@ -17,6 +17,7 @@
 #include "integrations/SurveyManager.h"
 #include "player/Player.h"
 #include "player/UniqueIdResponse.h"
+#include "ranking/KReLeaderboardEntry.h"
 #include "shop/SegmentationData.h"
 #include "social/tribes/Member.h"
 #include "social/tribes/MemberLife.h"
@@ -26,6 +27,7 @@
 namespace engine {
 struct HttpRequest;
 }
+class KArenaData;
 
 // The game's client of its backend HTTP API. Every backend operation is one method here that
 // builds a body and runs one request through UtilDoWWWRequest: a JSON object POSTed to the base
@@ -240,6 +242,49 @@ public:
     // The games-service id the backend is told of: Android outside the Amazon store, signed in.
     static std::optional<std::string> GamesServiceIdToSend();
 
+    // ---- Friends, arena and friends' gardens ----
+    // Fire-and-forget unless named a routine. A failed read keeps what the player state held; a
+    // failed save is lost.
+
+    // The lives friends sent and asked for become the player's lives lists.
+    void KGetFBPlayerData();
+    // Saves the player's social record ("LivesFromFriends", "AsksFromFriends" as id-list texts).
+    void KSaveFBPlayerData(const StringDictionary& dataToSave);
+    // The friends' scores of a chapter's levels (0: the chapter of the player's progress). The
+    // chapter counts as loaded once the backend answered, even when the answer does not read.
+    void KGetFriendsLevels(int32_t currentChapter);
+    // The friends' arena scores, for the arena's friends list while the arena scene is open.
+    void KGetArenaFriends();
+    // The arena's version and the scores won so far.
+    void SaveUserArena(const KArenaData& arenaData);
+    // The friend's garden becomes the garden scene's loaded garden; the default friend garden
+    // when the request fails or the answer does not read.
+    engine::Routine KGetFriendGarden(std::string fbID);
+    // The "arena" list: the version, then each level's score up to the first not above 0.
+    static std::vector<int32_t> ArenaScoresToSave(const KArenaData& arenaData);
+    // The ids "friendsList" names.
+    static std::vector<std::string> FriendsListToSend(bool arena);
+
+    // ---- Ranking-event re-sync ----
+    // Each call ends in exactly one of its success delegate and `fail`, after the request has
+    // ended (10 s at most). Nothing is logged and nothing is retried.
+
+    using ReSyncStateDelegate = std::function<void(
+        int32_t eventId, int32_t state, int32_t score, const std::string& passedLevels, int32_t startLevel,
+        int32_t maxLevel, int32_t league, bool rewardCollected, int32_t leaderboardPosition, int32_t rankUps,
+        int64_t doubleBoosterActivationTime, int32_t doubleBoosterState)>;
+    using ReGetLeaderboardDelegate =
+        std::function<void(int32_t nextRank, int32_t lowerRank, const std::vector<KReLeaderboardEntry>& rows)>;
+    using ReSetCollectedRewardDelegate = std::function<void()>;
+
+    // Sends the player's ranking event and hands the backend's copy to `success`.
+    void ReSyncState(ReSyncStateDelegate success, std::function<void()> fail);
+    void ReGetLeaderboard(ReGetLeaderboardDelegate success, std::function<void()> fail);
+    void ReSetCollectedReward(ReSetCollectedRewardDelegate success, std::function<void()> fail);
+    // The leaderboard's "MapSegment": under MatchmSegOverride the player's segment capped at 3,
+    // else the map part of the event's start level.
+    static int32_t LeaderboardMapSegment();
+
     // ---- Gold ----
 
     // (dbConnect, sync): the backend answered at the HTTP level; it applied the change.
@@ -282,5 +327,11 @@ private:
         std::optional<std::string> waiting;
     };
     std::map<std::string, LiveOpsSave> liveOpsSaves_;
+    // Runs one re-sync request to its end and then `fail` unless `read` took the reply: it gives
+    // the delegate's call, or nothing when the reply does not read.
+    engine::Routine ReRequest(std::string endpoint, Body body,
+                              std::function<std::function<void()>(const Body& reply)> read,
+                              std::function<void()> fail);
+
     std::string machineID_;
 };

@@ -63,17 +63,20 @@ engine::Routine ItemPreviewer::Closing() {
 
 void ItemPreviewer::ShowItems(bool showCount) {
     if (!currentPreviewable_) return;
-    for (const Reward& reward : currentPreviewable_->Rewards()) {
-        engine::GameObject* o = engine::Templates::Instantiate(itemTemplate, content.get());
-        RewardItem* item = o ? o->GetComponent<RewardItem>() : nullptr;
-        if (!item) {
-            if (o) engine::GameObject::Destroy(o);
-            continue;
-        }
-        item->Init(reward.type, true, false, nullptr);
-        if (showCount) item->SetCount("x" + std::to_string(reward.amount));
-        items.push_back(item->handle<RewardItem>());
+    for (const Reward& reward : currentPreviewable_->Rewards()) AddItem(reward, content.get(), showCount);
+}
+
+RewardItem* ItemPreviewer::AddItem(const Reward& reward, engine::GameObject* parent, bool showCount) {
+    engine::GameObject* o = engine::Templates::Instantiate(itemTemplate, parent);
+    RewardItem* item = o ? o->GetComponent<RewardItem>() : nullptr;
+    if (!item) {
+        if (o) engine::GameObject::Destroy(o);
+        return nullptr;
     }
+    item->Init(reward.type, true, false, nullptr);
+    if (showCount) item->SetCount("x" + std::to_string(reward.amount));
+    items.push_back(item->handle<RewardItem>());
+    return item;
 }
 
 void ItemPreviewer::HideItems() {

@@ -42,6 +42,13 @@ public:
     // The shipped bubble: a panel with a row of reward cells and "ItemPreviewer".
     static void RegisterTemplate();
 
+protected:
+    // What is being previewed; none while closed.
+    IRewardPreviewable* CurrentPreviewable() const { return currentPreviewable_; }
+    // A new item of `itemTemplate` under `parent` for `reward`, kept in `items`; none when the
+    // template gives no item.
+    RewardItem* AddItem(const Reward& reward, engine::GameObject* parent, bool showCount);
+
 private:
     void StartRoutine(engine::Routine routine);
     engine::Routine Previewing(bool showCount);

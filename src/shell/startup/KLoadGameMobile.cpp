@@ -33,6 +33,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
+#include "map/quests/QuestManager.h"
 #include "ranking/KReCore.h"
 #include "shell/KDebug.h"
 #include "shell/popups/FeatureUnlocker.h"
@@ -157,6 +158,8 @@ Routine KLoadGameMobile::SecondPartOfLoading() {
     co_await WaitWhile([this] { return WaitsFor(configFetch_); });
     StartupTrace::Step("step 4");
     co_await ReSyncRankingEvent(true);
+    // The hunt's board follows the event the re-sync settled on.
+    QuestManager::Instance();
     Tribes::Instance().Init();
     EventService::Instance().UpdateEvents();
     KGameSettings::UpdateMinLevelsPreLevelBoosters();

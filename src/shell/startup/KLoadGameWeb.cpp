@@ -17,6 +17,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
+#include "map/quests/QuestManager.h"
 #include "ranking/KReCore.h"
 #include "shell/popups/FeatureUnlocker.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -88,6 +89,7 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     KPlayer::MakeFakeFriends();
     social.GetUserCurrency();
     co_await KLoadGameMobile::ReSyncRankingEvent(false);
+    QuestManager::Instance();
     EventService::Instance().UpdateEvents();
     if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     FeatureUnlocker unlocker;
