@@ -40,6 +40,8 @@
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
+#include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/KFrozen.h"
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
@@ -47,6 +49,7 @@
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
+#include "ranking/RankingEventsHUD.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 
@@ -218,6 +221,8 @@ void KMain::Start() {
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
     KSpecialArenaItem::CreateIndexList();
+    if (KHUD* hud = KHUD::Instance())
+        if (RankingEventsHUD* ranking = hud->rankingEventsHUD.get()) ranking->ShowForLevel();
     KFrozen::Initialize(currentLevel);
     if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();
@@ -301,6 +306,9 @@ void KMain::InitStartGame() {
     comboCounter = 0;
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
+    shooterCollectableSpawnSystem.reset();
+    if (ShooterManager::Instance().CanCollectShooterCurrencyThisLevel())
+        shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
