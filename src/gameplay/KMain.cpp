@@ -40,6 +40,7 @@
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
+#include "gameplay/specials/collectables/KFlowers.h"
 #include "gameplay/specials/KFrozen.h"
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
@@ -301,6 +302,7 @@ void KMain::InitStartGame() {
     comboCounter = 0;
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
+    KFlowers::StartInit();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
@@ -386,9 +388,11 @@ bool KMain::RewindHasEnded() const {
 void KMain::RunPaths() {
     CheckSpeedUp();
     bool firstPass = true;
+    const bool charms = !currentLevel.flowerAppearanceTimeInLevel.empty();
     for (auto* path : Paths()) {
         StepPath(*path, firstPass);
         firstPass = false;
+        if (charms) KFlowers::CheckFlowers();
     }
 }
 
