@@ -427,8 +427,9 @@ void KMain::UpdateEverySec() {
 }
 
 void KMain::Update() {
-    // The collectable spawners of subsystem 4 advance here once they exist; nothing else of the
-    // simulation runs per frame.
+    // Only the collectable spawners run per frame; the rest of the level runs on the fixed step.
+    if (isGamePaused) return;
+    if (inGameCollectableSpawnSystem) inGameCollectableSpawnSystem->Update();
 }
 
 // --- Field, marbles, leaving ------------------------------------------------------------------

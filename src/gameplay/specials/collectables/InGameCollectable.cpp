@@ -1,8 +1,12 @@
 #include "gameplay/specials/collectables/InGameCollectable.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "foundation/Notifier.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KChainOfChains.h"
 #include "gameplay/KMain.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
@@ -29,6 +33,16 @@ void InGameCollectable::OnDisable() {
         CustomEventSystem::Notifier::Instance().Unsubscribe(this, &InGameCollectable::LevelPassed);
         subscribed_ = false;
     }
+}
+
+void InGameCollectable::FixedUpdate() {
+    if (KMain::isGamePaused) return;
+    KMain* main = KMain::Instance();
+    KBall* ball = main ? main->shooterFlyingBall : nullptr;
+    if (!ball || ball->ballState != KBall::BallState::FLYING || KChainOfChains::isBallCollided) return;
+    const engine::Vector3 a = ball->transform().position(), b = transform().position();
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    if (std::sqrt(dx * dx + dy * dy) < COLLISION_RANGE) PlayerHitCollectable(ball);
 }
 
 void DebugCollectable::Update() {

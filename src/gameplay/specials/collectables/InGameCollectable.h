@@ -18,6 +18,11 @@ public:
     // Marked by the superstorm's flash, collected at its end; never cleared.
     bool isSuperStormed = false;
 
+    // The fixed step's hit test: the flying shot marble, while no chain collision is being
+    // handled, nearer than COLLISION_RANGE. It runs on every step, so a hit must guard itself
+    // against the next one.
+    void FixedUpdate() override;
+
     virtual void PlayerHitCollectable(KBall* shooterBall) = 0;
     // A booster, a power or a magnet took it.
     virtual void Collect(bool fromMagnet) = 0;
