@@ -251,6 +251,8 @@ TEST_F(KFlowersTest, BoostersAndBulletsLeaveACharmStanding) {
     ASSERT_TRUE(charm);
     auto handle = charm->handle<KFlowerNew>();
     KBallsDestroyer::DestroyInRadius({0, 2, 0}, 3.0);
+    InGameCollectable* bulletHit = nullptr;
+    EXPECT_FALSE(main->inGameCollectableSpawnSystem->CollideWithAny({0, 2}, bulletHit));
     Frames(1);
     EXPECT_TRUE(handle);
     EXPECT_FALSE(handle->destroyingInProgress());
