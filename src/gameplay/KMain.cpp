@@ -41,6 +41,8 @@
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/collectables/KFlowers.h"
+#include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/KFrozen.h"
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
@@ -302,6 +304,11 @@ void KMain::InitStartGame() {
     comboCounter = 0;
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
+    shooterCollectableSpawnSystem.reset();
+    if (ShooterManager::Instance().CanCollectShooterCurrencyThisLevel()) {
+        shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
+        shooterCollectableSpawnSystem->Init();
+    }
     KFlowers::StartInit();
     gameIsStarted = true;
     strikeCounter = 0;
@@ -430,6 +437,7 @@ void KMain::Update() {
     // Only the collectable spawners run per frame; the rest of the level runs on the fixed step.
     if (isGamePaused) return;
     if (inGameCollectableSpawnSystem) inGameCollectableSpawnSystem->Update();
+    if (shooterCollectableSpawnSystem) shooterCollectableSpawnSystem->Update();
 }
 
 // --- Field, marbles, leaving ------------------------------------------------------------------
