@@ -34,6 +34,8 @@ struct ChakraBallStartGoingToShooterMessage;
 // elements mirror; every view element is optional, so the numbers work without a view.
 //
 // The view is found by name under the HUD's object when it first runs (KHUDView builds it).
+class ShooterCollectableHUD;
+
 class KHUD : public MonoSingleton<KHUD> {
 public:
     static constexpr int32_t BlueBoosterIndex = 1;
@@ -64,6 +66,8 @@ public:
     engine::Handle<engine::GameObject> star1, star2, star3;
     engine::Handle<engine::GameObject> chakraLocation;
     engine::Handle<engine::GameObject> HUDInGame;
+    // The gem counter that collected gems fly to.
+    engine::Handle<ShooterCollectableHUD> shooterCollectableHUD;
     engine::Handle<engine::Text> newScoreText1;
     engine::Handle<engine::GameObject> progressBar1;
     engine::Handle<engine::Image> progressBar1Image;

@@ -1,4 +1,5 @@
 #include "gameplay/KHUDView.h"
+#include "gameplay/specials/collectables/ShooterCurrencyCollectable.h"
 
 #include <array>
 #include <string>
@@ -402,6 +403,8 @@ void KHUDView::Build(GameObject& root) {
     BuildBoosters(inGame, layout);
     BuildGoalBar(inGame, layout);
     BuildRankingEvents(inGame, layout);
+    // Below the top bar on the right, clear of the boosters.
+    ShooterCollectableHUD::Build(*inGame, {-kMargin, -(layout.top + kMargin)});
     BuildDebug(inGame, layout);
 }
 
@@ -409,6 +412,8 @@ void KHUDView::RegisterTemplates() {
     engine::Templates::Register("HUD", [](GameObject& root) {
         Build(root);
         auto* hud = root.AddComponent<KHUD>();
+        if (auto* gems = root.GetComponentInChildren<ShooterCollectableHUD>(true))
+            hud->shooterCollectableHUD = gems->handle<ShooterCollectableHUD>();
         const auto icons = GoalIcons();
         hud->destroyAllImage = icons[0];
         hud->dragonflyImage = icons[1];

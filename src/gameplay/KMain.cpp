@@ -40,6 +40,7 @@
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
+#include "gameplay/specials/collectables/KFlowers.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/KFrozen.h"
@@ -307,8 +308,11 @@ void KMain::InitStartGame() {
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
     shooterCollectableSpawnSystem.reset();
-    if (ShooterManager::Instance().CanCollectShooterCurrencyThisLevel())
+    if (ShooterManager::Instance().CanCollectShooterCurrencyThisLevel()) {
         shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
+        shooterCollectableSpawnSystem->Init();
+    }
+    KFlowers::StartInit();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
@@ -394,9 +398,11 @@ bool KMain::RewindHasEnded() const {
 void KMain::RunPaths() {
     CheckSpeedUp();
     bool firstPass = true;
+    const bool charms = !currentLevel.flowerAppearanceTimeInLevel.empty();
     for (auto* path : Paths()) {
         StepPath(*path, firstPass);
         firstPass = false;
+        if (charms) KFlowers::CheckFlowers();
     }
 }
 
@@ -434,6 +440,7 @@ void KMain::Update() {
     // Only the collectable spawners run per frame; the rest of the level runs on the fixed step.
     if (isGamePaused) return;
     if (inGameCollectableSpawnSystem) inGameCollectableSpawnSystem->Update();
+    if (shooterCollectableSpawnSystem) shooterCollectableSpawnSystem->Update();
 }
 
 // --- Field, marbles, leaving ------------------------------------------------------------------
