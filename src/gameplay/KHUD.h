@@ -23,6 +23,10 @@ namespace CustomEventSystem {
 struct RainbowRushShotMessage;
 }  // namespace CustomEventSystem
 struct ChakraShootHappenedMessage;
+class RankingEventsHUD;
+namespace engine {
+class ParticleSystem;
+}
 struct ChakraBallStartGoingToShooterMessage;
 
 // The heads-up display of a marble level and the one way points are awarded. The numbers (score
@@ -70,6 +74,10 @@ public:
     engine::Handle<engine::Text> levelNumber1;
     engine::Handle<engine::Button> specEventHowToButton;
     engine::Handle<engine::Button> passLevelButton, failLevelButton;
+    // The counter of the items a level brings to the arena or an ornament event.
+    engine::Handle<RankingEventsHUD> rankingEventsHUD;
+    // Played as each item lands on the counter.
+    std::vector<engine::Handle<engine::ParticleSystem>> snowFlakeFX;
 
     // ---- Model ------------------------------------------------------------------------------
     // Value and maximum of the secondary time bar.

@@ -50,6 +50,7 @@
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
+#include "ranking/RankingEventsHUD.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 
@@ -221,6 +222,8 @@ void KMain::Start() {
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
     KSpecialArenaItem::CreateIndexList();
+    if (KHUD* hud = KHUD::Instance())
+        if (RankingEventsHUD* ranking = hud->rankingEventsHUD.get()) ranking->ShowForLevel();
     KFrozen::Initialize(currentLevel);
     if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();

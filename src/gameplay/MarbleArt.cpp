@@ -367,6 +367,20 @@ void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
         l.Add(r - 0.95f, Hue(a / (2 * kPi)));
         l.Add(r - 0.5f, kIconWhite);
         l.Add(r - 0.38f, Hue(a / (2 * kPi) + 0.5f));
+    } else if (name == "crown") {
+        // Three spikes on a band, each a convex piece.
+        auto crown = [&](float grow) {
+            return std::min({Polygon(u, v, {{-0.95f, -0.1f}, {-0.85f, 0.55f}, {-0.25f, -0.1f}}),
+                             Polygon(u, v, {{-0.45f, -0.1f}, {0, 0.8f}, {0.45f, -0.1f}}),
+                             Polygon(u, v, {{0.25f, -0.1f}, {0.85f, 0.55f}, {0.95f, -0.1f}}),
+                             Box(u, v, 0, -0.35f, 0.9f, 0.3f, 0.05f)}) -
+                   grow;
+        };
+        l.Add(crown(0.08f), kIconOutline);
+        l.Add(crown(0), kIconGold);
+        l.Add(Box(u, v, 0, -0.35f, 0.7f, 0.08f, 0.03f), Color{1, 0.93f, 0.55f, 0.9f});
+        for (float x : {-0.85f, 0.f, 0.85f})
+            l.Add(Circle(u, v, x, x == 0 ? 0.8f : 0.55f, 0.12f), Color{0.95f, 0.25f, 0.3f, 1});
     } else if (name == "plus") {
         l.Add(std::min(Box(u, v, 0, 0, 0.85f, 0.22f, 0.08f), Box(u, v, 0, 0, 0.22f, 0.85f, 0.08f)), kIconWhite);
     } else if (name == "cross") {

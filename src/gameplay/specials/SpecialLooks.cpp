@@ -8,7 +8,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/specials/KFlyingSpecArenaItem.h"
 #include "gameplay/specials/KMineBallFX.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/LookParts.h"
 
 using engine::Color;
@@ -87,11 +92,35 @@ void SwapRing(GameObject& root) {
     Picture(*ring, engine::Sprite::Ring(0.28f), "Balls", 5);
 }
 
-// A gold star the marble carries for the arena or the ranking event.
+// A gold star the marble carries for the arena or the ranking event. The item stands turned by a
+// quarter about the view axis, so its picture is turned back to stand upright.
 void SpecialItem(GameObject& root) {
     root.transform().SetLocalScale({0.5f, 0.5f, 1});
-    Picture(root, MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
+    auto* picture = GameObject::Create("Picture", &root);
+    picture->transform().SetLocalRotation(-KSpecialArenaItem::UprightRotation);
+    Picture(*picture,
+            MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
             "Balls", 6);
+}
+
+// The crown flying to the ranking HUD, with its "+n" hidden until a sender shows it.
+void FlyingSpecialItem(GameObject& root) {
+    auto* picture = GameObject::Create("Picture", &root);
+    picture->transform().SetLocalRotation(-KSpecialArenaItem::UprightRotation);
+    picture->transform().SetLocalScale({0.55f, 0.55f, 1});
+    Picture(*picture, MarbleArt::HudIcon("crown"), "Effects", 20);
+    auto* amount = GameObject::Create("Amount", picture);
+    amount->transform().SetLocalPosition({0, -0.75f, 0});
+    amount->transform().SetLocalScale({0.012f, 0.012f, 1});
+    auto* canvas = amount->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    amount->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({160, 60});
+    auto* text = amount->AddComponent<engine::Text>();
+    text->SetFontSize(48);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor({1, 0.95f, 0.6f, 1});
+    amount->SetActive(false);
+    root.AddComponent<KFlyingSpecArenaItem>()->ammountText = text->handle<engine::Text>();
 }
 
 // A one-off burst of sparks.
@@ -134,6 +163,7 @@ void SpecialLooks::Register() {
     engine::Templates::Register("MineExplodeFX", MineExplosion);
     engine::Templates::Register("ScullExplodeFX", SkullExplosion);
     engine::Templates::Register("SpecialArenaItemGraphic", SpecialItem);
+    engine::Templates::Register("FlyingSpecialArenaItemGraphic", FlyingSpecialItem);
     engine::Templates::Register("FireflyBallGraphic", FireflyInMarble);
     engine::Templates::Register("FlyingFirefly", FlyingFirefly);
     engine::Templates::Register("FlyingSnow", FlyingSnow);
@@ -151,6 +181,7 @@ void SpecialLooks::Assign(KTextureResources& resources) {
     resources.GemBall = "GemBall";
     resources.LavaBall = "LavaBall";
     resources.specialArenaItemGraphic = "SpecialArenaItemGraphic";
+    resources.flyingSpecialArenaItemGraphic = "FlyingSpecialArenaItemGraphic";
     resources.mineExplodeFX = "MineExplodeFX";
     resources.pearlBallColorFillFX = "PearlColorFillFX";
     resources.ScullExplodeFX = "ScullExplodeFX";

@@ -21,9 +21,11 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/ShotGapBonus.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
 #include "shell/ui/KSkin.h"
 #include "shell/ui/KSkinEvent.h"
 
@@ -237,6 +239,11 @@ void KFlowerNew::PlayerHitCollectable(KBall* shooterBall) {
     _destroyingInProgress = true;
     KMain* main = KMain::Instance();
     if (main && main->stats) ++main->stats->collectedFlowers;
+    if (!KArenaData::arenaPlaying && main)
+        if (const auto& event = KPlayer::RankingEvent;
+            event && event->Type != KReType::ScavangerHunt &&
+            event->AreOrnementsActiveForLevel(main->currentLevel.levelIndex))
+            KSpecialArenaItem::SpawnFlyingItem(transform().position(), KGameSettings::ReFlowerValue, true);
     const int32_t points = CalculateScoreForFlowerCollect();
     ShowScore();
     ++KFlowers::hittedFlowersCounter;
