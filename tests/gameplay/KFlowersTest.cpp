@@ -78,6 +78,7 @@ protected:
     KFlowerNew* PlaceOne() {
         KMetaData::flowerCordinates = {{0, 2, 0.5f}};
         ChainOverCentre();
+        timer()->time = 0;
         KFlowers::StartInit();
         timer()->time = 3;
         KFlowers::CheckFlowers();
@@ -314,6 +315,35 @@ TEST_F(KFlowersTest, ALevelWithoutThreeTimesOrCoordinatesNeverGetsACharm) {
     KFlowers::StartInit();
     KFlowers::CheckFlowers();
     EXPECT_TRUE(Charms().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KFlowersTest, DuringARankingEventAHitSendsOrnamentsExceptInTheScavengerHunt) {
+    struct Case {
+        KReType type;
+        KReCore::KReState state;
+        int32_t items;
+    };
+    const Case cases[] = {{KReType::JewelCarnival, KReCore::KReState::Qualification, 3},
+                          {KReType::MedalRace, KReCore::KReState::Rankings, 3},
+                          {KReType::ScavangerHunt, KReCore::KReState::Rankings, 0},
+                          {KReType::JewelCarnival, KReCore::KReState::Unavailable, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto event = std::make_shared<KReCore>();
+        event->Type = c.type;
+        event->State = c.state;
+        KPlayer::RankingEvent = event;
+        main->specialArenaItemsInLevel(0);
+        KFlowerNew* charm = PlaceOne();
+        ASSERT_TRUE(charm);
+        charm->PlayerHitCollectable(Shoot(kRed, {0, 2, 0}));
+        EXPECT_EQ(main->specialArenaItemsInLevel(), c.items);
+        Frames(90);
+    }
 }
 
 }  // namespace

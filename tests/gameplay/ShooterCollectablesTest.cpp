@@ -19,6 +19,8 @@
 #include "gameplay/specials/boosters/KBallsDestroyer.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/collectables/ShooterCurrencyCollectable.h"
+#include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
+#include "levelflow/KPopupLevelComplete.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
@@ -314,6 +316,39 @@ TEST_F(ShooterCollectablesTest, TheCounterHidesOnReplaysAndShowsTheCount) {
     Frames(1);
     EXPECT_TRUE(fresh->gameObject().activeSelf());
     EXPECT_EQ(fresh->counterText->text(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShooterCollectablesTest, TheLevelCompletePopupShowsItsGemLineOnlyWithGemsCollected) {
+    KPopupLevelComplete::RegisterTemplate();
+    struct Case {
+        const char* name;
+        bool spawner;
+        int32_t collected;
+        bool shown;
+    };
+    const Case cases[] = {{"no gems in this level", false, 0, false},
+                          {"none collected", true, 0, false},
+                          {"three collected", true, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->shooterCollectableSpawnSystem.reset();
+        if (c.spawner) Spawner({})._collectedThisLevel = c.collected;
+        engine::GameObject* popup = engine::Templates::Instantiate("PopupLevelComplete");
+        ASSERT_TRUE(popup);
+        auto* line = popup->GetComponentInChildren<ShooterCurrencyLevelCompleteScore>(true);
+        ASSERT_TRUE(line);
+        Frames(1);
+        EXPECT_EQ(line->root->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(line->scoreAmount->text(), "3");
+        }
+        engine::GameObject::Destroy(popup);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -22,9 +22,11 @@
 #include "gameplay/KShooter.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/ShotGapBonus.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
 #include "shell/ui/KSkin.h"
 #include "shell/ui/KSkinEvent.h"
 
