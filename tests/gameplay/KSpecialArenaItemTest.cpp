@@ -40,7 +40,9 @@ protected:
         KTextureResources* resources = KTextureResources::Instance();
         if (!resources) resources = engine::GameObject::Create("KTextureResources")->AddComponent<KTextureResources>();
         SpecialLooks::Assign(*resources);
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->SetOrthographicSize(4.8f);
+        camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(4.8f);
+        camera->transform().SetRotation(90);  // a portrait screen
         KHUDView::RegisterTemplates();
         hud = engine::Templates::Instantiate("HUD")->GetComponent<KHUD>();
         Frames(1, 0.02);
@@ -62,6 +64,7 @@ protected:
 
     KHUD* hud = nullptr;
     RankingEventsHUD* ranking = nullptr;
+    engine::Camera* camera = nullptr;
 };
 
 TEST_F(ItemFlightTest, ThreeItemMarblesBurstInOneMatchCountAtOnceAndLandOneByOneOnTheCounter) {
@@ -112,6 +115,10 @@ TEST_F(ItemFlightTest, TheItemStandsUprightOnItsRollingMarbleAndAPlainMarbleSend
         Frames(1, 0.02);
         EXPECT_NEAR(carrier->specialArenaItemSprite->transform().rotation(), 90, 1e-3);
     }
+    // A landscape board is not turned: neither is the item.
+    camera->transform().SetRotation(0);
+    Frames(1, 0.02);
+    EXPECT_NEAR(carrier->specialArenaItemSprite->transform().rotation(), 0, 1e-3);
     KSpecialArenaItem::DestroyingBall(*chain->ToArray()[1]);
     EXPECT_EQ(main->specialArenaItemsInLevel(), 0);
     EXPECT_TRUE(Flying().empty());
