@@ -429,9 +429,9 @@ void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
         // The shooter currency: a cut gem seen from the front.
         const Color deep{0.1f, 0.45f, 0.85f, 1};
         const Color light{0.45f, 0.85f, 1, 1};
-        l.Add(Polygon(u, v, {{-0.9f, 0.3f}, {-0.5f, 0.75f}, {0.5f, 0.75f}, {0.9f, 0.3f}, {0, -0.9f}}), Color{0.05f, 0.15f, 0.4f, 1});
-        l.Add(Polygon(u, v, {{-0.78f, 0.3f}, {-0.45f, 0.66f}, {0.45f, 0.66f}, {0.78f, 0.3f}, {0, -0.76f}}), deep);
-        l.Add(Polygon(u, v, {{-0.45f, 0.3f}, {0.45f, 0.3f}, {0, -0.76f}}), light);
+        l.Add(Polygon(u, v, {{0, -0.9f}, {0.9f, 0.3f}, {0.5f, 0.75f}, {-0.5f, 0.75f}, {-0.9f, 0.3f}}), Color{0.05f, 0.15f, 0.4f, 1});
+        l.Add(Polygon(u, v, {{0, -0.76f}, {0.78f, 0.3f}, {0.45f, 0.66f}, {-0.45f, 0.66f}, {-0.78f, 0.3f}}), deep);
+        l.Add(Polygon(u, v, {{0, -0.76f}, {0.45f, 0.3f}, {-0.45f, 0.3f}}), light);
         l.Add(Polygon(u, v, {{-0.45f, 0.66f}, {-0.2f, 0.3f}, {0.2f, 0.3f}, {0.45f, 0.66f}}), Color{0.7f, 0.95f, 1, 1});
         l.Add(Circle(u, v, -0.35f, 0.5f, 0.07f), kIconWhite);
     } else {

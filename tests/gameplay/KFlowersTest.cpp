@@ -347,3 +347,34 @@ TEST_F(KFlowersTest, DuringARankingEventAHitSendsOrnamentsExceptInTheScavengerHu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KFlowersTest, TheShotMarbleTakesACharmOnTheFixedStep) {
+    KFlowerNew* charm = PlaceOne();
+    ASSERT_TRUE(charm);
+    auto handle = charm->handle<KFlowerNew>();
+    const int32_t before = main->scoreInCurrentLevel;
+    Shoot(kRed, {0.3f, 2.3f, 0});
+    Frames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(main->scoreInCurrentLevel - before, 500);
+    EXPECT_EQ(main->shooterFlyingBall, nullptr);
+}
+
+TEST_F(KFlowersTest, TheControllerChecksOncePerPathOnEveryStep) {
+    AddStraightPath(20000, -1.5f);
+    for (auto& handle : main->levelPaths) AddChain(handle.get(), 2000, {kRed, kRed, kRed});
+    KMetaData::flowerCordinates = {{9, -2.5f, 0}, {-9, -2.5f, 0}, {9, -2.8f, 0}};
+    timer()->time = 0;
+    KFlowers::StartInit();
+    timer()->time = 100;
+    main->gameIsStarted = true;
+    main->FixedUpdate();
+    EXPECT_EQ(KFlowers::creationFailed, 2) << "two paths, two attempts";
+    main->currentLevel.flowerAppearanceTimeInLevel.clear();
+    main->FixedUpdate();
+    EXPECT_EQ(KFlowers::creationFailed, 2) << "a level without charm times makes no check";
+}
+
+}  // namespace

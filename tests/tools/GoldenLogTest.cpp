@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         // into the hole and acts there, while the dragonflies fly to the goal.
         GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
                    {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}},
+        // Lucky charms behind the chains of a figure eight: they appear, expire and are hit.
+        GoldenCase{"lucky_charms", 9, 1, "", true, 60 * 60 * 2},
         // The bot on a level with every special kind made at insertion, a snow hole throwing.
         GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"},
         // Each in-level booster on the level that gives it free: armed, fired, its area, its end.
