@@ -482,6 +482,13 @@ TEST_F(SpawnPlacesTest, TheLowestKeyWinsAmongTheFreePlaces) {
         EXPECT_EQ(got.id(), best);
         EXPECT_EQ(got.position().x, float(best));
     }
+    // A request does not take its place: only a collectable standing there does.
+    for (int32_t id : {0, 1, 3, 4}) system.places.at(id).countdown = 1;
+    SpawnablePlace first(-1, {}, 0), second(-1, {}, 0);
+    ASSERT_TRUE(system.RequestRandomEmptySlot(first));
+    ASSERT_TRUE(system.RequestRandomEmptySlot(second));
+    EXPECT_EQ(first.id(), 5);
+    EXPECT_EQ(second.id(), 5);
 }
 
 }  // namespace
