@@ -370,9 +370,9 @@ void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
     } else if (name == "crown") {
         // Three spikes on a band, each a convex piece.
         auto crown = [&](float grow) {
-            return std::min({Polygon(u, v, {{-0.95f, -0.1f}, {-0.85f, 0.55f}, {-0.25f, -0.1f}}),
-                             Polygon(u, v, {{-0.45f, -0.1f}, {0, 0.8f}, {0.45f, -0.1f}}),
-                             Polygon(u, v, {{0.25f, -0.1f}, {0.85f, 0.55f}, {0.95f, -0.1f}}),
+            return std::min({Polygon(u, v, {{-0.95f, -0.1f}, {-0.25f, -0.1f}, {-0.85f, 0.55f}}),
+                             Polygon(u, v, {{-0.45f, -0.1f}, {0.45f, -0.1f}, {0, 0.8f}}),
+                             Polygon(u, v, {{0.25f, -0.1f}, {0.95f, -0.1f}, {0.85f, 0.55f}}),
                              Box(u, v, 0, -0.35f, 0.9f, 0.3f, 0.05f)}) -
                    grow;
         };

@@ -19,6 +19,9 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KFlyingSpecArenaItem.h"
 #include "gameplay/specials/SpecialLooks.h"
+#include "gameplay/specials/collectables/KFlowers.h"
+#include "player/KPlayer.h"
+#include "ranking/DummyRankingEvent.h"
 #include "ranking/KArenaData.h"
 #include "ranking/RankingEventsHUD.h"
 #include "support/SpecialMarbleFixture.h"
@@ -37,7 +40,9 @@ protected:
         KTextureResources* resources = KTextureResources::Instance();
         if (!resources) resources = engine::GameObject::Create("KTextureResources")->AddComponent<KTextureResources>();
         SpecialLooks::Assign(*resources);
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->SetOrthographicSize(4.8f);
+        camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(4.8f);
+        camera->transform().SetRotation(90);  // a portrait screen
         KHUDView::RegisterTemplates();
         hud = engine::Templates::Instantiate("HUD")->GetComponent<KHUD>();
         Frames(1, 0.02);
@@ -59,6 +64,7 @@ protected:
 
     KHUD* hud = nullptr;
     RankingEventsHUD* ranking = nullptr;
+    engine::Camera* camera = nullptr;
 };
 
 TEST_F(ItemFlightTest, ThreeItemMarblesBurstInOneMatchCountAtOnceAndLandOneByOneOnTheCounter) {
@@ -109,9 +115,51 @@ TEST_F(ItemFlightTest, TheItemStandsUprightOnItsRollingMarbleAndAPlainMarbleSend
         Frames(1, 0.02);
         EXPECT_NEAR(carrier->specialArenaItemSprite->transform().rotation(), 90, 1e-3);
     }
+    // A landscape board is not turned: neither is the item.
+    camera->transform().SetRotation(0);
+    Frames(1, 0.02);
+    EXPECT_NEAR(carrier->specialArenaItemSprite->transform().rotation(), 0, 1e-3);
     KSpecialArenaItem::DestroyingBall(*chain->ToArray()[1]);
     EXPECT_EQ(main->specialArenaItemsInLevel(), 0);
     EXPECT_TRUE(Flying().empty());
+}
+
+TEST_F(ItemFlightTest, ACharmHitSendsAnOrnamentOnlyDuringAnOrnamentEventOutsideTheArena) {
+    struct Case {
+        const char* what;
+        bool arena;
+        KReType type;
+        KReCore::KReState state;
+        int32_t sent;
+    };
+    const Case cases[] = {
+        {"ornament event qualifying", false, KReType::JewelCarnival, KReCore::KReState::Qualification, 3},
+        {"ornament event ranking", false, KReType::JewelCarnival, KReCore::KReState::Rankings, 3},
+        {"rewards ready", false, KReType::JewelCarnival, KReCore::KReState::RewardReady, 0},
+        {"scavenger hunt", false, KReType::ScavangerHunt, KReCore::KReState::Rankings, 0},
+        {"in the arena", true, KReType::JewelCarnival, KReCore::KReState::Rankings, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KArenaData::arenaPlaying = c.arena;
+        auto event = std::make_shared<DummyRankingEvent>();
+        event->Type = c.type;
+        event->State = c.state;
+        KPlayer::RankingEvent = event;
+        main->specialArenaItemsInLevel(0);
+        auto* charm = engine::GameObject::Create("charm")->AddComponent<KFlowerNew>();
+        charm->transform().SetPosition({2, 1, 0});
+        charm->PlayerHitCollectable(nullptr);
+        EXPECT_EQ(main->specialArenaItemsInLevel(), c.sent);
+        const auto flying = Flying();
+        ASSERT_EQ(flying.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(flying.front()->GetComponent<KFlyingSpecArenaItem>()->ammountText->text(), "+3");
+        }
+        for (auto* item : flying) engine::GameObject::Destroy(item);
+        Frames(1, 0.02);
+    }
+    KPlayer::RankingEvent.reset();
 }
 
 TEST_F(ItemFlightTest, OutsideTheArenaAndOrnamentEventsTheCounterIsHidden) {

@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -115,8 +116,13 @@ void KSpecialArenaItem::GiveBack() {
     if (currentIndex > 0) --currentIndex;
 }
 
+float KSpecialArenaItem::UprightRotation() {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->transform().rotation() : PortraitRotation;
+}
+
 void KSpecialArenaItem::LateUpdate() {
-    transform().SetRotation(UprightRotation);
+    transform().SetRotation(UprightRotation());
 }
 
 void KSpecialArenaItem::DestroyingBall(KBall& ball) {
@@ -170,7 +176,7 @@ void KSpecialArenaItem::SpawnFlyingItem(engine::Vector3 position, int32_t value,
     lerper->_time = FlyTime;
     lerper->transformOption = KItemLerper::TransformOption::EndIsInScreenSpace;
     lerper->endPosition = crown->gameObject().handle();
-    item->transform().SetLocalRotation(UprightRotation);
+    item->transform().SetLocalRotation(UprightRotation());
     auto itemHandle = item->handle();
     lerper->OnLerpEnd.AddListener([itemHandle, value] {
         KHUD* hud = KHUD::Instance();

@@ -21,8 +21,10 @@ public:
     // The flying item waits this long, then flies this long to the ranking HUD's crown.
     static constexpr float FlyDelay = 0.4f;
     static constexpr float FlyTime = 0.7f;
-    // The graphic's world rotation about the view axis.
-    static constexpr float UprightRotation = 90;
+    // The items' rotation about the view axis: the level camera's, which stands at 90 on a
+    // portrait screen, so an item reads upright whichever way the board is turned.
+    static constexpr float PortraitRotation = 90;
+    static float UprightRotation();
 
     void LateUpdate() override;
 

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/specials/KFlyingSpecArenaItem.h"
 #include "gameplay/specials/KMineBallFX.h"
-#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/LookParts.h"
 
 using engine::Color;
@@ -92,12 +91,10 @@ void SwapRing(GameObject& root) {
     Picture(*ring, engine::Sprite::Ring(0.28f), "Balls", 5);
 }
 
-// A gold star the marble carries for the arena or the ranking event. The item stands turned by a
-// quarter about the view axis, so its picture is turned back to stand upright.
+// A gold star the marble carries for the arena or the ranking event.
 void SpecialItem(GameObject& root) {
     root.transform().SetLocalScale({0.5f, 0.5f, 1});
     auto* picture = GameObject::Create("Picture", &root);
-    picture->transform().SetLocalRotation(-KSpecialArenaItem::UprightRotation);
     Picture(*picture,
             MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
             "Balls", 6);
@@ -106,7 +103,6 @@ void SpecialItem(GameObject& root) {
 // The crown flying to the ranking HUD, with its "+n" hidden until a sender shows it.
 void FlyingSpecialItem(GameObject& root) {
     auto* picture = GameObject::Create("Picture", &root);
-    picture->transform().SetLocalRotation(-KSpecialArenaItem::UprightRotation);
     picture->transform().SetLocalScale({0.55f, 0.55f, 1});
     Picture(*picture, MarbleArt::HudIcon("crown"), "Effects", 20);
     auto* amount = GameObject::Create("Amount", picture);
@@ -114,6 +110,8 @@ void FlyingSpecialItem(GameObject& root) {
     amount->transform().SetLocalScale({0.012f, 0.012f, 1});
     auto* canvas = amount->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("Effects");
+    canvas->SetSortingOrder(21);
     amount->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({160, 60});
     auto* text = amount->AddComponent<engine::Text>();
     text->SetFontSize(48);

@@ -7,6 +7,7 @@
 #include "foundation/Notifier.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
@@ -43,6 +44,12 @@ void InGameCollectable::FixedUpdate() {
     const engine::Vector3 a = ball->transform().position(), b = transform().position();
     const float dx = a.x - b.x, dy = a.y - b.y;
     if (std::sqrt(dx * dx + dy * dy) < COLLISION_RANGE) PlayerHitCollectable(ball);
+}
+
+void InGameCollectable::Trace(const std::string& what) const {
+    if (!KLevelTrace::enabled()) return;
+    const engine::Vector3 at = transform().position();
+    KLevelTrace::Emit(what + " at " + KLevelTrace::Number(at.x) + "," + KLevelTrace::Number(at.y));
 }
 
 void DebugCollectable::Update() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "foundation/messages/LevelPassedMessage.h"
 
@@ -30,6 +32,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    // "<what> at <x>,<y>" in the level's event log (charms appearing and hit, gems placed and
+    // taken), when the log is on.
+    void Trace(const std::string& what) const;
 
 private:
     void LevelPassed(const CustomEventSystem::LevelPassedMessage& msg) { OnLevelPassed(msg); }

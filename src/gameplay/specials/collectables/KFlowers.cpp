@@ -16,6 +16,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KLevelTrace.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooter.h"
@@ -234,16 +235,22 @@ void KFlowerNew::FreePosition() {
     KFlowers::FlowerDestroyed(positionIndexOnLevel);
 }
 
+void KFlowerNew::SendOrnament() const {
+    if (KArenaData::arenaPlaying) return;
+    const KMain* main = KMain::Instance();
+    const auto& event = KPlayer::RankingEvent;
+    if (!main || !event || event->Type == KReType::ScavangerHunt ||
+        !event->AreOrnementsActiveForLevel(main->currentLevel.levelIndex))
+        return;
+    KSpecialArenaItem::SpawnFlyingItem(transform().position(), KGameSettings::ReFlowerValue, true);
+}
+
 void KFlowerNew::PlayerHitCollectable(KBall* shooterBall) {
     if (_destroyingInProgress) return;
     _destroyingInProgress = true;
     KMain* main = KMain::Instance();
     if (main && main->stats) ++main->stats->collectedFlowers;
-    if (!KArenaData::arenaPlaying && main)
-        if (const auto& event = KPlayer::RankingEvent;
-            event && event->Type != KReType::ScavangerHunt &&
-            event->AreOrnementsActiveForLevel(main->currentLevel.levelIndex))
-            KSpecialArenaItem::SpawnFlyingItem(transform().position(), KGameSettings::ReFlowerValue, true);
+    SendOrnament();
     const int32_t points = CalculateScoreForFlowerCollect();
     ShowScore();
     ++KFlowers::hittedFlowersCounter;

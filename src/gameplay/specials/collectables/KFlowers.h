@@ -80,6 +80,8 @@ private:
     engine::Routine Life(float timeOfLife);
     // The coordinate goes free once per charm: at the hit or at the end of its life.
     void FreePosition();
+    // During an ornament event, outside the arena, a hit sends an ornament worth ReFlowerValue.
+    void SendOrnament() const;
 
     bool _destroyingInProgress = false;
     bool positionFreed_ = false;
