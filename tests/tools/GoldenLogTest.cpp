@@ -23,6 +23,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
 
@@ -55,6 +56,7 @@ struct GoldenCase {
     std::vector<std::pair<int, KBallType>> rolling = {};
     const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
     bool rainbowRush = false;       // the player took the pre-level rainbow rush for the level
+    bool arena = false;             // played as an arena level not scored yet
 };
 
 // A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
@@ -101,6 +103,13 @@ std::string Play(const GoldenCase& c) {
     if (c.rainbowRush)
         KPlayerPrefs::SetPreLevelBoostersActivated(
             {PreLevelBoosterActiveData{.Level = c.level, .Type = PreLevelBoosterType::RainbowRush}});
+    struct LeaveArena {
+        ~LeaveArena() { KArenaData::arenaPlaying = false; }
+    } leaveArena;
+    if (c.arena) {
+        KArenaData::arenaPlaying = true;
+        KArenaData::arenaLevelIndex = -1;
+    }
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -151,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         // into the hole and acts there, while the dragonflies fly to the goal.
         GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
                    {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}},
+        // Lucky charms behind the chains of a figure eight: they appear, expire and are hit.
+        GoldenCase{"lucky_charms", 9, 1, "", true, 60 * 60 * 2},
         // The bot on a level with every special kind made at insertion, a snow hole throwing.
         GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"},
         // Each in-level booster on the level that gives it free: armed, fired, its area, its end.
@@ -162,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The pre-level rainbow rush's button arms the colour changer, whose blast recolours around
         // the marble it hits.
         GoldenCase{"colour_changer_booster", 28, 1, "150 aim 30\n300 booster 4\n320 fire\n", false, 600, 0, {},
-                   nullptr, true}),
+                   nullptr, true},
+        // The bot in the arena on a level whose marbles carry items: each burst item marble
+        // counts at once and sends its item to the crown.
+        GoldenCase{"items_in_the_arena", 1, 1, "", true, 60 * 60 * 4, 0, {}, "items_in_the_arena", false, true}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
