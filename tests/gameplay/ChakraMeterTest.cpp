@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/ActivateChakraChampCounterMessage.h"
 #include "foundation/messages/ChakraBallStartGoingToShooterMessage.h"
 #include "foundation/messages/ChakraEndMessage.h"
 #include "foundation/messages/ChakraFillUpMessage.h"
@@ -26,6 +27,8 @@
 #include "gameplay/specials/chakra/ChakraDefault.h"
 #include "gameplay/specials/chakra/ChakraLooks.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
+#include "gameplay/specials/chakra/KChakraScreenShadows.h"
+#include "engine/ui/Text.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
@@ -336,6 +339,75 @@ TEST_F(ChakraMeterTest, ChargingStopsTheBoardAndFliesTheChakraBallOntoTheShooter
     EXPECT_EQ(current->Type(), before);
     Step(1);
     EXPECT_EQ(meter->ChakraShooterGlow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The powers -------------------------------------------------------------------------------
+
+TEST_F(ChakraMeterTest, EachShootersPowerDrawsItsMaskAndMakesItsKindOfBall) {
+    struct Case {
+        const char* shooter;
+        float mask;
+        KBallType ball;
+    };
+    const Case cases[] = {
+        {ShooterManager::NameDefaultShooter, 44, KBallType::firechakra_ball},
+        {ShooterManager::NameRicochetShooter, 75, KBallType::bounce_chakra},
+        {ShooterManager::NameDefrostShooter, 75, KBallType::frozen_debuff_chakra},
+        {ShooterManager::NameDegummyShooter, 75, KBallType::gummy_debuff_chakra},
+        {ShooterManager::NameGunShooter, 75, KBallType::gun_chakra},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shooter);
+        ShooterManager::Instance().ShooterName = c.shooter;
+        KChakraNew* made = KChakraNew::Create();
+        ChakraBase* power = made->currentChakra.get();
+        ASSERT_NE(power, nullptr);
+        EXPECT_FALSE(power->IsPassiveChakra());
+        power->UpdateBar(0.5f);
+        EXPECT_NEAR(power->bubblesMask->sizeDelta().y, c.mask, 1e-4f);
+        EXPECT_EQ(power->GetChakraBallType(), c.ball);
+        engine::GameObject::Destroy(&made->gameObject());
+        Step(1);
+        EXPECT_EQ(KChakraNew::currentState, State::NOCHAKRA);
+    }
+}
+
+TEST_F(ChakraMeterTest, ChargingRemovesAColourBombFromTheShooter) {
+    StartLevel();
+    main->CreateColorBomb();
+    KBall* current = inner->currentBallToShoot;
+    ASSERT_EQ(current->Type(), KBallType::colorBomb_ball);
+    Fill(1, false);
+    Step(7);
+    ASSERT_EQ(KChakraNew::currentState, State::WAITINGFORSHOT);
+    Step(1);
+    EXPECT_EQ(current->gameObject().FindChild("ColorBomb"), nullptr);
+    main->CreateColorBomb();  // refused while the chakra ball waits
+    EXPECT_EQ(current->gameObject().FindChild("ColorBomb"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return current->Type() == KBallType::firechakra_ball; }, 90, kFrame));
+}
+
+TEST_F(ChakraMeterTest, TheChampCounterCountsEachUseOfTheLevel) {
+    StartLevel();
+    Notifier::Instance().Notify(CustomEventSystem::ActivateChakraChampCounterMessage{});
+    Shot();
+    EXPECT_EQ(meter->currentChakra->ChakraCount(), 1);
+    EXPECT_EQ(meter->currentChakra->chakraCount->text(), "1");
+    Shot();
+    EXPECT_EQ(meter->currentChakra->chakraCount->text(), "2");
+}
+
+TEST_F(ChakraMeterTest, TheOverlayReportsWhatIsMissingInsteadOfThrowing) {
+    auto* shadow = engine::GameObject::Create("Shadow")->AddComponent<KChakraScreenShadows>();
+    EXPECT_NO_THROW(shadow->PlayOutAnimationAndDestroy());
+    EXPECT_EQ(log.CountContaining("Animator is null. Method is called from DeactivateRedAlert(). Is end level = False"), 1);
+    engine::GameObject::Destroy(&shadow->gameObject());
+    EXPECT_NO_THROW(shadow->PlayOutAnimationAndDestroy());
+    EXPECT_EQ(log.CountContaining("GameObject is null."), 1);
 }
 
 }  // namespace
