@@ -42,6 +42,7 @@
 #include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
+#include "ranking/KReCore.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KNotchFix.h"
@@ -68,6 +69,9 @@ void StartGameServices() {
     KPlayer::MakeFakeFriendsAsync();
     Routines::Start(GamingServicesInitializer::Instance().Initialize());
     KSaveLoad::LoadPlayerDataFromStaticMethod();
+    // The stored ranking event, as the start-up reads it: a level started directly shows its
+    // ornaments and counter too.
+    KReCore::Load();
     // Each start of the application is a session.
     SessionManager::Instance();
     // The event pipeline waits for consent, then starts its tracker.

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/Screen.h"
+#include "engine/render/ParticleSystem.h"
+#include "ranking/RankingEventsHUD.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TimeSpan.h"
@@ -122,6 +124,10 @@ void KHUD::BindView() {
     CancelPreLevelBooster = HUDParts::Find<engine::Button>(root, "InGame/PreLevelBooster/Cancel");
     chakraLocation = HUDParts::Object(root, "InGame/ChakraLocation");
     HUDInGame = HUDParts::Object(root, "InGame");
+    rankingEventsHUD = HUDParts::Find<RankingEventsHUD>(root, "InGame/RankingEvents");
+    snowFlakeFX.clear();
+    if (auto sparkle = HUDParts::Find<engine::ParticleSystem>(root, "InGame/RankingEvents/Crown/SnowFlakes"))
+        snowFlakeFX.push_back(sparkle);
     for (auto* view : {boosterBlue.get(), boosterGreen.get(), boosterRed.get()})
         if (view) view->BindParts();
 }

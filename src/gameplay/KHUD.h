@@ -23,6 +23,10 @@ namespace CustomEventSystem {
 struct RainbowRushShotMessage;
 }  // namespace CustomEventSystem
 struct ChakraShootHappenedMessage;
+class RankingEventsHUD;
+namespace engine {
+class ParticleSystem;
+}
 struct ChakraBallStartGoingToShooterMessage;
 
 // The heads-up display of a marble level and the one way points are awarded. The numbers (score
@@ -30,6 +34,8 @@ struct ChakraBallStartGoingToShooterMessage;
 // elements mirror; every view element is optional, so the numbers work without a view.
 //
 // The view is found by name under the HUD's object when it first runs (KHUDView builds it).
+class ShooterCollectableHUD;
+
 class KHUD : public MonoSingleton<KHUD> {
 public:
     static constexpr int32_t BlueBoosterIndex = 1;
@@ -60,12 +66,18 @@ public:
     engine::Handle<engine::GameObject> star1, star2, star3;
     engine::Handle<engine::GameObject> chakraLocation;
     engine::Handle<engine::GameObject> HUDInGame;
+    // The gem counter that collected gems fly to.
+    engine::Handle<ShooterCollectableHUD> shooterCollectableHUD;
     engine::Handle<engine::Text> newScoreText1;
     engine::Handle<engine::GameObject> progressBar1;
     engine::Handle<engine::Image> progressBar1Image;
     engine::Handle<engine::Text> levelNumber1;
     engine::Handle<engine::Button> specEventHowToButton;
     engine::Handle<engine::Button> passLevelButton, failLevelButton;
+    // The counter of the items a level brings to the arena or an ornament event.
+    engine::Handle<RankingEventsHUD> rankingEventsHUD;
+    // Played as each item lands on the counter.
+    std::vector<engine::Handle<engine::ParticleSystem>> snowFlakeFX;
 
     // ---- Model ------------------------------------------------------------------------------
     // Value and maximum of the secondary time bar.

@@ -1,4 +1,5 @@
 #include "gameplay/KHUDView.h"
+#include "gameplay/specials/collectables/ShooterCurrencyCollectable.h"
 
 #include <array>
 #include <string>
@@ -25,6 +26,7 @@
 #include "gameplay/KScoreLabel.h"
 #include "gameplay/LevelProgressBar.h"
 #include "gameplay/MarbleArt.h"
+#include "ranking/RankingEventsHUD.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -353,6 +355,27 @@ void BuildGoalBar(GameObject* inGame, const HUDLayout& l) {
     goal->icons = GoalIcons();
 }
 
+void BuildRankingEvents(GameObject* inGame, const HUDLayout& l) {
+    // Under the top bar, beside the goal column: the crown that items fly to and their count.
+    Image* back = Rounded(inGame, "RankingEvents", {0, 1}, {HUDLayout::kGoalColumn + 8, -(l.top + 8)}, {150, 60}, kDim);
+    GameObject* root = &back->gameObject();
+    Image* crown = Painted(root, "Crown", "crown", {0, 0.5f}, {8, 0}, {52, 52});
+    crown->gameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    crown->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({8 + 26, 0});
+    engine::ParticleSystem* flakes = Particles(&crown->gameObject(), "SnowFlakes", 0);
+    flakes->loop = false;
+    flakes->bursts = {{0, 14}};
+    flakes->duration = 0.5f;
+    flakes->startSpeed = {40, 120};
+    flakes->startSize = {4, 9};
+    flakes->startLifetime = {0.3f, 0.6f};
+    engine::Text* score = Label(root, "Score", "0", 36, {1, 0.5f}, {-10, 0}, {80, 52}, engine::TextAnchor::MiddleRight);
+    auto* hud = root->AddComponent<RankingEventsHUD>();
+    hud->currentCrownImage = crown->handle<Image>();
+    hud->scoreText = score->handle<engine::Text>();
+    root->SetActive(false);
+}
+
 void BuildDebug(GameObject* inGame, const HUDLayout& l) {
     // Portrait: between the pre-level booster and the booster row. Landscape: under the goal bar.
     const Vector2 size = l.landscape ? Vector2{HUDLayout::kGoalColumn - 16, 54} : Vector2{144, 54};
@@ -385,6 +408,9 @@ void KHUDView::Build(GameObject& root) {
     BuildTopBar(inGame, layout);
     BuildBoosters(inGame, layout);
     BuildGoalBar(inGame, layout);
+    BuildRankingEvents(inGame, layout);
+    // Below the top bar on the right, clear of the boosters.
+    ShooterCollectableHUD::Build(*inGame, {-kMargin, -(layout.top + kMargin)});
     BuildDebug(inGame, layout);
 }
 
@@ -392,6 +418,8 @@ void KHUDView::RegisterTemplates() {
     engine::Templates::Register("HUD", [](GameObject& root) {
         Build(root);
         auto* hud = root.AddComponent<KHUD>();
+        if (auto* gems = root.GetComponentInChildren<ShooterCollectableHUD>(true))
+            hud->shooterCollectableHUD = gems->handle<ShooterCollectableHUD>();
         const auto icons = GoalIcons();
         hud->destroyAllImage = icons[0];
         hud->dragonflyImage = icons[1];

@@ -41,6 +41,9 @@
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/TempFixForDragonflyBug.h"
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
+#include "gameplay/specials/collectables/KFlowers.h"
+#include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/KFrozen.h"
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
@@ -50,6 +53,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
+#include "ranking/RankingEventsHUD.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
@@ -222,6 +226,8 @@ void KMain::Start() {
     rewindAdWatchedForThisLevel = false;
     rewindCounter = 0;
     KSpecialArenaItem::CreateIndexList();
+    if (KHUD* hud = KHUD::Instance())
+        if (RankingEventsHUD* ranking = hud->rankingEventsHUD.get()) ranking->ShowForLevel();
     KFrozen::Initialize(currentLevel);
     if (KSwapColor::IsSwapColorLevel(currentLevel)) KSwapColor::InitSwapColor();
     ShowOnLevelStart();
@@ -306,6 +312,12 @@ void KMain::InitStartGame() {
     SendStartChakraFill();
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
+    shooterCollectableSpawnSystem.reset();
+    if (ShooterManager::Instance().CanCollectShooterCurrencyThisLevel()) {
+        shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
+        shooterCollectableSpawnSystem->Init();
+    }
+    KFlowers::StartInit();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
@@ -410,9 +422,11 @@ bool KMain::RewindHasEnded() const {
 void KMain::RunPaths() {
     CheckSpeedUp();
     bool firstPass = true;
+    const bool charms = !currentLevel.flowerAppearanceTimeInLevel.empty();
     for (auto* path : Paths()) {
         StepPath(*path, firstPass);
         firstPass = false;
+        if (charms) KFlowers::CheckFlowers();
     }
 }
 
@@ -447,8 +461,10 @@ void KMain::UpdateEverySec() {
 }
 
 void KMain::Update() {
-    // The collectable spawners of subsystem 4 advance here once they exist; nothing else of the
-    // simulation runs per frame.
+    // Only the collectable spawners run per frame; the rest of the level runs on the fixed step.
+    if (isGamePaused) return;
+    if (inGameCollectableSpawnSystem) inGameCollectableSpawnSystem->Update();
+    if (shooterCollectableSpawnSystem) shooterCollectableSpawnSystem->Update();
 }
 
 // --- Field, marbles, leaving ------------------------------------------------------------------

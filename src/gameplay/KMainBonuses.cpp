@@ -356,7 +356,7 @@ void KMain::TryExitLevel() {
     auto* popups = KSingletonePopupController::Instance();
     if (!popups) return;
     const bool currencyCollected =
-        shooterCollectableSpawnSystem && shooterCollectableSpawnSystem->collectedThisLevel > 0;
+        shooterCollectableSpawnSystem && shooterCollectableSpawnSystem->CollectedThisLevel() > 0;
     if (currencyCollected)
         popups->ShowPopupNow(PopupType::PopupExitLevelCurrency);
     else if (KArenaData::arenaPlaying)

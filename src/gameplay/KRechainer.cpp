@@ -23,6 +23,7 @@
 #include "gameplay/LevelProgressBarGlobal.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/KFirefly.h"
+#include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KMine.h"
 #include "gameplay/specials/KPearl.h"
 #include "gameplay/specials/KSkull.h"
@@ -156,7 +157,9 @@ void KRechainer::DestroyBall(KBall* ball) {
 }
 
 void KRechainer::SpecialDestroy(KBall* ball) {
-    if (ball) KFirefly::DestroyingBall(*ball);
+    if (!ball) return;
+    KFirefly::DestroyingBall(*ball);
+    KSpecialArenaItem::DestroyingBall(*ball);
 }
 
 void KRechainer::AfterDestroying() {

@@ -40,6 +40,8 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KDragonflyTarget.h"
 #include "gameplay/specials/KVizozud.h"
+#include "gameplay/specials/collectables/KFlowers.h"
+#include "gameplay/specials/collectables/ShooterCurrencyCollectable.h"
 #include "gameplay/specials/SpecialEffectsPool.h"
 #include "gameplay/specials/SpecialLooks.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
@@ -153,6 +155,8 @@ void KSceneGame::RegisterTemplates() {
     KVizozud::RegisterTemplates();
     KDragonfly::RegisterTemplates();
     KDetachableBall::RegisterTemplates();
+    KFlowers::RegisterTemplates();
+    ShooterCurrencyCollectable::RegisterTemplates();
     SpecialLooks::Register();
     BoosterEffects::RegisterTemplates();
     ChakraLooks::Register();

@@ -380,4 +380,10 @@ void KTextureResources::FillWithGeneratedArt() {
         booster2EmitterSystem =
             MakeEmitter("Booster2EmitterSystem", Color{0.7f, 0.9f, 1, 1})->handle<engine::ParticleSystem>();
     if (!mainBallBlowEmitterSystem) mainBallBlowEmitterSystem = ballBlowEmitterSystem;
+
+    flowerSprites = {MarbleArt::HudIcon("charm_clover"), MarbleArt::HudIcon("charm_horseshoe"),
+                     MarbleArt::HudIcon("charm_ladybug")};
+    specialFlowerSprite = MarbleArt::HudIcon("charm_gold_clover");
+    easterFlowerSprite = MarbleArt::HudIcon("charm_easter");
+    if (flowerTemplate.empty()) flowerTemplate = "Flower";
 }

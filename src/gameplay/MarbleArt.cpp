@@ -367,11 +367,73 @@ void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
         l.Add(r - 0.95f, Hue(a / (2 * kPi)));
         l.Add(r - 0.5f, kIconWhite);
         l.Add(r - 0.38f, Hue(a / (2 * kPi) + 0.5f));
+    } else if (name == "crown") {
+        // Three spikes on a band, each a convex piece.
+        auto crown = [&](float grow) {
+            return std::min({Polygon(u, v, {{-0.95f, -0.1f}, {-0.25f, -0.1f}, {-0.85f, 0.55f}}),
+                             Polygon(u, v, {{-0.45f, -0.1f}, {0.45f, -0.1f}, {0, 0.8f}}),
+                             Polygon(u, v, {{0.25f, -0.1f}, {0.95f, -0.1f}, {0.85f, 0.55f}}),
+                             Box(u, v, 0, -0.35f, 0.9f, 0.3f, 0.05f)}) -
+                   grow;
+        };
+        l.Add(crown(0.08f), kIconOutline);
+        l.Add(crown(0), kIconGold);
+        l.Add(Box(u, v, 0, -0.35f, 0.7f, 0.08f, 0.03f), Color{1, 0.93f, 0.55f, 0.9f});
+        for (float x : {-0.85f, 0.f, 0.85f})
+            l.Add(Circle(u, v, x, x == 0 ? 0.8f : 0.55f, 0.12f), Color{0.95f, 0.25f, 0.3f, 1});
     } else if (name == "plus") {
         l.Add(std::min(Box(u, v, 0, 0, 0.85f, 0.22f, 0.08f), Box(u, v, 0, 0, 0.22f, 0.85f, 0.08f)), kIconWhite);
     } else if (name == "cross") {
         l.Add(std::min(Segment(u, v, -0.65f, -0.65f, 0.65f, 0.65f, 0.18f), Segment(u, v, -0.65f, 0.65f, 0.65f, -0.65f, 0.18f)),
               kIconWhite);
+    } else if (name == "charm_clover" || name == "charm_gold_clover") {
+        const bool gold = name == "charm_gold_clover";
+        const Color leaf = gold ? kIconGold : Color{0.25f, 0.75f, 0.3f, 1};
+        const Color rim = gold ? kIconOutline : Color{0.08f, 0.35f, 0.12f, 1};
+        l.Add(Circle(u, v, 0, 0, 0.98f), Color{1, 1, 0.85f, 0.35f});  // the lucky glow
+        l.Add(Segment(u, v, 0, 0, 0.25f, -0.8f, 0.08f), rim);
+        for (auto [cx, cy] : {std::pair{0.f, 0.38f}, std::pair{0.38f, 0.f}, std::pair{0.f, -0.38f}, std::pair{-0.38f, 0.f}})
+            l.Add(Circle(u, v, cx, cy, 0.36f), rim);
+        for (auto [cx, cy] : {std::pair{0.f, 0.38f}, std::pair{0.38f, 0.f}, std::pair{0.f, -0.38f}, std::pair{-0.38f, 0.f}})
+            l.Add(Circle(u, v, cx, cy, 0.28f), leaf);
+        l.Add(Circle(u, v, 0, 0, 0.12f), Color{1, 1, 0.7f, 1});
+    } else if (name == "charm_horseshoe") {
+        const Color metal{0.98f, 0.78f, 0.2f, 1};
+        l.Add(Circle(u, v, 0, 0, 0.98f), Color{1, 1, 0.85f, 0.35f});
+        // A ring open at the top.
+        const float gap = -std::max(std::abs(u) - 0.28f, 0.1f - v);
+        l.Add(std::max(std::abs(Circle(u, v, 0, 0.05f, 0.58f)) - 0.2f, gap + 0.05f), kIconOutline);
+        l.Add(std::max(std::abs(Circle(u, v, 0, 0.05f, 0.58f)) - 0.14f, gap), metal);
+        for (int k = 0; k < 5; ++k) {
+            const float a = kPi * (0.1f + 0.2f * static_cast<float>(k)) + kPi;  // the nails, on the lower half
+            l.Add(Circle(u, v, std::cos(a) * 0.58f, 0.05f + std::sin(a) * 0.58f, 0.05f), kIconOutline);
+        }
+    } else if (name == "charm_ladybug") {
+        l.Add(Circle(u, v, 0, 0, 0.98f), Color{1, 1, 0.85f, 0.35f});
+        l.Add(Circle(u, v, 0, 0.55f, 0.3f), kIconDark);
+        l.Add(Circle(u, v, 0, -0.08f, 0.7f), kIconDark);
+        l.Add(Circle(u, v, 0, -0.08f, 0.62f), Color{0.9f, 0.15f, 0.12f, 1});
+        l.Add(Segment(u, v, 0, 0.5f, 0, -0.7f, 0.035f), kIconDark);
+        for (auto [cx, cy] : {std::pair{-0.3f, 0.15f}, std::pair{0.3f, 0.15f}, std::pair{-0.35f, -0.3f},
+                              std::pair{0.35f, -0.3f}, std::pair{0.f, -0.55f}})
+            l.Add(Circle(u, v, cx, cy, 0.11f), kIconDark);
+    } else if (name == "charm_easter") {
+        // A painted egg with a ribbon.
+        const float egg = std::hypot(u / 0.7f, (v + 0.05f) / (v > -0.05f ? 0.95f : 0.8f)) - 1;
+        l.Add(egg * 0.7f, Color{0.45f, 0.2f, 0.5f, 1});
+        l.Add(egg * 0.7f + 0.06f, Color{0.75f, 0.55f, 0.95f, 1});
+        l.Add(std::max(egg * 0.7f + 0.06f, std::abs(v + 0.05f) - 0.12f), Color{1, 0.85f, 0.3f, 1});
+        for (float cx : {-0.35f, 0.f, 0.35f}) l.Add(Circle(u, v, cx, 0.42f, 0.08f), Color{0.4f, 0.85f, 0.55f, 1});
+        for (float cx : {-0.3f, 0.1f, 0.4f}) l.Add(Circle(u, v, cx, -0.45f, 0.08f), Color{1, 0.5f, 0.6f, 1});
+    } else if (name == "gem") {
+        // The shooter currency: a cut gem seen from the front.
+        const Color deep{0.1f, 0.45f, 0.85f, 1};
+        const Color light{0.45f, 0.85f, 1, 1};
+        l.Add(Polygon(u, v, {{0, -0.9f}, {0.9f, 0.3f}, {0.5f, 0.75f}, {-0.5f, 0.75f}, {-0.9f, 0.3f}}), Color{0.05f, 0.15f, 0.4f, 1});
+        l.Add(Polygon(u, v, {{0, -0.76f}, {0.78f, 0.3f}, {0.45f, 0.66f}, {-0.45f, 0.66f}, {-0.78f, 0.3f}}), deep);
+        l.Add(Polygon(u, v, {{0, -0.76f}, {0.45f, 0.3f}, {-0.45f, 0.3f}}), light);
+        l.Add(Polygon(u, v, {{-0.45f, 0.66f}, {-0.2f, 0.3f}, {0.2f, 0.3f}, {0.45f, 0.66f}}), Color{0.7f, 0.95f, 1, 1});
+        l.Add(Circle(u, v, -0.35f, 0.5f, 0.07f), kIconWhite);
     } else {
         l.Add(Circle(u, v, 0, 0, 0.9f), kIconWhite);
     }

@@ -40,7 +40,9 @@ public:
     static engine::SpritePtr Icon(const std::string& name);
     // The HUD's pictures, in their own colours on a clear ground: "star_full", "star_empty",
     // "target", "clock", "pause", "dragonfly", "boss", "lock", "bolt", "storm", "bomb",
-    // "rainbow", "plus", "cross". An unknown name gives a plain disc.
+    // "rainbow", "plus", "cross"; the lucky charms "charm_clover", "charm_gold_clover",
+    // "charm_horseshoe", "charm_ladybug", "charm_easter"; the shooter currency "gem". An unknown
+    // name gives a plain disc.
     static engine::SpritePtr HudIcon(const std::string& name);
     // A hole mouth: a dark pit inside a rim of the given colour.
     static engine::SpritePtr HoleMouth(const std::string& name, engine::Color rim);

@@ -13,6 +13,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
 #include "map/chapters/KChapters.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
@@ -36,7 +37,7 @@ void Build(GameObject& root) {
     PlainPopupPanel look;
     look.size = {460, 360};
     look.colour = Color::FromRGBA8(40, 64, 52);
-    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -120}, {"Stars", 30, -175}};
+    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -120}, {"Stars", 30, -170}};
     look.buttons = {
         {"ButtonContinue", "Continue", 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::Continue)},
         {"ButtonRetry", "Retry", -95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::RetryLevel)}};
@@ -46,6 +47,7 @@ void Build(GameObject& root) {
     popup->starsText = parts.lines[2];
     popup->okPopupButton = parts.buttons[0];
     popup->retryPopupButton = parts.buttons[1];
+    if (parts.panel) ShooterCurrencyLevelCompleteScore::Build(*parts.panel, {0, -222});
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "gameplay/specials/chakra/ChakraLooks.h"
 #include "gameplay/specials/chakra/KChakraBallHandlerl.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "gameplay/specials/collectables/InGameCollectable.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "support/BonusLevelFixture.h"
 
 namespace {
@@ -263,6 +265,31 @@ TEST_F(ChakraHandlersTest, ABulletEndsOnAStoneHarmlesslyAndStandsWhilePaused) {
     ASSERT_TRUE(RunUntil([&] { return !handle.get(); }, 30, kFrame));
     EXPECT_FALSE(stone->IsForDestroying);
     EXPECT_EQ(stone->Type(), KBallType::ball_stone);
+}
+
+// Counts its collections.
+class CountedCollectable : public InGameCollectable {
+public:
+    int collected = 0;
+    void PlayerHitCollectable(KBall*) override {}
+    void Collect(bool) override { ++collected; }
+    void OnLevelPassed(const CustomEventSystem::LevelPassedMessage&) override {}
+};
+
+TEST_F(ChakraHandlersTest, ABulletCollectsTheCollectableItMeetsAndEnds) {
+    Step(1);
+    main->inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
+    main->inGameCollectableSpawnSystem->Init();
+    auto* item = engine::GameObject::Create("Item");
+    item->transform().SetPosition({3, 2, 0});
+    auto* collectable = item->AddComponent<CountedCollectable>();
+    collectable->canCollectByBoosters = true;
+    engine::GameObject* made = engine::Templates::Instantiate("ChakraGunBullet");
+    made->transform().SetPosition({3, 0, 0});
+    made->transform().SetRotation(180);  // flying up
+    auto handle = made->handle();
+    ASSERT_TRUE(RunUntil([&] { return !handle.get(); }, 30, kFrame));
+    EXPECT_EQ(collectable->collected, 1);
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ TEST_F(KMainBonusesTest, LeavingTheLevelAsksWithThePopupThatFits) {
         main->shooterCollectableSpawnSystem.reset();
         if (c.collected >= 0) {
             main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
-            main->shooterCollectableSpawnSystem->collectedThisLevel = c.collected;
+            main->shooterCollectableSpawnSystem->_collectedThisLevel = c.collected;
         }
         main->TryExitLevel();
         Frames(1);

@@ -19,6 +19,8 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTimer.h"
 #include "gameplay/KMain.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/KShooter.h"
@@ -242,6 +244,32 @@ TEST_F(KMainTest, InitStartGameStartsOnceWithTheOpeningSlowDownOnEveryPath) {
     main->InitStartGame();
     EXPECT_EQ(inner->currentBallToShoot, current);
     EXPECT_EQ(first->chainOfAllBalls->Count(), 1);
+}
+
+TEST_F(KMainTest, TheLevelStartMakesTheCollectableSystemsWhosePlacesFreeUpOnUnpausedFrames) {
+    LongPath();
+    ShooterConfig& config = ShooterManager::Instance().shooterConfig;
+    const int32_t minimum = config.MinimumLevel;
+    config.MinimumLevel = 1;
+    StartLevel();
+    config.MinimumLevel = minimum;
+    ASSERT_TRUE(main->inGameCollectableSpawnSystem);
+    ASSERT_TRUE(main->shooterCollectableSpawnSystem) << "a new level once shooters are offered";
+    InGameCollectableSpawnSystem& places = *main->inGameCollectableSpawnSystem;
+    ASSERT_FALSE(places.places.empty());
+    SpawnablePlace got(-1, {}, 0);
+    KMain::isGamePaused.Set(KMain::PauseReason::Settings, true);
+    Steps(200);
+    EXPECT_FALSE(places.RequestRandomEmptySlot(got));
+    KMain::isGamePaused.Clear();
+    Frames(125);
+    EXPECT_TRUE(places.RequestRandomEmptySlot(got));
+
+    // A restart makes both afresh; a level below the shooters' minimum has no gem spawner.
+    main->gameIsStarted = false;
+    main->InitStartGame();
+    EXPECT_NE(main->inGameCollectableSpawnSystem.get(), &places);
+    EXPECT_FALSE(main->shooterCollectableSpawnSystem);
 }
 
 TEST_F(KMainTest, TheMarblesEnteringCountTheLevelInTheSessionAndTheSecondOffersBoosterPacks) {

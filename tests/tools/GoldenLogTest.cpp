@@ -24,6 +24,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
 
@@ -56,6 +57,7 @@ struct GoldenCase {
     std::vector<std::pair<int, KBallType>> rolling = {};
     const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
     bool rainbowRush = false;       // the player took the pre-level rainbow rush for the level
+    bool arena = false;             // played as an arena level not scored yet
     const char* shooter = nullptr;  // the selected shooter, when not the default one
     float chakraFill = 0;           // a stored chakra pre-fill for the level, when not 0
 };
@@ -111,6 +113,13 @@ std::string Play(const GoldenCase& c) {
         }
         ~SelectShooter() { ShooterManager::Instance().ShooterName = ShooterManager::NameDefaultShooter; }
     } selected{c.shooter};
+    struct LeaveArena {
+        ~LeaveArena() { KArenaData::arenaPlaying = false; }
+    } leaveArena;
+    if (c.arena) {
+        KArenaData::arenaPlaying = true;
+        KArenaData::arenaLevelIndex = -1;
+    }
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -161,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         // into the hole and acts there, while the dragonflies fly to the goal.
         GoldenCase{"rolling_marbles_in_the_hole", 5, 1, "", true, 60 * 60 * 2, 0,
                    {{400, KBallType::ball_gem}, {900, KBallType::ball_lava}, {1400, KBallType::ball_stone}}},
+        // Lucky charms behind the chains of a figure eight: they appear, expire and are hit.
+        GoldenCase{"lucky_charms", 9, 1, "", true, 60 * 60 * 2},
         // The bot on a level with every special kind made at insertion, a snow hole throwing.
         GoldenCase{"every_special_kind", 61, 4, "", true, 60 * 60 * 2, 0, {}, "every_special_kind"},
         // Each in-level booster on the level that gives it free: armed, fired, its area, its end.
@@ -175,9 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr, true},
         // A stored pre-fill starts the meter full: the fire ball flies into the shooter, is fired
         // by the bot and bursts.
-        GoldenCase{"chakra_fire_ball", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, nullptr, 1},
+        GoldenCase{"chakra_fire_ball", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, false, nullptr, 1},
         // A premium shooter starts with a full meter: the ricochet ball bounces from marble to marble.
-        GoldenCase{"chakra_ricochet", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, "Ricochet"}),
+        GoldenCase{"chakra_ricochet", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, false, "Ricochet"},
+        // The bot in the arena on a level whose marbles carry items: each burst item marble
+        // counts at once and sends its item to the crown.
+        GoldenCase{"items_in_the_arena", 1, 1, "", true, 60 * 60 * 4, 0, {}, "items_in_the_arena", false, true}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

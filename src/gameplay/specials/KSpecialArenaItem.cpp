@@ -3,6 +3,16 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "engine/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/KGameSettings.h"
+#include "gameplay/KHUD.h"
+#include "gameplay/KItemLerper.h"
+#include "gameplay/specials/KFlyingSpecArenaItem.h"
+#include "ranking/RankingEventsHUD.h"
 #include "engine/Time.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
@@ -96,6 +106,7 @@ void KSpecialArenaItem::AttachGraphic(KBall& ball) {
     const SpecialCarrier carrier =
         SpecialCarrier::Attach(ball, textures ? textures->specialArenaItemGraphic : std::string(),
                                "specialArenaItemGraphic", {0, 0, -0.01f});
+    carrier.object->GetOrAddComponent<KSpecialArenaItem>();
     ball.specialArenaItemSprite = carrier.object->handle();
     if (KLevelTrace::enabled())
         KLevelTrace::Emit("made item " + ToString(ball.Type()) + " at " + std::to_string(ball.positionInPath));
@@ -103,4 +114,79 @@ void KSpecialArenaItem::AttachGraphic(KBall& ball) {
 
 void KSpecialArenaItem::GiveBack() {
     if (currentIndex > 0) --currentIndex;
+}
+
+float KSpecialArenaItem::UprightRotation() {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->transform().rotation() : PortraitRotation;
+}
+
+void KSpecialArenaItem::LateUpdate() {
+    transform().SetRotation(UprightRotation());
+}
+
+void KSpecialArenaItem::DestroyingBall(KBall& ball) {
+    if (!ball.specialArenaItemSprite.get()) return;
+    SpawnFlyingItem(ball.transform().position(), KGameSettings::specialArenaBallValue, false);
+}
+
+namespace {
+
+// The HUD counter shown as a number; text that does not read counts as 0.
+int32_t CounterValue(const engine::Text& text) {
+    try {
+        return std::stoi(text.text());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void KSpecialArenaItem::SpawnFlyingItem(engine::Vector3 position, int32_t value, bool withAmmount) {
+    KMain* main = KMain::Instance();
+    if (main) main->specialArenaItemsInLevel(main->specialArenaItemsInLevel() + value);
+    if (KLevelTrace::enabled())
+        KLevelTrace::Emit("item +" + std::to_string(value) + " at " + KLevelTrace::Number(position.x) + "," +
+                          KLevelTrace::Number(position.y) + " total " +
+                          std::to_string(main ? main->specialArenaItemsInLevel() : value));
+    const KTextureResources* textures = KTextureResources::Instance();
+    const std::string& name = textures ? textures->flyingSpecialArenaItemGraphic : std::string();
+    if (name.empty() || !engine::Templates::Has(name)) return;
+    engine::GameObject* item = engine::Templates::Instantiate(name);
+    if (!item) return;
+    item->transform().SetPosition({position.x, position.y, 0});
+    if (withAmmount)
+        if (auto* flying = item->GetComponent<KFlyingSpecArenaItem>())
+            if (engine::Text* text = flying->ammountText.get()) {
+                text->SetText("+" + std::to_string(value));
+                text->gameObject().SetActive(true);
+            }
+    KHUD* hud = KHUD::Instance();
+    RankingEventsHUD* ranking = hud ? hud->rankingEventsHUD.get() : nullptr;
+    engine::Image* crown = ranking ? ranking->currentCrownImage.get() : nullptr;
+    if (!crown) {
+        // No counter to fly to: the item was counted, there is nothing to show.
+        engine::GameObject::Destroy(item);
+        return;
+    }
+    auto* lerper = item->GetOrAddComponent<KItemLerper>();
+    lerper->delay = true;
+    lerper->delayAmmount = FlyDelay;
+    lerper->_time = FlyTime;
+    lerper->transformOption = KItemLerper::TransformOption::EndIsInScreenSpace;
+    lerper->endPosition = crown->gameObject().handle();
+    item->transform().SetLocalRotation(UprightRotation());
+    auto itemHandle = item->handle();
+    lerper->OnLerpEnd.AddListener([itemHandle, value] {
+        KHUD* hud = KHUD::Instance();
+        if (RankingEventsHUD* ranking = hud ? hud->rankingEventsHUD.get() : nullptr)
+            if (engine::Text* score = ranking->scoreText.get())
+                score->SetText(std::to_string(CounterValue(*score) + value));
+        if (hud)
+            for (const auto& effect : hud->snowFlakeFX)
+                if (engine::ParticleSystem* particles = effect.get()) particles->Play();
+        if (engine::GameObject* flown = itemHandle.get()) engine::GameObject::Destroy(flown);
+    });
+    lerper->ItemLerp();
 }

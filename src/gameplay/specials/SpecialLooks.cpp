@@ -8,6 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/specials/KFlyingSpecArenaItem.h"
 #include "gameplay/specials/KMineBallFX.h"
 #include "gameplay/specials/LookParts.h"
 
@@ -90,8 +94,31 @@ void SwapRing(GameObject& root) {
 // A gold star the marble carries for the arena or the ranking event.
 void SpecialItem(GameObject& root) {
     root.transform().SetLocalScale({0.5f, 0.5f, 1});
-    Picture(root, MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
+    auto* picture = GameObject::Create("Picture", &root);
+    Picture(*picture,
+            MarbleArt::Marble("special_item", {1, 0.8f, 0.2f, 1}, MarbleArt::Pattern::Star, {1, 1, 0.85f, 1}),
             "Balls", 6);
+}
+
+// The crown flying to the ranking HUD, with its "+n" hidden until a sender shows it.
+void FlyingSpecialItem(GameObject& root) {
+    auto* picture = GameObject::Create("Picture", &root);
+    picture->transform().SetLocalScale({0.55f, 0.55f, 1});
+    Picture(*picture, MarbleArt::HudIcon("crown"), "Effects", 20);
+    auto* amount = GameObject::Create("Amount", picture);
+    amount->transform().SetLocalPosition({0, -0.75f, 0});
+    amount->transform().SetLocalScale({0.012f, 0.012f, 1});
+    auto* canvas = amount->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("Effects");
+    canvas->SetSortingOrder(21);
+    amount->GetOrAddComponent<engine::RectTransform>()->SetSizeDelta({160, 60});
+    auto* text = amount->AddComponent<engine::Text>();
+    text->SetFontSize(48);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor({1, 0.95f, 0.6f, 1});
+    amount->SetActive(false);
+    root.AddComponent<KFlyingSpecArenaItem>()->ammountText = text->handle<engine::Text>();
 }
 
 // A one-off burst of sparks.
@@ -134,6 +161,7 @@ void SpecialLooks::Register() {
     engine::Templates::Register("MineExplodeFX", MineExplosion);
     engine::Templates::Register("ScullExplodeFX", SkullExplosion);
     engine::Templates::Register("SpecialArenaItemGraphic", SpecialItem);
+    engine::Templates::Register("FlyingSpecialArenaItemGraphic", FlyingSpecialItem);
     engine::Templates::Register("FireflyBallGraphic", FireflyInMarble);
     engine::Templates::Register("FlyingFirefly", FlyingFirefly);
     engine::Templates::Register("FlyingSnow", FlyingSnow);
@@ -151,6 +179,7 @@ void SpecialLooks::Assign(KTextureResources& resources) {
     resources.GemBall = "GemBall";
     resources.LavaBall = "LavaBall";
     resources.specialArenaItemGraphic = "SpecialArenaItemGraphic";
+    resources.flyingSpecialArenaItemGraphic = "FlyingSpecialArenaItemGraphic";
     resources.mineExplodeFX = "MineExplodeFX";
     resources.pearlBallColorFillFX = "PearlColorFillFX";
     resources.ScullExplodeFX = "ScullExplodeFX";

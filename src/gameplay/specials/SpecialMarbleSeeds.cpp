@@ -12,6 +12,7 @@
 #include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/KStoneBall.h"
 #include "gameplay/specials/KSwapColor.h"
+#include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 
 void SpecialMarbleSeeds::Reseed(uint64_t seed) {
     engine::Random* generators[] = {
@@ -19,7 +20,8 @@ void SpecialMarbleSeeds::Reseed(uint64_t seed) {
         &KSkull::randomGenerator(),     &KPearl::randomGenerator(),      &KGemBall::randomGenerator(),
         &KStoneBall::randomGenerator(), &KLavaBall::randomGenerator(),   &KFrozen::randomGenerator(),
         &KGummy::randomGenerator(),     &KSwapColor::randomGenerator(),  &KSnowBallHole::randomGenerator(),
-        &KGummyHole::randomGenerator()};
+        &KGummyHole::randomGenerator(),
+        &InGameCollectableSpawnSystem::randomGenerator()};
     // Each kind its own sequence, apart from the others' and from the seed's other uses.
     uint64_t salt = 0x5BEC1A15u;
     for (engine::Random* generator : generators) *generator = engine::Random(seed ^ salt++);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/collectables/ShooterCurrencyShopButtonUI.h"
 #include "gameplay/specials/shooters/ShooterTemplates.h"
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
@@ -66,6 +67,7 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     GameObject* buy = DefaultControls::CreateButton(header, "BuyLivesButton", "+", {52, 52});
     engine::PlaceAt(buy, {0, 0.5f}, {52, 52}, {250, 0});
     hud->buyLivesButton = buy->GetComponent<Button>()->handle<Button>();
+    ShooterCurrencyShopButtonUI::Build(*header, 318);
     GameObject* addMark = DefaultControls::CreateImage(header, "AddMoreLives", {22, 22}, Color::FromRGBA8(250, 200, 40));
     engine::PlaceAt(addMark, {0, 0.5f}, {22, 22}, {78, 26});
     addMark->GetComponent<Image>()->SetRaycastTarget(false);

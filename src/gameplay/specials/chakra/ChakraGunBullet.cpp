@@ -31,15 +31,13 @@ void ChakraGunBullet::Update() {
         DestroySelf();
         return;
     }
-    if (InGameCollectableSpawnSystem* collectables = main->inGameCollectableSpawnSystem.get())
-        for (engine::GameObject* item : collectables->LiveObjects()) {
-            if (!item) continue;
-            const engine::Vector3 p = item->transform().position();
-            if (std::hypot(p.x - at.x, p.y - at.y) >= HitDistance) continue;
-            collectables->CollectCollectableRadiusBooster(p, 0.01);
+    if (InGameCollectableSpawnSystem* collectables = main->inGameCollectableSpawnSystem.get()) {
+        InGameCollectable* hit = nullptr;
+        if (collectables->CollideWithAny({at.x, at.y}, hit)) {
             DestroySelf();
             return;
         }
+    }
     if (std::fabs(at.x) > BoardEdge || std::fabs(at.y) > BoardEdge) DestroySelf();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "foundation/messages/LevelPassedMessage.h"
 
@@ -18,6 +20,11 @@ public:
     // Marked by the superstorm's flash, collected at its end; never cleared.
     bool isSuperStormed = false;
 
+    // The fixed step's hit test: the flying shot marble, while no chain collision is being
+    // handled, nearer than COLLISION_RANGE. It runs on every step, so a hit must guard itself
+    // against the next one.
+    void FixedUpdate() override;
+
     virtual void PlayerHitCollectable(KBall* shooterBall) = 0;
     // A booster, a power or a magnet took it.
     virtual void Collect(bool fromMagnet) = 0;
@@ -25,6 +32,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    // "<what> at <x>,<y>" in the level's event log (charms appearing and hit, gems placed and
+    // taken), when the log is on.
+    void Trace(const std::string& what) const;
 
 private:
     void LevelPassed(const CustomEventSystem::LevelPassedMessage& msg) { OnLevelPassed(msg); }
