@@ -14,6 +14,7 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/collectables/ShooterCurrencyShopButtonUI.h"
+#include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "gameplay/specials/shooters/ShooterTemplates.h"
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
@@ -158,5 +159,7 @@ void BuildScene(Scene&) {
 
 void Homescreen::Register() {
     ShooterTemplates::Register();
+    // The pre-level booster toggles, which the level-play popup is to carry.
+    PreLevelBoosterAddon::RegisterTemplate();
     SceneManager::Register(kSceneName, BuildScene);
 }
