@@ -32,6 +32,9 @@
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
+#include "foundation/KGameSettingsTables.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "support/HUDFixture.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PathFixtures.h"
 #include "support/TempStore.h"
@@ -408,6 +411,34 @@ TEST_F(ChakraMeterTest, TheOverlayReportsWhatIsMissingInsteadOfThrowing) {
     engine::GameObject::Destroy(&shadow->gameObject());
     EXPECT_NO_THROW(shadow->PlayOutAnimationAndDestroy());
     EXPECT_EQ(log.CountContaining("GameObject is null."), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The meter's tutorial over the HUD and a popup manager that records what it opens.
+class ChakraTutorialTest : public testsupport::HUDTest {};
+
+TEST_F(ChakraTutorialTest, TheTutorialOpensTheLevelsSecondTextAfterAPause) {
+    ChakraLooks::Register();
+    OpenLevel({.number = 6});
+    auto& tutorials = KGameSettingsTables::tutorialLevels();
+    const auto saved = tutorials;
+    tutorials[6] = {"tutorial_chakra1", "tutorial_chakra2"};
+    KChakraNew* meter = KChakraNew::Create();
+    ASSERT_TRUE(meter->gameObject().activeInHierarchy());
+    meter->StartCoroutine(meter->ShowTutorial());
+    Frames(40);  // two thirds of a second
+    EXPECT_TRUE(PopupsShown().empty());
+    EXPECT_FALSE(main->firstChakra);
+    Frames(4);
+    EXPECT_TRUE(main->firstChakra);
+    ASSERT_FALSE(PopupsShown().empty());
+    EXPECT_EQ(PopupsShown().back(),
+              std::make_pair(KSingletonePopupController::PopupType::PopupLevelTutorial, std::string("tutorial_chakra2")));
+    EXPECT_TRUE(main->firstChakra);
+    tutorials = saved;
 }
 
 }  // namespace
