@@ -13,6 +13,7 @@
 #include "foundation/messages/ChakraChargeActivatedInTutorialMessage.h"
 #include "foundation/messages/MineFieldActivatedInTutorialMessage.h"
 #include "foundation/messages/RainbowRushActivatedInTutorialMessage.h"
+#include "gameplay/specials/boosters/BoostersUtil.h"
 #include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "gameplay/specials/boosters/PreLevelBoosterButton.h"
 #include "player/KPlayer.h"
@@ -80,9 +81,12 @@ TEST_F(PreLevelBoosterToggleTest, ATapChoosesAndTheNextTapRemovesTheChoice) {
 }
 
 TEST_F(PreLevelBoosterToggleTest, AGrantedChoiceIsShownFreeAndATapAddsAPaidOneBesideIt) {
-    Record granted = Paid(42);
-    granted.IsBoosterFromAd = true;
-    KPlayerPrefs::SetPreLevelBoostersActivated({granted});
+    // Granted as a paid reward: the count grows, the activation is still free.
+    BoostersUtil::AddPreLevelBooster(Type::ChakraCharge, 42, "reward", 1, false, 3);
+    ASSERT_EQ(KPlayerPrefs::GetPreLevelBoostersActivated().size(), 1u);
+    EXPECT_EQ(KPlayerPrefs::GetPreLevelBoostersActivated()[0].LuckyStreakVersion, 3);
+    EXPECT_EQ(KPlayer::preLevelboosters[0], 3);
+    KPlayer::preLevelboosters[0] = 2;
     addon->SetupPreLevel(42);
     EXPECT_TRUE(Shown(Chakra().checkmark));
     EXPECT_EQ(Chakra().numOfBoosters->text(), "2");
