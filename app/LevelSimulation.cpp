@@ -45,6 +45,12 @@ void ResetRunState() {
 
 LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_(FreshFolder()) {
     engine::Paths::SetDataFolder(data_.string());
+    if (!settings_.startData.empty()) {
+        const std::filesystem::path from = std::filesystem::path(settings_.startData) / engine::KeyValueStore::DefaultFileName;
+        std::error_code ec;
+        std::filesystem::copy_file(from, data_ / engine::KeyValueStore::DefaultFileName, ec);
+        if (ec) engine::Log::Error("sim: cannot start from " + from.string() + ": " + ec.message());
+    }
     auto store = std::make_unique<engine::KeyValueStore>(data_.string());
     // The folder goes with the run: waiting for the disk at each flush would only slow it.
     store->SetSyncToDisk(false);

@@ -28,6 +28,9 @@ public:
         bool draw = false;
         int width = 540;
         int height = 960;
+        // A data folder whose stored preferences the run starts from (copied: the folder is
+        // left as it was); empty for a fresh player.
+        std::string startData;
     };
 
     explicit LevelSimulation(Settings settings);

@@ -40,6 +40,7 @@ int RunSim(const Options& options) {
     settings.draw = !options.screenshot.empty();
     settings.width = options.width;
     settings.height = options.height;
+    settings.startData = options.dataDir;
     LevelSimulation sim(settings);
     if (!options.input.empty()) {
         auto script =

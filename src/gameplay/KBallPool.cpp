@@ -4,9 +4,12 @@
 #include "foundation/KGameSettings.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
+#include "gameplay/KMain.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
+#include "gameplay/specials/chakra/ChakraBounceBallHandler.h"
+#include "gameplay/specials/chakra/KChakraBallHandlerl.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/boosters/BoosterParts.h"
 
@@ -83,9 +86,26 @@ KBall* KBallPool::TakeFromBallPool() {
     return ball;
 }
 
+// A fired chakra ball that comes back ends its chakra: a fire ball as a miss, a ricochet ball
+// as it is. A handler that already ended its chakra repeats the end, which the meter allows.
+void KBallPool::StripChakra(KBall& ball) {
+    engine::GameObject& object = ball.gameObject();
+    if (auto* fire = object.GetComponentInChildren<KChakraBallHandlerl>(true); fire && !fire->IsDestroyRequested()) {
+        fire->DoChakraExplosion(true);
+        engine::GameObject::Destroy(&fire->gameObject());
+        if (KMain* main = KMain::Instance()) main->SetGameFlowByPowerUpActive();
+    }
+    if (auto* bounce = object.GetComponentInChildren<ChakraBounceBallHandler>(true);
+        bounce && !bounce->IsDestroyRequested()) {
+        bounce->EndChakra();
+        engine::GameObject::Destroy(&bounce->gameObject());
+    }
+}
+
 void KBallPool::ReturnToBallPool(KBall* ball) {
     if (!ball) return;
     BoosterParts::OnMarbleReturned(*ball);
+    StripChakra(*ball);
     DestroyMarker(ball->ballTrail);
     DestroyMarker(ball->attachedGummyEffect);
     if (ball->Type() == KBallType::mine_ball) KMine::DestroyMineObject(*ball);

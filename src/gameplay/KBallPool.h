@@ -26,6 +26,7 @@ public:
     // The next marble, made ready for play; none when no marble can be made.
     KBall* TakeFromBallPool();
     // Strips what the level attached to the marble, dissolves a colour marble and queues it again.
+    static void StripChakra(KBall& ball);
     void ReturnToBallPool(KBall* ball);
     void Clear();
 

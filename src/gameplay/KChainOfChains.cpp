@@ -12,6 +12,8 @@
 #include "gameplay/KGap.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KLevelTrace.h"
+#include "gameplay/specials/chakra/ChakraBounceBallHandler.h"
+#include "gameplay/specials/chakra/KChakraBallHandlerl.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/KShooter.h"
@@ -335,6 +337,14 @@ void KChainOfChains::HitWithSpecialShot(KBall* flying, KBall* hit) {
                 KBall* coloured = GetLastColoredBall(hit);
                 main->Booster4anim(nullptr, (coloured ? coloured : hit)->Type());
             }
+            break;
+        case KBallType::firechakra_ball:
+            if (auto* fire = flying->gameObject().GetComponentInChildren<KChakraBallHandlerl>(true))
+                fire->WhenCollide(hit, flying);
+            break;
+        case KBallType::bounce_chakra:
+            if (auto* bounce = flying->gameObject().GetComponentInChildren<ChakraBounceBallHandler>(true))
+                bounce->WhenCollide(hit, flying);
             break;
         default:
             break;

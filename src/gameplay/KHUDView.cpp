@@ -288,7 +288,13 @@ void BuildBoosters(GameObject* inGame, const HUDLayout& l) {
     cancel->gameObject().SetActive(false);
 
     // Where the chakra meter gathers: over the pre-level booster, off the board.
-    engine::CreatePlaced(inGame, "ChakraLocation", {l.landscape ? 1.f : 0.f, 0}, {80, 80}, {l.landscape ? -kMargin - 20 : kMargin + 20, kMargin + 20});
+    GameObject* chakra = engine::CreatePlaced(inGame, "ChakraLocation", {l.landscape ? 1.f : 0.f, 0}, {80, 80}, {l.landscape ? -kMargin - 20 : kMargin + 20, kMargin + 20});
+    // The meter's gauge: a quarter shows when empty, so the crystal never looks missing.
+    Rounded(chakra, "ChakraBack", {0.5f, 0.5f}, {0, 0}, {44, 120}, kBadge);
+    Fill(Picture(chakra, "ChakraFill", {0.5f, 0.5f}, {0, 0}, {36, 112}, {0.55f, 0.35f, 1, 1},
+                 engine::Sprite::RoundedBox(10)),
+         Image::FillMethod::Vertical, 0.25f);
+    engine::CreatePlaced(chakra, "ChakraPosition", {0.5f, 0.5f}, {80, 80}, {0, 0});
 }
 
 // One picture per goal kind: clear-all, dragonfly, timed, boss.

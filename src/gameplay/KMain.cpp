@@ -14,6 +14,7 @@
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/BallsEnterTutorialMessage.h"
+#include "foundation/messages/ChakraFillUpToMessage.h"
 #include "foundation/messages/LevelRewindUsedMessage.h"
 #include "foundation/messages/SecondLevelInSessionStartedMessage.h"
 #include "gameplay/InnerShooter.h"
@@ -50,7 +51,10 @@
 #include "levelflow/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
 #include "ranking/RankingEventsHUD.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
 
@@ -305,6 +309,7 @@ void KMain::InitStartGame() {
     SetDefaultForwardMovement();
     StartPowerUpChecking();
     comboCounter = 0;
+    SendStartChakraFill();
     inGameCollectableSpawnSystem = std::make_shared<InGameCollectableSpawnSystem>();
     inGameCollectableSpawnSystem->Init();
     shooterCollectableSpawnSystem.reset();
@@ -318,6 +323,25 @@ void KMain::InitStartGame() {
     TimerInstance();
     StartCoroutine(WaitForBallsToEnter());
     StartCoroutine(PlayRollingSound());
+}
+
+void KMain::SendStartChakraFill() {
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    if (ShooterManager::Instance().IsPremiumShooterSelected()) {
+        bus.Notify(CustomEventSystem::ChakraFillUpToMessage(1, true));
+        return;
+    }
+    const bool arena = KArenaData::arenaPlaying;
+    const int32_t level = arena ? KArenaData::arenaLevelIndex : currentLevel.levelIndex;
+    auto fills = KPlayerPrefs::GetChakraChargeStartFill();
+    const auto entry = std::find_if(fills.begin(), fills.end(),
+                                    [&](const LevelDataChakra& e) { return e.Level == level && e.Arena == arena; });
+    if (entry == fills.end()) return;
+    const float fill = entry->Fill;
+    // Spent before the fill goes out, so a fill that ends the level early cannot be used twice.
+    fills.erase(entry);
+    KPlayerPrefs::SetChakraChargeStartFill(fills);
+    bus.Notify(CustomEventSystem::ChakraFillUpToMessage(fill, true));
 }
 
 engine::Routine KMain::WaitForBallsToEnter() {

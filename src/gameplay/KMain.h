@@ -219,6 +219,8 @@ public:
     int32_t strikeCounter = 0;
     bool somethingDestroyedSB = false;
     int32_t chakraUsedCounter = 0;
+    // The chakra tutorial has been shown in this level.
+    bool firstChakra = false;
     int32_t coinsUsedCounter = 0;
     int32_t boosterUsedCounter = 0;
     int32_t LuckyCharmsHit = 0;
@@ -288,6 +290,8 @@ public:
 
 private:
     void ShowOnLevelStart();
+    // The meter's start: full with a premium shooter, else the level's stored pre-fill, used once.
+    void SendStartChakraFill();
     // The goal banner under the HUD: what the level asks and how much of it.
     void ShowGoalBanner();
     void RunPaths();

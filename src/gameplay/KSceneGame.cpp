@@ -29,6 +29,8 @@
 #include "gameplay/KPathHole.h"
 #include "gameplay/KSceneControllerGame.h"
 #include "gameplay/KShooter.h"
+#include "gameplay/specials/chakra/ChakraLooks.h"
+#include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/KShooterScript.h"
 #include "gameplay/KStartLevelAnim.h"
 #include "gameplay/KStartLevelAnimation.h"
@@ -157,6 +159,7 @@ void KSceneGame::RegisterTemplates() {
     ShooterCurrencyCollectable::RegisterTemplates();
     SpecialLooks::Register();
     BoosterEffects::RegisterTemplates();
+    ChakraLooks::Register();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
@@ -216,6 +219,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     resources->LavaBallDetachableParticle = "LavaBallDetachableParticle";
     SpecialLooks::Assign(*resources);
     BoosterEffects::Assign(*resources);
+    resources->ChakraBlowExplosion = ChakraLooks::FireBlastTemplate;
     MakeOverlayPool();
 
     auto* background = GameObject::Create("Background", board);
@@ -239,6 +243,7 @@ void KSceneGame::BuildScene(engine::Scene&) {
     else
         engine::Log::Error("SceneGame: the shooter cannot be made");
     if (!engine::Templates::Instantiate("HUD")) engine::Log::Error("SceneGame: the HUD cannot be made");
+    KChakraNew::Create();
 
     KDragonflyTarget::Create();
     controllerObject->AddComponent<KMetaData>();

@@ -38,6 +38,8 @@
 #include "gameplay/KShooterReplaceArea.h"
 #include "gameplay/KShooterTouchReplace.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/specials/chakra/ChakraDebuffBallHandler.h"
+#include "gameplay/specials/chakra/ChakraGunBallHandler.h"
 #include "gameplay/specials/KSkull.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/boosters/KBallExplosionCommon.h"
@@ -343,6 +345,16 @@ bool KShooter::CheckSpecialBehaviours() {
     const KBallType type = ball->Type();
     if (type == KBallType::gun_chakra || type == KBallType::gummy_debuff_chakra ||
         type == KBallType::frozen_debuff_chakra) {
+        // These powers act from the shooter: its marble stays.
+        engine::GameObject& carrier = ball->gameObject();
+        if (type == KBallType::gun_chakra) {
+            if (engine::GameObject* gun = carrier.FindChild("GunChakraBall"))
+                if (auto* handler = gun->GetComponent<ChakraGunBallHandler>()) handler->ExecuteDebuffChakraPower();
+        } else if (engine::GameObject* wave = carrier.FindChild(type == KBallType::frozen_debuff_chakra
+                                                                     ? "FrozenDebuffChakraBall"
+                                                                     : "GummyDebuffChakraBall")) {
+            if (auto* handler = wave->GetComponent<ChakraDebuffBallHandler>()) handler->ExecuteDebuffChakraPower();
+        }
         if (InnerShooter* inner = innerShooter.get()) PlayOn(inner->animator, "Shooter_shoot");
         return false;
     }

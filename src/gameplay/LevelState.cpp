@@ -9,6 +9,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KRechainer.h"
 #include "gameplay/specials/KFrozen.h"
+#include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/specials/KGemBall.h"
 #include "gameplay/specials/KLavaBall.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
@@ -25,6 +26,7 @@ void ResetLevelState() {
     KLevelPath::hasReversedBalls = false;
     KLevelPath::createdBallIsPredefined = false;
     KBall::idCounter = 0;
+    KChakraNew::currentState = KChakraNew::ChakraState::NOCHAKRA;
     // The spawners' class-wide state: a level that did not set it up makes none of them.
     KFrozen::freezeAverage.reset();
     KSwapColor::nextTime = 0;

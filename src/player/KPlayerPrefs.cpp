@@ -542,6 +542,14 @@ void KPlayerPrefs::SetPreLevelBoostersActivated(const std::vector<PreLevelBooste
     SetString(PRE_LEVEL_BOOSTERS_PER_LEVEL, Serialize(list), true);
 }
 
+std::vector<LevelDataChakra> KPlayerPrefs::GetChakraChargeStartFill() {
+    auto list = Deserialize<std::vector<LevelDataChakra>>(GetString(HASCHAKRACHARGEATSTARTUP, "", true));
+    return list ? std::move(*list) : std::vector<LevelDataChakra>{};
+}
+void KPlayerPrefs::SetChakraChargeStartFill(const std::vector<LevelDataChakra>& list) {
+    SetString(HASCHAKRACHARGEATSTARTUP, Serialize(list), true);
+}
+
 std::string KPlayerPrefs::GetLevelsFailed() {
     return GetString(LEVELS_FAILED, "");
 }

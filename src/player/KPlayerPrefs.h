@@ -15,6 +15,7 @@
 #include "foundation/TypeNames.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "map/quests/BaseQuestData.h"
+#include "gameplay/specials/chakra/LevelDataChakra.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is
@@ -474,6 +475,9 @@ public:
     // The pre-level boosters switched on, per level; missing or unreadable text reads as none.
     static std::vector<PreLevelBoosterActiveData> GetPreLevelBoostersActivated();
     static void SetPreLevelBoostersActivated(const std::vector<PreLevelBoosterActiveData>& list);
+    // Chakra pre-fills waiting per level, device-wide; missing or unreadable text reads as none.
+    static std::vector<LevelDataChakra> GetChakraChargeStartFill();
+    static void SetChakraChargeStartFill(const std::vector<LevelDataChakra>& list);
     static std::string GetUserLevelPlayed();
     static void SetUserLevelPlayed(const std::string& json);
     static std::string GetLevelsFailed();

@@ -22,7 +22,8 @@ namespace {
 using Popups = KSingletonePopupController;
 
 constexpr Popups::PopupType kRecorded[] = {
-    Popups::PopupType::PopupBuyBoosters, Popups::PopupType::PopupTimeIsUp, Popups::PopupType::SettingsPopup};
+    Popups::PopupType::PopupBuyBoosters, Popups::PopupType::PopupTimeIsUp, Popups::PopupType::SettingsPopup,
+    Popups::PopupType::PopupLevelTutorial};
 
 class RecordingPopup : public KPopup {
 public:

@@ -19,6 +19,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/KLevel.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
@@ -57,6 +58,8 @@ struct GoldenCase {
     const char* fixture = nullptr;  // a level record in golden/fixtures played in place of the level's own
     bool rainbowRush = false;       // the player took the pre-level rainbow rush for the level
     bool arena = false;             // played as an arena level not scored yet
+    const char* shooter = nullptr;  // the selected shooter, when not the default one
+    float chakraFill = 0;           // a stored chakra pre-fill for the level, when not 0
 };
 
 // A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
@@ -103,6 +106,13 @@ std::string Play(const GoldenCase& c) {
     if (c.rainbowRush)
         KPlayerPrefs::SetPreLevelBoostersActivated(
             {PreLevelBoosterActiveData{.Level = c.level, .Type = PreLevelBoosterType::RainbowRush}});
+    if (c.chakraFill > 0) KPlayerPrefs::SetChakraChargeStartFill({LevelDataChakra{c.level, false, c.chakraFill}});
+    struct SelectShooter {
+        explicit SelectShooter(const char* id) {
+            if (id) ShooterManager::Instance().ShooterName = id;
+        }
+        ~SelectShooter() { ShooterManager::Instance().ShooterName = ShooterManager::NameDefaultShooter; }
+    } selected{c.shooter};
     struct LeaveArena {
         ~LeaveArena() { KArenaData::arenaPlaying = false; }
     } leaveArena;
@@ -174,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the marble it hits.
         GoldenCase{"colour_changer_booster", 28, 1, "150 aim 30\n300 booster 4\n320 fire\n", false, 600, 0, {},
                    nullptr, true},
+        // A stored pre-fill starts the meter full: the fire ball flies into the shooter, is fired
+        // by the bot and bursts.
+        GoldenCase{"chakra_fire_ball", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, false, nullptr, 1},
+        // A premium shooter starts with a full meter: the ricochet ball bounces from marble to marble.
+        GoldenCase{"chakra_ricochet", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, false, "Ricochet"},
         // The bot in the arena on a level whose marbles carry items: each burst item marble
         // counts at once and sends its item to the crown.
         GoldenCase{"items_in_the_arena", 1, 1, "", true, 60 * 60 * 4, 0, {}, "items_in_the_arena", false, true}),

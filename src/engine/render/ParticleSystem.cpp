@@ -69,6 +69,33 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
     particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(keep));
 }
 
+Vector2 ParticleSystem::ToWorld(Vector2 simulationPoint) const {
+    return simulateInWorldSpace ? simulationPoint : LocalToWorld(transform()).Apply(simulationPoint);
+}
+
+Vector2 ParticleSystem::VectorToSimulationSpace(Vector2 worldVector) const {
+    return simulateInWorldSpace ? worldVector : LocalToWorld(transform()).Inverse().ApplyVector(worldVector);
+}
+
+void ParticleSystem::SetTrigger(Handle<GameObject> collider, float radius, std::function<void()> onEnter) {
+    trigger_ = collider;
+    triggerRadius_ = radius;
+    onTriggerEnter_ = std::move(onEnter);
+}
+
+void ParticleSystem::CheckTrigger() {
+    const GameObject* collider = trigger_.get();
+    if (!collider) return;
+    const Vector3 c = collider->transform().position();
+    const Vector2 centre{c.x, c.y};
+    const float r2 = triggerRadius_ * triggerRadius_;
+    const size_t before = particles_.size();
+    std::erase_if(particles_, [&](const Particle& p) { return (ToWorld(p.position) - centre).SqrMagnitude() <= r2; });
+    // Reported after the list is settled: a listener may read or replace the particles.
+    const size_t arrived = before - particles_.size();
+    for (size_t i = 0; i < arrived && onTriggerEnter_; ++i) onTriggerEnter_();
+}
+
 void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
@@ -79,6 +106,7 @@ void ParticleSystem::Simulate(float dt) {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    CheckTrigger();
 
     if (emitting_) {
         float before = time_;

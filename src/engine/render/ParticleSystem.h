@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
@@ -90,12 +92,26 @@ public:
     // Replaces the living particles (at most maxParticles of them).
     void SetParticles(const std::vector<Particle>& particles);
 
+    // Particles live in world space or move with the object: a particle's point in the world,
+    // and a world vector turned into the space of the particles' velocities.
+    Vector2 ToWorld(Vector2 simulationPoint) const;
+    Vector2 VectorToSimulationSpace(Vector2 worldVector) const;
+
+    // A trigger collider: a particle that comes within `radius` of the object's position ends
+    // there, and `onEnter` hears of each one. An empty handle removes the trigger.
+    void SetTrigger(Handle<GameObject> collider, float radius, std::function<void()> onEnter);
+
 private:
     float Random01();
     float Pick(Range r) { return Mathf::LerpUnclamped(r.min, r.max, Random01()); }
     void Spawn();
 
+    void CheckTrigger();
+
     std::vector<Particle> particles_;
+    Handle<GameObject> trigger_;
+    float triggerRadius_ = 0;
+    std::function<void()> onTriggerEnter_;
     bool playing_ = false, emitting_ = false, paused_ = false;
     float time_ = 0;
     float rateCarry_ = 0;

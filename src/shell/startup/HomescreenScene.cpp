@@ -15,6 +15,7 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/collectables/ShooterCurrencyShopButtonUI.h"
+#include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "gameplay/specials/shooters/ShooterTemplates.h"
 #include "map/hud/HUDController.h"
 #include "map/hud/HUDEventIcon.h"
@@ -190,5 +191,7 @@ void Homescreen::Register() {
     ShooterTemplates::Register();
     HUDEventIcon::RegisterTemplate();
     HUDController::RegisterTemplates();
+    // The pre-level booster toggles, which the level-play popup is to carry.
+    PreLevelBoosterAddon::RegisterTemplate();
     SceneManager::Register(kSceneName, BuildScene);
 }

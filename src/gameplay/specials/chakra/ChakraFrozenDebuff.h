@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gameplay/specials/chakra/ChakraBase.h"
+
+// The power of the defrost wave.
+class ChakraFrozenDebuff : public ChakraBase {
+public:
+    static constexpr const char* ChakraBallName = "FrozenDebuffChakraBall";
+    static constexpr float BubblesMaskPerUnit = 150;
+
+    void OnAnimChakraCharged() override { CreateChakraBall(); }
+    void CreateChakraBall() override { MakeChakraBall(ChakraBallName); }
+    void UpdateBar(float currentProgress) override { DrawBar(currentProgress, BubblesMaskPerUnit); }
+    KBallType GetChakraBallType() const override { return KBallType::frozen_debuff_chakra; }
+};
