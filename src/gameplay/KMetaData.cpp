@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -241,10 +242,23 @@ engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& i
     auto fail = [&](const std::string& why) {
         return LevelFiles::Fail<LevelElements>("Path file", name, why);
     };
-    std::string text;
-    auto elements = LevelFiles::Read<LevelElements>("Path file", name, &text);
-    if (!elements) return elements;
-    isSpline = text.find("modes") != std::string::npos;
+    // A level's start checks its path file and then loads it, and a retry loads it again: the
+    // last good file is kept with its text, and the same text is not parsed twice.
+    struct Parsed {
+        std::string name, text;
+        LevelElements elements;
+        bool isSpline = false;
+    };
+    thread_local std::optional<Parsed> last;
+    auto loaded = engine::Resources::LoadText(name);
+    if (!loaded) return fail(loaded.error());
+    if (last && last->name == name && last->text == *loaded) {
+        isSpline = last->isSpline;
+        return last->elements;
+    }
+    auto elements = engine::JsonRecord::Parse<LevelElements>(*loaded);
+    if (!elements) return fail(elements.error());
+    isSpline = loaded->find("modes") != std::string::npos;
     if (elements->paths.empty()) return fail("it holds no path");
     for (size_t i = 0; i < elements->paths.size(); ++i) {
         const BallPath& path = elements->paths[i];
@@ -253,6 +267,7 @@ engine::Result<LevelElements> KMetaData::LoadPathFile(int32_t pathIndex, bool& i
             return fail(which + " has too few points (" + std::to_string(path.points.size()) + ")");
         if (!(EstimatedPoints(path, isSpline) < kMaxPathPoints)) return fail(which + " is far too long");
     }
+    last = Parsed{name, std::move(*loaded), *elements, isSpline};
     return elements;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Templates.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KMain.h"
@@ -137,6 +139,37 @@ TEST_F(CurrentLevelPaths, RimsAreDrawnAtTheEndOfTheFrame) {
 TEST_F(PathFileTest, CurrentLevelPathsNeedAController) {
     auto* meta = engine::GameObject::Create("MetaData")->AddComponent<KMetaData>();
     EXPECT_FALSE(meta->LoadCurrentLevelPaths().ok());
+}
+
+// A file read again under the same name gives what it holds now: another level's file, a
+// broken one, then the first again.
+TEST_F(PathFileTest, FileReadAgainGivesWhatItHoldsNow) {
+    const std::filesystem::path fixtures = testsupport::FixturePath("levels/Resources/Game/PathsJSON");
+    testsupport::TempDir folder;
+    const std::filesystem::path paths = folder.path() / "Resources/Game/PathsJSON";
+    std::filesystem::create_directories(paths);
+    testsupport::ScopedAssetsFolder here{folder.str()};
+    auto put = [&](int from) {
+        std::filesystem::copy_file(fixtures / ("extractedpath" + std::to_string(from) + ".json"),
+                                   paths / "extractedpath50.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    struct Step {
+        int from;
+        bool ok;
+        size_t paths;
+        bool spline;
+    };
+    for (Step step : {Step{1, true, 1, false}, Step{1, true, 1, false}, Step{2, true, 2, true},
+                      Step{5, false, 0, false}, Step{1, true, 1, false}}) {
+        put(step.from);
+        bool isSpline = !step.spline;
+        auto file = KMetaData::LoadPathFile(50, isSpline);
+        ASSERT_EQ(file.ok(), step.ok) << "from file " << step.from;
+        if (!step.ok) continue;
+        EXPECT_EQ(file->paths.size(), step.paths) << "from file " << step.from;
+        EXPECT_EQ(isSpline, step.spline) << "from file " << step.from;
+    }
 }
 
 struct BrokenCase {
