@@ -14,8 +14,8 @@
 #include "foundation/PlayerGift.h"
 #include "foundation/TypeNames.h"
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
-#include "map/quests/BaseQuestData.h"
 #include "gameplay/specials/chakra/LevelDataChakra.h"
+#include "map/quests/BaseQuestData.h"
 #include "shell/KDebug.h"
 
 // The one way the game reads and writes the key-value store. On the device every user key is
