@@ -13,7 +13,7 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KVizozud.h"
-#include "levelflow/KPopupLevelFailed.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"

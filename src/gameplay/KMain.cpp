@@ -48,7 +48,7 @@
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
-#include "levelflow/KPopupLevelRewind.h"
+#include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"

@@ -1,8 +1,8 @@
 #include "player/SessionManager.h"
 
 #include "foundation/TimeProvider.h"
-#include "levelflow/KPopupLevelComplete.h"
-#include "levelflow/KPopupLevelFailed.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "player/KPlayerPrefs.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "gameplay/specials/collectables/ShooterCurrencyCollectable.h"
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
-#include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"

@@ -23,7 +23,7 @@
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/shooters/ShooterShopIcon.h"
 #include "gameplay/specials/shooters/ShooterTemplates.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"

@@ -17,7 +17,7 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelData.h"
-#include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
 #include "map/chapters/KChapters.h"
 #include "map/chapters/KPopupChapters.h"
 #include "map/scene/KSceneMap.h"

@@ -4,8 +4,8 @@
 
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
-#include "levelflow/KPopupLevelComplete.h"
-#include "levelflow/KPopupLevelFailed.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "player/KPlayerPrefs.h"
 #include "support/ManualTimeProvider.h"
 #include "support/PlayerPrefsFixture.h"

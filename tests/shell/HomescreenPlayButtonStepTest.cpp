@@ -13,7 +13,7 @@
 #include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "player/KPlayer.h"
 #include "shell/popups/HomescreenDialoguePopup.h"

@@ -21,7 +21,7 @@
 #include "foundation/messages/MonthlyPassFinishOnboardingFlowMessage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "map/hud/HUDMap.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"

@@ -18,7 +18,7 @@
 #include "foundation/messages/SceneMapLoadedMessage.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"

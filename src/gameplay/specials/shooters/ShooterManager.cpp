@@ -11,7 +11,7 @@
 #include "gameplay/KMetaData.h"
 #include "ranking/KArenaData.h"
 #include "foundation/messages/ShooterBoughtMessage.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"

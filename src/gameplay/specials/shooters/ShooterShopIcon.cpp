@@ -18,7 +18,7 @@
 #include "foundation/messages/ShooterBoughtMessage.h"
 #include "gameplay/specials/shooters/ShooterArt.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 

@@ -1,4 +1,4 @@
-#include "levelflow/KPopupLevelPlay.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 
 #include <algorithm>
 #include <any>

@@ -1,4 +1,4 @@
-#include "levelflow/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
 
 #include <string>
 
