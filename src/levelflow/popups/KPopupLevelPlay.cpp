@@ -282,7 +282,8 @@ void KPopupLevelPlay::RemoveSelf() {
 
 void KPopupLevelPlay::PlayOut(std::function<void()> action) {
     // One way out at a time: a second tap during the out state changes nothing.
-    if (bAction) return;
+    if (leaving_) return;
+    leaving_ = true;
     bAction = std::move(action);
     if (auto* animator = popUpAnimator.get(); animator && gameObject().activeInHierarchy())
         animator->Play(ExitState(), -1, 0);

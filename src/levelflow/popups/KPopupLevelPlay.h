@@ -78,4 +78,5 @@ private:
     // Plays the exit state; its end runs `action`.
     void PlayOut(std::function<void()> action);
     void RemoveSelf();
+    bool leaving_ = false;
 };
