@@ -249,3 +249,38 @@ TEST_F(LevelPlayPopupTest, WithoutLivesPlayOffersLivesAndThePopupStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelPlayPopupTest, TheNextPlayableLevelIsTheOneAfterTheScoredOnesOrAMasterLevel) {
+    EnterScene(Homescreen::kSceneName);
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    struct Case {
+        int32_t scored;
+        int32_t shown;
+        bool master;
+    };
+    const Case cases[] = {{0, 1, false}, {3, 4, false}, {last - 1, last, false}, {last, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scored);
+        KPlayer::levelScores = std::map<int32_t, LevelStats>{};
+        CompleteLevels(c.scored);
+        KPopupLevelPlay::OpenWithNextPlayableLevel(true);
+        Frames(3);
+        auto top = popups->popupStack.Top();
+        ASSERT_TRUE(top);
+        ASSERT_EQ(top->type, PopupType::PopupLevelPlay);
+        KPopupLevelPlay* popup = top->popupObject->GetComponent<KPopupLevelPlay>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_masterLevel, c.master);
+        EXPECT_EQ(KMetaData::IsMasterLevel, c.master);
+        if (!c.master) {
+            EXPECT_EQ(KPopupLevelPlay::numberOfLevel, c.shown);
+        }
+        popup->ClosePopup();
+        Frames(30);
+        EXPECT_FALSE(KMetaData::IsMasterLevel) << "closing on the home screen clears the master flag";
+    }
+}
+
+}  // namespace
