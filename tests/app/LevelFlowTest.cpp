@@ -120,6 +120,9 @@ void PlayFromHome(LevelSimulation& sim) {
     sim.Step();
     ASSERT_EQ(TopPopup(), PopupType::PopupLevelPlay);
     KSingletonePopupController::Instance()->popupStack.Top()->popupObject->GetComponent<KPopupLevelPlay>()->PlayButtonAction();
+    // The level starts at the end of the popup's out state.
+    for (int i = 0; i < 30 && KSingletonePopupController::Instance()->IsPopupOpened(PopupType::PopupLevelPlay); ++i)
+        sim.Step();
     sim.Step();
 }
 

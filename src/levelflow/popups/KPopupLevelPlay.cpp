@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/anim/AnimationEvents.h"
 #include "foundation/Extensions.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
@@ -21,6 +23,7 @@
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
+#include "shell/popups/PopupText.h"
 #include "shell/startup/KSceneLoading.h"
 
 using engine::Color;
@@ -53,7 +56,7 @@ void BuildBoosterRoot(GameObject& panel, KPopupLevelPlay& popup) {
     GameObject* root = GameObject::Create("BoosterRoot", &panel);
     auto* rt = root->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta({440, 34});
-    rt->SetAnchoredPosition({0, -122});
+    rt->SetAnchoredPosition({0, -40});
     auto* look = root->AddComponent<BoosterRootDifficultyChange>();
     look->backgroundImage = PanelImage(*root, "Background", {440, 34}, {0, 0})->handle<engine::Image>();
     look->titleImage = PanelImage(*root, "Title", {180, 22}, {0, 0})->handle<engine::Image>();
@@ -76,7 +79,7 @@ void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
     GameObject* selection = GameObject::Create("ShooterSelectionRoot", &panel);
     auto* rt = selection->AddComponent<engine::RectTransform>();
     rt->SetSizeDelta({480, 230});
-    rt->SetAnchoredPosition({0, 10});
+    rt->SetAnchoredPosition({0, 100});
     selection->AddComponent<ShooterSelectionRoot>();
     auto* look = selection->AddComponent<ShooterRootDifficultyChange>();
     look->backgroundImage = PanelImage(*selection, "Background", {480, 230}, {0, 0})->handle<engine::Image>();
@@ -88,19 +91,36 @@ void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
         carousel->transform().SetLocalScale({0.92f, 0.92f, 1});
 }
 
+// The three pre-level booster toggles under the booster strip.
+void BuildPreLevelBoosters(GameObject& panel, KPopupLevelPlay& popup) {
+    if (!engine::Templates::Has(PreLevelBoosterAddon::TemplateName)) return;
+    GameObject* addon = engine::Templates::Instantiate(PreLevelBoosterAddon::TemplateName, &panel);
+    if (!addon) return;
+    if (auto* rt = addon->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -140});
+    if (auto* component = addon->GetComponent<PreLevelBoosterAddon>())
+        popup.prelevelBoosters = component->handle<PreLevelBoosterAddon>();
+}
+
+void BuildLevelType(GameObject& panel, KPopupLevelPlay& popup) {
+    popup.levelTypeImage = PanelImage(panel, "LevelTypeImage", {56, 56}, {-200, 270})->handle<engine::Image>();
+    const char* names[] = {"LevelTypeNone", "LevelTypeDestroyAll", "LevelTypeTimed", "LevelTypeDragonfly", "LevelTypeBoss"};
+    for (size_t i = 0; i < popup.levelTypeSprites.size(); ++i) popup.levelTypeSprites[i] = PanelPicture(names[i]);
+}
+
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelPlay>(root);
     PlainPopupPanel look;
     // Room for the shooter carousel between the level and the buttons.
-    look.size = {500, 470};
+    look.size = {500, 680};
     look.colour = Color::FromRGBA8(44, 60, 96);
-    look.lines = {{"LevelNum", 40, -60}};
+    look.lines = {{"LevelNum", 40, -50}, {"Description", 22, -92}};
     look.buttons = {
         {"ButtonPlay", KLocalization::Get("play"), 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelPlay::PlayButtonAction)},
         {"ButtonClose", KLocalization::Get("close", true), -95, 170,
          PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ClosePopup)}};
     const PlainPopupPanel::Parts parts = look.Build(root);
     popup->levelNum = parts.lines[0];
+    popup->descriptionText = parts.lines[1];
     popup->okPopupButton = parts.buttons[0];
     popup->closeButton = parts.buttons[1];
     if (auto* button = parts.buttons[0].get())
@@ -108,6 +128,9 @@ void Build(GameObject& root) {
             popup->okButtonText = label->handle<engine::Text>();
     BuildBoosterRoot(*parts.panel, *popup);
     BuildShooterSelection(*parts.panel, *popup);
+    BuildPreLevelBoosters(*parts.panel, *popup);
+    BuildLevelType(*parts.panel, *popup);
+    popup->popUpAnimator = PopupText::DefaultAnimator(root, kTemplate);
 }
 
 // Element 0 as a whole number, whatever number type the caller put there.
@@ -119,6 +142,11 @@ std::optional<int32_t> LevelParameter(const Extensions::Parameters& params) {
     if (auto* f = std::any_cast<float>(&value)) return static_cast<int32_t>(*f);
     if (auto* d = std::any_cast<double>(&value)) return static_cast<int32_t>(*d);
     return std::nullopt;
+}
+
+bool IsSpecialLevel(int32_t level) {
+    const auto& special = KGameSettings::speciallevels();
+    return std::find(special.begin(), special.end(), level) != special.end();
 }
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
@@ -141,6 +169,35 @@ void KPopupLevelPlay::OpenWithNextPlayableLevel(bool showNext) {
         popups->ShowPopupLater(PopupType::PopupLevelPlay, std::move(params), true);
 }
 
+void KPopupLevelPlay::Awake() {
+    engine::AnimationEvents::Register(*this, "OnEndAnimation", std::function<void()>([this] { OnEndAnimation(); }));
+}
+
+void KPopupLevelPlay::OnEnable() {
+    isPopupOnScreen = true;
+    if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
+}
+
+std::string KPopupLevelPlay::EntranceState() const {
+    if (_masterLevel || IsSpecialLevel(numberOfLevel)) return "Normal_in_special";
+    return isHardLvl ? "Hard_in" : "Normal_in";
+}
+
+std::string KPopupLevelPlay::ExitState() const {
+    if (_masterLevel || IsSpecialLevel(numberOfLevel)) return "Normal_out_special";
+    return isHardLvl ? "Hard_out" : "Normal_out";
+}
+
+void KPopupLevelPlay::LevelTypeInfo(LevelType type) {
+    static const char* const keys[] = {"level_description_none", "level_description_destroy_all", "level_description_timed",
+                                       "level_description_dragonfly", "level_description_boss"};
+    size_t index = static_cast<size_t>(type);
+    // A type this popup has no picture for reads as a plain level.
+    if (index >= levelTypeSprites.size()) index = 0;
+    if (auto* image = levelTypeImage.get()) image->SetSprite(levelTypeSprites[index]);
+    if (auto* text = descriptionText.get()) text->SetText(KLocalization::Get(keys[index]));
+}
+
 void KPopupLevelPlay::OnShow(const Parameters& params) {
     const std::string scene = KSceneLoading::GetActiveScene();
     if (scene == "SceneArena")
@@ -149,23 +206,28 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
         KArenaData::arenaPlaying = false;
     if (auto level = LevelParameter(params)) numberOfLevel = *level;
     numberOfLevel = std::clamp(numberOfLevel, 1, std::max(1, KMetaData::GetNumberOfAllLevels()));
+    if (auto* boosters = prelevelBoosters.get())
+        boosters->SetupPreLevel(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
     bool retry = false;
     Extensions::TryGetElementAtIndex(params, 1, retry);
     _masterLevel = false;
     if (params.size() >= 3) Extensions::TryGetElementAtIndex(params, 2, _masterLevel);
     KMetaData::IsMasterLevel = _masterLevel;
     if (auto* caption = okButtonText.get()) caption->SetText(KLocalization::Get(retry ? "retry" : "play", true));
-    isHardLvl = !_masterLevel && KMetaData::IslevelHard(numberOfLevel);
+    LevelTypeInfo(KMetaData::GetLevelType(numberOfLevel));
+    isHardLvl = !_masterLevel && !KArenaData::arenaPlaying && KMetaData::IslevelHard(numberOfLevel);
     std::string title;
     if (_masterLevel)
         title = KLocalization::Get("master_level");
     else if (isHardLvl)
         title = KLocalization::Get("level_hard") + " " + std::to_string(numberOfLevel);
     else
-        title = KLocalization::Get("pop_level_play_level") + " " + std::to_string(numberOfLevel);
+        title = KLocalization::Get("pop_level_play_level") + " " +
+                std::to_string(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
     if (auto* text = levelNum.get()) text->SetText(title);
     if (auto* boosters = boosterRoot.get()) boosters->SetHard(isHardLvl);
     if (auto* shooters = shooterRoot.get()) shooters->SetHard(isHardLvl);
+    if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
 }
 
 void KPopupLevelPlay::PlayButtonAction() {
@@ -176,14 +238,15 @@ void KPopupLevelPlay::PlayButtonAction() {
         if (popups) popups->ShowPopupNow(PopupType::PopupMoreLives, {numberOfLevel}, true);
         return;
     }
-    BtnGoToGameScene();
+    PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::BtnGoToGameScene));
 }
 
 void KPopupLevelPlay::BtnGoToGameScene() {
     // The game's start makes the level current once it is found playable.
     if (!startLevel) KMetaData::CurrentLevel(numberOfLevel);
     KSceneMap::lastPlayedLevel = numberOfLevel;
-    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PreLevelLoadMessage(numberOfLevel));
+    if (!KArenaData::arenaPlaying)
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PreLevelLoadMessage(numberOfLevel));
     if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
         popups->ClosePopupByType(PopupType::PopupLevelPlay);
     if (startLevel)
@@ -193,14 +256,43 @@ void KPopupLevelPlay::BtnGoToGameScene() {
 }
 
 void KPopupLevelPlay::ClosePopup() {
-    KMetaData::IsMasterLevel = false;
     const std::string scene = KSceneLoading::GetActiveScene();
-    if (scene != "SceneMap" && scene != "HomescreenScene" && scene != "SceneArena") {
-        // Opened over a level: leaving it goes back to where levels are chosen.
-        KSceneLoading::LoadScene(KArenaData::arenaPlaying ? "SceneArena" : "HomescreenScene");
+    if (scene == "SceneMap" || scene == "HomescreenScene" || scene == "SceneArena") {
+        PlayOut([self = handle<KPopupLevelPlay>()] {
+            KMetaData::IsMasterLevel = false;
+            if (KPopupLevelPlay* popup = self.get()) popup->RemoveSelf();
+        });
+    } else {
+        PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::LoadMap));
     }
+}
+
+void KPopupLevelPlay::LoadMap() {
+    RemoveSelf();
+    // Opened over a level: leaving it goes back to where levels are chosen.
+    KSceneLoading::LoadScene(KArenaData::arenaPlaying ? "SceneArena" : "HomescreenScene");
+}
+
+void KPopupLevelPlay::RemoveSelf() {
     if (auto* popups = Popups(); popups && popups->IsPopupOpened(PopupType::PopupLevelPlay))
         popups->ClosePopupByType(PopupType::PopupLevelPlay);
     else
         GameObject::Destroy(&gameObject());
+}
+
+void KPopupLevelPlay::PlayOut(std::function<void()> action) {
+    // One way out at a time: a second tap during the out state changes nothing.
+    if (leaving_) return;
+    leaving_ = true;
+    bAction = std::move(action);
+    if (auto* animator = popUpAnimator.get(); animator && gameObject().activeInHierarchy())
+        animator->Play(ExitState(), -1, 0);
+    else
+        OnEndAnimation();
+}
+
+void KPopupLevelPlay::OnEndAnimation() {
+    auto action = std::move(bAction);
+    bAction = nullptr;
+    if (action) action();
 }

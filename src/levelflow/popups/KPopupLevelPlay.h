@@ -1,18 +1,24 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "engine/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gameplay/LevelType.h"
+#include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "map/hud/BoosterRootDifficultyChange.h"
 #include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
 
-// The popup between choosing a level and playing it: the level's number and a Play button that
-// starts it, or asks for lives when none is left. Its look is a plain panel until the level start
-// presentation exists.
+// The popup between choosing a level and playing it: the level's number and type, the pre-level
+// boosters and the shooter carousel, and a Play button that starts the level, or asks for lives
+// when none is left. Every way out plays an out state whose end runs `bAction`.
 class KPopupLevelPlay : public KPopup {
 public:
     // The level shown and started; kept from one opening to the next.
@@ -32,7 +38,10 @@ public:
     // Parameters: [0] the level (clamped to 1 .. the number of levels), [1] retry, [2] master.
     void OnShow(const Parameters& params) override;
     void Hide() override { ClosePopup(); }
-    void OnEnable() override { isPopupOnScreen = true; }
+    void Awake() override;
+    void OnEnable() override;
+    // The end of an out state: runs what the leaving path chose.
+    void OnEndAnimation() override;
     void OnDestroy() override { isPopupOnScreen = false; }
 
     // Play: without lives the more-lives popup with the level (this one stays), else the level.
@@ -40,13 +49,34 @@ public:
     // Starts the level shown.
     void BtnGoToGameScene();
     void ClosePopup();
+    // Back to where levels are chosen, from a popup opened over a level.
+    void LoadMap();
+    // The type's picture and description.
+    void LevelTypeInfo(LevelType type);
+    // The entrance or exit state for the level shown: special and master, hard, or normal.
+    std::string EntranceState() const;
+    std::string ExitState() const;
 
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Text> levelNum;
     engine::Handle<engine::Text> okButtonText;
+    engine::Handle<engine::Text> descriptionText;
+    engine::Handle<engine::Animator> popUpAnimator;
+    engine::Handle<engine::Image> levelTypeImage;
+    // Indexed by LevelType.
+    std::array<engine::SpritePtr, 5> levelTypeSprites;
+    engine::Handle<PreLevelBoosterAddon> prelevelBoosters;
     // The booster and shooter panels, in the hard look for a hard level.
     engine::Handle<BoosterRootDifficultyChange> boosterRoot;
     engine::Handle<ShooterRootDifficultyChange> shooterRoot;
     bool isHardLvl = false;
     bool _masterLevel = false;
+    // What runs when the current out state ends.
+    std::function<void()> bAction;
+
+private:
+    // Plays the exit state; its end runs `action`.
+    void PlayOut(std::function<void()> action);
+    void RemoveSelf();
+    bool leaving_ = false;
 };
