@@ -14,6 +14,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/LastLevelCompletedMessage.h"
 #include "foundation/messages/LevelPassedMessage.h"
 #include "foundation/messages/MonthlyPassRefreshMessage.h"
 #include "gameplay/KMetaData.h"
@@ -29,21 +30,23 @@ namespace {
 namespace fs = std::filesystem;
 namespace ces = CustomEventSystem;
 
-constexpr int32_t kLevel = 2;
+// Past the garden, where stars count towards the potion gift.
+constexpr int32_t kLevel = 72;
 
 class LevelCompletePopupTest : public testsupport::PlayerStateTest {
 protected:
     LevelCompletePopupTest() : PlayerStateTest(80) {
-        // Chapter one's levels, all with the thresholds 1000, 2000 and 3000.
+        // Every level with the thresholds 1000, 2000 and 3000.
         const fs::path assets = engine::Paths::AssetsFolder();
         fs::create_directories(assets / "Resources/Game/LevelsDataJSON");
-        std::ofstream table(assets / "Resources/Game/LevelsDataJSON/levelsData1.json");
-        table << "[";
-        for (int i = 0; i < 10; ++i)
-            table << (i ? "," : "")
-                  << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
-        table << "]";
-        table.close();
+        for (int chapter = 1; chapter <= 8; ++chapter) {
+            std::ofstream table(assets / "Resources/Game/LevelsDataJSON" / ("levelsData" + std::to_string(chapter) + ".json"));
+            table << "[";
+            for (int i = 0; i < 80; ++i)
+                table << (i ? "," : "")
+                      << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
+            table << "]";
+        }
         fs::create_directories(assets / "Animations");
         fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations/PopupLevelComplete.json",
                       assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
@@ -149,13 +152,63 @@ TEST_F(LevelCompletePopupTest, TheLifeIsSavedBeforeTheScoreAndTheGameHearsOfTheW
     ASSERT_NE(popup, nullptr);
     popup->OnShow({});
 
-    const std::vector<std::string> expected = {"save Refill_LevelComplete0 unscored", "save LevelComplete2;0 scored",
+    const std::vector<std::string> expected = {"save Refill_LevelComplete0 unscored", "save LevelComplete" + std::to_string(kLevel) + ";0 scored",
                                                "passed", "monthly keep", "complete"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
     KSaveLoad::SaveStarted.RemoveListener(saveToken);
     KPopupLevelComplete::OnLevelComplete.RemoveListener(completeToken);
     engine::GameObject::Destroy(&popup->gameObject());
+}
+
+TEST_F(LevelCompletePopupTest, EveryFifteenthStarGivesAPotionOnceTheGardenIsOpen) {
+    const struct {
+        int32_t level, total, added;
+        bool potion;
+    } cases[] = {{kLevel, 14, 2, true}, {kLevel, 15, 1, false}, {kLevel, 13, 1, false}, {kLevel, 29, 1, true},
+                 {2, 14, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.total << " + " << c.added);
+        KMetaData::CurrentLevel(c.level);
+        KSceneMap::givePotion = false;
+        KPlayer::starsCollected = c.total;
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->AddStarsCollected(c.added);
+        EXPECT_EQ(KSceneMap::givePotion, c.potion);
+        EXPECT_EQ(KPlayer::starsCollected, c.level == 2 ? c.total : c.total + c.added);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, AFirstPassRaisesTheMapsOneTimeFlags) {
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    const struct {
+        int32_t level;
+        bool chest, questionMark, vaultPopup, lastLevelMessage;
+    } cases[] = {
+        {3, true, false, false, false},  {5, false, true, true, false},   {20, false, false, false, false},
+        {25, false, false, true, false}, {last, false, false, last % 5 == 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        KSceneMap::ResetStatics();
+        KMetaData::CurrentLevel(c.level);
+        int lastLevelMessages = 0;
+        auto lastLevel = ces::Notifier::Instance().Subscribe<ces::LastLevelCompletedMessage>(
+            [&](const ces::LastLevelCompletedMessage&) { ++lastLevelMessages; });
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->SetFlagsAfterCompletingLevelForFirstTime();
+        EXPECT_EQ(KSceneMap::chestMapOpening, c.chest);
+        if (c.chest) {
+            EXPECT_EQ(KSceneMap::chestMapReward.resourceType, InGameResources::GOLD);
+        }
+        EXPECT_EQ(KSceneMap::questionMarkMapOpening, c.questionMark);
+        EXPECT_EQ(KSceneMap::showGoldVaultPopup, c.vaultPopup);
+        EXPECT_EQ(lastLevelMessages, c.lastLevelMessage ? 1 : 0);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
 }
 
 TEST_F(LevelCompletePopupTest, TheScoreCountsUpInTwentiethsAndEndsOnTheScore) {

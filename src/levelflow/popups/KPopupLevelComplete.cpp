@@ -1,5 +1,6 @@
 #include "levelflow/popups/KPopupLevelComplete.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/messages/LastLevelCompletedMessage.h"
 #include "foundation/messages/LevelPassedMessage.h"
 #include "foundation/messages/MonthlyPassRefreshMessage.h"
 #include "gameplay/KLevelBalanceSystem.h"
@@ -19,7 +22,9 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
+#include "garden/GardenUnlocker.h"
 #include "map/chapters/KChapters.h"
+#include "map/chapters/UserJourneyConfig.h"
 #include "map/quests/QuestManager.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
@@ -39,6 +44,7 @@ constexpr const char* kTemplate = "PopupLevelComplete";
 constexpr const char* kHomeScene = "HomescreenScene";
 constexpr const char* kLevelScene = "SceneGame";
 
+constexpr int32_t kStarsPerPotion = 15;
 constexpr int32_t kCountUpSteps = 20;  // 0.05 s each: the whole score after one second
 
 void Build(GameObject& root) {
@@ -182,7 +188,7 @@ void KPopupLevelComplete::SaveScore() {
         oldstars = stored->second.starsCollected;
         int32_t stars = oldstars;
         if (starsCollected > oldstars) {
-            KPlayer::starsCollected += starsCollected - oldstars;
+            AddStarsCollected(starsCollected - oldstars);
             stars = starsCollected;
         }
         stored->second = LevelStats(std::max(previousScore, points), stars);
@@ -191,9 +197,10 @@ void KPopupLevelComplete::SaveScore() {
     } else {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
-        KPlayer::starsCollected += starsCollected;
+        AddStarsCollected(starsCollected);
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
             KSceneMap::IncrementShowNewChapters();
+        SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
@@ -205,6 +212,40 @@ void KPopupLevelComplete::SaveScore() {
         main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), KArenaData::arenaPlaying, firstTime,
         KMetaData::IsMasterLevel));
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassRefreshMessage(true, false, false));
+}
+
+void KPopupLevelComplete::AddStarsCollected(int32_t stars) {
+    // Stars count towards the potion gift only once the garden is open.
+    if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex()) return;
+    const int32_t before = KPlayer::starsCollected;
+    KPlayer::starsCollected += stars;
+    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) KSceneMap::givePotion = true;
+}
+
+void KPopupLevelComplete::SetFlagsAfterCompletingLevelForFirstTime() {
+    const int32_t level = KMetaData::CurrentLevel();
+    if (level == 3) {
+        KSceneMap::chestMapOpening = true;
+        KSceneMap::chestMapReward =
+            InGameResourceItem(InGameResources::GOLD, UserJourneyConfig::Current().GoldAmountFirstTreasure());
+    }
+    const auto& special = KGameSettings::specialPinLevels();
+    if (std::find(special.begin(), special.end(), level + 1) != special.end()) {
+        KSceneMap::questionMarkMapOpening = true;
+        if (level == GardenUnlocker::GardenUnlockLevelIndex()) {
+            KSceneMap::playGardenAvailableAnimation = true;
+            KSceneMap::showGardenButtonBar = false;
+        }
+    }
+    const int32_t every = KGameSettings::goldVaultLevelShowFrequency;
+    // Level 20 has a popup of its own on the map.
+    if (every != 0 && level % every == 0 && level != 20) KSceneMap::showGoldVaultPopup = true;
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    if (level == last) {
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LastLevelCompletedMessage{});
+    } else if (KMetaData::isLastLevelInMapPart(level)) {
+        KPlayer::showDialogueStart = true;
+    }
 }
 
 void KPopupLevelComplete::StartEnding(LevelType type) {

@@ -46,6 +46,10 @@ public:
     void CalculateOldAndNewStars();
     // The coins this play adds to the gold vault, into newGoldVault.
     void AddCoinsToVault();
+    // Stars towards the running total and its potion gift.
+    void AddStarsCollected(int32_t stars);
+    // The map's one-time flags of a first pass.
+    void SetFlagsAfterCompletingLevelForFirstTime();
     // Retry: the level again with a life left, else the home screen.
     void RetryLevel();
     // Continue: the home screen; until it exists, the next level.
