@@ -349,3 +349,37 @@ TEST(LevelFlowTest, AWonLevelMovesTheHuntsActiveTaskOnOnce) {
     KPlayer::ResetForTests();
     quests.activeQuests.clear();
 }
+
+TEST(LevelFlowTest, AWonLevelsPopupCountsItsScoreShowsItsStarsAndThenItsButtons) {
+    engine::LogCapture quiet;
+    LevelSimulation sim({.level = 2, .seed = 1, .frameDt = 1.0 / 30.0, .width = 540, .height = 960});
+    auto script = engine::ScriptedInput::FromFile(testsupport::FixturePath("win-level-2.txt"),
+                                                  engine::ScriptedInput::PointerY::FromTop);
+    ASSERT_TRUE(script);
+    sim.AddInput(std::move(script));
+    ASSERT_TRUE(sim.Start());
+    bool buttonsBeforeScore = false;
+    for (int frame = 0; frame < 1300; ++frame) {
+        sim.Step();
+        KPopupLevelComplete* popup = TopPopup() == PopupType::PopupLevelComplete ? LevelCompletePopup() : nullptr;
+        if (popup && popup->okPopupButton && popup->okPopupButton->gameObject().activeInHierarchy() &&
+            popup->scoreComplete->text() != std::to_string(sim.Score()))
+            buttonsBeforeScore = true;
+    }
+    ASSERT_EQ(sim.Result(), "win");
+    KPopupLevelComplete* popup = LevelCompletePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->starsCollected, 2);
+    EXPECT_EQ(popup->scoreComplete->text(), std::to_string(sim.Score()));
+    EXPECT_FALSE(buttonsBeforeScore) << "the buttons wait for the count-up and the stars";
+    auto shown = [&](const char* path) {
+        engine::GameObject* object = popup->gameObject().FindChild(path);
+        return object && object->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Panel/Stars/Star1"));
+    EXPECT_TRUE(shown("Panel/Stars/Star2"));
+    EXPECT_FALSE(shown("Panel/Stars/Star3"));
+    EXPECT_TRUE(shown("Panel/ButtonContinue"));
+    EXPECT_TRUE(shown("Panel/ButtonRetry"));
+    EXPECT_TRUE(shown("Panel/HighScore"));
+}

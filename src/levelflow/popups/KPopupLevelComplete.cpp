@@ -1,20 +1,30 @@
 #include "levelflow/popups/KPopupLevelComplete.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/ui/DefaultControls.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/messages/LastLevelCompletedMessage.h"
 #include "foundation/messages/LevelPassedMessage.h"
+#include "foundation/messages/MonthlyPassRefreshMessage.h"
 #include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
+#include "garden/GardenUnlocker.h"
 #include "map/chapters/KChapters.h"
+#include "map/chapters/UserJourneyConfig.h"
 #include "map/quests/QuestManager.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
@@ -22,6 +32,7 @@
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
+#include "shell/popups/PopupText.h"
 #include "shell/startup/KSceneLoading.h"
 
 using engine::Color;
@@ -33,27 +44,70 @@ constexpr const char* kTemplate = "PopupLevelComplete";
 constexpr const char* kHomeScene = "HomescreenScene";
 constexpr const char* kLevelScene = "SceneGame";
 
+constexpr int32_t kStarsPerPotion = 15;
+constexpr int32_t kCountUpSteps = 20;  // 0.05 s each: the whole score after one second
+
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelComplete>(root);
     PlainPopupPanel look;
-    look.size = {460, 360};
+    look.size = {460, 400};
     look.colour = Color::FromRGBA8(40, 64, 52);
-    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -120}, {"Stars", 30, -170}};
+    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -110}, {"NewGoldVaultAmmount", 24, -240}};
     look.buttons = {
-        {"ButtonContinue", "Continue", 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::Continue)},
-        {"ButtonRetry", "Retry", -95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelComplete::RetryLevel)}};
+        {"ButtonContinue", KLocalization::Get("continue"), 95, 170,
+         PlainPopupPanel::Call(*popup, &KPopupLevelComplete::Continue)},
+        {"ButtonRetry", KLocalization::Get("retry"), -95, 170,
+         PlainPopupPanel::Call(*popup, &KPopupLevelComplete::RetryLevel)}};
     const PlainPopupPanel::Parts parts = look.Build(root);
     popup->levelName = parts.lines[0];
     popup->scoreComplete = parts.lines[1];
-    popup->starsText = parts.lines[2];
+    popup->newGoldVaultAmmount = parts.lines[2];
     popup->okPopupButton = parts.buttons[0];
     popup->retryPopupButton = parts.buttons[1];
-    if (parts.panel) ShooterCurrencyLevelCompleteScore::Build(*parts.panel, {0, -222});
+    if (!parts.panel) return;
+    parts.lines[2]->gameObject().SetActive(false);
+    // The buttons come with the "ShowButtons" state, once the ending has been seen.
+    for (const auto& button : parts.buttons) button->gameObject().SetActive(false);
+
+    GameObject* stars = engine::GameObject::Create("Stars");
+    stars->SetParent(parts.panel, false);
+    stars->transform().SetLocalPosition(engine::Vector3{0, 0, 0});
+    for (int i = 1; i <= 3; ++i) {
+        const float x = static_cast<float>(i - 2) * 90.f;
+        GameObject* slot = engine::DefaultControls::CreateImage(stars, "StarSlot" + std::to_string(i), {64, 64},
+                                                                Color::FromRGBA8(24, 36, 30));
+        slot->transform().SetLocalPosition(engine::Vector3{x, 10, 0});
+        GameObject* star = engine::DefaultControls::CreateImage(stars, "Star" + std::to_string(i), {56, 56},
+                                                                Color::FromRGBA8(250, 204, 60));
+        star->transform().SetLocalPosition(engine::Vector3{x, 10, 0});
+        star->SetActive(false);
+    }
+    GameObject* best = engine::DefaultControls::CreateText(parts.panel, "HighScore", KLocalization::Get("new_high_score"), 22);
+    best->transform().SetLocalPosition(engine::Vector3{0, -70, 0});
+    best->SetActive(false);
+    popup->highScore = best->handle();
+    ShooterCurrencyLevelCompleteScore::Build(*parts.panel, {0, -262});
+    popup->_animator = PopupText::DefaultAnimator(root, kTemplate);
 }
 
 }  // namespace
 
 void KPopupLevelComplete::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
+
+void KPopupLevelComplete::Awake() {
+    using engine::AnimationEvent;
+    using engine::AnimationEvents;
+    AnimationEvents::Register(*this, "StartScoreAnimation", std::function<void()>([this] { StartScoreAnimation(); }));
+    AnimationEvents::Register(*this, "CheckForFirstStarAnimation",
+                              [this](const AnimationEvent& e) { CheckForFirstStarAnimation(e.intParameter); });
+    AnimationEvents::Register(*this, "CheckForSecondStarAnimation",
+                              [this](const AnimationEvent& e) { CheckForSecondStarAnimation(e.intParameter); });
+    AnimationEvents::Register(*this, "CheckForThirdStarAnimation",
+                              [this](const AnimationEvent& e) { CheckForThirdStarAnimation(e.intParameter); });
+    AnimationEvents::Register(*this, "ShowGoldVault", std::function<void()>([this] { ShowGoldVault(); }));
+    AnimationEvents::Register(*this, "afterShowGoldVault", std::function<void()>([this] { afterShowGoldVault(); }));
+    AnimationEvents::Register(*this, "ShowButtons", std::function<void()>([this] { ShowButtons(); }));
+}
 
 int32_t KPopupLevelComplete::StarsFor(int32_t score, const std::vector<int32_t>& thresholds) {
     int32_t stars = 0;
@@ -85,11 +139,11 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
     CalculateOldAndNewStars();
     tempScore = main ? main->scoreInCurrentLevel : 0;
     SaveScore();
-    if (auto* score = scoreComplete.get()) score->SetText(std::to_string(tempScore));
-    if (auto* stars = starsText.get())
-        stars->SetText(std::string(static_cast<size_t>(starsCollected), '*') +
-                       std::string(static_cast<size_t>(3 - std::min(starsCollected, 3)), '-'));
+    if (auto* vault = newGoldVaultAmmount.get()) vault->SetText("+" + std::to_string(newGoldVault));
+    if (GameObject* mark = highScore.get()) mark->SetActive(highScoreShown);
     KLevelBalanceSystem::SetLevelFail(level, false);
+    if (auto* score = scoreComplete.get()) score->SetText("0");
+    StartEnding(KMetaData::GetCurrentLevelType());
     OnLevelComplete.Invoke(KMetaData::GetCurrentLevelType());
 }
 
@@ -104,10 +158,23 @@ void KPopupLevelComplete::CalculateOldAndNewStars() {
     newstars = KMetaData::TryGetLevel(level, entry) ? StarsFor(score, entry.scoreStars) : 0;
 }
 
+void KPopupLevelComplete::AddCoinsToVault() {
+    newGoldVault = 0;
+    KPlayer::UpdateGoldVaultState();
+    const auto state = KPlayer::goldVaultState;
+    if ((state != GoldVaultState::Ready && state != GoldVaultState::Progressing) || KArenaData::arenaPlaying) return;
+    LevelData entry;
+    // A level that does not read fills the vault as a normal one.
+    const bool hard = KMetaData::TryGetLevel(KMetaData::CurrentLevel(), entry) && entry.hardLevel;
+    KPlayer::FillGoldVault(hard, oldstars, newstars);
+    newGoldVault = KPlayer::StarsToCoins(hard, oldstars, newstars);
+}
+
 void KPopupLevelComplete::SaveScore() {
     const int32_t level = KMetaData::CurrentLevel();
     const int32_t points = tempScore;
     previousScore = 0;
+    AddCoinsToVault();
     LevelData entry;
     const bool hasEntry = KMetaData::TryGetLevel(level, entry);
     starsCollected = hasEntry ? StarsFor(points, entry.scoreStars) : 0;
@@ -121,7 +188,7 @@ void KPopupLevelComplete::SaveScore() {
         oldstars = stored->second.starsCollected;
         int32_t stars = oldstars;
         if (starsCollected > oldstars) {
-            KPlayer::starsCollected += starsCollected - oldstars;
+            AddStarsCollected(starsCollected - oldstars);
             stars = starsCollected;
         }
         stored->second = LevelStats(std::max(previousScore, points), stars);
@@ -130,9 +197,10 @@ void KPopupLevelComplete::SaveScore() {
     } else {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
-        KPlayer::starsCollected += starsCollected;
+        AddStarsCollected(starsCollected);
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
             KSceneMap::IncrementShowNewChapters();
+        SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
@@ -143,6 +211,119 @@ void KPopupLevelComplete::SaveScore() {
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelPassedMessage(
         main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), KArenaData::arenaPlaying, firstTime,
         KMetaData::IsMasterLevel));
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassRefreshMessage(true, false, false));
+}
+
+void KPopupLevelComplete::AddStarsCollected(int32_t stars) {
+    // Stars count towards the potion gift only once the garden is open.
+    if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex()) return;
+    const int32_t before = KPlayer::starsCollected;
+    KPlayer::starsCollected += stars;
+    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) KSceneMap::givePotion = true;
+}
+
+void KPopupLevelComplete::SetFlagsAfterCompletingLevelForFirstTime() {
+    const int32_t level = KMetaData::CurrentLevel();
+    if (level == 3) {
+        KSceneMap::chestMapOpening = true;
+        KSceneMap::chestMapReward =
+            InGameResourceItem(InGameResources::GOLD, UserJourneyConfig::Current().GoldAmountFirstTreasure());
+    }
+    const auto& special = KGameSettings::specialPinLevels();
+    if (std::find(special.begin(), special.end(), level + 1) != special.end()) {
+        KSceneMap::questionMarkMapOpening = true;
+        if (level == GardenUnlocker::GardenUnlockLevelIndex()) {
+            KSceneMap::playGardenAvailableAnimation = true;
+            KSceneMap::showGardenButtonBar = false;
+        }
+    }
+    const int32_t every = KGameSettings::goldVaultLevelShowFrequency;
+    // Level 20 has a popup of its own on the map.
+    if (every != 0 && level % every == 0 && level != 20) KSceneMap::showGoldVaultPopup = true;
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    if (level == last) {
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LastLevelCompletedMessage{});
+    } else if (KMetaData::isLastLevelInMapPart(level)) {
+        KPlayer::showDialogueStart = true;
+    }
+}
+
+void KPopupLevelComplete::StartEnding(LevelType type) {
+    // A level without a goal has no ending, so nothing brings the popup in.
+    if (type == LevelType::NONE) return;
+    DoDestroyAllEnding();
+}
+
+void KPopupLevelComplete::DoDestroyAllEnding() {
+    StartCoroutine(MainAnimationWait(kGroundBallsExplodeSeconds));
+    if (auto* audio = KSingletoneAudioController::Instance()) {
+        audio->PlayMusic("LevelComplete");
+        audio->PlaySound("LevelComplete");
+    }
+}
+
+engine::Routine KPopupLevelComplete::MainAnimationWait(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    PlayState("PopupLevelComplete_in");
+}
+
+void KPopupLevelComplete::PlayState(const std::string& state) {
+    if (engine::Animator* animator = _animator.get()) animator->Play(state);
+}
+
+void KPopupLevelComplete::StartScoreAnimation() {
+    StopCoroutine(scoreRoutine_);
+    scoreRoutine_ = StartCoroutine(ScoreCountUp());
+}
+
+engine::Routine KPopupLevelComplete::ScoreCountUp() {
+    // Counted in whole steps so that the last one lands on the score itself.
+    for (int32_t step = 0;;) {
+        co_await engine::WaitForSeconds(kScoreStepSeconds);
+        auto* label = scoreComplete.get();
+        if (step >= kCountUpSteps) {
+            if (label) label->SetText(std::to_string(tempScore));
+            co_return;
+        }
+        ++step;
+        // nearbyint keeps the default rounding: halves go to the even neighbour.
+        const double shown = std::nearbyint(static_cast<double>(step) * tempScore / kCountUpSteps);
+        if (label) label->SetText(std::to_string(static_cast<int64_t>(shown)));
+    }
+}
+
+void KPopupLevelComplete::StarCheck(int32_t starScored, const char* sound, const char* state) {
+    if (starsCollected < starScored || KArenaData::arenaPlaying) return;
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(sound);
+    PlayState(state);
+}
+
+void KPopupLevelComplete::CheckForFirstStarAnimation(int32_t starScored) {
+    StarCheck(starScored, "collectStar1", "GotFirstStar");
+}
+void KPopupLevelComplete::CheckForSecondStarAnimation(int32_t starScored) {
+    StarCheck(starScored, "collectStar2", "GotSecondStar");
+}
+void KPopupLevelComplete::CheckForThirdStarAnimation(int32_t starScored) {
+    StarCheck(starScored, "collectStar3", "GotThirdStar");
+}
+
+void KPopupLevelComplete::ShowGoldVault() {
+    if (newGoldVault != 0)
+        PlayState("ShowGoldVault");
+    else if (KPlayer::goldVaultState == GoldVaultState::Complete && oldstars < starsCollected)
+        PlayState("ShowGoldVaultFull");
+    else
+        ShowButtons();
+}
+
+void KPopupLevelComplete::afterShowGoldVault() { ShowButtons(); }
+
+void KPopupLevelComplete::ShowButtons() { StartCoroutine(ButtonRoutine()); }
+
+engine::Routine KPopupLevelComplete::ButtonRoutine() {
+    while (delayCuzVizuvArOzudoz) co_await engine::NextFrame();
+    PlayState("ShowButtons");
 }
 
 void KPopupLevelComplete::RetryLevel() {

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/LevelType.h"
@@ -12,8 +14,8 @@
 
 // The popup of a won level, and the place where a won level is recorded: the life its start
 // took comes back, the best score and the most stars are kept, a first pass is saved, and the
-// rest of the game is told. Its look is a plain panel until the level-complete presentation
-// exists.
+// rest of the game is told. Then its timeline plays the ending: score count-up, stars, vault and
+// buttons, each step called by name from the "PopupLevelComplete" animations.
 class KPopupLevelComplete : public KPopup {
 public:
     // Raised with the current level's type at the end of OnShow.
@@ -25,11 +27,29 @@ public:
     // be played first); else the level scene is loaded for it directly.
     static inline std::function<void(int32_t)> startLevel;
 
+    void Awake() override;
     void OnShow(const Parameters& params) override;
     void Hide() override {}
 
+    // Called by the popup's timeline.
+    void StartScoreAnimation();
+    void CheckForFirstStarAnimation(int32_t starScored);
+    void CheckForSecondStarAnimation(int32_t starScored);
+    void CheckForThirdStarAnimation(int32_t starScored);
+    void ShowGoldVault();
+    void afterShowGoldVault();
+    void ShowButtons();
+    // Every marble gone already: the ground balls burst and the popup comes in.
+    void DoDestroyAllEnding();
+
     void SaveScore();
     void CalculateOldAndNewStars();
+    // The coins this play adds to the gold vault, into newGoldVault.
+    void AddCoinsToVault();
+    // Stars towards the running total and its potion gift.
+    void AddStarsCollected(int32_t stars);
+    // The map's one-time flags of a first pass.
+    void SetFlagsAfterCompletingLevelForFirstTime();
     // Retry: the level again with a life left, else the home screen.
     void RetryLevel();
     // Continue: the home screen; until it exists, the next level.
@@ -44,14 +64,31 @@ public:
     bool passedForFirstTime = false;
     int32_t currentLevel = 0;
     bool highScoreShown = false;
+    int32_t newGoldVault = 0;
+    bool delayCuzVizuvArOzudoz = false;
 
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Button> retryPopupButton;
     engine::Handle<engine::Text> levelName;
     engine::Handle<engine::Text> scoreComplete;
-    engine::Handle<engine::Text> starsText;
+    engine::Handle<engine::Text> newGoldVaultAmmount;
+    engine::Handle<engine::Animator> _animator;
+    engine::Handle<engine::GameObject> highScore;
+
+    // How long the ground balls burst before the popup comes in.
+    static constexpr float kGroundBallsExplodeSeconds = 0.5f;
+    // The count-up's step, in seconds and as a share of the score.
+    static constexpr float kScoreStepSeconds = 0.05f;
 
 private:
+    engine::Routine ScoreCountUp();
+    engine::Routine MainAnimationWait(float seconds);
+    engine::Routine ButtonRoutine();
+    void StarCheck(int32_t starScored, const char* sound, const char* state);
+    void PlayState(const std::string& state);
+    void StartEnding(LevelType type);
+
+    engine::RoutineHandle scoreRoutine_;
     // Stars a score reaches: the thresholds in order, stopping at the first one missed.
     static int32_t StarsFor(int32_t score, const std::vector<int32_t>& thresholds);
 };

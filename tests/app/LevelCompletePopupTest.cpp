@@ -1,0 +1,271 @@
+// The won level's popup: what it stores for a first pass and a replay, the order in which the
+// game hears of the win, and the ending its timeline plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Templates.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
+#include "foundation/KLocalization.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/LastLevelCompletedMessage.h"
+#include "foundation/messages/LevelPassedMessage.h"
+#include "foundation/messages/MonthlyPassRefreshMessage.h"
+#include "gameplay/KMetaData.h"
+#include "levelflow/popups/KPopupLevelComplete.h"
+#include "map/chapters/KChapters.h"
+#include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
+#include "player/KSaveLoad.h"
+#include "support/PlayerStateFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ces = CustomEventSystem;
+
+// Past the garden, where stars count towards the potion gift.
+constexpr int32_t kLevel = 72;
+
+class LevelCompletePopupTest : public testsupport::PlayerStateTest {
+protected:
+    LevelCompletePopupTest() : PlayerStateTest(80) {
+        // Every level with the thresholds 1000, 2000 and 3000.
+        const fs::path assets = engine::Paths::AssetsFolder();
+        fs::create_directories(assets / "Resources/Game/LevelsDataJSON");
+        for (int chapter = 1; chapter <= 8; ++chapter) {
+            std::ofstream table(assets / "Resources/Game/LevelsDataJSON" / ("levelsData" + std::to_string(chapter) + ".json"));
+            table << "[";
+            for (int i = 0; i < 80; ++i)
+                table << (i ? "," : "")
+                      << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
+            table << "]";
+        }
+        fs::create_directories(assets / "Animations");
+        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations/PopupLevelComplete.json",
+                      assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
+        fs::create_directories(assets / "Audio/FX/Sounds");
+        for (const char* name : {"collectStar1.wav", "collectStar2.wav", "collectStar3.wav", "LevelComplete.wav"})
+            fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name, assets / "Audio/FX/Sounds" / name,
+                          fs::copy_options::overwrite_existing);
+        audio = &engine::Audio::InstallRecorder();
+        KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}, {"continue", "Continue"}, {"retry", "Retry"}});
+        KMetaData::ResetForTests();
+        KMetaData::CurrentLevel(kLevel);
+        KSceneMap::ResetStatics();
+        KChapters::ResetChapters();
+        KPopupLevelComplete::RegisterTemplate();
+    }
+    ~LevelCompletePopupTest() override {
+        engine::Templates::Unregister("PopupLevelComplete");
+        KSceneMap::ResetStatics();
+        KMetaData::ResetForTests();
+        KLocalization::ResetForTests();
+        engine::Audio::Close();
+    }
+
+    KPopupLevelComplete* Make() {
+        engine::GameObject* object = engine::Templates::Instantiate("PopupLevelComplete");
+        return object ? object->GetComponent<KPopupLevelComplete>() : nullptr;
+    }
+
+    static std::string Label(const engine::Handle<engine::Text>& text) { return text ? text->text() : "?"; }
+
+    static bool Shown(KPopupLevelComplete& popup, const char* path) {
+        engine::GameObject* object = popup.gameObject().FindChild(path);
+        return object && object->activeSelf();
+    }
+
+    engine::AudioRecorder* audio = nullptr;
+};
+
+TEST_F(LevelCompletePopupTest, FirstPassAndReplaysStoreTheBestScoreAndTheMostStars) {
+    const struct {
+        const char* name;
+        bool stored;  // {2500, 2} stored before the play
+        int32_t score;
+        int32_t stars;
+        int32_t storedPoints, storedStars;
+        bool highScore, firstTime;
+        int32_t starTotal;  // stars of the running total the play added
+        bool saved;         // the after-level save ran
+    } cases[] = {
+        {"first pass", false, 2500, 2, 2500, 2, true, true, 2, true},
+        {"worse replay", true, 1500, 1, 2500, 2, false, false, 0, false},
+        {"better replay", true, 3100, 3, 3100, 3, true, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPlayer::GetLevelScores().clear();
+        if (c.stored) KPlayer::GetLevelScores()[kLevel] = LevelStats(2500, 2);
+        KPlayer::starsCollected = 0;
+        saves.clear();
+        bool firstTime = !c.firstTime;
+        auto passed = ces::Notifier::Instance().Subscribe<ces::LevelPassedMessage>(
+            [&](const ces::LevelPassedMessage& m) { firstTime = m.FirstTime; });
+
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->tempScore = c.score;
+        popup->SaveScore();
+
+        EXPECT_EQ(popup->starsCollected, c.stars);
+        const LevelStats& stored = KPlayer::GetLevelScores().at(kLevel);
+        EXPECT_EQ(stored.pointsCollected, c.storedPoints);
+        EXPECT_EQ(stored.starsCollected, c.storedStars);
+        EXPECT_EQ(popup->highScoreShown, c.highScore);
+        EXPECT_EQ(firstTime, c.firstTime);
+        EXPECT_EQ(KPlayer::starsCollected, c.starTotal);
+        const bool saved = std::any_of(saves.saves().begin(), saves.saves().end(), [](const auto& s) {
+            return s.description == "LevelComplete" + std::to_string(kLevel) + ";0";
+        });
+        EXPECT_EQ(saved, c.saved);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, TheLifeIsSavedBeforeTheScoreAndTheGameHearsOfTheWinInOrder) {
+    KPlayer::lives = KPlayer::maxLives - 1;
+    std::vector<std::string> events;
+    const uint64_t saveToken =
+        KSaveLoad::SaveStarted.AddListener([&](const std::string& description, const KSaveLoad::Parts&) {
+            const bool scored = KPlayer::GetLevelScores().count(kLevel) > 0;
+            events.push_back("save " + description + (scored ? " scored" : " unscored"));
+        });
+    auto passed = ces::Notifier::Instance().Subscribe<ces::LevelPassedMessage>(
+        [&](const ces::LevelPassedMessage&) { events.push_back("passed"); });
+    auto monthly = ces::Notifier::Instance().Subscribe<ces::MonthlyPassRefreshMessage>(
+        [&](const ces::MonthlyPassRefreshMessage& m) {
+            events.push_back(std::string("monthly ") + (m.KeepPreviousProgress ? "keep" : "fresh") +
+                             (m.ForceUpdateQuestStates || m.ForceUpdateXpBarStates ? " forced" : ""));
+        });
+    const uint64_t completeToken =
+        KPopupLevelComplete::OnLevelComplete.AddListener([&](LevelType) { events.push_back("complete"); });
+
+    KPopupLevelComplete* popup = Make();
+    ASSERT_NE(popup, nullptr);
+    popup->OnShow({});
+
+    const std::vector<std::string> expected = {"save Refill_LevelComplete0 unscored", "save LevelComplete" + std::to_string(kLevel) + ";0 scored",
+                                               "passed", "monthly keep", "complete"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(KPlayer::lives, KPlayer::maxLives);
+    KSaveLoad::SaveStarted.RemoveListener(saveToken);
+    KPopupLevelComplete::OnLevelComplete.RemoveListener(completeToken);
+    engine::GameObject::Destroy(&popup->gameObject());
+}
+
+TEST_F(LevelCompletePopupTest, EveryFifteenthStarGivesAPotionOnceTheGardenIsOpen) {
+    const struct {
+        int32_t level, total, added;
+        bool potion;
+    } cases[] = {{kLevel, 14, 2, true}, {kLevel, 15, 1, false}, {kLevel, 13, 1, false}, {kLevel, 29, 1, true},
+                 {2, 14, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.total << " + " << c.added);
+        KMetaData::CurrentLevel(c.level);
+        KSceneMap::givePotion = false;
+        KPlayer::starsCollected = c.total;
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->AddStarsCollected(c.added);
+        EXPECT_EQ(KSceneMap::givePotion, c.potion);
+        EXPECT_EQ(KPlayer::starsCollected, c.level == 2 ? c.total : c.total + c.added);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, AFirstPassRaisesTheMapsOneTimeFlags) {
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    const struct {
+        int32_t level;
+        bool chest, questionMark, vaultPopup, lastLevelMessage;
+    } cases[] = {
+        {3, true, false, false, false},  {5, false, true, true, false},   {20, false, false, false, false},
+        {25, false, false, true, false}, {last, false, false, last % 5 == 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        KSceneMap::ResetStatics();
+        KMetaData::CurrentLevel(c.level);
+        int lastLevelMessages = 0;
+        auto lastLevel = ces::Notifier::Instance().Subscribe<ces::LastLevelCompletedMessage>(
+            [&](const ces::LastLevelCompletedMessage&) { ++lastLevelMessages; });
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->SetFlagsAfterCompletingLevelForFirstTime();
+        EXPECT_EQ(KSceneMap::chestMapOpening, c.chest);
+        if (c.chest) {
+            EXPECT_EQ(KSceneMap::chestMapReward.resourceType, InGameResources::GOLD);
+        }
+        EXPECT_EQ(KSceneMap::questionMarkMapOpening, c.questionMark);
+        EXPECT_EQ(KSceneMap::showGoldVaultPopup, c.vaultPopup);
+        EXPECT_EQ(lastLevelMessages, c.lastLevelMessage ? 1 : 0);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, TheScoreCountsUpInTwentiethsAndEndsOnTheScore) {
+    const struct {
+        int32_t score;
+        std::vector<std::string> firstShown;
+    } cases[] = {
+        {1000, {"50", "100", "150", "200"}},
+        {30, {"2", "3", "4", "6", "8", "9", "10", "12", "14"}},  // halves go to the even neighbour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->tempScore = c.score;
+        popup->StartScoreAnimation();
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            const std::string now = Label(popup->scoreComplete);
+            if (now != "0" && now != "" && (shown.empty() || shown.back() != now)) shown.push_back(now);
+        }
+        ASSERT_GE(shown.size(), c.firstShown.size());
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + c.firstShown.size()), c.firstShown);
+        EXPECT_EQ(shown.back(), std::to_string(c.score));
+        EXPECT_EQ(shown.size(), 20u) << "one value a step, the last one the score";
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, TheTimelineShowsTheEarnedStarsThenTheButtons) {
+    for (int32_t stars : {0, 2, 3}) {
+        SCOPED_TRACE(stars);
+        audio->Clear();
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->tempScore = 2500;
+        popup->starsCollected = stars;
+        EXPECT_FALSE(Shown(*popup, "Panel/ButtonContinue"));
+        popup->DoDestroyAllEnding();
+        Frames(60);
+        EXPECT_FALSE(Shown(*popup, "Panel/ButtonContinue")) << "not before the stars";
+        Frames(240);
+        EXPECT_EQ(Label(popup->scoreComplete), "2500");
+        const auto played = audio->Played();
+        for (int32_t star = 1; star <= 3; ++star) {
+            const std::string path = "Panel/Stars/Star" + std::to_string(star);
+            EXPECT_EQ(Shown(*popup, path.c_str()), star <= stars) << path;
+            const std::string sound = "collectStar" + std::to_string(star);
+            const bool heard = std::any_of(played.begin(), played.end(),
+                                           [&](const std::string& p) { return p.find(sound) != std::string::npos; });
+            EXPECT_EQ(heard, star <= stars) << sound;
+        }
+        EXPECT_TRUE(Shown(*popup, "Panel/ButtonContinue"));
+        EXPECT_TRUE(Shown(*popup, "Panel/ButtonRetry"));
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+}  // namespace
