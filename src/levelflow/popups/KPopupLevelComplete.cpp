@@ -16,6 +16,7 @@
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
 #include "map/chapters/KChapters.h"
 #include "map/quests/QuestManager.h"
+#include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
@@ -134,6 +135,7 @@ void KPopupLevelComplete::SaveScore() {
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
             KSceneMap::IncrementShowNewChapters();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
+        KFlags::playMovingPlayerAnimation = true;
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));
