@@ -27,7 +27,7 @@ TEST_F(MapSceneRenderTest, TheMapDrawsItsArtPinsAndTheHeroine) {
     Arrive(30);
     std::filesystem::create_directories("map-render");
     ASSERT_TRUE(backend->SaveScreenshot("map-render/map-part1.png"));
-    const std::string box = "MapCanvas/MapScroll/Viewport/BackgroundRect/PlayerBox/Liora/";
+    const std::string box = "MapCanvas/MapScroll/Viewport/BackgroundRect/PlayerBox/Liora/Figure/";
     // The heroine's dress and face, drawn over the pin she stands on.
     EXPECT_TRUE(Near(PixelAt(driver->ScreenCenter(box + "Dress")), engine::Color32{225, 70, 140, 255}));
     EXPECT_TRUE(Near(PixelAt(driver->ScreenCenter(box + "Face")), engine::Color32{250, 215, 180, 255}));

@@ -26,6 +26,7 @@
 #include "map/chapters/KChapters.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/quests/QuestManager.h"
+#include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
@@ -202,6 +203,7 @@ void KPopupLevelComplete::SaveScore() {
             KSceneMap::IncrementShowNewChapters();
         SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
+        KFlags::playMovingPlayerAnimation = true;
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/PlatformInfo.h"
+#include "garden/GardenUnlocker.h"
 #include "garden/KSceneGarden.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
@@ -27,6 +29,7 @@
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/KMapButton.h"
 #include "map/scene/KLoadingMapIndicator.h"
+#include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -208,6 +211,8 @@ void KSceneMap::IncrementShowNewChapters() {
 
 void KSceneMap::ResetStatics() {
     instance = {};
+    KFlags::playMovingPlayerAnimation = false;
+    KPlayerAvatar::skipOpenPopup = false;
     currentMapPart = 1;
     lastMapPart = 1;
     lastPlayedLevel = -1;
@@ -588,6 +593,9 @@ void KSceneMap::SetPlayerToCurrentLevel(bool changeBackground) {
     }
     if (!mapButtonsTemplates.empty()) pin->EnableActiveLevelAnim(mapButtonsTemplates[0]);
     currentLevel = pin->gameObject().parent() ? pin->gameObject().parent()->handle() : engine::Handle<GameObject>{};
+    if (key < KMetaData::GetNumberOfAllLevels() && KFlags::playMovingPlayerAnimation &&
+        key != Boundary(currentMapPart - 1) + 1 && StartMoveToCurrentLevel(key, *pin))
+        return;
     if (changeBackground) {
         const Vector2 at = GetLvlButtonPositionRelativeToMap(pin);
         SnapTo(at.x, at.y, false, 0);
@@ -603,6 +611,78 @@ void KSceneMap::SetPlayerToCurrentLevel(bool changeBackground) {
                 vizozud_mapPin = {};
             }
     }
+    KFlags::playMovingPlayerAnimation = false;
+}
+
+bool KSceneMap::StartMoveToCurrentLevel(int32_t key, KMapButton& pin) {
+    auto prevIt = buttonsMap.find(key - 1);
+    KMapButton* prev = prevIt != buttonsMap.end() ? prevIt->second.get() : nullptr;
+    GameObject* box = playerBox.get();
+    GameObject* from = prev && prev->gameObject().parent() ? prev->gameObject().parent() : nullptr;
+    KPlayerAvatar* avatar = box ? box->GetComponent<KPlayerAvatar>() : nullptr;
+    if (!from || !avatar || !currentLevel.get()) return false;
+
+    avatarAnimating = true;
+    prevLevelButton = prev->handle<KMapButton>();
+    const Vector2 at = GetLvlButtonPositionRelativeToMap(prev);
+    SnapTo(at.x, at.y, false, 0);
+    box->transform().SetLocalPosition(from->transform().localPosition());
+    box->SetActive(true);
+
+    avatar->endPosition = currentLevel->transform().localPosition() + engine::Vector3{-4, 115, 0};
+    avatar->startPositon = box->transform().localPosition();
+    avatar->startObject = box->handle();
+    avatar->endObject = currentLevel;
+    const auto& scores = KPlayer::GetLevelScores();
+    if (auto scored = scores.find(key - 1); scored != scores.end()) {
+        const int32_t stars = scored->second.starsCollected;
+        prev->PlayStarAnimation(stars);
+        // The jump waits for the stars to land on the pin left.
+        avatar->startDelayTime = UxUiAll() ? 0.001f : prev->GetStarAnimLength(stars);
+    }
+    if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex() + 1)
+        avatar->MoveLiora();
+    else
+        StartCoroutine(GetStarForGarden(avatar->startDelayTime));
+
+    pin.SetChest(false);
+    if (Contains(KGameSettings::specialPinLevels(), key)) {
+        if (mapButtonsIcons.size() > 12) pin.ShowQuestionMark(mapButtonsIcons[12]);
+        if (GameObject* old = vaduOnPinInitialized.get()) GameObject::Destroy(old);
+        vaduOnPinInitialized = {};
+        GameObject* parent = backgroundRect.get() ? &backgroundRect->gameObject() : nullptr;
+        if (GameObject* owl = pin.SetVaduOnPin(vaduOnPinTemplate, parent)) vaduOnPinInitialized = owl->handle();
+    }
+    // Nothing on the map may be tapped while she jumps; her arrival closes it.
+    if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupOver(PopupType::PopupBlocker);
+    return true;
+}
+
+engine::Routine KSceneMap::GetStarForGarden(float delay) {
+    if (delay > 0) co_await engine::WaitForSeconds(delay);
+    // The garden star's flight to the header comes with the garden entry checks; until then
+    // the heroine leaves at once.
+    if (GameObject* box = playerBox.get())
+        if (auto* avatar = box->GetComponent<KPlayerAvatar>()) {
+            avatar->startDelayTime = 0;
+            avatar->MoveLiora();
+        }
+}
+
+void KSceneMap::PlayVaduFly() {
+    GameObject* owl = vaduOnPinInitialized.get();
+    if (!owl) return;
+    if (!owl->GetComponent<KotusCharacter>()) owl->AddComponent<KotusCharacter>();
+    if (auto* animator = owl->GetComponent<engine::Animator>()) animator->Play("VaduFlyDown", -1, 0);
+}
+
+void KotusCharacter::Awake() {
+    engine::AnimationEvents::Register(*this, "VaduLerpFinished", [this] { VaduLerpFinished(); });
+}
+
+void KotusCharacter::VaduLerpFinished() {
+    GameObject::Destroy(&gameObject());
+    if (auto* popups = KSingletonePopupController::Instance()) popups->HidePopup();
 }
 
 void KSceneMap::LoadLevel(int32_t level) {

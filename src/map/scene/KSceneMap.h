@@ -25,6 +25,14 @@
 
 class KMapButton;
 
+// Sits on the flying owl; its flights' animation events call these.
+class KotusCharacter : public engine::Component {
+public:
+    // The end of "VaduFlyDown": the owl goes and the blocker over the map closes.
+    void VaduLerpFinished();
+    void Awake() override;
+};
+
 // The root component of the world map scene "SceneMap": one map part at a time, its art, one pin
 // per level, the heroine on the level to play next, the view scrolled over the art, and the
 // switches to the neighbouring parts. Its statics outlive the scene.
@@ -185,8 +193,13 @@ public:
     static bool IsOnLastChapter();
     // A pin's action: the level start popup with lives, the more-lives popup without.
     void LoadLevel(int32_t level);
-    // Places the heroine on the level to play next.
+    // Places the heroine on the level to play next, or, after a first win, starts her jump there
+    // from the pin left under a blocker.
     void SetPlayerToCurrentLevel(bool changeBackground);
+    // After the start delay: the garden star's turn before the heroine leaves.
+    engine::Routine GetStarForGarden(float delay);
+    // The owl resting on a pin flies down; its flight's end closes the top popup.
+    void PlayVaduFly();
 
     // Whether the chapter-one intro is to run (and the first level's start popup when it is not).
     static bool IntroAnimationPlay();
@@ -247,6 +260,8 @@ private:
     void EnableMapSwitchButtons();
     void StartIntroLook();
     void ReportLoadError(const std::string& message);
+    // False when the box, its avatar or the pin left is missing: then she is placed as usual.
+    bool StartMoveToCurrentLevel(int32_t key, KMapButton& pin);
 
     uint64_t sceneLoadedToken_ = 0;
     engine::RoutineHandle moveRoutine_;

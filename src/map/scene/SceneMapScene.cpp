@@ -15,6 +15,7 @@
 #include "map/hud/MapPinArt.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
+#include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 
 using namespace engine;
@@ -39,12 +40,24 @@ GameObject* BuildPlayerBox(GameObject* content) {
     GameObject* box = GameObject::Create("PlayerBox", content);
     engine::PlaceWithPivot(box, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
     GameObject* liora = GameObject::Create("Liora", box);
-    engine::PlaceWithPivot(liora, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 120}, {-4, 115});
-    Blob(liora, "Shadow", Sprite::Disc(), {70, 20}, {0, -62}, Color{0, 0, 0, 0.3f});
-    Blob(liora, "Dress", Sprite::RoundedBox(18), {58, 70}, {0, -20}, Color::FromRGBA8(225, 70, 140));
-    Blob(liora, "Hair", Sprite::Disc(), {58, 58}, {0, 30}, Color::FromRGBA8(120, 60, 30));
-    Blob(liora, "Face", Sprite::Disc(), {44, 44}, {0, 26}, Color::FromRGBA8(250, 215, 180));
-    Blob(liora, "Crown", Sprite::Disc(), {18, 18}, {0, 58}, Color::FromRGBA8(250, 210, 50));
+    engine::PlaceWithPivot(liora, {0.5f, 0.5f}, {0.5f, 0.5f}, {8, 12}, {-4, 115});
+    // The figure's root carries the art's x10 scale, so facing left is a scale of (-10, 10).
+    liora->transform().SetLocalScale({10, 10, 1});
+    GameObject* figure = GameObject::Create("Figure", liora);
+    engine::PlaceWithPivot(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 120}, {0, 0});
+    figure->transform().SetLocalScale({0.1f, 0.1f, 1});
+    Blob(figure, "Shadow", Sprite::Disc(), {70, 20}, {0, -62}, Color{0, 0, 0, 0.3f});
+    Blob(figure, "Dress", Sprite::RoundedBox(18), {58, 70}, {0, -20}, Color::FromRGBA8(225, 70, 140));
+    Blob(figure, "Hair", Sprite::Disc(), {58, 58}, {0, 30}, Color::FromRGBA8(120, 60, 30));
+    Blob(figure, "Face", Sprite::Disc(), {44, 44}, {0, 26}, Color::FromRGBA8(250, 215, 180));
+    Blob(figure, "Crown", Sprite::Disc(), {18, 18}, {0, 58}, Color::FromRGBA8(250, 210, 50));
+    auto* animator = liora->AddComponent<Animator>();
+    animator->LoadController("Liora");
+    liora->AddComponent<KLioraMapAnimationEvents>();
+    box->AddComponent<KItemLerper>();
+    auto* avatar = box->AddComponent<KPlayerAvatar>();
+    avatar->lioraAnimator = animator->handle<Animator>();
+    avatar->lioraRoot = liora->handle();
     return box;
 }
 
