@@ -22,6 +22,7 @@
 #include "shop/AdPlacement.h"
 #include "shop/AdsManager.h"
 #include "support/AnalyticsFixture.h"
+#include "support/HeaderFixture.h"
 #include "support/MapSceneFixture.h"
 
 using engine::DateTime;
@@ -31,24 +32,11 @@ namespace {
 
 constexpr const char* kHud = "MapCanvas/HUD/";
 
-class MapHeaderTest : public testsupport::MapSceneTestBase {
+class MapHeaderTest : public testsupport::MapSceneTestBase, protected testsupport::HeaderRig {
 protected:
     MapHeaderTest() {
         KLocalization::SetTexts("EN", {{"lives_full", "Full"}, {"garden_not_available", "No garden here"}});
-        auto fake = std::make_unique<platform::FakeRewardedAds>();
-        videos = fake.get();
-        platform::InstallRewardedAds(std::move(fake));
-        ads = AdsManager::Instance();
-        ads->Init();
-        ads->adsAvailable = true;
         videos->ready = false;
-        KPlayerPrefs::SetPrivacyPolicyAccepted(true);
-        KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
-    }
-    ~MapHeaderTest() override {
-        if (ads) ads->adsAvailable = false;
-        platform::InstallRewardedAds(nullptr);
-        KPlayer::maxLives = 5;
     }
 
     void Given(int32_t lives, double minutesAgo) {
@@ -84,9 +72,6 @@ protected:
         return n;
     }
 
-    platform::FakeRewardedAds* videos = nullptr;
-    AdsManager* ads = nullptr;
-    std::vector<testsupport::RecordingAnalytics::Call> calls;
 };
 
 // The lives as the map finds them on arrival, one case a row.

@@ -22,6 +22,7 @@
 #include "shop/AdPlacement.h"
 #include "shop/AdsManager.h"
 #include "support/AnalyticsFixture.h"
+#include "support/HeaderFixture.h"
 #include "support/HomescreenFixture.h"
 
 using engine::DateTime;
@@ -30,23 +31,10 @@ namespace {
 
 constexpr const char* kHeader = "Canvas/Header/";
 
-class HomeHeaderTest : public testsupport::HomescreenTestBase {
+class HomeHeaderTest : public testsupport::HomescreenTestBase, protected testsupport::HeaderRig {
 protected:
     HomeHeaderTest() {
         KLocalization::SetTexts("EN", {{"level", "Level"}, {"lives_full", "Full"}});
-        auto fake = std::make_unique<platform::FakeRewardedAds>();
-        videos = fake.get();
-        platform::InstallRewardedAds(std::move(fake));
-        ads = AdsManager::Instance();
-        ads->Init();
-        ads->adsAvailable = true;
-        KPlayerPrefs::SetPrivacyPolicyAccepted(true);
-        KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
-    }
-    ~HomeHeaderTest() override {
-        if (ads) ads->adsAvailable = false;
-        platform::InstallRewardedAds(nullptr);
-        KPlayer::maxLives = 5;
     }
 
     void Given(int32_t lives, double minutesAgo) {
@@ -72,9 +60,6 @@ protected:
     }
 
     engine::UIDriver ui{*app};
-    platform::FakeRewardedAds* videos = nullptr;
-    AdsManager* ads = nullptr;
-    std::vector<testsupport::RecordingAnalytics::Call> calls;
 };
 
 TEST_F(HomeHeaderTest, TheLivesComeBackWithTimeOnTheHeader) {
