@@ -69,15 +69,16 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     infinity->SetActive(false);
     hud->livesInfinity = infinity->handle();
 
-    GameObject* timer = Label(header, "TimeLives", "", 30, {150, 50}, {0, 0});
-    engine::PlaceAt(timer, {0, 0.5f}, {150, 50}, {104, 0});
+    GameObject* timer = Label(header, "TimeLives", "", 30, {130, 50}, {0, 0});
+    engine::PlaceAt(timer, {0, 0.5f}, {130, 50}, {104, 0});
     timer->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleLeft);
     hud->timeLives = timer->GetComponent<Text>()->handle<Text>();
 
     GameObject* buy = DefaultControls::CreateButton(header, "BuyLivesButton", "+", {52, 52});
-    engine::PlaceAt(buy, {0, 0.5f}, {52, 52}, {250, 0});
+    engine::PlaceAt(buy, {0, 0.5f}, {52, 52}, {236, 0});
     hud->buyLivesButton = buy->GetComponent<Button>()->handle<Button>();
-    ShooterCurrencyShopButtonUI::Build(*header, 318);
+    // Beside the free-life button, not under it: that one shows whenever a life can be watched for.
+    ShooterCurrencyShopButtonUI::Build(*header, 366);
     GameObject* addMark = DefaultControls::CreateImage(header, "AddMoreLives", {22, 22}, Color::FromRGBA8(250, 200, 40));
     engine::PlaceAt(addMark, {0, 0.5f}, {22, 22}, {78, 26});
     addMark->GetComponent<Image>()->SetRaycastTarget(false);
@@ -85,7 +86,7 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     hud->addMoreLives = addMark->handle();
 
     GameObject* freeLife = DefaultControls::CreateButton(header, "FreeLifeAdButton", "Free", {66, 52});
-    engine::PlaceAt(freeLife, {0, 0.5f}, {66, 52}, {308, 0});
+    engine::PlaceAt(freeLife, {0, 0.5f}, {66, 52}, {294, 0});
     freeLife->GetComponent<Image>()->SetColor(Color::FromRGBA8(240, 160, 40));
     hud->freeLifeAdButton = freeLife->handle();
 
