@@ -40,10 +40,7 @@ void PopupPreLevelBoostersAnim::RegisterTemplate() {
         // Nothing to close by hand: the popup goes by itself.
         popup->canBeClosed = false;
         engine::GameObject* fader =
-            engine::DefaultControls::CreateImage(&root, "BlackFader", {0, 0}, engine::Color(0, 0, 0, 0.7f));
-        auto* faderRect = fader->GetComponent<engine::RectTransform>();
-        faderRect->SetAnchors({0, 0}, {1, 1});
-        faderRect->SetSizeDelta({0, 0});
+            engine::DefaultControls::CreatePanel(&root, "BlackFader", engine::Color(0, 0, 0, 0.7f));
         popup->blackFader = fader->handle();
 
         engine::GameObject* boosters = engine::DefaultControls::CreateImage(&root, "Boosters", {200, 600},
