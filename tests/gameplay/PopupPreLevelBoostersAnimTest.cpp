@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ChakraFillUpToMessage.h"
@@ -60,6 +61,13 @@ protected:
     CustomEventSystem::Subscription fills, charges;
 };
 
+// How dark the fader draws: its image's alpha under its groups; its colour must stay black.
+float Shade(const engine::GameObject& fader) {
+    const engine::Color c = fader.GetComponent<engine::Image>()->color();
+    EXPECT_EQ(engine::Color(c.r, c.g, c.b, 1), engine::Color::Black()) << "the fader changed colour";
+    return c.a * engine::CanvasGroup::Of(fader).alpha;
+}
+
 float Distance(const engine::GameObject& a, const engine::GameObject& b) {
     const auto p = a.transform().position(), q = b.transform().position();
     return std::hypot(p.x - q.x, p.y - q.y);
@@ -87,19 +95,28 @@ TEST_F(PopupPreLevelBoostersAnimTest, SpentBoostersFlyToTheHudAfterTwoSecondsAnd
     Frames(117);  // just under two seconds: nothing moves yet
     EXPECT_TRUE(heard.empty());
     EXPECT_NEAR(Distance(*rainbow, *button), startDistance, 0.01f);
-    EXPECT_FLOAT_EQ(popup->blackFader->GetComponent<engine::Image>()->alpha(), 0.7f);
+    const engine::GameObject& fader = *popup->blackFader;
+    EXPECT_FLOAT_EQ(Shade(fader), 0.7f);
 
     Frames(3);
     EXPECT_EQ(heard, (std::vector<std::pair<float, bool>>{{0.5f, true}}));
     EXPECT_EQ(onlyVisual, std::vector<bool>{true});
+    // The fade only lightens: no darker frame first, no white.
+    float shade = Shade(fader);
+    EXPECT_LT(shade, 0.7f);
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        EXPECT_LE(Shade(fader), shade) << "frame " << i;
+        shade = Shade(fader);
+    }
 
-    Frames(54);  // close to three seconds: the icons have arrived, gone small; the fader is out
+    Frames(44);  // close to three seconds: the icons have arrived, gone small; the fader is out
     ASSERT_EQ(Popup(), popup);
     EXPECT_LT(Distance(*rainbow, *button), 1.f);
     EXPECT_LT(Distance(*chakra, *meterPlace), 1.f);
     EXPECT_LT(rainbow->transform().localScale().x, 0.01f);
     EXPECT_LT(chakra->transform().localScale().x, 0.01f);
-    EXPECT_FLOAT_EQ(popup->blackFader->GetComponent<engine::Image>()->alpha(), 0.f);
+    EXPECT_FLOAT_EQ(Shade(fader), 0.f);
 
     Frames(10);
     EXPECT_EQ(Popup(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,8 +40,10 @@ void PopupPreLevelBoostersAnim::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupPreLevelBoostersAnim>(root);
         // Nothing to close by hand: the popup goes by itself.
         popup->canBeClosed = false;
-        engine::GameObject* fader =
-            engine::DefaultControls::CreatePanel(&root, "BlackFader", engine::Color(0, 0, 0, 0.7f));
+        // The fade runs the image's alpha from 1 to 0; the group holds the dimming, so the fade
+        // starts from the dimmed screen instead of first darkening it.
+        engine::GameObject* fader = engine::DefaultControls::CreatePanel(&root, "BlackFader", engine::Color::Black());
+        fader->AddComponent<engine::CanvasGroup>()->SetAlpha(FaderAlpha);
         popup->blackFader = fader->handle();
 
         engine::GameObject* boosters = engine::DefaultControls::CreateImage(&root, "Boosters", {200, 600},

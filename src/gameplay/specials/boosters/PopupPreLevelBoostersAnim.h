@@ -14,6 +14,7 @@ public:
     static constexpr const char* TemplateName = "PopupPreLevelBoostersAnim";
     static constexpr float WaitBeforeMove = 2;
     static constexpr float FaderSpeed = 0.5f;
+    static constexpr float FaderAlpha = 0.7f;  // how dark the screen is under the icons
     static constexpr float MoveSpeed = 10;
     static constexpr float WaitAfterMove = 1;
     static constexpr float RainbowButtonScale = 1.8f;
