@@ -46,7 +46,6 @@
 #include "gameplay/specials/SpecialLooks.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
 #include "gameplay/specials/boosters/PopupPreLevelBoostersAnim.h"
-#include "gameplay/specials/boosters/PopupPreLevelBoostersInfo.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -163,7 +162,6 @@ void KSceneGame::RegisterTemplates() {
     BoosterEffects::RegisterTemplates();
     ChakraLooks::Register();
     PopupPreLevelBoostersAnim::RegisterTemplate();
-    PopupPreLevelBoostersInfo::RegisterTemplate();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();
