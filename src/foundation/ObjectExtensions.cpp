@@ -7,9 +7,13 @@
 
 namespace {
 
+// Only the alpha changes: a black fader stays black while it fades.
 void SetAlpha(const engine::Handle<engine::GameObject>& object, float alpha) {
-    if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr)
-        image->SetColor(engine::Color(1, 1, 1, alpha));
+    if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) {
+        engine::Color colour = image->color();
+        colour.a = alpha;
+        image->SetColor(colour);
+    }
 }
 
 engine::Routine Fade(engine::Handle<engine::GameObject> target, float duration, float from, float to,

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
-// Fades of the UI image on an object, as routines. Each frame the image turns white with the
-// alpha of a cubic ease-out from one end to the other over `speed` seconds.
+// Fades of the UI image on an object, as routines. Each frame the image keeps its colour and
+// takes the alpha of a cubic ease-out from one end to the other over `speed` seconds.
 class ObjectExtensions {
 public:
     // From 0 to 1 (inOrOut true) or from 1 to 0.

@@ -21,6 +21,7 @@
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 std::map<int32_t, std::string> KLevel::cachedLevels;
 
@@ -145,4 +146,9 @@ void KLevel::AddPreLevelBoosters(KLevel& level) {
         CustomEventSystem::Notifier::Instance().Notify(MineFieldActivatedMessage{});
     }
     KPlayerPrefs::SetPreLevelBoostersActivated(stored);
+    const bool any = controller && (controller->hasChakraChargePowerUp || controller->hasRainbowRushPowerUpPowerUp ||
+                                    controller->hasMinesFieldPowerUp);
+    if (any)
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupPreLevelBoostersAnim);
 }

@@ -45,6 +45,7 @@
 #include "gameplay/specials/SpecialEffectsPool.h"
 #include "gameplay/specials/SpecialLooks.h"
 #include "gameplay/specials/boosters/KLightningBolt.h"
+#include "gameplay/specials/boosters/PopupPreLevelBoostersAnim.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KPopup.h"
 
@@ -160,6 +161,7 @@ void KSceneGame::RegisterTemplates() {
     SpecialLooks::Register();
     BoosterEffects::RegisterTemplates();
     ChakraLooks::Register();
+    PopupPreLevelBoostersAnim::RegisterTemplate();
     // The near-loss warning: the board tinted red while the front marble nears the hole.
     engine::Templates::Register("RedAlertShadow", [](GameObject& root) {
         auto* tint = root.AddComponent<engine::SpriteRenderer>();

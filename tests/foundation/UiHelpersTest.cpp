@@ -100,7 +100,8 @@ TEST_F(UiHelpersTest, FadesEaseToTheEndAndMayDeactivate) {
     EXPECT_GT(midway, 0.5f);  // an ease-out is past half early
     EXPECT_LT(midway, 1.0f);
     Frames(5, 0.1);
-    EXPECT_EQ(fader->GetComponent<engine::Image>()->color(), engine::Color(1, 1, 1, 1));
+    // Black stays black: only the alpha moves.
+    EXPECT_EQ(fader->GetComponent<engine::Image>()->color(), engine::Color(0, 0, 0, 1));
     EXPECT_TRUE(fader->activeSelf());
 
     engine::Routines::Start(ObjectExtensions::FadeAlphaFromTo(*fader, 0.3f, 0.2f, 0.8f, false, true));
@@ -112,6 +113,21 @@ TEST_F(UiHelpersTest, FadesEaseToTheEndAndMayDeactivate) {
     engine::Routines::Start(ObjectExtensions::ColorFade(*fader, 0, false, false));
     EXPECT_EQ(Alpha(fader), 0);
     EXPECT_TRUE(fader->activeSelf());
+}
+
+TEST_F(UiHelpersTest, AFadeOutKeepsTheTintAtEveryStep) {
+    const engine::Color tint(0.2f, 0.4f, 0.6f, 0.7f);
+    auto* panel = engine::DefaultControls::CreateImage(canvas, "Tinted", {100, 100}, tint);
+    engine::Routines::Start(ObjectExtensions::ColorFade(*panel, 0.5f, false, false));
+    float last = 1.1f;
+    for (int i = 0; i < 8; ++i) {
+        Frames(1, 0.1);
+        const engine::Color now = panel->GetComponent<engine::Image>()->color();
+        EXPECT_EQ(engine::Color(now.r, now.g, now.b, 1), engine::Color(tint.r, tint.g, tint.b, 1)) << "step " << i;
+        EXPECT_LE(now.a, last) << "step " << i;
+        last = now.a;
+    }
+    EXPECT_EQ(last, 0);
 }
 
 TEST_F(UiHelpersTest, AFadeStopsWhenItsObjectGoes) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
@@ -15,6 +16,7 @@
 #include "foundation/messages/ChakraFillUpToMessage.h"
 #include "foundation/messages/ChakraGiveChargeEffectMessage.h"
 #include "foundation/messages/ChakraShootHappenedMessage.h"
+#include "foundation/messages/ChakraSpawnFlyInParticlesMessage.h"
 #include "foundation/messages/FullChakraMessage.h"
 #include "gameplay/InnerShooter.h"
 #include "gameplay/KBall.h"
@@ -294,6 +296,29 @@ TEST_F(ChakraMeterTest, TheGaugeAndTheCrystalShowTheFill) {
     ASSERT_TRUE(meter->currentChakra->bubblesMask.get());
     EXPECT_NEAR(meter->currentChakra->bubblesMask->sizeDelta().y, 44, 1e-4f);
     EXPECT_NEAR(meter->currentChakra->progressLevel->anchoredPosition().y, 60, 1e-4f);
+}
+
+// A burst's spark is pulled across the board into the crystal, which bubbles when it arrives.
+TEST_F(ChakraMeterTest, ABurstsSparkFliesIntoTheCrystalAndMakesItBubble) {
+    StartLevel();
+    engine::ParticleSystem* bubbles = meter->currentChakra->chargingBubbles.get();
+    ASSERT_NE(bubbles, nullptr);
+    const engine::Vector3 crystal = meter->GetChakraPosition();
+    const engine::Vector3 burst = crystal + engine::Vector3{5, 3, 0};
+    EXPECT_FALSE(bubbles->isPlaying());
+    Notifier::Instance().Notify(CustomEventSystem::ChakraSpawnFlyInParticlesMessage(burst));
+    Step(2);
+    EXPECT_FALSE(bubbles->isPlaying()) << "the spark has not crossed the board yet";
+    int frames = 2;
+    while (!bubbles->isPlaying() && frames < 90) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_TRUE(bubbles->isPlaying()) << "no spark reached the crystal in 1.5 s";
+    // The bubbles rise where the crystal is drawn, not at the burst.
+    const engine::Vector3 at = bubbles->transform().position();
+    EXPECT_NEAR(at.x, crystal.x, 0.01f);
+    EXPECT_NEAR(at.y, crystal.y, 0.01f);
 }
 
 // ---- Charging and the fly-in ------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -17,9 +19,11 @@
 #include "foundation/messages/MineFieldActivatedInTutorialMessage.h"
 #include "foundation/messages/RainbowRushActivatedInTutorialMessage.h"
 #include "gameplay/MarbleArt.h"
+#include "gameplay/specials/boosters/PopupPreLevelBoostersInfo.h"
 #include "gameplay/specials/boosters/PreLevelBoosterButton.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -81,6 +85,15 @@ void PreLevelBoosterAddon::RegisterTemplate() {
         addon->mines = Toggle(&root, "Mines", 0, "bomb")->handle<PreLevelBoosterButton>();
         addon->bomb = Toggle(&root, "Bomb", 135, "rainbow")->handle<PreLevelBoosterButton>();
     });
+    PopupPreLevelBoostersInfo::RegisterTemplate();
+}
+
+void PreLevelBoosterAddon::ShowInfo() const {
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) return;
+    // The popup reads exactly this type from its first parameter.
+    const std::vector<engine::Handle<PreLevelBoosterButton>> toggles{chakra, mines, bomb};
+    popups->ShowPopupOver(KSingletonePopupController::PopupType::PopupPreLevelBoostersInfo, {std::any(toggles)});
 }
 
 void PreLevelBoosterAddon::OnEnable() {

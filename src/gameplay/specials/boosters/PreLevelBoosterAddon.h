@@ -22,7 +22,8 @@ public:
     int32_t level = 0;
 
     static constexpr const char* TemplateName = "PreLevelBoosterAddon";
-    // The toggles on a template of their own, until the level-play popup carries them.
+    // The toggles on a template of their own, until the level-play popup carries them; their
+    // info popup comes with them, so wherever the toggles can show, it can open.
     static void RegisterTemplate();
 
     void OnEnable() override;
@@ -31,6 +32,9 @@ public:
     // The level number, or in the arena the arena level index + 1.
     void SetupPreLevel(int32_t level);
     bool shouldButtonBeEnabled(bool arenaPlaying, PreLevelBoosterType type) const;
+    // The info button's action: PopupPreLevelBoostersInfo over the popup on top, handed these
+    // three toggles.
+    void ShowInfo() const;
 
 private:
     void OnChakraTutorial(const CustomEventSystem::ChakraChargeActivatedInTutorialMessage&);

@@ -25,6 +25,9 @@ public:
     std::string inGameShooterGlowToSpawn;
     std::string inGameMagnetParticlesToSpawn;
     std::string inGameScreenShadowToSpawn;
+    // The crystal sits on the HUD and particles draw in the world: the meter makes these
+    // bubbles at its world point and hands them over as `chargingBubbles`.
+    std::string chargingBubblesToSpawn;
     std::string chakraBallTemplate;
     bool isPassiveChakra = false;
     engine::Handle<engine::Animator> animator;

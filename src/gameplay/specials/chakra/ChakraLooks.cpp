@@ -40,6 +40,7 @@ namespace {
 constexpr const char* kGlow = "ChakraShooterGlow";
 constexpr const char* kShadow = "ChakraScreenShadow";
 constexpr const char* kSparks = "ChakraMagnetParticles";
+constexpr const char* kBubbles = "ChakraChargingBubbles";
 constexpr const char* kBlast = "ChakraBlowExplosion";
 constexpr const char* kMarker = "ChakraDebuffMarker";
 constexpr const char* kWave = "ChakraWave";
@@ -79,6 +80,7 @@ void BuildPower(GameObject& root, const PowerLook& look) {
     power->inGameShooterGlowToSpawn = kGlow;
     power->inGameScreenShadowToSpawn = kShadow;
     power->inGameMagnetParticlesToSpawn = kSparks;
+    power->chargingBubblesToSpawn = kBubbles;
     // No shooter's power stays charged on its own: every one makes a ball.
     power->isPassiveChakra = false;
 
@@ -215,6 +217,23 @@ void ChakraLooks::Register() {
         root.AddComponent<ChakraGunBullet>()->bulletHitEffect = kBulletHit;
     });
     engine::Templates::Register(kBulletHit, [](GameObject& root) { Spray(root, {1, 0.9f, 0.5f, 1}, 8, 0.08f, 0.3f); });
+    // A few bubbles rising in the crystal as a spark arrives.
+    engine::Templates::Register(kBubbles, [](GameObject& root) {
+        auto* bubbles = root.AddComponent<engine::ParticleSystem>();
+        bubbles->playOnAwake = false;
+        bubbles->loop = false;
+        bubbles->duration = 0.1f;
+        bubbles->rateOverTime = 0;
+        bubbles->bursts = {{0, 4}};
+        bubbles->startLifetime = {0.4f, 0.7f};
+        bubbles->startSpeed = {0.4f, 0.9f};
+        bubbles->startSize = {0.06f, 0.12f};
+        bubbles->startColor = {0.85f, 0.75f, 1, 0.9f};
+        bubbles->colorOverLifetimeEnd = {0.85f, 0.75f, 1, 0};
+        bubbles->SetSortingLayerName("Effects");
+        // It woke up playing, before its settings were made.
+        bubbles->Stop(true);
+    });
     engine::Templates::Register(kSparks, [](GameObject& root) {
         auto* sparks = root.AddComponent<engine::ParticleSystem>();
         sparks->playOnAwake = false;

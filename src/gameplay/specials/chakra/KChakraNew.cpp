@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KGameSettings.h"
@@ -100,6 +101,10 @@ void KChakraNew::Awake() {
     }
     currentChakra = chakra->handle<ChakraBase>();
     chakra->Init(*this);
+    if (!chakra->chargingBubbles.get() && !chakra->chargingBubblesToSpawn.empty())
+        if (engine::GameObject* bubbles = engine::Templates::Instantiate(chakra->chargingBubblesToSpawn, worldPoint_.get()))
+            if (auto* system = bubbles->GetComponent<engine::ParticleSystem>())
+                chakra->chargingBubbles = system->handle<engine::ParticleSystem>();
     if (chakra->InGameMagnetParticlesToSpawn().empty()) return;
     engine::GameObject* particles = engine::Templates::Instantiate(chakra->InGameMagnetParticlesToSpawn());
     if (auto* magnet = particles ? particles->GetComponent<ChakraMagnetParticles>() : nullptr)
