@@ -173,7 +173,9 @@ TEST_F(SpecialLevelPopupsTest, ClosingWithTwoStarsMovesTheFirstPanelsAndFadesThe
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupSpecialLevelShare));
 }
 
-TEST_F(SpecialLevelPopupsTest, ClosingWithOnlyTheFirstStarCentresAndGrowsItsPanel) {
+TEST_F(SpecialLevelPopupsTest, ClosingWithOnlyTheFirstStarCentresAndGrowsItsPanelAndTheWonLevelStaysBeneath) {
+    // As the won level's popup asks for it: over itself, on the old canvas.
+    manager->ShowPopupNow(PopupType::PopupLevelComplete);
     auto* popup = Open<PopupSpecialLevelComplete>(PopupType::PopupSpecialLevelComplete, {std::vector<int32_t>{1}});
     ASSERT_NE(popup, nullptr);
     Seconds(1);
@@ -182,8 +184,13 @@ TEST_F(SpecialLevelPopupsTest, ClosingWithOnlyTheFirstStarCentresAndGrowsItsPane
     EXPECT_FLOAT_EQ(popup->rewards[0]->transform().localPosition().x, 30.6f);
     EXPECT_FLOAT_EQ(popup->rewards[0]->transform().localScale().x, 1.3f);
     for (size_t i : {1u, 2u}) EXPECT_FLOAT_EQ(popup->rewards[i]->GetComponent<engine::CanvasGroup>()->alpha(), 0);
-    Seconds(1.2);
-    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupSpecialLevelShare));
+    Seconds(1.5);
+    EXPECT_EQ(Stack(), (std::vector<PopupType>{PopupType::PopupLevelComplete, PopupType::PopupSpecialLevelShare}));
+    auto* share = Top<PopupSpecialLevelShare>();
+    ASSERT_NE(share, nullptr);
+    share->closeButton->onClick.Invoke();
+    Seconds(0.5);
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLevelComplete});
 }
 
 TEST_F(SpecialLevelPopupsTest, ACompletionWithoutStarNumbersStillClosesAndOpensNoShare) {
