@@ -247,6 +247,16 @@ TEST_F(SpecialLevelPopupsTest, ShareWritesThePictureAndHandsItToTheShareSheetOnl
         popup->Share();
     }
     EXPECT_EQ(shared->shared.size(), 2u);
+
+    // A picture that cannot be written is not offered to the sheet, and nothing else happens.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    {
+        testsupport::ScopedPlatform as(PlatformInfo::Platform::Android);
+        popup->Share();
+    }
+    EXPECT_EQ(shared->shared.size(), 2u);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupSpecialLevelShare));
     KMetaData::ResetForTests();
 }
 
