@@ -173,14 +173,13 @@ engine::Routine PopupSpecialLevelComplete::StarAnimation(int32_t max) {
 
 void PopupSpecialLevelComplete::Close() {
     if (isClosing) return;
+    isClosing = true;
     const int32_t max = MaxStar();
     // Without stars to present there is nothing to hand over: leave like any popup.
     if (max < 1 || max > 3) {
-        isClosing = true;
         PopupBase::Close();
         return;
     }
-    isClosing = true;
     if (auto* button = closeButton.get()) button->gameObject().SetActive(false);
     float delay = kHandOverOtherwise;
     switch (max) {
