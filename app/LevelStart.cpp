@@ -17,6 +17,10 @@
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
+#include "levelflow/popups/PopupMasterLevelInfo.h"
+#include "levelflow/popups/PopupSpecialLevel.h"
+#include "levelflow/popups/PopupSpecialLevelComplete.h"
+#include "levelflow/popups/PopupSpecialLevelShare.h"
 #include "map/chapters/KPopupChapters.h"
 #include "map/quests/ItemPreviewerDualGrid.h"
 #include "map/quests/QuestPlacement.h"
@@ -156,6 +160,11 @@ void RegisterLevelScenes() {
     Homescreen::Register();
     KPopupLevelPlay::RegisterTemplate();
     KPopupChapters::RegisterTemplate();
+    // The special levels' banners and the master levels' explanation.
+    PopupSpecialLevel::RegisterTemplate();
+    PopupSpecialLevelComplete::RegisterTemplate();
+    PopupSpecialLevelShare::RegisterTemplate();
+    PopupMasterLevelInfo::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();

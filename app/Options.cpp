@@ -38,7 +38,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video] [options]\n"
+    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video|popup] [options]\n"
            "  --headless          no window and no audio device\n"
            "  --frames N          run N frames, then quit cleanly\n"
            "  --frame-dt S        length of every frame in seconds (default 1/60)\n"
@@ -51,7 +51,8 @@ const char* Options::Usage() {
            "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n"
            "  --platform NAME     answer as desktop (default), web, android or ios\n"
            "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n"
-           "  --dialogue T:N      the story dialogue `dialogue` plays: arena, garden, start or end, and its number (default start:1)\n";
+           "  --dialogue T:N      the story dialogue `dialogue` plays: arena, garden, start or end, and its number (default start:1)\n"
+           "  --popup TYPE[:P;P]  the popup `popup` opens over a backdrop, with its parameters (3, true, [1,2], text)\n";
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
@@ -105,6 +106,8 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
                 return "--window-size needs a width and a height in pixels, such as 1280x720";
         } else if (a == "--dialogue") {
             if (!value(o.dialogue) || o.dialogue.empty()) return "--dialogue needs a type and a number, such as start:1";
+        } else if (a == "--popup") {
+            if (!value(o.popup) || o.popup.empty()) return "--popup needs a popup type, such as PopupSpecialLevel:2";
         } else if (!a.empty() && a[0] != '-' && o.command.empty() && i == 0) {
             o.command = a;
         } else {

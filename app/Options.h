@@ -28,6 +28,8 @@ struct Options {
     bool help = false;
     // The story dialogue the "dialogue" command plays: "start:1", "garden:3".
     std::string dialogue = "start:1";
+    // The popup the "popup" command opens: a type and its parameters, "PopupSpecialLevel:2".
+    std::string popup;
 
     // Returns an error text, or nothing when the arguments are good.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);

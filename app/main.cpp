@@ -14,6 +14,7 @@
 #include "LevelStart.h"
 #include "WidgetGallery.h"
 #include "Options.h"
+#include "PopupShowcase.h"
 #include "SimCommand.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/Economy.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
         options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue" &&
-        options.command != "intro" && options.command != "returning-video") {
+        options.command != "intro" && options.command != "returning-video" && options.command != "popup") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -221,6 +222,8 @@ int main(int argc, char** argv) {
         if (!StartDialogueShowcase(options.dialogue)) return 2;
     } else if (options.command == "intro") {
         StartIntroScene();
+    } else if (options.command == "popup") {
+        if (!StartPopupShowcase(options.popup)) return 2;
     } else if (options.command == "returning-video") {
         StartReturningPlayerVideo();
     } else if (options.level) {

@@ -51,6 +51,7 @@
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/TutorialLevels.h"
 #include "player/KPlayer.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "ranking/RankingEventsHUD.h"
@@ -321,8 +322,22 @@ void KMain::InitStartGame() {
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
+    QueueSpecialLevelIntro();
     StartCoroutine(WaitForBallsToEnter());
     StartCoroutine(PlayRollingSound());
+}
+
+void KMain::QueueSpecialLevelIntro() {
+    const int32_t level = KMetaData::CurrentLevel();
+    const auto& special = KGameSettings::speciallevels();
+    if (std::find(special.begin(), special.end(), level) == special.end()) return;
+    const auto& scores = KPlayer::GetLevelScores();
+    const auto stored = scores.find(level);
+    const int32_t held = stored == scores.end() ? 0 : stored->second.starsCollected;
+    // With every star held there is no reward left to tell of.
+    if (held > 2) return;
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSpecialLevel, {held});
 }
 
 void KMain::SendStartChakraFill() {

@@ -292,6 +292,8 @@ private:
     void ShowOnLevelStart();
     // The meter's start: full with a premium shooter, else the level's stored pre-fill, used once.
     void SendStartChakraFill();
+    // A special level's banner of the star rewards, queued while a star is still to earn.
+    void QueueSpecialLevelIntro();
     // The goal banner under the HUD: what the level asks and how much of it.
     void ShowGoalBanner();
     void RunPaths();

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "foundation/PlatformInfo.h"
+#include "platform/ShareSheet.h"
 
 std::string KScreenshot::SharePath() { return engine::Paths::DataFolder() + "/" + kShareFile; }
 
@@ -10,5 +12,8 @@ bool KScreenshot::Share() {
         engine::Log::Warning("KScreenshot: no garden screenshot to share");
         return false;
     }
-    return finalScreenshot->SavePng(SharePath());
+    const std::string path = SharePath();
+    if (!finalScreenshot->SavePng(path)) return false;
+    if (PlatformInfo::IsAndroid() || PlatformInfo::IsIOS()) platform::ShareSheet().ShareImage(path);
+    return true;
 }

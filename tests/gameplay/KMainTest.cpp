@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "analytics/ClientTracker.h"
 #include "analytics/TrackerLog.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
@@ -592,6 +594,37 @@ TEST_F(KMainTest, AWonTimedLevelOpensTheLevelCompletePopupFromTheFixedStepALostO
     KEndLevel::endGameCause = KEndLevel::EndGameCause::WIN;
     Steps(1);
     EXPECT_TRUE(popups->IsPopupOpened(Popups::PopupType::PopupLevelComplete));
+    KPopupPlaceholder::Uninstall();
+}
+
+TEST_F(KMainTest, ASpecialLevelQueuesItsBannerWithTheStarsHeldWhileAStarIsStillToEarn) {
+    using Popups = KSingletonePopupController;
+    KPopupPlaceholder::Install();
+    auto* popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
+    const std::vector<int32_t> shipped = KGameSettings::speciallevels();
+    KGameSettings::speciallevels() = {1};
+    struct Case {
+        std::optional<int32_t> stored;  // none: never played
+        std::optional<int32_t> banner;  // the stars it is told, none: no banner
+    };
+    for (const Case& c : {Case{std::nullopt, 0}, Case{2, 2}, Case{3, std::nullopt}}) {
+        SCOPED_TRACE(c.stored.value_or(-1));
+        KPlayer::GetLevelScores().erase(1);
+        if (c.stored) KPlayer::GetLevelScores()[1] = LevelStats(1000, *c.stored);
+        main->gameIsStarted = false;
+        main->InitStartGame();
+        Steps(1);
+        auto element = popups->popupStack.Top();
+        ASSERT_EQ(element != nullptr, c.banner.has_value());
+        if (element) {
+            EXPECT_EQ(element->type, Popups::PopupType::PopupSpecialLevel);
+            ASSERT_EQ(element->param.size(), 1u);
+            EXPECT_EQ(std::any_cast<int32_t>(element->param[0]), *c.banner);
+        }
+        popups->HideAllPopups();
+        Steps(1);
+    }
+    KGameSettings::speciallevels() = shipped;
     KPopupPlaceholder::Uninstall();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +17,9 @@
 #include "shell/popups/KPopupScreenshotShare.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupBase.h"
+#include "platform/ShareSheet.h"
 #include "support/AnalyticsFixture.h"
+#include "support/ScopedPlatform.h"
 
 using Manager = KSingletonePopupController;
 using PopupType = Manager::PopupType;
@@ -146,9 +149,19 @@ TEST_F(PopupShowEventTest, TheScreenshotShareCutsItsPictureReportsAndWritesTheFi
     EXPECT_EQ(sprite->rect().x, 0);
     EXPECT_EQ(sprite->rect().y, 0);
 
+    auto sheet = std::make_unique<platform::RecordingShareSheet>();
+    platform::RecordingShareSheet* shared = sheet.get();
+    platform::InstallShareSheet(std::move(sheet));
     share->shareButton->onClick.Invoke();
     EXPECT_EQ(GoogleAdsEventController::Count(GoogleAdsEvent::UAShareGarden), 1);
     EXPECT_TRUE(std::filesystem::exists(KScreenshot::SharePath()));
+    EXPECT_TRUE(shared->shared.empty()) << "the desktop has no share sheet";
+    {
+        testsupport::ScopedPlatform phone(PlatformInfo::Platform::IOS);
+        EXPECT_TRUE(KScreenshot::Share());
+        EXPECT_EQ(shared->shared, std::vector<std::string>{KScreenshot::SharePath()});
+    }
+    platform::InstallShareSheet(nullptr);
     EXPECT_EQ(Operations(), (std::vector<std::string>{"EvGardenScreenshot", "EvGardenShare"}));
     Frames(30);
     EXPECT_FALSE(manager->IsAnyPopupOpened());
