@@ -277,12 +277,14 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     // cleanup is registered first and runs after the pool has joined its threads.
     EnsureCurl();
     gInFlight.fetch_add(1);
-    return Task<HttpResponse>::Run([request = std::move(request)] {
-        struct Done {
-            ~Done() { gInFlight.fetch_sub(1); }
-        } done;
-        return Perform(request);
+    // Counted out only once the answer is handed to the task: whoever waits for nothing in
+    // flight then finds its continuation already queued for the main thread.
+    TaskCompletionSource<HttpResponse> answer;
+    WorkerPool::Submit([answer, request = std::move(request)] {
+        answer.SetResult(Perform(request));
+        gInFlight.fetch_sub(1);
     });
+    return answer.task();
 }
 
 int HttpClient::InFlight() {

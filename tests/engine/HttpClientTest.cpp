@@ -175,3 +175,15 @@ TEST_F(HttpClientTest, ASimulatedRunKeepsTheWallClocksPaceOnlyWhileARequestIsOut
     app->Run(60, 0.05);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500)) << "three simulated seconds, not paced";
 }
+
+// Tests and the paced run wait for nothing in flight and then run frames: by then each answer
+// must be in its task, or a continuation can miss those frames.
+TEST_F(HttpClientTest, NothingIsInFlightBeforeItsAnswerIsInItsTask) {
+    for (int i = 0; i < 40; ++i) {
+        auto task = HttpClient::Get(http.Url("/echo"), {}, 10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (HttpClient::InFlight() != 0 && std::chrono::steady_clock::now() < deadline) {
+        }
+        ASSERT_TRUE(task.IsDone()) << "request " << i;
+    }
+}
