@@ -1,10 +1,12 @@
 // A first win on the web road, from the stored player's map to the heroine's jump: pin 2, its
 // start popup's play, level 2 won by scripted shots, the level complete popup's continue onto the
 // home screen, and the next map entry, where she jumps to pin 3 and opens level 3's start popup.
+// And the same road up to the home screen as the `marble` executable runs it with a seed.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -199,6 +201,31 @@ TEST_F(WebRoadFirstWinTest, AWonLevelTwoBringsTheHeroineToPinThreeOnTheNextMapEn
     EXPECT_EQ(KPopupLevelPlay::numberOfLevel, 3);
     EXPECT_EQ(KMetaData::CurrentLevel(), 3);
     EXPECT_FALSE(KFlags::playMovingPlayerAnimation);
+}
+
+// A seeded run through the menus seeds the level as it is built, so the recorded shots win it
+// there too, and the stand-in gets the passed level.
+TEST(WebRoadFirstWinCommandTest, TheSeededWebRoadWinsLevelTwoAndContinuesHome) {
+    standin::StandIn server;
+    ASSERT_EQ(standin::SeedPlayersFromFile(server.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
+              std::nullopt);
+    ASSERT_GT(server.Start(), 0);
+    testsupport::TempDir data;
+    const std::string command = std::string(MARBLE_EXECUTABLE) + " --platform web --backend " + server.BaseUrl() +
+                                " --headless --data " + data.str() +
+                                " --seed 1 --frame-dt 0.0333333333333333333 --frames 1620 --input " +
+                                testsupport::FixturePath("web-road-win-level-2.txt") + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(output.find("Level scene seeded with 1 at frame 219"), std::string::npos) << output;
+    EXPECT_NE(output.find("scene HomescreenScene, 1620 frames"), std::string::npos) << output;
+    const std::optional<std::string> levels = server.players().Get(1, "Levels");
+    ASSERT_TRUE(levels);
+    EXPECT_NE(levels->find("\"2\""), std::string::npos) << *levels;
 }
 
 }  // namespace

@@ -204,6 +204,10 @@ void MapPinArt::RegisterTemplates() {
     });
     Templates::Register(KStarForGardenLerp::kTemplate, [](GameObject& root) {
         engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {56, 56}, {0, 0});
+        // Drawn above the header it flies into.
+        auto* canvas = root.AddComponent<Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(20);
         auto* star = root.AddComponent<Image>();
         star->SetSprite(MarbleArt::HudIcon("star_full"));
         star->SetRaycastTarget(false);
