@@ -29,6 +29,6 @@ public:
     void OnEnable() override;
 
 private:
-    // Its own generator, so the map's idles draw nothing from a seeded level run.
-    engine::Random random_;
+    // Its own generator with a fixed seed, so the map's idles draw nothing from a seeded run.
+    engine::Random random_ = engine::Random::FromText("VizozudMapPin");
 };
