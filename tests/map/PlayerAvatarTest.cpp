@@ -383,6 +383,17 @@ TEST_F(ArenaWalkTest, SheWaitsForTheChestThenWalksWithTheViewAndAsksForTheFirstU
     EXPECT_FALSE(bursts[1]->isPlaying());
 }
 
+TEST_F(ArenaWalkTest, ABoxMovedBeforeTheJumpStillAsksForTheArenaLevel) {
+    Enter();
+    PrepareWalk();
+    Walker()->gameObject().transform().SetLocalPosition(ArenaPin(2)->transform().localPosition());
+    Walker()->MoveLiora();
+    Frames(2);
+    EXPECT_NE(Walker()->lioraAnimator->GetCurrentAnimatorStateInfo().name, "Liora_jump");
+    EXPECT_FALSE(Walker()->lioraJumping);
+    EXPECT_EQ(LevelAsked(), 17) << "the arena's arrival, not the map's";
+}
+
 TEST_F(ArenaWalkTest, TheArenaArrivalAsksForWhatTheRecordAndTheLivesAllow) {
     struct Case {
         const char* name;

@@ -83,7 +83,10 @@ engine::Routine KPlayerAvatar::MoveRoutine() {
     if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) {
         // Something moved the box meanwhile: no jump, but the arrival still has to close the
         // move's blocker and open the next level, or the map stays covered.
-        WaitForAvatarAnimation();
+        if (InArena())
+            WaitForAvatarAnimationArena();
+        else
+            WaitForAvatarAnimation();
         co_return;
     }
     if (KItemLerper* l = Lerper()) {
