@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Placement.h"
 #include "gameplay/KMetaData.h"
 #include "map/hud/KStarForGardenLerp.h"
+#include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -239,6 +241,25 @@ TEST_F(PlayerAvatarTest, OnTheBossPinTheBossLeavesBeforeSheArrives) {
     RunUntil([&] { return !events->seen.empty() && events->seen.back() == "WaitForavatarAnimation"; });
     EXPECT_FALSE(Has(PopupType::PopupBlocker));
     EXPECT_EQ(LevelAsked(), 10);
+}
+
+TEST_F(PlayerAvatarTest, TheBossFigureVariesItsIdleAndCutScenesHideAndShowIt) {
+    CompleteLevels(5);
+    Arrive();
+    engine::GameObject* boss = map->vizozud_mapPin.get();
+    ASSERT_NE(boss, nullptr);
+    auto* figure = boss->GetComponent<KAnimationClipRandomizer>();
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        figure->PlayRandomClip();
+        seen.insert(boss->GetComponent<engine::Animator>()->GetInteger("idleTransition"));
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+    const bool shown = boss->activeSelf();
+    figure->ShowHideVizozud();
+    EXPECT_NE(boss->activeSelf(), shown);
+    figure->ShowHideVizozud();
+    EXPECT_EQ(boss->activeSelf(), shown);
 }
 
 TEST_F(PlayerAvatarTest, PastTheGardenLevelTheStarFliesToTheGardenButtonBeforeSheLeaves) {
