@@ -214,6 +214,17 @@ int main(int argc, char** argv) {
     if (Prefs::Store().writtenByNewerVersion())
         ShowNewerStoreNotice(static_cast<float>(options.width), static_cast<float>(options.height));
     RegisterScenes();
+    // A seeded run through the menus seeds each level as its scene is built, so a scripted road
+    // plays the same levels as `marble sim` with that seed.
+    if (options.seedGiven && !options.level && options.command.empty()) {
+        const uint64_t seed = options.seed;
+        SceneManager::Register(KSceneGame::kSceneName, [seed](Scene& scene) {
+            SeedLevelRun(seed);
+            Log::Info("Level scene seeded with " + std::to_string(seed) + " at frame " +
+                      std::to_string(Time::frameCount()));
+            KSceneGame::BuildScene(scene);
+        });
+    }
     if (options.command == "colorsort") {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {

@@ -5,3 +5,5 @@
 std::optional<KArenaData> KArenaData::GetArenaDataFromDevice() {
     return KPlayerPrefs::Deserialize<KArenaData>(KPlayerPrefs::GetArenaData());
 }
+
+int32_t KArenaData::arenaLives() { return KPlayerPrefs::GetArenaLives(); }

@@ -72,4 +72,8 @@ public:
     static inline bool arenaPlaying = false;
     // Index of the arena level being played.
     static inline int32_t arenaLevelIndex = 0;
+    // The game level number of the arena level being played.
+    static inline int32_t arenaLevelNumber = 0;
+    // The arena's own lives (stored).
+    static int32_t arenaLives();
 };

@@ -4,6 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Color32.h"
+#include "gameplay/KMetaData.h"
+#include "map/hud/KStarForGardenLerp.h"
+#include "map/scene/KPlayerAvatar.h"
+#include "shell/popups/SystemPopups.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -41,6 +45,38 @@ TEST_F(MapSceneRenderTest, TheMapDrawsItsArtPinsAndTheHeroine) {
     // The header across the top, the sky just below it.
     EXPECT_TRUE(Near(PixelAt({270, 940}), engine::Color32{20, 30, 62, 255}, 30));
     EXPECT_TRUE(Near(PixelAt({270, 828}), engine::Color32{0x8f, 0xd3, 0xf4, 255}));
+}
+
+// After a first win past the garden level: the star on its way to the garden button, then the
+// heroine in the air between the pins, both drawn over the map.
+TEST_F(MapSceneRenderTest, TheGardenStarAndTheJumpingHeroineDrawOverTheMap) {
+    SystemPopups::RegisterTemplates();  // the real blocker, which hides nothing
+    CompleteLevels(64);
+    KMetaData::CurrentLevel(64);
+    KFlags::playMovingPlayerAnimation = true;
+    Arrive(3);
+    auto star = [&]() -> engine::GameObject* {
+        auto* lerp = map->backgroundRect->gameObject().GetComponentInChildren<KStarForGardenLerp>(true);
+        return lerp ? &lerp->gameObject() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return star() != nullptr; }, 240));
+    Frames(48);  // the clip has sent it off and it is half way
+    ASSERT_NE(star(), nullptr);
+    std::filesystem::create_directories("map-render");
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/garden-star.png"));
+    auto gold = PixelAt(driver->ScreenCenter(star()->Path()));
+    ASSERT_TRUE(gold);
+    EXPECT_GT(gold->r, 180);
+    EXPECT_GT(gold->g, 140);
+    EXPECT_LT(gold->b, 120) << "the star, not the map under it";
+
+    ASSERT_TRUE(RunUntil([&] { return star() == nullptr; }, 120));
+    auto* figure = map->playerBox->GetComponent<KPlayerAvatar>()->lioraAnimator.get();
+    ASSERT_TRUE(RunUntil([&] { return figure->GetCurrentAnimatorStateInfo().name == "Liora_jump"; }, 30));
+    Frames(36);  // 0.6 s: the top of her jump
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/jump.png"));
+    const std::string box = "MapCanvas/MapScroll/Viewport/BackgroundRect/PlayerBox/Liora/Figure/";
+    EXPECT_TRUE(Near(PixelAt(driver->ScreenCenter(box + "Dress")), engine::Color32{225, 70, 140, 255}));
 }
 
 }  // namespace

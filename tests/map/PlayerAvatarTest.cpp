@@ -1,17 +1,30 @@
 // The heroine's jump to the next pin after a first win, her arrival's popups, the owl's flight
-// that ends the question-mark arrival, and the figure's sorting fix.
+// that ends the question-mark arrival, the boss leaving his pin, the garden star's flight, her
+// walk on the arena's pins, and the figure's sorting fix and sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/anim/AnimationEvents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Placement.h"
 #include "gameplay/KMetaData.h"
+#include "map/hud/KStarForGardenLerp.h"
+#include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
+#include "ranking/KSceneArena.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -47,6 +60,7 @@ protected:
     // A first win of `level` on a map entry; the recorder is on the figure before the clip runs.
     EventRecorder* WinAndEnter(int32_t level) {
         CompleteLevels(level);
+        KMetaData::CurrentLevel(level);  // the level start popup made it current
         KFlags::playMovingPlayerAnimation = true;
         Arrive(1);
         return Figure()->AddComponent<EventRecorder>();
@@ -190,6 +204,287 @@ TEST_F(PlayerAvatarTest, RefreshRaisesEachSpriteOnceAndForgetsDestroyedOnes) {
     Frames(1);
     events->Refresh();
     EXPECT_EQ(events->appliedGameobjects.size(), 1u);
+}
+
+TEST_F(PlayerAvatarTest, TheJumpSoundsItsTakeOffAndItsLanding) {
+    EventRecorder* events = WinAndEnter(2);
+    auto& recorder = dynamic_cast<engine::AudioRecorder&>(engine::Audio::device());
+    recorder.Clear();
+    RunUntil([&] { return !events->seen.empty() && events->seen.back() == "WaitForavatarAnimation"; });
+    std::vector<std::string> jump;
+    for (const std::string& clip : recorder.Played())
+        if (clip.find("Liora") != std::string::npos) jump.push_back(clip);
+    EXPECT_EQ(jump, (std::vector<std::string>{"FX/Sounds/LioraJump", "FX/Sounds/LioraLand"}));
+}
+
+TEST_F(PlayerAvatarTest, OnTheBossPinTheBossLeavesBeforeSheArrives) {
+    EventRecorder* events = WinAndEnter(9);
+    ASSERT_TRUE(Pin(10)->bossLevel) << "the last pin of part 1 has the boss look";
+    engine::GameObject* boss = map->vizozud_mapPin.get();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->activeInHierarchy()) << "he waits beside his pin";
+    RunUntil([&] { return !events->seen.empty() && events->seen.back() == "WaitForavatarAnimation"; });
+    EXPECT_EQ(boss->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name, "VizozudMap_leave");
+    EXPECT_TRUE(Has(PopupType::PopupBlocker)) << "held while he leaves";
+    EXPECT_FALSE(Has(PopupType::PopupLevelPlay));
+    EXPECT_TRUE(RunUntil([&] { return Has(PopupType::PopupLevelPlay); }, 60));
+    EXPECT_FALSE(Pin(10)->bossLevel);
+    EXPECT_FALSE(Has(PopupType::PopupBlocker));
+    EXPECT_EQ(LevelAsked(), 10);
+    EXPECT_EQ(std::count(events->seen.begin(), events->seen.end(), "WaitForavatarAnimation"), 1)
+        << "the clip ends once; the second step is the boss's";
+
+    // Without the figure (a cut-scene took it) she arrives at once.
+    KSceneMap::instance = {};
+    events = WinAndEnter(9);
+    engine::GameObject::Destroy(map->vizozud_mapPin.get());
+    RunUntil([&] { return !events->seen.empty() && events->seen.back() == "WaitForavatarAnimation"; });
+    EXPECT_FALSE(Has(PopupType::PopupBlocker));
+    EXPECT_EQ(LevelAsked(), 10);
+}
+
+TEST_F(PlayerAvatarTest, TheBossFigureVariesItsIdleAndCutScenesHideAndShowIt) {
+    CompleteLevels(5);
+    Arrive();
+    engine::GameObject* boss = map->vizozud_mapPin.get();
+    ASSERT_NE(boss, nullptr);
+    auto* figure = boss->GetComponent<KAnimationClipRandomizer>();
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        figure->PlayRandomClip();
+        seen.insert(boss->GetComponent<engine::Animator>()->GetInteger("idleTransition"));
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+    const bool shown = boss->activeSelf();
+    figure->ShowHideVizozud();
+    EXPECT_NE(boss->activeSelf(), shown);
+    figure->ShowHideVizozud();
+    EXPECT_EQ(boss->activeSelf(), shown);
+}
+
+TEST_F(PlayerAvatarTest, PastTheGardenLevelTheStarFliesToTheGardenButtonBeforeSheLeaves) {
+    auto star = [&]() -> engine::GameObject* {
+        auto* lerp = map->backgroundRect->gameObject().GetComponentInChildren<KStarForGardenLerp>(true);
+        return lerp ? &lerp->gameObject() : nullptr;
+    };
+    // Up to the garden's own level she leaves after the award, with no star.
+    EventRecorder* events = WinAndEnter(63);
+    RunUntil([&] { return !events->seen.empty(); }, 240);
+    EXPECT_EQ(events->seen.front(), "LerpToNextPin");
+    RunUntil([&] { return star() != nullptr; }, 60);
+    EXPECT_EQ(star(), nullptr);
+
+    KSceneMap::instance = {};
+    events = WinAndEnter(64);
+    map->gardenStarsIcontext = "7/15";
+    map->gardenStarsIconBar = 7 / 15.f;
+    Frames(static_cast<int>(60 * Avatar()->startDelayTime) - 2);
+    EXPECT_EQ(star(), nullptr) << "not before the award has played";
+    ASSERT_TRUE(RunUntil([&] { return star() != nullptr; }, 10));
+    engine::Vector3 from = Anchor(64)->transform().localPosition();
+    from.z = 0;
+    EXPECT_EQ(star()->transform().localPosition(), from) << "from the pin left";
+
+    const engine::GameObject& garden = map->gardenButton->gameObject();
+    engine::Vector3 last{};
+    ASSERT_TRUE(RunUntil([&] {
+        if (engine::GameObject* s = star()) last = s->transform().position();
+        return star() == nullptr;
+    }, 180));
+    EXPECT_TRUE(events->seen.empty()) << "she waited for the star";
+    EXPECT_NEAR(last.x, garden.transform().position().x, 2);
+    EXPECT_NEAR(last.y, garden.transform().position().y, 2);
+    EXPECT_EQ(map->gardenStarsText->text(), "7/15");
+    EXPECT_FLOAT_EQ(map->gardenBarFill->fillAmount(), 7 / 15.f);
+    EXPECT_EQ(map->gardenIconAnimator->GetCurrentAnimatorStateInfo(1).name, "GardenIconJumpUp");
+    EXPECT_EQ(Avatar()->startDelayTime, 0);
+    RunUntil([&] { return !events->seen.empty() && events->seen.back() == "WaitForavatarAnimation"; });
+    EXPECT_EQ(LevelAsked(), 65);
+    EXPECT_FALSE(Has(PopupType::PopupBlocker));
+}
+
+// ---- The arena's pins ------------------------------------------------------------------------
+
+// A bare "SceneArena": a background with three pins in a row and the heroine's box on pin 0.
+void BuildArena(engine::Scene&) {
+    using namespace engine;
+    GameObject* canvas = DefaultControls::CreateCanvas("ArenaCanvas", {540, 960});
+    GameObject* background = GameObject::Create("Background", canvas);
+    auto* rect = PlaceWithPivot(background, {0, 0}, {0, 0}, {1500, 960}, {0, 0});
+    background->transform().SetLocalScale({1.85f, 1.85f, 1});
+    for (int i = 0; i < 3; ++i)
+        CreatePlaced(background, "Pin" + std::to_string(i), {0, 0}, {90, 90}, {200.f + 300 * i, 400});
+    GameObject* box = CreatePlaced(background, "PlayerBox", {0, 0}, {90, 90}, {200, 400});
+    GameObject* liora = CreatePlaced(box, "Liora", {0.5f, 0.5f}, {8, 12}, {-4, 115});
+    liora->transform().SetLocalScale({10, 10, 1});
+    auto* animator = liora->AddComponent<Animator>();
+    animator->LoadController("Liora");
+    liora->AddComponent<KLioraMapAnimationEvents>();
+    box->AddComponent<KItemLerper>();
+    auto* avatar = box->AddComponent<KPlayerAvatar>();
+    avatar->lioraAnimator = animator->handle<Animator>();
+    avatar->lioraRoot = liora->handle();
+    auto* arena = canvas->AddComponent<KSceneArena>();
+    arena->backgroundRect = rect->handle<RectTransform>();
+    arena->playerBox = box->handle();
+}
+
+class ArenaWalkTest : public PlayerAvatarTest {
+protected:
+    ArenaWalkTest() {
+        engine::SceneManager::Register("SceneArena", BuildArena);
+        KArenaData record;
+        record.canDie = false;
+        record.arenaLevels = {{12, 500, {}}, {17, 0, {}}, {23, 0, {}}};
+        KPlayerPrefs::SetArenaData(KPlayerPrefs::Serialize(record));
+        KPlayerPrefs::SetArenaLives(3);
+        KArenaData::arenaPlaying = true;
+    }
+    ~ArenaWalkTest() override {
+        KArenaData::arenaPlaying = false;
+        KArenaData::arenaLevelIndex = KArenaData::arenaLevelNumber = 0;
+    }
+    KSceneArena* Enter() {
+        engine::SceneManager::LoadScene("SceneArena");
+        Frames(2);
+        KSceneArena* arena = KSceneArena::instance.get();
+        if (arena) arena->arenaData = *KArenaData::GetArenaDataFromDevice();
+        return arena;
+    }
+    static engine::GameObject* ArenaPin(int i) {
+        return KSceneArena::instance->backgroundRect->gameObject().FindChild("Pin" + std::to_string(i));
+    }
+    static KPlayerAvatar* Walker() { return KSceneArena::instance->playerBox->GetComponent<KPlayerAvatar>(); }
+    // What the arena scene sets before her walk from pin 0 to pin 1.
+    static void PrepareWalk() {
+        KPlayerAvatar* avatar = Walker();
+        avatar->startPositon = avatar->gameObject().transform().localPosition();
+        avatar->endPosition = ArenaPin(1)->transform().localPosition() + engine::Vector3{-4, 115, 0};
+        avatar->startObject = avatar->gameObject().handle();
+        avatar->endObject = ArenaPin(1)->handle();
+        avatar->startDelayTime = 0;
+    }
+};
+
+TEST_F(ArenaWalkTest, SheWaitsForTheChestThenWalksWithTheViewAndAsksForTheFirstUnplayedLevel) {
+    KSceneArena* arena = Enter();
+    ASSERT_NE(arena, nullptr);
+    // Challenge pins whose burst waits for one and for two completed levels.
+    std::vector<engine::ParticleSystem*> bursts;
+    for (int on : {1, 2}) {
+        engine::GameObject* object = engine::GameObject::Create("Burst" + std::to_string(on), ArenaPin(on));
+        auto* particles = object->AddComponent<engine::ParticleSystem>();
+        particles->Stop(true);
+        object->AddComponent<MCLioraJumpPlayParticle>()->OnLevel = on;
+        bursts.push_back(particles);
+    }
+    PrepareWalk();
+    arena->waitForClaimReward = true;
+    Walker()->MoveLiora();
+    Frames(30);
+    auto* figure = Walker()->lioraAnimator.get();
+    EXPECT_NE(figure->GetCurrentAnimatorStateInfo().name, "Liora_jump") << "the chest popup is open";
+    EXPECT_TRUE(Walker()->lioraJumping);
+
+    arena->waitForClaimReward = false;
+    float viewAt = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        viewAt = std::min(viewAt, arena->backgroundRect->anchoredPosition().x);
+        return Has(PopupType::PopupLevelPlay);
+    }, 180));
+    const engine::Vector3 at = Walker()->gameObject().transform().position(), pin = ArenaPin(1)->transform().position();
+    EXPECT_NEAR(at.x, pin.x, 0.5f);
+    EXPECT_NEAR(viewAt, -1.85f * 500, 5) << "the view followed her to pin 1";
+    EXPECT_FALSE(Walker()->lioraJumping);
+    EXPECT_EQ(KArenaData::arenaLevelNumber, 17);
+    EXPECT_EQ(KArenaData::arenaLevelIndex, 1);
+    EXPECT_EQ(LevelAsked(), 17);
+    EXPECT_EQ(KMetaData::CurrentLevel(), 17);
+    EXPECT_TRUE(bursts[0]->isPlaying()) << "one level completed";
+    EXPECT_FALSE(bursts[1]->isPlaying());
+}
+
+TEST_F(ArenaWalkTest, ABoxMovedBeforeTheJumpStillAsksForTheArenaLevel) {
+    Enter();
+    PrepareWalk();
+    Walker()->gameObject().transform().SetLocalPosition(ArenaPin(2)->transform().localPosition());
+    Walker()->MoveLiora();
+    Frames(2);
+    EXPECT_NE(Walker()->lioraAnimator->GetCurrentAnimatorStateInfo().name, "Liora_jump");
+    EXPECT_FALSE(Walker()->lioraJumping);
+    EXPECT_EQ(LevelAsked(), 17) << "the arena's arrival, not the map's";
+}
+
+TEST_F(ArenaWalkTest, TheArenaArrivalAsksForWhatTheRecordAndTheLivesAllow) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> scores;
+        int32_t lives;
+        PopupType opened;
+        int32_t index;
+    } cases[] = {
+        {"the first level without a score", {500, 0, 0}, 3, PopupType::PopupLevelPlay, 1},
+        {"a gap counts as unplayed", {0, 800, 0}, 3, PopupType::PopupLevelPlay, 0},
+        {"no lives: the more-lives popup", {500, 0, 0}, 0, PopupType::PopupMoreLives, 1},
+        {"every level scored: nothing", {500, 600, 700}, 3, PopupType::None, -1},
+    };
+    Enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KArenaData record;
+        for (size_t i = 0; i < c.scores.size(); ++i)
+            record.arenaLevels.push_back({static_cast<int32_t>(12 + 5 * i), c.scores[i], {}});
+        KPlayerPrefs::SetArenaData(KPlayerPrefs::Serialize(record));
+        KPlayerPrefs::SetArenaLives(c.lives);
+        KArenaData::arenaLevelIndex = KArenaData::arenaLevelNumber = -1;
+        popups->popupStack.Clear();
+        Walker()->lioraJumping = true;
+        Walker()->WaitForAvatarAnimationArena();
+        EXPECT_FALSE(Walker()->lioraJumping);
+        EXPECT_EQ(Top(), c.opened);
+        EXPECT_EQ(KArenaData::arenaLevelIndex, c.index);
+        if (c.index >= 0) {
+            EXPECT_EQ(KArenaData::arenaLevelNumber, 12 + 5 * c.index);
+            EXPECT_EQ(std::any_cast<int32_t>(TopParameters().at(0)), 12 + 5 * c.index);
+        }
+    }
+    // Nothing stored reads as nothing to ask for.
+    KPlayerPrefs::SetArenaData("");
+    popups->popupStack.Clear();
+    Walker()->WaitForAvatarAnimationArena();
+    EXPECT_EQ(Top(), PopupType::None);
+}
+
+TEST_F(ArenaWalkTest, TheLandingBurstPlaysOnlyOnItsChallengePinWhileAnArenaIsPlayed) {
+    struct Case {
+        const char* name;
+        bool playing, challenge;
+        int32_t onLevel;
+        bool plays;
+    } cases[] = {
+        {"its pin of the challenge", true, true, 1, true},
+        {"another pin", true, true, 2, false},
+        {"the arena, not the challenge", true, false, 1, false},
+        {"no arena level played", false, true, 1, false},
+    };
+    KSceneArena* arena = Enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KArenaData::arenaPlaying = c.playing;
+        arena->arenaData.canDie = !c.challenge;
+        engine::GameObject* object = engine::GameObject::Create("Burst", ArenaPin(1));
+        auto* particles = object->AddComponent<engine::ParticleSystem>();
+        particles->Stop(true);
+        object->AddComponent<MCLioraJumpPlayParticle>()->OnLevel = c.onLevel;
+        Frames(1);
+        KLioraMapAnimationEvents::OnLioraBeginLandLvlPin.Invoke();
+        EXPECT_EQ(particles->isPlaying(), c.plays);
+        object->SetActive(false);
+        particles->Stop(true);
+        KLioraMapAnimationEvents::OnLioraBeginLandLvlPin.Invoke();
+        EXPECT_FALSE(particles->isPlaying()) << "no listener while disabled";
+        engine::GameObject::Destroy(object);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ protected:
     }
 
     // Switches (from the title, so no gold goes out) and waits until the scene is in.
-    void Enter(const std::string& scene, bool freshCache = true) {
+    void Enter(const std::string& scene, bool freshCache = true, const std::function<void()>& eachFrame = {}) {
         if (freshCache) KAssetLoader::ResetForTests();
         content.ClearRequested();
         KSceneLoading::sceneToLoad = "ScenePlay";
@@ -73,7 +74,10 @@ protected:
             requested = true;
             EXPECT_TRUE(loader->IsWaitConditionReached()) << "the scene loads after its bundles";
         });
-        ASSERT_TRUE(RunUntil([&] { return requested; }, 2000)) << scene;
+        ASSERT_TRUE(RunUntil([&] {
+            if (eachFrame) eachFrame();
+            return requested;
+        }, 2000)) << scene;
         Frames(1);
         EXPECT_TRUE(KSceneLoading::IsActiveScene(scene));
     }
@@ -165,7 +169,7 @@ TEST_F(SceneSwitcherWebTest, TheGardenFetchesTheBundlesOfItsElementsLevels) {
     }
 }
 
-TEST_F(SceneSwitcherWebTest, TheLoadingPopupShowsWhileABundleIsFetchedButNotOnTheFirstScene) {
+TEST_F(SceneSwitcherWebTest, TheLoadingPopupShowsWhileABundleIsFetchedButNotOnTheFirstSceneAndGoesWithTheWait) {
     using Popups = KSingletonePopupController;
     SystemPopups::RegisterTemplates();
     auto* object = engine::GameObject::Create("PopupController");
@@ -186,12 +190,21 @@ TEST_F(SceneSwitcherWebTest, TheLoadingPopupShowsWhileABundleIsFetchedButNotOnTh
         ASSERT_FALSE(popups->IsAnyPopupOpened());
         engine::SceneManager::LoadScene(s.from);
         Frames(1);
-        Enter("SceneMap", s.freshCache);
-        EXPECT_EQ(popups->IsPopupOpened(Popups::PopupType::PopupLoading), s.loading);
-        if (s.loading) {
-            EXPECT_TRUE(popups->popupStack.Top()->isNewType);
-        }
+        bool shown = false, newCanvas = false;
+        Enter("SceneMap", s.freshCache, [&] {
+            if (!popups->IsPopupOpened(Popups::PopupType::PopupLoading)) return;
+            shown = true;
+            newCanvas = popups->popupStack.Top()->isNewType;
+        });
+        EXPECT_EQ(shown, s.loading);
+        EXPECT_EQ(newCanvas, s.loading);
+        EXPECT_FALSE(popups->IsPopupOpened(Popups::PopupType::PopupLoading)) << "a scene under it would stay paused";
     }
+    // A loading popup that was up before the switch is its opener's to close.
+    popups->ShowPopupOver(Popups::PopupType::PopupLoading, {}, true);
+    Frames(1);
+    Enter("SceneMap", true);
+    EXPECT_TRUE(popups->IsPopupOpened(Popups::PopupType::PopupLoading));
 }
 
 TEST(FriendGardenLevelTest, TheDigitsAfterTheLastLvlAreReadWithinTheText) {

@@ -173,6 +173,9 @@ def effects():
         "GetStarOnMap": star("E5"),
         "Get2StarOnMap": seq(star("E5"), star("G5")),
         "Get3StarOnMap": seq(star("E5"), star("G5"), star("C6")),
+        # The heroine's jump between map pins: the push off and the landing.
+        "LioraJump": tone(260, 0.22, "triangle", 0.35, 0.005, 0.12, 620),
+        "LioraLand": mix(tone(140, 0.14, "sine", 0.45, 0.002, 0.1, 90, 18), noise(0.06, 0.2, 23, 0.6, 40)),
         "lvlSucceed": melody([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 3)], 0.1, "triangle", 0.4),
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),

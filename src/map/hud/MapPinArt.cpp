@@ -13,7 +13,9 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/KItemLerper.h"
 #include "gameplay/MarbleArt.h"
+#include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/KMapButton.h"
 
 using namespace engine;
@@ -199,5 +201,20 @@ void MapPinArt::RegisterTemplates() {
         }
         Picture(body, "Beak", Sprite::Disc(), {10, 12}, {0, 6}, Rgb(240, 170, 40));
         root.AddComponent<Animator>()->LoadController("Vadu");
+    });
+    Templates::Register(KStarForGardenLerp::kTemplate, [](GameObject& root) {
+        engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {56, 56}, {0, 0});
+        // Drawn above the header it flies into.
+        auto* canvas = root.AddComponent<Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(20);
+        auto* star = root.AddComponent<Image>();
+        star->SetSprite(MarbleArt::HudIcon("star_full"));
+        star->SetRaycastTarget(false);
+        auto* lerper = root.AddComponent<KItemLerper>();
+        lerper->_time = 0.7f;
+        lerper->lerpStyle = KItemLerper::LerpStyle::SmoothEase;
+        root.AddComponent<Animator>()->LoadController("StarForGarden");
+        root.AddComponent<KStarForGardenLerp>();
     });
 }

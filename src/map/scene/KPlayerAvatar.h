@@ -9,7 +9,9 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/KItemLerper.h"
 #include "player/ListenerList.h"
@@ -22,8 +24,9 @@ struct KFlags {
     static inline bool playMovingPlayerAnimation = false;
 };
 
-// The heroine's box on the map: the jump from the pin left to the next one and what her
-// arrival opens. The jump clip ("Liora_jump") drives the flight and the arrival by its events.
+// The heroine's box on the map (and on the arena's pins): the jump from the pin left to the next
+// one and what her arrival opens. The jump clip ("Liora_jump") drives the flight and the arrival
+// by its events.
 class KPlayerAvatar : public engine::Component {
 public:
     static constexpr const char* kJumpState = "Liora_jump";
@@ -45,12 +48,17 @@ public:
     void MoveLiora();
     // The arrival on the map: closes the move's blocker and opens what is due next.
     void WaitForAvatarAnimation();
+    // The arrival on the arena's pins: the first arena level without a score is asked for.
+    void WaitForAvatarAnimationArena();
+    // Keeps the arena's view on her while she jumps.
+    engine::Routine SnapToLioraArena();
 
     void Awake() override;
 
 private:
     engine::Routine MoveRoutine();
     engine::RoutineHandle moveRoutine_;
+    engine::RoutineHandle snapRoutine_;
 };
 
 // Receives the heroine's clip events on her animated figure.
@@ -65,8 +73,26 @@ public:
     void LerpToNextPin();
     void LioraLanded();
     void WaitForavatarAnimation();
+    // The clip's sounds, named by the event's text.
+    void PlaySound(const engine::AnimationEvent& event);
     // Raises the figure's sprites above the pins, each object once however often it runs.
     void Refresh();
 
     void Awake() override;
+};
+
+// Particles on a pin of the marble challenge that burst when the heroine lands there.
+class MCLioraJumpPlayParticle : public engine::Component {
+public:
+    // The number of completed challenge levels at which this pin's burst plays.
+    int32_t OnLevel = 0;
+    engine::Handle<engine::ParticleSystem> particle;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLanded();
+
+private:
+    uint64_t landToken_ = 0;
 };

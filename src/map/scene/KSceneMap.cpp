@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Templates.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -28,8 +29,10 @@
 #include "map/chapters/KChapters.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/KMapButton.h"
+#include "map/hud/KStarForGardenLerp.h"
 #include "map/scene/KLoadingMapIndicator.h"
 #include "map/scene/KPlayerAvatar.h"
+#include "map/scene/KotusCharacter.h"
 #include "map/scene/MapArt.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -643,7 +646,7 @@ bool KSceneMap::StartMoveToCurrentLevel(int32_t key, KMapButton& pin) {
     if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex() + 1)
         avatar->MoveLiora();
     else
-        StartCoroutine(GetStarForGarden(avatar->startDelayTime));
+        StartCoroutine(GetStarForGardenAfter(avatar->startDelayTime));
 
     pin.SetChest(false);
     if (Contains(KGameSettings::specialPinLevels(), key)) {
@@ -658,15 +661,40 @@ bool KSceneMap::StartMoveToCurrentLevel(int32_t key, KMapButton& pin) {
     return true;
 }
 
-engine::Routine KSceneMap::GetStarForGarden(float delay) {
+engine::Routine KSceneMap::GetStarForGardenAfter(float delay) {
     if (delay > 0) co_await engine::WaitForSeconds(delay);
-    // The garden star's flight to the header comes with the garden entry checks; until then
-    // the heroine leaves at once.
-    if (GameObject* box = playerBox.get())
-        if (auto* avatar = box->GetComponent<KPlayerAvatar>()) {
-            avatar->startDelayTime = 0;
-            avatar->MoveLiora();
-        }
+    GetStarForGarden();
+}
+
+void KSceneMap::GetStarForGarden() {
+    KMapButton* prev = prevLevelButton.get();
+    GameObject* anchor = prev ? prev->gameObject().parent() : nullptr;
+    GameObject* parent = backgroundRect.get() ? &backgroundRect->gameObject() : nullptr;
+    GameObject* star = anchor && parent && !StarForGardenAnimation.empty()
+                           ? engine::Templates::Instantiate(StarForGardenAnimation, parent)
+                           : nullptr;
+    auto* animator = star ? star->GetComponent<engine::Animator>() : nullptr;
+    if (!animator || !star->GetComponent<KStarForGardenLerp>()) {
+        // No star to fly: she must still leave, or the move's blocker stays over the map.
+        if (star) GameObject::Destroy(star);
+        if (GameObject* box = playerBox.get())
+            if (auto* avatar = box->GetComponent<KPlayerAvatar>()) {
+                avatar->startDelayTime = 0;
+                avatar->MoveLiora();
+            }
+        return;
+    }
+    engine::Vector3 at = anchor->transform().localPosition();
+    at.z = 0;
+    star->transform().SetLocalPosition(at);
+    animator->Play(KStarForGardenLerp::kState, -1, 0);
+}
+
+void KSceneMap::UpdateGardenIcon() {
+    // Nothing pending (no rewards step ran) leaves the bar as it stands.
+    if (gardenStarsIcontext.empty()) return;
+    if (engine::Text* text = gardenStarsText.get()) text->SetText(gardenStarsIcontext);
+    if (engine::Image* fill = gardenBarFill.get()) fill->SetFillAmount(gardenStarsIconBar);
 }
 
 void KSceneMap::PlayVaduFly() {
@@ -674,15 +702,6 @@ void KSceneMap::PlayVaduFly() {
     if (!owl) return;
     if (!owl->GetComponent<KotusCharacter>()) owl->AddComponent<KotusCharacter>();
     if (auto* animator = owl->GetComponent<engine::Animator>()) animator->Play("VaduFlyDown", -1, 0);
-}
-
-void KotusCharacter::Awake() {
-    engine::AnimationEvents::Register(*this, "VaduLerpFinished", [this] { VaduLerpFinished(); });
-}
-
-void KotusCharacter::VaduLerpFinished() {
-    GameObject::Destroy(&gameObject());
-    if (auto* popups = KSingletonePopupController::Instance()) popups->HidePopup();
 }
 
 void KSceneMap::LoadLevel(int32_t level) {

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -24,14 +25,6 @@
 #include "player/InGameResourceItem.h"
 
 class KMapButton;
-
-// Sits on the flying owl; its flights' animation events call these.
-class KotusCharacter : public engine::Component {
-public:
-    // The end of "VaduFlyDown": the owl goes and the blocker over the map closes.
-    void VaduLerpFinished();
-    void Awake() override;
-};
 
 // The root component of the world map scene "SceneMap": one map part at a time, its art, one pin
 // per level, the heroine on the level to play next, the view scrolled over the art, and the
@@ -142,6 +135,15 @@ public:
     engine::Handle<engine::Button> settingsButton, chaptersButton, gardenButton;
     // The garden entry, hidden until the garden opens; its mark while a potions video is ready.
     engine::Handle<engine::GameObject> gardenRoot, gardenAdIndicator;
+    // The garden button's star bar ("n/15" and its fill), its pending values that the flying
+    // star applies when it lands, and the icon's animations (layer 1: the star's landing).
+    engine::Handle<engine::Text> gardenStarsText;
+    engine::Handle<engine::Image> gardenBarFill;
+    std::string gardenStarsIcontext;
+    float gardenStarsIconBar = 0;
+    engine::Handle<engine::Animator> gardenIconAnimator;
+    // The template of the star that flies from the pin left to the garden button.
+    std::string StarForGardenAnimation;
     // The arena entry; its parent is the arena icon, which also holds the time left.
     engine::Handle<engine::Button> ArenaButton;
     engine::Handle<engine::Text> arenaIconTimer;
@@ -196,8 +198,10 @@ public:
     // Places the heroine on the level to play next, or, after a first win, starts her jump there
     // from the pin left under a blocker.
     void SetPlayerToCurrentLevel(bool changeBackground);
-    // After the start delay: the garden star's turn before the heroine leaves.
-    engine::Routine GetStarForGarden(float delay);
+    // The star of the pin left flies to the garden button; its landing starts the heroine.
+    void GetStarForGarden();
+    // Writes the star bar's pending text and fill into the bar.
+    void UpdateGardenIcon();
     // The owl resting on a pin flies down; its flight's end closes the top popup.
     void PlayVaduFly();
 
@@ -262,6 +266,7 @@ private:
     void ReportLoadError(const std::string& message);
     // False when the box, its avatar or the pin left is missing: then she is placed as usual.
     bool StartMoveToCurrentLevel(int32_t key, KMapButton& pin);
+    engine::Routine GetStarForGardenAfter(float delay);
 
     uint64_t sceneLoadedToken_ = 0;
     engine::RoutineHandle moveRoutine_;

@@ -12,7 +12,9 @@
 #include "engine/anim/Animator.h"
 #include "gameplay/MarbleArt.h"
 #include "map/hud/LivesText.h"
+#include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/MapPinArt.h"
+#include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
 #include "map/scene/KPlayerAvatar.h"
@@ -69,6 +71,8 @@ GameObject* BuildBossFigure(GameObject* content) {
     for (int side : {-1, 1})
         Blob(body, side < 0 ? "EyeLeft" : "EyeRight", Sprite::Disc(), {20, 20}, {side * 18.f, 16},
              Color::FromRGBA8(250, 230, 60));
+    boss->AddComponent<Animator>()->LoadController("VizozudMapPin");
+    boss->AddComponent<KAnimationClipRandomizer>();
     boss->SetActive(false);
     return boss;
 }
@@ -165,7 +169,19 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
     GameObject* bar = DefaultControls::CreateImage(garden, "StarBar", {120, 28}, Color::FromRGBA8(30, 40, 70, 220));
     engine::PlaceAt(bar, {0.5f, 0}, {120, 28}, {0, -32});
     bar->GetComponent<Image>()->SetRaycastTarget(false);
-    HeaderLabel(bar, "StarsText", "0/15", 20, {120, 28}, {0.5f, 0.5f}, {0, 0});
+    GameObject* fill = DefaultControls::CreateImage(bar, "Fill", {116, 24}, Color::FromRGBA8(250, 200, 40));
+    engine::PlaceAt(fill, {0.5f, 0.5f}, {116, 24}, {0, 0});
+    auto* fillImage = fill->GetComponent<Image>();
+    fillImage->SetRaycastTarget(false);
+    fillImage->SetType(Image::Type::Filled);
+    fillImage->SetFillMethod(Image::FillMethod::Horizontal);
+    fillImage->SetFillAmount(0);
+    map.gardenBarFill = fillImage->handle<Image>();
+    GameObject* starsText = HeaderLabel(bar, "StarsText", "0/15", 20, {120, 28}, {0.5f, 0.5f}, {0, 0});
+    map.gardenStarsText = starsText->GetComponent<Text>()->handle<Text>();
+    auto* gardenIcon = gardenRoot->AddComponent<Animator>();
+    gardenIcon->LoadController("MapGardenIcon");
+    map.gardenIconAnimator = gardenIcon->handle<Animator>();
     GameObject* adMark = DefaultControls::CreateImage(gardenRoot, "GardenAdIndicator", {22, 22}, Color::FromRGBA8(240, 150, 40));
     engine::PlaceAt(adMark, {1, 1}, {22, 22}, {6, 6});
     adMark->GetComponent<Image>()->SetRaycastTarget(false);
@@ -240,6 +256,7 @@ void BuildScene(Scene&) {
     map->mapButtonsIcons.assign(MapPinArt::Icons().begin(), MapPinArt::Icons().end());
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
+    map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
     map->CreateMap();
 }
 

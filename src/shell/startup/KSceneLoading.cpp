@@ -67,8 +67,17 @@ engine::Routine KSceneLoading::Switch(std::string scene, std::function<void()> a
     }
     sceneToLoad = scene;
     if (PlatformInfo::IsWebGLPlatform()) {
+        auto loadingOpen = [] {
+            auto* popups = KSingletonePopupController::Instance();
+            return popups && popups->IsPopupOpened(KSingletonePopupController::PopupType::PopupLoading);
+        };
+        const bool loadingBefore = loadingOpen();
         co_await PreloadBundles(scene);
         co_await engine::WaitUntil(AllLoadsEnded);
+        // The loading popup the preload opened goes with the wait: the next scene keeps it
+        // through its popup clean-up, and a level would stay paused under it.
+        if (!loadingBefore && loadingOpen())
+            KSingletonePopupController::Instance()->ClosePopupByType(KSingletonePopupController::PopupType::PopupLoading);
     }
     // An unknown name goes to the engine as it is; the engine reports it.
     engine::SceneManager::LoadScene(scene);

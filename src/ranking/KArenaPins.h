@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+// The arena's pins. For now the way into an arena level that the heroine's walk and the pins use.
+class KArenaPins : public engine::Component {
+public:
+    // With arena lives left the level becomes current and its start popup is queued; without,
+    // the more-lives popup opens at once. The life itself goes when the level starts.
+    static void LoadLevel(int32_t levelNumber, int32_t position);
+};
