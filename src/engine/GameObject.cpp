@@ -30,7 +30,7 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = Rotate(unitScale_ ? local : Vector3::Scale(local, localScale_), localRotation_) + localPosition_;
+    Vector3 p = Rotate(Vector3::Scale(local, localScale_), localRotation_) + localPosition_;
     auto* parentT = parent();
     return parentT ? parentT->TransformPoint(p) : p;
 }
@@ -39,7 +39,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     auto* parentT = parent();
     Vector3 p = parentT ? parentT->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition_, -localRotation_);
-    if (unitScale_) return p;
     auto safe = [](float v) { return std::fabs(v) < 1e-12f ? 1e-12f : v; };
     return {p.x / safe(localScale_.x), p.y / safe(localScale_.y), p.z / safe(localScale_.z)};
 }

@@ -37,7 +37,6 @@ public:
     void SetLocalScale(Vector3 s) {
         if (layoutNode_ && !(s == localScale_)) NotifyLayout();
         localScale_ = s;
-        unitScale_ = s.x == 1 && s.y == 1 && s.z == 1;
         if (!positionStale_ || !turnStale_) InvalidateWorld();
     }
 
@@ -78,9 +77,6 @@ private:
     GameObject& owner_;
     // Set when the object has a rect transform: its moves then count as layout changes.
     bool layoutNode_ = false;
-    // Most objects are not scaled; multiplying or dividing by 1 gives the value itself, so the
-    // point maps skip it (the same results to the bit).
-    bool unitScale_ = true;
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
