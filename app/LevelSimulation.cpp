@@ -51,9 +51,10 @@ LevelSimulation::LevelSimulation(Settings settings) : settings_(settings), data_
         std::filesystem::copy_file(from, data_ / engine::KeyValueStore::DefaultFileName, ec);
         if (ec) engine::Log::Error("sim: cannot start from " + from.string() + ": " + ec.message());
     }
-    auto store = std::make_unique<engine::KeyValueStore>(data_.string());
-    // The folder goes with the run: waiting for the disk at each flush would only slow it.
-    store->SetSyncToDisk(false);
+    // The folder goes with the run: waiting for the disk at its creation or a flush would only
+    // slow it.
+    auto store = std::make_unique<engine::KeyValueStore>(data_.string(), engine::KeyValueStore::DefaultFileName,
+                                                         engine::KeyValueStore::Sync::Off);
     engine::Prefs::UseStore(std::move(store));
     ResetRunState();
     app_ = std::make_unique<engine::App>();

@@ -96,6 +96,7 @@ struct Run {
 
     bool Open(int startMarbles, bool copiedPaths) {
         sim = std::make_unique<LevelSimulation>(LevelSimulation::Settings{.level = kLevel, .seed = 3, .frameDt = kFrame});
+        sim->app().MeasureCosts(true);
         // The level as shipped, with as many marbles rolled in at the start as asked.
         auto record = KLevel::LoadLevel(kLevel);
         if (!record) return false;

@@ -58,6 +58,14 @@ void App::RunFrames(int count, double dt) {
     for (int i = 0; i < count && !quitRequested_; ++i) Step(dt);
 }
 
+std::chrono::steady_clock::time_point App::Now() const {
+    return measureCosts_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+}
+
+double App::Since(std::chrono::steady_clock::time_point begin) const {
+    return measureCosts_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() : 0.0;
+}
+
 void App::FixedSteps(double scaledDelta) {
     auto& t = Time::state();
     accumulator_ += scaledDelta;
@@ -65,21 +73,21 @@ void App::FixedSteps(double scaledDelta) {
     constexpr double eps = 1e-7;
     while (accumulator_ + eps >= t.fixedDelta) {
         accumulator_ -= t.fixedDelta;
-        const auto begin = std::chrono::steady_clock::now();
+        const auto begin = Now();
         t.inFixed = true;
         t.fixedTime += t.fixedDelta;
         world_.RunFixedUpdate();
         ++t.fixedSteps;
         world_.scheduler().Resume(Scheduler::Phase::FixedStep);
         t.inFixed = false;
-        costs_.fixedStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        costs_.fixedStepSeconds += Since(begin);
         ++costs_.fixedSteps;
     }
     if (accumulator_ < 0) accumulator_ = 0;
 }
 
 void App::RunFrame() {
-    const auto frameBegin = std::chrono::steady_clock::now();
+    const auto frameBegin = Now();
     auto& t = Time::state();
     double now = clock_->Seconds();
     double raw = now - lastClock_;
@@ -111,35 +119,36 @@ void App::RunFrame() {
     world_.RunLateUpdate();
     world_.ProcessDestroys();
     world_.RunVisibilityChecks();
-    const auto renderBegin = std::chrono::steady_clock::now();
+    const auto renderBegin = Now();
     backend_->Render();
-    const auto renderEnd = std::chrono::steady_clock::now();
-    costs_.renderSeconds += std::chrono::duration<double>(renderEnd - renderBegin).count();
+    costs_.renderSeconds += Since(renderBegin);
     world_.scheduler().Resume(Scheduler::Phase::EndOfFrame);
     world_.ProcessDestroys();
     t.inFrame = false;
     ++t.frame;
-    costs_.frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegin).count();
+    costs_.frameSeconds += Since(frameBegin);
     ++costs_.frames;
 }
 
 int App::Run(int maxFrames, double frameDt) {
     int frames = 0;
     while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
-        auto begin = std::chrono::steady_clock::now();
+        // Read only when the frame may wait for the rest of its time.
+        const bool paced = manual_ ? paceWhileRequests_ : !backend_->PacesFrames() && targetFrameRate_ > 0;
+        const auto begin = paced ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         if (manual_) {
             Step(frameDt);
         } else {
             RunFrame();
         }
         ++frames;
-        if (manual_ && paceWhileRequests_ && HttpClient::InFlight() > 0) {
+        if (manual_ && paced && HttpClient::InFlight() > 0) {
             // A simulated run must not outrun a reply (or its time limit) that comes on the
             // wall clock: while a request is out, frames keep the pace of the time they stand for.
             auto budget = std::chrono::duration<double>(frameDt);
             auto spent = std::chrono::steady_clock::now() - begin;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        } else if (!manual_ && !backend_->PacesFrames() && targetFrameRate_ > 0) {
+        } else if (!manual_ && paced) {
             auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
             auto spent = std::chrono::steady_clock::now() - begin;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,7 +81,7 @@ public:
     uint64_t AddFocusHandler(std::function<void(bool focused)> handler);
     void RemoveHandler(uint64_t token);
 
-    // Wall-clock seconds spent so far, for benchmarks and the level checker's report.
+    // Wall-clock seconds spent so far, for benchmarks.
     struct Costs {
         double fixedStepSeconds = 0;  // fixed updates and fixed-step routines
         double renderSeconds = 0;     // the backend's Render (layout, and drawing if it draws)
@@ -89,10 +90,16 @@ public:
         uint64_t frames = 0;
     };
     const Costs& costs() const { return costs_; }
+    // The seconds are read from the clock only when asked for (the counts always): six clock
+    // reads cost a few per cent of a headless frame.
+    void MeasureCosts(bool on) { measureCosts_ = on; }
 
 private:
     void FixedSteps(double scaledDelta);
+    std::chrono::steady_clock::time_point Now() const;
+    double Since(std::chrono::steady_clock::time_point begin) const;
     Costs costs_;
+    bool measureCosts_ = false;
 
     World world_;
     std::unique_ptr<Clock> clock_;

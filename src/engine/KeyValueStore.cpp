@@ -53,7 +53,10 @@ std::optional<int64_t> QueryInt(sqlite3* db, const char* sql, int& code) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& folder, const std::string& fileName)
-    : path_((fs::path(folder) / fileName).string()) {
+    : KeyValueStore(folder, fileName, Sync::ToDisk) {}
+
+KeyValueStore::KeyValueStore(const std::string& folder, const std::string& fileName, Sync sync)
+    : path_((fs::path(folder) / fileName).string()), syncToDisk_(sync == Sync::ToDisk) {
     Open();
     if (App::HasCurrent()) AttachToApp(App::Current());
 }
@@ -94,6 +97,8 @@ bool KeyValueStore::OpenFile(std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Before the checks: a new file's creation commits, and would otherwise wait for the disk.
+    if (!syncToDisk_) Exec(db_, "PRAGMA synchronous=OFF");
     return true;
 }
 
@@ -149,11 +154,12 @@ bool KeyValueStore::CheckFile(std::string& why, bool& damaged) {
         }
         Exec(db_, "PRAGMA journal_mode=WAL");
     }
-    Exec(db_, "PRAGMA synchronous=FULL");
+    Exec(db_, syncToDisk_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
     return true;
 }
 
 void KeyValueStore::SetSyncToDisk(bool on) {
+    syncToDisk_ = on;
     if (db_) Exec(db_, on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
 }
 

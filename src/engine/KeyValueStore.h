@@ -27,6 +27,10 @@ public:
     // Opens (or creates) `folder`/`fileName`. Never fails: when even a fresh file cannot be made
     // the store keeps working in memory and says so in the log.
     explicit KeyValueStore(const std::string& folder, const std::string& fileName = DefaultFileName);
+    // The same, with flushes that do not wait for the disk from the file's creation on (see
+    // SetSyncToDisk).
+    enum class Sync { ToDisk, Off };
+    KeyValueStore(const std::string& folder, const std::string& fileName, Sync sync);
     // Flushes what is pending.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -84,6 +88,7 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;
     bool writtenByNewerVersion_ = false;
+    bool syncToDisk_ = true;
     App* app_ = nullptr;
     uint64_t pauseToken_ = 0;
     uint64_t quitToken_ = 0;

@@ -41,9 +41,13 @@ Vector3 KHighlighterLineShooter::LineEnd(Vector3 origin, Vector3 direction) {
                     centre.z = origin.z;
                     const Vector3 offset = centre - origin;
                     const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+                    if (!(distance < nearest)) continue;
                     const Vector3 onRay = origin + direction * distance;
-                    if (std::hypot(centre.x - onRay.x, centre.y - onRay.y) <= hitRadius && distance < nearest)
-                        nearest = distance;
+                    const float dx = centre.x - onRay.x, dy = centre.y - onRay.y;
+                    // hypot is never below either side, so a side past the radius settles it
+                    // without the call (the same answer).
+                    if (std::fabs(dx) > hitRadius || std::fabs(dy) > hitRadius) continue;
+                    if (std::hypot(dx, dy) <= hitRadius) nearest = distance;
                 }
             }
         }

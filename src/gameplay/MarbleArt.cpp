@@ -134,17 +134,14 @@ Color Surface(MarbleArt::Pattern pattern, Color base, Color accent, float u, flo
     return base;
 }
 
-std::shared_ptr<Texture2D> Paint(int size, const std::string& name,
-                                 const std::function<Color(float, float, int, int)>& at) {
-    auto texture = Texture2D::Create(size, size, name);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            float u = (px + 0.5f) / size * 2 - 1;
-            float v = 1 - (py + 0.5f) / size * 2;  // rows run top to bottom
-            texture->SetPixel(px, py, Color32::From(at(u, v, px, py)));
-        }
-    }
-    texture->Apply();
+// Painted when first drawn: `at` keeps copies of what it reads.
+std::shared_ptr<Texture2D> Paint(int size, const std::string& name, std::function<Color(float, float, int, int)> at) {
+    auto texture = Texture2D::CreatePainted(size, size, name, [size, at = std::move(at)](int px, int py) {
+        float u = (px + 0.5f) / size * 2 - 1;
+        float v = 1 - (py + 0.5f) / size * 2;  // rows run top to bottom
+        return Color32::From(at(u, v, px, py));
+    });
+    if (texture) texture->Apply();
     return texture;
 }
 
@@ -172,7 +169,7 @@ float DiscAlpha(float r, int size) {
 
 SpritePtr MarbleArt::Marble(const std::string& name, Color base, Pattern pattern, Color accent) {
     return Cached(name, [&] {
-        auto texture = Paint(kMarblePixels, name, [&](float u, float v, int px, int py) {
+        auto texture = Paint(kMarblePixels, name, [=](float u, float v, int px, int py) {
             const float r = std::sqrt(u * u + v * v);
             if (r >= 1) return Color::Clear();
             Color surface = Surface(pattern, base, accent, u, v, px, py);
@@ -195,7 +192,7 @@ SpritePtr MarbleArt::Marble(const std::string& name, Color base, Pattern pattern
 SpritePtr MarbleArt::Shadow(const std::string& name, Color tint) {
     return Cached(name, [&] {
         constexpr int size = 80;
-        auto texture = Paint(size, name, [&](float u, float v, int, int) {
+        auto texture = Paint(size, name, [=](float u, float v, int, int) {
             const float r = std::sqrt(u * u + v * v);
             Color dark = Mix(Color::Black(), tint, 0.3f);
             dark.a =
@@ -209,7 +206,7 @@ SpritePtr MarbleArt::Shadow(const std::string& name, Color tint) {
 SpritePtr MarbleArt::Icon(const std::string& name) {
     return Cached("icon_" + name, [&] {
         constexpr int size = 32;
-        auto shape = [&](float u, float v) -> bool {
+        auto shape = [name](float u, float v) -> bool {
             if (name == "reverse")  // a chevron pointing back
                 return std::abs(std::abs(v) - (0.5f - u) * 0.9f) < 0.18f && u > -0.5f && u < 0.55f;
             if (name == "stop") return std::abs(u) < 0.5f && std::abs(v) < 0.5f;
@@ -221,7 +218,7 @@ SpritePtr MarbleArt::Icon(const std::string& name) {
             if (name == "firefly") return u * u + v * v < 0.3f;
             return false;
         };
-        auto texture = Paint(size, "icon_" + name, [&](float u, float v, int, int) {
+        auto texture = Paint(size, "icon_" + name, [=](float u, float v, int, int) {
             const float r = std::sqrt(u * u + v * v);
             if (shape(u, v)) return name == "firefly" ? Color{1, 0.95f, 0.35f, 1} : Color::White();
             if (r < 0.92f) return Color{0, 0, 0, name == "firefly" ? 0.f : 0.55f};  // the icon's dark plate
@@ -444,7 +441,7 @@ void PaintHudIcon(const std::string& name, Layers& l, float u, float v) {
 SpritePtr MarbleArt::HudIcon(const std::string& name) {
     return Cached("hud_" + name, [&] {
         constexpr int size = 96;
-        auto texture = Paint(size, "hud_" + name, [&](float u, float v, int, int) {
+        auto texture = Paint(size, "hud_" + name, [=](float u, float v, int, int) {
             Layers layers;
             layers.pixel = 2.f / size;
             PaintHudIcon(name, layers, u, v);
@@ -457,7 +454,7 @@ SpritePtr MarbleArt::HudIcon(const std::string& name) {
 SpritePtr MarbleArt::HoleMouth(const std::string& name, Color rim) {
     return Cached(name, [&] {
         constexpr int size = 96;
-        auto texture = Paint(size, name, [&](float u, float v, int px, int py) {
+        auto texture = Paint(size, name, [=](float u, float v, int px, int py) {
             const float r = std::sqrt(u * u + v * v);
             if (r >= 1) return Color::Clear();
             if (r < 0.62f) return Mix(Color{0.02f, 0.02f, 0.03f, 1}, Color{0.12f, 0.1f, 0.1f, 1}, r / 0.62f);
@@ -488,7 +485,7 @@ std::shared_ptr<Texture2D> MarbleArt::PathBand() {
 SpritePtr MarbleArt::Board(Color colour) {
     return Cached("Board", [&] {
         constexpr int size = 64;
-        auto texture = Paint(size, "Board", [&](float u, float v, int px, int py) {
+        auto texture = Paint(size, "Board", [=](float u, float v, int px, int py) {
             const float fade = 1 - 0.35f * std::min(1.f, (u * u + v * v) * 0.5f);
             const float grain = 0.94f + 0.06f * Noise(px, py);
             return Color{colour.r * fade * grain, colour.g * fade * grain, colour.b * fade * grain, 1};

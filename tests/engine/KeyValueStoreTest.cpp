@@ -171,6 +171,31 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideAndTheStoreWorks) {
     }
 }
 
+// A store that does not wait for the disk (a simulated run's) is made, checked and read like
+// any other: a new file becomes a store, a text file is moved aside.
+TEST_F(KeyValueStoreTest, AStoreThatDoesNotWaitForTheDiskIsMadeAndCheckedLikeAnother) {
+    {
+        KeyValueStore store(dir.str(), KeyValueStore::DefaultFileName, KeyValueStore::Sync::Off);
+        EXPECT_TRUE(store.persistent());
+        store.SetInt("lives", 4);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(KeyValueStore(dir.str()).GetInt("lives"), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove(entry.path());
+    WriteFile(File(), "not a database");
+    {
+        KeyValueStore store(dir.str(), KeyValueStore::DefaultFileName, KeyValueStore::Sync::Off);
+        EXPECT_TRUE(store.persistent());
+        store.SetInt("fresh", 7);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(log.CountContaining("moved aside", engine::LogLevel::Error), 1);
+    EXPECT_EQ(MovedAside(dir).size(), 1u);
+    EXPECT_EQ(KeyValueStore(dir.str()).GetInt("fresh"), 7);
+}
+
 // What a process killed while making its store can leave: our header and no table yet.
 TEST_F(KeyValueStoreTest, AStoreKilledWhileItWasMadeIsMadeAgainWithoutComplaint) {
     {

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -547,6 +551,74 @@ std::vector<float> RunScene(bool offscreen) {
         }
     } run(offscreen);
     return run.Go();
+}
+
+// Generated art is painted on the first use of its pixels, once, whoever asks first; an edit
+// made after that first use stays.
+TEST(PaintedPictures, PaintedOnceOnTheFirstUseOfTheirPixels) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    auto make = [&] {
+        return Texture2D::CreatePainted(5, 3, "Painted", [calls](int x, int y) {
+            ++*calls;
+            return Color32{static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 70), 9, 255};
+        });
+    };
+    struct Use {
+        const char* name;
+        std::function<Color32(Texture2D&)> first;  // the first access, then the pixel at (4, 2)
+    };
+    const std::string png = (std::filesystem::temp_directory_path() / "marble-painted-test.png").string();
+    const Use uses[] = {
+        {"GetPixel", [](Texture2D& t) { return t.GetPixel(4, 2); }},
+        {"surface",
+         [](Texture2D& t) {
+             const auto* px = static_cast<const uint8_t*>(t.surface()->pixels) + 2 * t.surface()->pitch + 16;
+             return Color32{px[0], px[1], px[2], px[3]};
+         }},
+        {"SavePng",
+         [&](Texture2D& t) {
+             EXPECT_TRUE(t.SavePng(png));
+             auto back = Texture2D::FromSurface(IMG_Load(png.c_str()));
+             return back ? back->GetPixel(4, 2) : Color32{};
+         }},
+        {"SetPixel elsewhere",
+         [](Texture2D& t) {
+             t.SetPixel(0, 0, kRed);
+             EXPECT_EQ(t.GetPixel(0, 0).r, 255);
+             EXPECT_EQ(t.GetPixel(0, 0).g, 0);
+             return t.GetPixel(4, 2);
+         }},
+    };
+    for (const auto& use : uses) {
+        *calls = 0;
+        auto texture = make();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), 5);
+        EXPECT_EQ(texture->height(), 3);
+        EXPECT_EQ(*calls, 0) << use.name;
+        const Color32 c = use.first(*texture);
+        EXPECT_EQ(*calls, 15) << use.name;
+        EXPECT_EQ(c.r, 160) << use.name;
+        EXPECT_EQ(c.g, 140) << use.name;
+        EXPECT_EQ(c.b, 9) << use.name;
+        texture->SetPixel(1, 1, kBlue);
+        EXPECT_EQ(texture->GetPixel(1, 1).b, 255) << use.name;
+        EXPECT_EQ(texture->GetPixel(1, 1).r, 0) << use.name;
+        EXPECT_EQ(*calls, 15) << use.name;
+    }
+    std::filesystem::remove(png);
+
+    *calls = 0;
+    auto shared = make();
+    std::vector<std::thread> readers;
+    std::atomic<int> wrong{0};
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&] {
+            if (shared->GetPixel(2, 1).r != 80 || shared->GetPixel(2, 1).g != 70) ++wrong;
+        });
+    for (auto& r : readers) r.join();
+    EXPECT_EQ(*calls, 15);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(RendererIndependence, SameStateWithEveryRenderer) {

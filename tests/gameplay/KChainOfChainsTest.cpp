@@ -7,6 +7,7 @@
 
 #include "gameplay/KBall.h"
 #include "gameplay/KBallPool.h"
+#include "gameplay/KHighlighterLineShooter.h"
 #include "gameplay/KRechainer.h"
 #include "support/MarbleLevelFixture.h"
 #include "support/PathFixtures.h"
@@ -308,3 +309,32 @@ TEST_F(KChainOfChainsTest, NoMatchAtAJointJoinsTheChains) {
 }
 
 }  // namespace
+
+// The aiming line ends at the nearest marble whose centre lies within the hit radius of the
+// ray's point at the marble's distance; a marble within the radius on each axis but not in
+// distance is missed, and one behind the shooter too.
+TEST_F(KChainOfChainsTest, TheAimingLineEndsAtTheNearestMarbleWithinItsRadius) {
+    KLevelPath* path = AddPath(std::vector<KLevelPath::PathPoint>(2000, {0, 50, 0}));
+    auto chain = AddChain(path, 100, {KBallType::red, KBallType::blue});
+    KBall* a = chain->First()->Value();
+    KBall* b = chain->First()->Next()->Value();
+    constexpr float kMiss = KHighlighterLineShooter::noHitLength;
+    struct Case {
+        Vector3 a, b;
+        float end;  // along the ray
+    } cases[] = {
+        {{0, 0.2f, 0}, {0, 50, 0}, 0.2f},              // off the ray by 0.28 at its distance
+        {{0, 0.25f, 0}, {0, 50, 0}, kMiss},            // 0.25 on each axis, 0.35 away
+        {{3, 0.31f, 0}, {2, 0.3f, 0}, std::sqrt(4.09f)},  // the nearer of two
+        {{3, 0, 0}, {5, 0, 0}, 3},
+        {{2, 0.4f, 0}, {0, 50, 0}, kMiss},
+        {{-2, 0, 0}, {0, 50, 0}, kMiss},  // behind
+    };
+    for (const auto& c : cases) {
+        a->transform().SetPosition(c.a);
+        b->transform().SetPosition(c.b);
+        const Vector3 end = KHighlighterLineShooter::LineEnd({0, 0, 0}, {1, 0, 0});
+        EXPECT_NEAR(end.x, c.end, 1e-5f) << c.a.x << "," << c.a.y << " / " << c.b.x << "," << c.b.y;
+        EXPECT_EQ(end.y, 0);
+    }
+}

@@ -16,15 +16,12 @@ namespace {
 // Coverage of a pixel by a shape given its signed distance (negative inside), for soft edges.
 float Coverage(float distance) { return Mathf::Clamp01(0.5f - distance); }
 
-std::shared_ptr<Texture2D> Paint(int w, int h, const std::string& name, const std::function<float(float, float)>& dist) {
-    auto tex = Texture2D::Create(w, h, name);
-    if (!tex) return nullptr;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float a = Coverage(dist(x + 0.5f, y + 0.5f));
-            tex->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))});
-        }
-    return tex;
+// Painted when first drawn.
+std::shared_ptr<Texture2D> Paint(int w, int h, const std::string& name, std::function<float(float, float)> dist) {
+    return Texture2D::CreatePainted(w, h, name, [dist = std::move(dist)](int x, int y) {
+        float a = Coverage(dist(x + 0.5f, y + 0.5f));
+        return Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))};
+    });
 }
 
 std::mutex g_shapesMutex;

@@ -45,6 +45,27 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, std::string 
     return std::shared_ptr<Texture2D>(new Texture2D(s, std::move(name)));
 }
 
+std::shared_ptr<Texture2D> Texture2D::CreatePainted(int width, int height, std::string name,
+                                                    std::function<Color32(int, int)> pixel) {
+    auto texture = Create(width, height, std::move(name));
+    if (texture) texture->painter_ = std::move(pixel);
+    return texture;
+}
+
+void Texture2D::PaintNow() const {
+    for (int y = 0; y < height_; ++y) {
+        auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        for (int x = 0; x < width_; ++x) {
+            const Color32 c = painter_(x, y);
+            uint8_t* p = row + x * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    }
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -92,6 +113,7 @@ void Texture2D::ClearCache() {
 
 Color32 Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    Ready();
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
     const uint8_t* p = row + x * 4;
     return {p[0], p[1], p[2], p[3]};
@@ -99,6 +121,7 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Ready();
     auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
     uint8_t* p = row + x * 4;
     p[0] = c.r;
@@ -112,6 +135,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 namespace engine {
 
 bool Texture2D::SavePng(const std::string& path) const {
+    Ready();
     if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
         Log::Error("Texture " + name_ + ": cannot write " + path + (surface_ ? std::string(": ") + IMG_GetError() : ""));
         return false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/render/Color32.h"
@@ -17,6 +19,11 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
 public:
     // A blank (transparent) picture.
     static std::shared_ptr<Texture2D> Create(int width, int height, std::string name = {});
+    // A picture whose pixel (x, y) is `pixel(x, y)`, painted on the first use of its pixels
+    // (surface, GetPixel, SetPixel, SavePng): a headless run never draws most generated art.
+    // `pixel` must give the same colour whenever it is asked.
+    static std::shared_ptr<Texture2D> CreatePainted(int width, int height, std::string name,
+                                                    std::function<Color32(int x, int y)> pixel);
     // Takes ownership of `surface` (converted to RGBA if needed); nullptr on failure.
     static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface, std::string name = {});
     // An image file from assets ("Sprites/ball_red", extension optional), cached by path. A
@@ -33,7 +40,10 @@ public:
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
     uint32_t version() const { return version_; }
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const {
+        Ready();
+        return surface_;
+    }
 
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
@@ -44,7 +54,14 @@ public:
 
 private:
     Texture2D(SDL_Surface* surface, std::string name);
+    void Ready() const {
+        if (painter_) std::call_once(painted_, [this] { PaintNow(); });
+    }
+    void PaintNow() const;
     SDL_Surface* surface_ = nullptr;
+    // Set once, before the texture is shared; the colours it gives are written on first use.
+    std::function<Color32(int, int)> painter_;
+    mutable std::once_flag painted_;
     int width_ = 0, height_ = 0;
     std::string name_;
     uint64_t id_ = 0;
