@@ -259,6 +259,8 @@ TEST(DamagedLevelTest, ALevelThatCannotBePlayedIsNeitherStartedNorMadeCurrentAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A level read by an earlier test must be read again from the damaged copy.
+        KLevel::cachedLevels.clear();
         AssetsCopy copy;
         if (c.damage)
             std::ofstream(copy.File(c.file), std::ios::trunc) << c.damage;
