@@ -877,27 +877,31 @@ bool KChainOfChains::PullBack(const std::shared_ptr<KChain>& previous, KChain& c
 }
 
 void KChainOfChains::SetSpeedByGameFlow() {
-    auto chains = ToArray();
-    if (chains.empty()) return;
-    const size_t count = chains.size();
-    if (KMain::gameFlow == KMain::GameFlow::BACKWARD && count > 1 &&
-        chains.back()->causeOfMovement == Cause::BALLINSERTING) {
+    // Read in place: setting speeds adds or removes no chain.
+    static const std::shared_ptr<KChain> kNone;
+    ChainNode* first = First();
+    if (!first) return;
+    ChainNode* last = Last();
+    if (KMain::gameFlow == KMain::GameFlow::BACKWARD && first != last &&
+        last->Value()->causeOfMovement == Cause::BALLINSERTING) {
         // The rear of the inserting chain runs back instead of it.
-        chains[count - 2]->SetSetSpeedBackward(BackwardGoal());
-        for (size_t i = count - 2; i-- > 0;) {
-            KChain& chain = *chains[i];
+        ChainNode* rear = last->Previous();
+        rear->Value()->SetSetSpeedBackward(BackwardGoal());
+        for (ChainNode* node = rear->Previous(); node; node = node->Previous()) {
+            KChain& chain = *node->Value();
             if (!chain.IsSimpleMovement()) continue;
-            if (!PullBack(i > 0 ? chains[i - 1] : nullptr, chain)) chain.SetStop();
+            ChainNode* previous = node->Previous();
+            if (!PullBack(previous ? previous->Value() : kNone, chain)) chain.SetStop();
         }
         return;
     }
     const bool backward = KMain::gameFlow == KMain::GameFlow::BACKWARD;
-    for (size_t i = 0; i < count; ++i) {
-        KChain& chain = *chains[i];
+    for (ChainNode* node = first; node; node = node->Next()) {
+        KChain& chain = *node->Value();
         if (!chain.IsSimpleMovement()) continue;
-        if (PullBack(i > 0 ? chains[i - 1] : nullptr, chain)) continue;
-        const bool moves =
-            KMain::gameFlow != KMain::GameFlow::STANDING && (backward ? i == count - 1 : i == 0);
+        ChainNode* previous = node->Previous();
+        if (PullBack(previous ? previous->Value() : kNone, chain)) continue;
+        const bool moves = KMain::gameFlow != KMain::GameFlow::STANDING && (backward ? node == last : node == first);
         if (moves)
             SetMovingChainSpeed(chain);
         else

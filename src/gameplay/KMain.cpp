@@ -649,9 +649,10 @@ float KMain::GetMaxPositionOfLastBallInPathPercentage() const {
 }
 
 bool KMain::AreAllChainsSimpleMovement() const {
+    // Read in place: asking changes nothing.
     for (auto* path : Paths())
-        for (const auto& chain : path->chainOfAllBalls->ToArray())
-            if (!chain->IsSimpleMovement()) return false;
+        for (auto* node = path->chainOfAllBalls->First(); node; node = node->Next())
+            if (!node->Value()->IsSimpleMovement()) return false;
     return true;
 }
 
