@@ -101,7 +101,9 @@ void App::RunFrame() {
     t.realtime = now;
     t.inFrame = true;
 
-    world_.ApplyPendingSceneLoad();
+    // A new scene's fixed steps start from its first frame: the part-step left over from the
+    // frames before it (how many there were depends on loads and answers) must not move them.
+    if (world_.ApplyPendingSceneLoad()) accumulator_ = 0;
 
     auto& input = Input::mutableState();
     input.BeginFrame();

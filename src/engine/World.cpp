@@ -114,8 +114,8 @@ bool World::RequestSceneLoad(const std::string& name) {
     return true;
 }
 
-void World::ApplyPendingSceneLoad() {
-    if (pendingScene_.empty()) return;
+bool World::ApplyPendingSceneLoad() {
+    if (pendingScene_.empty()) return false;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
 
@@ -139,6 +139,7 @@ void World::ApplyPendingSceneLoad() {
             Log::Error("A scene-loaded handler threw: " + std::string(ex.what()));
         }
     }
+    return true;
 }
 
 uint64_t World::AddSceneLoaded(SceneManager::LoadedHandler handler) {

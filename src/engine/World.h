@@ -39,7 +39,8 @@ public:
     bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
     bool RequestSceneLoad(const std::string& name);
     bool HasPendingSceneLoad() const { return !pendingScene_.empty(); }
-    void ApplyPendingSceneLoad();
+    // True when a scene was swapped in.
+    bool ApplyPendingSceneLoad();
     uint64_t AddSceneLoaded(SceneManager::LoadedHandler handler);
     void RemoveSceneLoaded(uint64_t token);
 

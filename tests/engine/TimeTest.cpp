@@ -84,4 +84,23 @@ TEST_F(Timing, StallIsCutToMaximumDeltaTime) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 5.0, 1e-9);
 }
 
+// How a scene's fixed steps fall among its frames must not hang on how many frames ran before
+// it: a recorded level plays by frames, and the frames before it vary with loads and answers.
+TEST_F(Timing, ASceneCountsItsFixedStepsFromItsFirstFrame) {
+    for (int before = 0; before < 6; ++before) {
+        testsupport::TempDir dir;
+        App local;
+        StepCounter* counter = nullptr;
+        SceneManager::Register("counted", [&](Scene&) { counter = GameObject::Create("c")->AddComponent<StepCounter>(); });
+        for (int i = 0; i < before; ++i) local.Step(1.0 / 60);
+        SceneManager::LoadScene("counted");
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            local.Step(1.0 / 30);
+            steps.push_back(counter ? counter->steps : -1);
+        }
+        EXPECT_EQ(steps, (std::vector<int>{1, 3, 5, 6, 8, 10})) << before << " frames before";
+    }
+}
+
 }  // namespace
