@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -12,7 +14,22 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "analytics/KAnalyticsController.h"
+#include "engine/World.h"
+#include "foundation/KGameSettingsTables.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/messages/ColorChaseStreakMessage.h"
+#include "foundation/messages/PlayButtonPressedMessage.h"
+#include "foundation/messages/PopupLevelPlayOpenedMessage.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
+#include "foundation/messages/ShooterSelectedMessage.h"
+#include "gameplay/specials/boosters/PreLevelBoosterButton.h"
+#include "levelflow/tutorials/TutorialManager.h"
+#include "liveops/LiveOpsService.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/ui/HalloweenGhostsFade.h"
+#include "shop/AdPlacement.h"
+#include "shop/AdsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
@@ -151,6 +168,39 @@ bool IsSpecialLevel(int32_t level) {
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
 
+void PlaySound(const char* name) {
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(name, 1, 1);
+}
+
+void SetShown(const engine::Handle<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+// The chakra advertisement and the free booster gifts start after the first levels.
+constexpr int32_t kChakraAdAfterLevel = 30;
+constexpr const char* kInterstitialPlace = "levelPlayClose";
+constexpr const char* kGiftPlace = "gifts_at_start";
+constexpr float kGiftDelaySeconds = 0.25f;
+// The live op of the colour chase, under its class name.
+constexpr const char* kColorChaseKey = "ColorChase";
+
+bool IsColorChaseActive() {
+    LiveOpsService* service = LiveOpsService::Instance();
+    const LiveOps<>* chase = service ? service->GetLiveOpsByKey(kColorChaseKey) : nullptr;
+    return chase && LiveOps<>::IsActiveConfig(chase->BaseConfig());
+}
+
+// The level a chakra fill is kept under: the level's start looks it up by the arena level index
+// in the arena.
+int32_t ChakraFillLevel() { return KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex : KPopupLevelPlay::numberOfLevel; }
+
+// The chakra fill bought for this level: in the arena it is kept under the arena level index.
+bool IsChakraCharged(int32_t level, bool arena) {
+    for (const LevelDataChakra& fill : KPlayerPrefs::GetChakraChargeStartFill())
+        if (fill.Arena == arena && fill.Level == level) return true;
+    return false;
+}
+
 }  // namespace
 
 void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
@@ -175,7 +225,34 @@ void KPopupLevelPlay::Awake() {
 
 void KPopupLevelPlay::OnEnable() {
     isPopupOnScreen = true;
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Subscribe(this, &KPopupLevelPlay::OnPlayButtonPressed);
+    bus.Subscribe(this, &KPopupLevelPlay::OnShooterSelected);
+    bus.Subscribe(this, &KPopupLevelPlay::OnColorChaseStreak);
     if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
+}
+
+void KPopupLevelPlay::OnDisable() {
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnPlayButtonPressed);
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnShooterSelected);
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnColorChaseStreak);
+}
+
+void KPopupLevelPlay::OnPlayButtonPressed(const PlayButtonPressedMessage&) { PlayButtonAction(); }
+
+void KPopupLevelPlay::OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message) {
+    CheckChakraAd(message.premium);
+}
+
+void KPopupLevelPlay::OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message) {
+    if (message.WinStreak <= 1 || multiplierIcons.empty()) return;
+    // A streak beyond the last picture shows the highest multiplier.
+    const size_t index = std::min(static_cast<size_t>(message.WinStreak - 2), multiplierIcons.size() - 1);
+    if (auto* image = colorChaseMultiplier.get()) {
+        image->SetSprite(multiplierIcons[index]);
+        image->gameObject().SetActive(true);
+    }
 }
 
 std::string KPopupLevelPlay::EntranceState() const {
@@ -199,6 +276,7 @@ void KPopupLevelPlay::LevelTypeInfo(LevelType type) {
 }
 
 void KPopupLevelPlay::OnShow(const Parameters& params) {
+    SetShown(chakraChargedIndicator, false);
     const std::string scene = KSceneLoading::GetActiveScene();
     if (scene == "SceneArena")
         KArenaData::arenaPlaying = true;
@@ -225,9 +303,114 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
         title = KLocalization::Get("pop_level_play_level") + " " +
                 std::to_string(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
     if (auto* text = levelNum.get()) text->SetText(title);
+    SetShown(masterLevelFrame, _masterLevel);
+    SetShown(masterLevelInfoAddOn, _masterLevel);
+    if (auto* button = masterLevelInfoButton.get()) button->gameObject().SetActive(_masterLevel);
     if (auto* boosters = boosterRoot.get()) boosters->SetHard(isHardLvl);
     if (auto* shooters = shooterRoot.get()) shooters->SetHard(isHardLvl);
     if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
+    if (!KArenaData::arenaPlaying) CheckPrelevels();
+    if (KGameSettings::Skin == KSpecialSkinEdition::SkinType::HALLOWEEN && engine::World::HasCurrent())
+        if (auto* fader = engine::World::Current().FindObjectOfType<HalloweenGhostsFade>())
+            ghostsFader = fader->handle<HalloweenGhostsFade>();
+    CheckChakraAd(false);
+    if (IsColorChaseActive()) CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PopupLevelPlayOpenedMessage{});
+}
+
+void KPopupLevelPlay::CheckPrelevels() {
+    const auto& unlocks = KGameSettings::minLevelsPreLevelBoosters();
+    int32_t highest = 0;
+    for (const auto& [type, level] : unlocks) highest = std::max(highest, level);
+    if (numberOfLevel > highest) return;
+    const bool arena = KArenaData::arenaPlaying;
+    for (const PreLevelBoosterActiveData& active : KPlayerPrefs::GetPreLevelBoostersActivated())
+        if (active.Level == numberOfLevel && active.Arena == arena) return;
+    PreLevelBoosterAddon* boosters = prelevelBoosters.get();
+    for (const auto& [type, level] : unlocks) {
+        if (level != numberOfLevel) continue;
+        engine::Handle<PreLevelBoosterButton> button;
+        std::string tutorial;
+        switch (type) {
+            case PreLevelBoosterType::RainbowRush:
+                tutorial = "booster6";
+                if (boosters) button = boosters->bomb;
+                break;
+            case PreLevelBoosterType::MineField:
+                tutorial = "booster5";
+                if (boosters) button = boosters->mines;
+                break;
+            case PreLevelBoosterType::ChakraCharge:
+                tutorial = "booster4";
+                if (boosters) button = boosters->chakra;
+                break;
+            default:
+                continue;
+        }
+        StartCoroutine(DelayedGift(std::move(tutorial), type, button));
+    }
+}
+
+engine::Routine KPopupLevelPlay::DelayedGift(std::string tutorialName, PreLevelBoosterType type,
+                                             engine::Handle<PreLevelBoosterButton> button) {
+    if (KPlayerPrefs::GetPLBTutorial(tutorialName)) co_return;
+    KPlayerPrefs::SetPLBTutorial(tutorialName);
+    // Only a player moving on reaches the unlock level for the first time; a replay gets nothing.
+    const int32_t scored = KPlayer::GetLevelScoresCount();
+    if (KMetaData::CurrentLevel() < scored) co_return;
+    co_await engine::WaitForSeconds(kGiftDelaySeconds);
+    KPlayer::UpdatePlayerBoosters(type, 1, scored, kGiftPlace, false);
+    if (auto* popups = Popups())
+        popups->ShowPopupOver(PopupType::PopupInfoBoosters, {tutorialName, button});
+}
+
+void KPopupLevelPlay::CheckChakraAd(bool premium) {
+    const bool arena = KArenaData::arenaPlaying;
+    const bool pastTheStart =
+        arena ? KPlayer::GetLevelScoresCount() > kChakraAdAfterLevel : numberOfLevel > kChakraAdAfterLevel;
+    const bool allowedHere = arena || !KGameSettingsTables::tutorialLevels().contains(numberOfLevel);
+    const bool charged = IsChakraCharged(ChakraFillLevel(), arena);
+    AdsManager* ads = AdsManager::Instance();
+    const bool adReady = ads && ads->IsAdReady<ChakraAd>(true);
+    SetShown(chakraAdRoot, pastTheStart && allowedHere && (charged || adReady) && !premium);
+    SetShown(chakraChargedIndicator, charged);
+    SetShown(chakraAdReadyIndicator, !charged);
+    if (auto* button = chakraAdButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self = handle<KPopupLevelPlay>()] {
+            KPopupLevelPlay* popup = self.get();
+            if (!popup || IsChakraCharged(ChakraFillLevel(), KArenaData::arenaPlaying)) return;
+            if (AdsManager* manager = AdsManager::Instance())
+                manager->PlayAd<ChakraAd>(PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ChakraAdCallback), true,
+                                          "chakra");
+        });
+    }
+}
+
+void KPopupLevelPlay::ChakraAdCallback() {
+    const bool arena = KArenaData::arenaPlaying;
+    std::vector<LevelDataChakra> fills = KPlayerPrefs::GetChakraChargeStartFill();
+    fills.push_back({ChakraFillLevel(), arena, 1.0f});
+    KPlayerPrefs::SetChakraChargeStartFill(fills);
+    SetShown(chakraChargedIndicator, true);
+    SetShown(chakraAdReadyIndicator, false);
+    if (auto* analytics = KAnalyticsController::Instance()) analytics->EvAdWatched("chakra_fill", 0, "ChakraFill");
+}
+
+void KPopupLevelPlay::PreLevelBoostersInfo() {
+    FadeGhosts("Out");
+    if (auto* popups = Popups()) popups->ShowPopupOver(PopupType::PopupPreLevelBoostersInfo);
+}
+
+void KPopupLevelPlay::FadeGhosts(const std::string& inOut) {
+    if (auto* fader = ghostsFader.get()) fader->FadeGhosts(inOut);
+}
+
+std::string KPopupLevelPlay::FloatSecondsToTimeFormat(float seconds) {
+    if (seconds < 0 || std::isnan(seconds)) return "0";
+    const auto total = static_cast<long long>(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, seconds > 600 ? "%02lld:%02lld" : "%lld:%02lld", total / 60, total % 60);
+    return text;
 }
 
 void KPopupLevelPlay::PlayButtonAction() {
@@ -238,7 +421,12 @@ void KPopupLevelPlay::PlayButtonAction() {
         if (popups) popups->ShowPopupNow(PopupType::PopupMoreLives, {numberOfLevel}, true);
         return;
     }
+    if (leaving_) return;
     PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::BtnGoToGameScene));
+    PlaySound("Click1");
+    PlaySound("PopupClose");
+    if (auto* tutorials = TutorialManager::Instance())
+        tutorials->TutorialIsOn = numberOfLevel == TutorialManager::kTutorialIsOnLevel;
 }
 
 void KPopupLevelPlay::BtnGoToGameScene() {
@@ -265,12 +453,19 @@ void KPopupLevelPlay::ClosePopup() {
     } else {
         PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::LoadMap));
     }
+    FadeGhosts("Out");
 }
 
 void KPopupLevelPlay::LoadMap() {
     RemoveSelf();
-    // Opened over a level: leaving it goes back to where levels are chosen.
-    KSceneLoading::LoadScene(KArenaData::arenaPlaying ? "SceneArena" : "HomescreenScene");
+    const bool arena = KArenaData::arenaPlaying;
+    // Opened over a level: leaving it goes back to where levels are chosen, and the popup that
+    // opened this one (the level failed popup) goes with the level.
+    KSceneLoading::LoadScene(arena ? "SceneArena" : "HomescreenScene", [] {
+        if (auto* popups = Popups(); popups && popups->IsAnyPopupOpened()) popups->HidePopup();
+    });
+    if (!arena)
+        if (AdsManager* ads = AdsManager::Instance()) ads->CheckAndPlayAd<InterstitialAd>({}, false, kInterstitialPlace);
 }
 
 void KPopupLevelPlay::RemoveSelf() {

@@ -3,8 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -15,6 +19,14 @@
 #include "map/hud/BoosterRootDifficultyChange.h"
 #include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
+
+class HalloweenGhostsFade;
+class PreLevelBoosterButton;
+struct PlayButtonPressedMessage;
+namespace CustomEventSystem {
+struct ShooterSelectedMessage;
+struct ColorChaseStreakMessage;
+}  // namespace CustomEventSystem
 
 // The popup between choosing a level and playing it: the level's number and type, the pre-level
 // boosters and the shooter carousel, and a Play button that starts the level, or asks for lives
@@ -40,6 +52,7 @@ public:
     void Hide() override { ClosePopup(); }
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     // The end of an out state: runs what the leaving path chose.
     void OnEndAnimation() override;
     void OnDestroy() override { isPopupOnScreen = false; }
@@ -57,6 +70,18 @@ public:
     std::string EntranceState() const;
     std::string ExitState() const;
 
+    // The first pre-level booster of a kind is free on the level where that kind unlocks: a gift
+    // and its booster information, once.
+    void CheckPrelevels();
+    // The chakra-charge advertisement offer for the level shown; a premium shooter hides it.
+    void CheckChakraAd(bool premium);
+    // The chakra advertisement was watched: the level starts with a full chakra meter.
+    void ChakraAdCallback();
+    // The pre-level boosters' information, over this popup.
+    void PreLevelBoostersInfo();
+    // "0" below zero, else "m:ss" up to ten minutes and "mm:ss" above.
+    static std::string FloatSecondsToTimeFormat(float seconds);
+
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Text> levelNum;
     engine::Handle<engine::Text> okButtonText;
@@ -69,6 +94,20 @@ public:
     // The booster and shooter panels, in the hard look for a hard level.
     engine::Handle<BoosterRootDifficultyChange> boosterRoot;
     engine::Handle<ShooterRootDifficultyChange> shooterRoot;
+    // The chakra-charge advertisement: its button, the offer and its charged and ready marks.
+    engine::Handle<engine::Button> chakraAdButton;
+    engine::Handle<engine::GameObject> chakraAdRoot;
+    engine::Handle<engine::GameObject> chakraChargedIndicator;
+    engine::Handle<engine::GameObject> chakraAdReadyIndicator;
+    // Shown only for a master level.
+    engine::Handle<engine::Button> masterLevelInfoButton;
+    engine::Handle<engine::GameObject> masterLevelFrame;
+    engine::Handle<engine::GameObject> masterLevelInfoAddOn;
+    // The colour chase's win-streak multiplier; `multiplierIcons[0]` is a streak of 2.
+    engine::Handle<engine::Image> colorChaseMultiplier;
+    std::vector<engine::SpritePtr> multiplierIcons;
+    // The Halloween ghosts, found in the scene while that skin is on.
+    engine::Handle<HalloweenGhostsFade> ghostsFader;
     bool isHardLvl = false;
     bool _masterLevel = false;
     // What runs when the current out state ends.
@@ -78,5 +117,11 @@ private:
     // Plays the exit state; its end runs `action`.
     void PlayOut(std::function<void()> action);
     void RemoveSelf();
+    engine::Routine DelayedGift(std::string tutorialName, PreLevelBoosterType type,
+                                engine::Handle<PreLevelBoosterButton> button);
+    void FadeGhosts(const std::string& inOut);
+    void OnPlayButtonPressed(const PlayButtonPressedMessage&);
+    void OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message);
+    void OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message);
     bool leaving_ = false;
 };
