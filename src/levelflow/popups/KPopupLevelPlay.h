@@ -79,6 +79,8 @@ public:
     void ChakraAdCallback();
     // The pre-level boosters' information, over this popup.
     void PreLevelBoostersInfo();
+    // "In" or "Out" to the Halloween ghosts, when they are there.
+    void FadeGhosts(const std::string& inOut);
     // "0" below zero, else "m:ss" up to ten minutes and "mm:ss" above.
     static std::string FloatSecondsToTimeFormat(float seconds);
 
@@ -119,7 +121,6 @@ private:
     void RemoveSelf();
     engine::Routine DelayedGift(std::string tutorialName, PreLevelBoosterType type,
                                 engine::Handle<PreLevelBoosterButton> button);
-    void FadeGhosts(const std::string& inOut);
     void OnPlayButtonPressed(const PlayButtonPressedMessage&);
     void OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message);
     void OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message);
