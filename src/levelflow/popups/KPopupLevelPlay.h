@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,10 @@
 #include "map/hud/BoosterRootDifficultyChange.h"
 #include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
+#include "shell/ui/HalloweenGhostsFade.h"
+
+class MinesLuckyStreakPlayRoot;
+class ReJCdoubleBoosterCardSkinController;
 
 // The popup between choosing a level and playing it: the level's number and type, the pre-level
 // boosters and the shooter carousel, and a Play button that starts the level, or asks for lives
@@ -27,6 +34,10 @@ public:
     static inline bool isPopupOnScreen = false;
 
     static void RegisterTemplate();
+    // The template's panel and its widgets under `root` (KPopupLevelPlayTemplate.cpp).
+    static void BuildTemplate(engine::GameObject& root);
+    // "0" below zero, "m:ss" up to ten minutes, "mm:ss" above.
+    static std::string FloatSecondsToTimeFormat(float seconds);
     // How Play starts a level when the game gives one (it checks that the level can be played
     // first); else the level scene is loaded for it directly.
     static inline std::function<void(int32_t)> startLevel;
@@ -74,9 +85,43 @@ public:
     // What runs when the current out state ends.
     std::function<void()> bAction;
 
+    // ---- The template's panels (KPopupLevelPlayTemplate.cpp) ----
+    // The four buttons' listeners; the connect button follows the sign-in once a second.
+    void SetButtons();
+    // The play button's caption: "retry" after a lost level, else "play".
+    void SetPlayCaption(bool retry);
+    // The panels that follow the level shown: its stars, its time on a timed level, the master
+    // objects, the hard look of the frame, the lucky-streak panel and the double-booster card.
+    void ShowLevelPanels();
+    // The colour chase's win streak: the badge for 2 and more.
+    void ShowColorChaseMultiplier(int32_t winStreak);
+
+    engine::Handle<engine::Button> fbConnectButton;
+    engine::Handle<engine::Button> masterLevelInfoButton;
+    // Opens the pre-level boosters' information.
+    engine::Handle<engine::Button> preLevelBoostersInfoButton;
+    engine::Handle<engine::GameObject> masterLevelFrame;
+    engine::Handle<engine::GameObject> masterLevelInfoAddOn;
+    // The stars stored for the level, left to right.
+    std::array<engine::Handle<engine::Image>, 3> levelStars;
+    engine::SpritePtr starFull, starEmpty;
+    // The time of a timed level.
+    engine::Handle<engine::Text> timeText;
+    // The frame's image, in the hard look on a hard level.
+    engine::Handle<engine::Image> frameImage;
+    engine::Handle<engine::Image> colorChaseMultiplier;
+    // For win streaks of 2, 3, ...
+    std::vector<engine::SpritePtr> multiplierIcons;
+    // Only while the Halloween skin is on.
+    engine::Handle<HalloweenGhostsFade> ghostsFader;
+    engine::Handle<MinesLuckyStreakPlayRoot> minesLuckyStreakRoot;
+    engine::Handle<ReJCdoubleBoosterCardSkinController> reJcDoubleBoosterCard;
+    bool fbLoggedIn = false;
+
 private:
     // Plays the exit state; its end runs `action`.
     void PlayOut(std::function<void()> action);
     void RemoveSelf();
     bool leaving_ = false;
+    engine::RoutineHandle connectCheck_;
 };
