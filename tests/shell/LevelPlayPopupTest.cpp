@@ -560,13 +560,9 @@ TEST_F(LevelPlayPopupTest, TheColourChaseHearsOfTheOpeningAndItsStreakShowsTheMu
     EXPECT_EQ(openings, 1);
     service->liveOps.clear();
 
-    // The multiplier is the template's, built hidden; a streak of 2 is its first picture.
-    if (!popup->colorChaseMultiplier) {
-        engine::GameObject* object = engine::GameObject::Create("ColorChaseMultiplier", &popup->gameObject());
-        popup->colorChaseMultiplier = object->AddComponent<engine::Image>()->handle<engine::Image>();
-    }
-    if (popup->multiplierIcons.empty())
-        for (int i = 0; i < 3; ++i) popup->multiplierIcons.push_back(engine::Sprite::Create(engine::Sprite::Square()->texture(), {0, 0, 1, 1}));
+    // A streak of 2 is the multiplier's first picture.
+    ASSERT_TRUE(popup->colorChaseMultiplier);
+    ASSERT_GE(popup->multiplierIcons.size(), 3u);
     engine::Image& multiplier = *popup->colorChaseMultiplier;
     multiplier.gameObject().SetActive(false);
     const auto& icons = popup->multiplierIcons;
@@ -617,7 +613,9 @@ TEST_F(LevelPlayPopupTest, TheBoostersInformationOpensOverThePopup) {
     EnterScene(Homescreen::kSceneName);
     KPopupLevelPlay* popup = Open({int32_t{12}});
     ASSERT_NE(popup, nullptr);
-    popup->PreLevelBoostersInfo();
+    engine::GameObject* info = popup->gameObject().FindChild("Panel/BoosterRoot/PreLevelBoostersInfoButton");
+    ASSERT_NE(info, nullptr);
+    info->GetComponent<engine::Button>()->onClick.Invoke();
     Frames(2);
     auto top = popups->popupStack.Top();
     ASSERT_TRUE(top);

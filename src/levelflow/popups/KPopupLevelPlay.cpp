@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
 #include "foundation/Extensions.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -30,21 +31,14 @@
 #include "shell/ui/HalloweenGhostsFade.h"
 #include "shop/AdPlacement.h"
 #include "shop/AdsManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/KMetaData.h"
-#include "gameplay/specials/shooters/CustomScroll.h"
-#include "gameplay/specials/shooters/ShooterSelectionRoot.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 #include "shell/startup/KSceneLoading.h"
 
-using engine::Color;
-using engine::Vector2;
 using engine::GameObject;
 using PopupType = KSingletonePopupController::PopupType;
 
@@ -52,103 +46,6 @@ namespace {
 
 constexpr const char* kTemplate = "PopupLevelPlay";
 constexpr const char* kLevelScene = "SceneGame";
-
-// The shooter for the level, picked in the carousel once shooters are offered.
-engine::SpritePtr PanelPicture(const std::string& name) {
-    return engine::Sprite::Load("Resources/Sprites/LevelStart/" + name);
-}
-
-engine::Image* PanelImage(GameObject& parent, const char* name, Vector2 size, Vector2 position) {
-    GameObject* object = GameObject::Create(name, &parent);
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// The boosters' strip above the buttons: its pictures follow the level's difficulty.
-void BuildBoosterRoot(GameObject& panel, KPopupLevelPlay& popup) {
-    GameObject* root = GameObject::Create("BoosterRoot", &panel);
-    auto* rt = root->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({440, 34});
-    rt->SetAnchoredPosition({0, -40});
-    auto* look = root->AddComponent<BoosterRootDifficultyChange>();
-    look->backgroundImage = PanelImage(*root, "Background", {440, 34}, {0, 0})->handle<engine::Image>();
-    look->titleImage = PanelImage(*root, "Title", {180, 22}, {0, 0})->handle<engine::Image>();
-    look->lightsImage = PanelImage(*root, "Lights", {26, 26}, {-200, 0})->handle<engine::Image>();
-    look->xCornerImage = PanelImage(*root, "XCorner", {24, 24}, {212, 12})->handle<engine::Image>();
-    look->background = PanelPicture("BoosterBackground");
-    look->backgroundHard = PanelPicture("BoosterBackgroundHard");
-    look->title = PanelPicture("BoosterTitle");
-    look->titleHard = PanelPicture("BoosterTitleHard");
-    look->lights = PanelPicture("BoosterLights");
-    look->lightsHard = PanelPicture("BoosterLightsHard");
-    look->xCorner = PanelPicture("BoosterXCorner");
-    look->xCornerHard = PanelPicture("BoosterXCornerHard");
-    look->SetHard(false);
-    popup.boosterRoot = look->handle<BoosterRootDifficultyChange>();
-}
-
-void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
-    if (!engine::Templates::Has(CustomScroll::TemplateName)) return;
-    GameObject* selection = GameObject::Create("ShooterSelectionRoot", &panel);
-    auto* rt = selection->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({480, 230});
-    rt->SetAnchoredPosition({0, 100});
-    selection->AddComponent<ShooterSelectionRoot>();
-    auto* look = selection->AddComponent<ShooterRootDifficultyChange>();
-    look->backgroundImage = PanelImage(*selection, "Background", {480, 230}, {0, 0})->handle<engine::Image>();
-    look->background = PanelPicture("ShooterBackground");
-    look->backgroundHard = PanelPicture("ShooterBackgroundHard");
-    look->SetHard(false);
-    popup.shooterRoot = look->handle<ShooterRootDifficultyChange>();
-    if (GameObject* carousel = engine::Templates::Instantiate(CustomScroll::TemplateName, selection))
-        carousel->transform().SetLocalScale({0.92f, 0.92f, 1});
-}
-
-// The three pre-level booster toggles under the booster strip.
-void BuildPreLevelBoosters(GameObject& panel, KPopupLevelPlay& popup) {
-    if (!engine::Templates::Has(PreLevelBoosterAddon::TemplateName)) return;
-    GameObject* addon = engine::Templates::Instantiate(PreLevelBoosterAddon::TemplateName, &panel);
-    if (!addon) return;
-    if (auto* rt = addon->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -140});
-    if (auto* component = addon->GetComponent<PreLevelBoosterAddon>())
-        popup.prelevelBoosters = component->handle<PreLevelBoosterAddon>();
-}
-
-void BuildLevelType(GameObject& panel, KPopupLevelPlay& popup) {
-    popup.levelTypeImage = PanelImage(panel, "LevelTypeImage", {56, 56}, {-200, 270})->handle<engine::Image>();
-    const char* names[] = {"LevelTypeNone", "LevelTypeDestroyAll", "LevelTypeTimed", "LevelTypeDragonfly", "LevelTypeBoss"};
-    for (size_t i = 0; i < popup.levelTypeSprites.size(); ++i) popup.levelTypeSprites[i] = PanelPicture(names[i]);
-}
-
-void Build(GameObject& root) {
-    auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelPlay>(root);
-    PlainPopupPanel look;
-    // Room for the shooter carousel between the level and the buttons.
-    look.size = {500, 680};
-    look.colour = Color::FromRGBA8(44, 60, 96);
-    look.lines = {{"LevelNum", 40, -50}, {"Description", 22, -92}};
-    look.buttons = {
-        {"ButtonPlay", KLocalization::Get("play"), 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelPlay::PlayButtonAction)},
-        {"ButtonClose", KLocalization::Get("close", true), -95, 170,
-         PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ClosePopup)}};
-    const PlainPopupPanel::Parts parts = look.Build(root);
-    popup->levelNum = parts.lines[0];
-    popup->descriptionText = parts.lines[1];
-    popup->okPopupButton = parts.buttons[0];
-    popup->closeButton = parts.buttons[1];
-    if (auto* button = parts.buttons[0].get())
-        if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>())
-            popup->okButtonText = label->handle<engine::Text>();
-    BuildBoosterRoot(*parts.panel, *popup);
-    BuildShooterSelection(*parts.panel, *popup);
-    BuildPreLevelBoosters(*parts.panel, *popup);
-    BuildLevelType(*parts.panel, *popup);
-    popup->popUpAnimator = PopupText::DefaultAnimator(root, kTemplate);
-}
 
 // Element 0 as a whole number, whatever number type the caller put there.
 std::optional<int32_t> LevelParameter(const Extensions::Parameters& params) {
@@ -203,7 +100,7 @@ bool IsChakraCharged(int32_t level, bool arena) {
 
 }  // namespace
 
-void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
+void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, BuildTemplate); }
 
 void KPopupLevelPlay::OpenWithNextPlayableLevel(bool showNext) {
     auto* popups = Popups();
@@ -246,13 +143,7 @@ void KPopupLevelPlay::OnShooterSelected(const CustomEventSystem::ShooterSelected
 }
 
 void KPopupLevelPlay::OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message) {
-    if (message.WinStreak <= 1 || multiplierIcons.empty()) return;
-    // A streak beyond the last picture shows the highest multiplier.
-    const size_t index = std::min(static_cast<size_t>(message.WinStreak - 2), multiplierIcons.size() - 1);
-    if (auto* image = colorChaseMultiplier.get()) {
-        image->SetSprite(multiplierIcons[index]);
-        image->gameObject().SetActive(true);
-    }
+    ShowColorChaseMultiplier(message.WinStreak);
 }
 
 std::string KPopupLevelPlay::EntranceState() const {
@@ -291,8 +182,9 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     _masterLevel = false;
     if (params.size() >= 3) Extensions::TryGetElementAtIndex(params, 2, _masterLevel);
     KMetaData::IsMasterLevel = _masterLevel;
-    if (auto* caption = okButtonText.get()) caption->SetText(KLocalization::Get(retry ? "retry" : "play", true));
+    SetPlayCaption(retry);
     LevelTypeInfo(KMetaData::GetLevelType(numberOfLevel));
+    SetButtons();
     isHardLvl = !_masterLevel && !KArenaData::arenaPlaying && KMetaData::IslevelHard(numberOfLevel);
     std::string title;
     if (_masterLevel)
@@ -303,16 +195,11 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
         title = KLocalization::Get("pop_level_play_level") + " " +
                 std::to_string(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
     if (auto* text = levelNum.get()) text->SetText(title);
-    SetShown(masterLevelFrame, _masterLevel);
-    SetShown(masterLevelInfoAddOn, _masterLevel);
-    if (auto* button = masterLevelInfoButton.get()) button->gameObject().SetActive(_masterLevel);
     if (auto* boosters = boosterRoot.get()) boosters->SetHard(isHardLvl);
     if (auto* shooters = shooterRoot.get()) shooters->SetHard(isHardLvl);
+    ShowLevelPanels();
     if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
     if (!KArenaData::arenaPlaying) CheckPrelevels();
-    if (KGameSettings::Skin == KSpecialSkinEdition::SkinType::HALLOWEEN && engine::World::HasCurrent())
-        if (auto* fader = engine::World::Current().FindObjectOfType<HalloweenGhostsFade>())
-            ghostsFader = fader->handle<HalloweenGhostsFade>();
     CheckChakraAd(false);
     if (IsColorChaseActive()) CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PopupLevelPlayOpenedMessage{});
 }
@@ -403,14 +290,6 @@ void KPopupLevelPlay::PreLevelBoostersInfo() {
 
 void KPopupLevelPlay::FadeGhosts(const std::string& inOut) {
     if (auto* fader = ghostsFader.get()) fader->FadeGhosts(inOut);
-}
-
-std::string KPopupLevelPlay::FloatSecondsToTimeFormat(float seconds) {
-    if (seconds < 0 || std::isnan(seconds)) return "0";
-    const auto total = static_cast<long long>(seconds);
-    char text[32];
-    std::snprintf(text, sizeof text, seconds > 600 ? "%02lld:%02lld" : "%lld:%02lld", total / 60, total % 60);
-    return text;
 }
 
 void KPopupLevelPlay::PlayButtonAction() {

@@ -19,8 +19,11 @@
 #include "map/hud/BoosterRootDifficultyChange.h"
 #include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
+#include "shell/ui/HalloweenGhostsFade.h"
 
-class HalloweenGhostsFade;
+class MinesLuckyStreakPlayRoot;
+class ReJCdoubleBoosterCardSkinController;
+
 class PreLevelBoosterButton;
 struct PlayButtonPressedMessage;
 namespace CustomEventSystem {
@@ -39,6 +42,10 @@ public:
     static inline bool isPopupOnScreen = false;
 
     static void RegisterTemplate();
+    // The template's panel and its widgets under `root` (KPopupLevelPlayTemplate.cpp).
+    static void BuildTemplate(engine::GameObject& root);
+    // "0" below zero, "m:ss" up to ten minutes, "mm:ss" above.
+    static std::string FloatSecondsToTimeFormat(float seconds);
     // How Play starts a level when the game gives one (it checks that the level can be played
     // first); else the level scene is loaded for it directly.
     static inline std::function<void(int32_t)> startLevel;
@@ -81,8 +88,6 @@ public:
     void PreLevelBoostersInfo();
     // "In" or "Out" to the Halloween ghosts, when they are there.
     void FadeGhosts(const std::string& inOut);
-    // "0" below zero, else "m:ss" up to ten minutes and "mm:ss" above.
-    static std::string FloatSecondsToTimeFormat(float seconds);
 
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Text> levelNum;
@@ -101,19 +106,43 @@ public:
     engine::Handle<engine::GameObject> chakraAdRoot;
     engine::Handle<engine::GameObject> chakraChargedIndicator;
     engine::Handle<engine::GameObject> chakraAdReadyIndicator;
-    // Shown only for a master level.
-    engine::Handle<engine::Button> masterLevelInfoButton;
-    engine::Handle<engine::GameObject> masterLevelFrame;
-    engine::Handle<engine::GameObject> masterLevelInfoAddOn;
-    // The colour chase's win-streak multiplier; `multiplierIcons[0]` is a streak of 2.
-    engine::Handle<engine::Image> colorChaseMultiplier;
-    std::vector<engine::SpritePtr> multiplierIcons;
-    // The Halloween ghosts, found in the scene while that skin is on.
-    engine::Handle<HalloweenGhostsFade> ghostsFader;
     bool isHardLvl = false;
     bool _masterLevel = false;
     // What runs when the current out state ends.
     std::function<void()> bAction;
+
+    // ---- The template's panels (KPopupLevelPlayTemplate.cpp) ----
+    // The four buttons' listeners; the connect button follows the sign-in once a second.
+    void SetButtons();
+    // The play button's caption: "retry" after a lost level, else "play".
+    void SetPlayCaption(bool retry);
+    // The panels that follow the level shown: its stars, its time on a timed level, the master
+    // objects, the hard look of the frame, the lucky-streak panel and the double-booster card.
+    void ShowLevelPanels();
+    // The colour chase's win streak: the badge for 2 and more.
+    void ShowColorChaseMultiplier(int32_t winStreak);
+
+    engine::Handle<engine::Button> fbConnectButton;
+    engine::Handle<engine::Button> masterLevelInfoButton;
+    // Opens the pre-level boosters' information.
+    engine::Handle<engine::Button> preLevelBoostersInfoButton;
+    engine::Handle<engine::GameObject> masterLevelFrame;
+    engine::Handle<engine::GameObject> masterLevelInfoAddOn;
+    // The stars stored for the level, left to right.
+    std::array<engine::Handle<engine::Image>, 3> levelStars;
+    engine::SpritePtr starFull, starEmpty;
+    // The time of a timed level.
+    engine::Handle<engine::Text> timeText;
+    // The frame's image, in the hard look on a hard level.
+    engine::Handle<engine::Image> frameImage;
+    engine::Handle<engine::Image> colorChaseMultiplier;
+    // For win streaks of 2, 3, ...
+    std::vector<engine::SpritePtr> multiplierIcons;
+    // Only while the Halloween skin is on.
+    engine::Handle<HalloweenGhostsFade> ghostsFader;
+    engine::Handle<MinesLuckyStreakPlayRoot> minesLuckyStreakRoot;
+    engine::Handle<ReJCdoubleBoosterCardSkinController> reJcDoubleBoosterCard;
+    bool fbLoggedIn = false;
 
 private:
     // Plays the exit state; its end runs `action`.
@@ -125,4 +154,5 @@ private:
     void OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message);
     void OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message);
     bool leaving_ = false;
+    engine::RoutineHandle connectCheck_;
 };
