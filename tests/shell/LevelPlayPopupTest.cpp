@@ -19,6 +19,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "player/KPlayer.h"
+#include "ranking/DummyRankingEvent.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -701,6 +702,28 @@ TEST_F(LevelPlayPopupLongGameTest, Level1000PlaysTheSpecialStates) {
         Frames(40);
         EXPECT_EQ(started.back(), std::min(c.level, 1000));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelPlayPopupTest, TheRankingEventsCharmsFollowWhetherItCountsTheLevelShown) {
+    EnterScene(Homescreen::kSceneName);
+    auto event = std::make_shared<DummyRankingEvent>();
+    KPlayer::RankingEvent = event;
+    using State = KReCore::KReState;
+    for (const auto& [state, charms] : {std::pair{State::Qualification, true}, std::pair{State::Unavailable, false},
+                                        std::pair{State::Rankings, true}}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        event->State = state;
+        event->IsSkinEnabled = !charms;
+        ASSERT_NE(Open({int32_t{4}}), nullptr);
+        EXPECT_EQ(event->IsSkinEnabled, charms);
+        popups->DeactivateAllOtherPopups(PopupType::None);
+        Frames(2);
+    }
+    KPlayer::RankingEvent = nullptr;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/startup/KSceneLoading.h"
@@ -177,6 +178,8 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     numberOfLevel = std::clamp(numberOfLevel, 1, std::max(1, KMetaData::GetNumberOfAllLevels()));
     if (auto* boosters = prelevelBoosters.get())
         boosters->SetupPreLevel(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
+    // The level's marbles wear the ranking event's charms while the event counts this level.
+    if (const auto& event = KPlayer::RankingEvent) event->IsSkinEnabled = event->AreOrnementsActiveForLevel(numberOfLevel);
     bool retry = false;
     Extensions::TryGetElementAtIndex(params, 1, retry);
     _masterLevel = false;
