@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -16,7 +14,6 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "analytics/KAnalyticsController.h"
-#include "engine/World.h"
 #include "foundation/KGameSettingsTables.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/messages/ColorChaseStreakMessage.h"
@@ -74,7 +71,7 @@ void SetShown(const engine::Handle<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->SetActive(shown);
 }
 
-// The chakra advertisement and the free booster gifts start after the first levels.
+// The chakra advertisement is offered past the first levels.
 constexpr int32_t kChakraAdAfterLevel = 30;
 constexpr const char* kInterstitialPlace = "levelPlayClose";
 constexpr const char* kGiftPlace = "gifts_at_start";
@@ -92,7 +89,6 @@ bool IsColorChaseActive() {
 // in the arena.
 int32_t ChakraFillLevel() { return KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex : KPopupLevelPlay::numberOfLevel; }
 
-// The chakra fill bought for this level: in the arena it is kept under the arena level index.
 bool IsChakraCharged(int32_t level, bool arena) {
     for (const LevelDataChakra& fill : KPlayerPrefs::GetChakraChargeStartFill())
         if (fill.Arena == arena && fill.Level == level) return true;
