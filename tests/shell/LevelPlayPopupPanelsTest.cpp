@@ -3,13 +3,20 @@
 // the master-level information and the colour chase's multiplier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/render/PresentationBackend.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,6 +52,8 @@ constexpr int32_t kTimedLevelWithoutTime = 8;
 class LevelPlayPopupPanelsTest : public testsupport::PlayerStateTest {
 protected:
     LevelPlayPopupPanelsTest() : PlayerStateTest(kLevels) {
+        audio = &engine::Audio::InstallRecorder();
+        engine::SortingLayers::Define({"Default", "Popup"});
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"},
                                        {"level_hard", "Hard level"},
                                        {"master_level", "Master level"},
@@ -132,6 +141,18 @@ protected:
     std::map<int32_t, LevelData> levels;
     Popups* popups = nullptr;
     platform::FakeConnectivityProbe* connectivity = nullptr;
+    engine::AudioRecorder* audio = nullptr;
+};
+
+// Drawn into an offscreen picture, only where the pixels are the point.
+class LevelPlayPopupDrawnTest : public LevelPlayPopupPanelsTest {
+protected:
+    LevelPlayPopupDrawnTest() {
+        app->SetBackend(std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+            540, 960, engine::PresentationBackend::Drawing::FewFrames)));
+        backend = &static_cast<engine::PresentationBackend&>(*app->backend());
+    }
+    engine::PresentationBackend* backend = nullptr;
 };
 
 TEST_F(LevelPlayPopupPanelsTest, EachKindOfLevelShowsItsPictureStarsTimeAndMasterObjects) {
@@ -172,7 +193,7 @@ TEST_F(LevelPlayPopupPanelsTest, EachKindOfLevelShowsItsPictureStarsTimeAndMaste
         }
         EXPECT_EQ(Shown(*popup, "MasterLevelFrame"), c.master);
         EXPECT_EQ(Shown(*popup, "MasterLevelInfoAddOn"), c.master);
-        EXPECT_EQ(Shown(*popup, "TitleRibbon/MasterLevelInfoButton"), c.master);
+        EXPECT_EQ(Shown(*popup, "MasterLevelInfoButton"), c.master);
         EXPECT_FALSE(Shown(*popup, "MinesLuckyStreakRoot")) << "no lucky-streak event runs";
         EXPECT_FALSE(Shown(*popup, "ColorChaseMultiplier"));
         Close(*popup);
@@ -250,7 +271,7 @@ TEST_F(LevelPlayPopupPanelsTest, TheConnectButtonShowsOnlyWhereSigningInHelps) {
 TEST_F(LevelPlayPopupPanelsTest, TheCloseAndMasterInfoButtonsDoWhatTheySay) {
     KPopupLevelPlay* popup = Open({kHardLevel, false, true});
     ASSERT_NE(popup, nullptr);
-    Part(*popup, "TitleRibbon/MasterLevelInfoButton")->GetComponent<engine::Button>()->Press();
+    Part(*popup, "MasterLevelInfoButton")->GetComponent<engine::Button>()->Press();
     Frames(2);
     auto top = popups->popupStack.Top();
     ASSERT_NE(top, nullptr);
@@ -262,10 +283,46 @@ TEST_F(LevelPlayPopupPanelsTest, TheCloseAndMasterInfoButtonsDoWhatTheySay) {
     popups->ClosePopupByType(PopupType::PopupMasterLevelInfo);
     Frames(2);
 
+    audio->Clear();
     Part(*popup, "ButtonClose")->GetComponent<engine::Button>()->Press();
     Frames(30);
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
     EXPECT_FALSE(KMetaData::IsMasterLevel);
+    const auto played = audio->Played();
+    for (const char* sound : {"FX/Sounds/Click1", "FX/Sounds/PopupClose"})
+        EXPECT_NE(std::find(played.begin(), played.end(), sound), played.end()) << sound;
+}
+
+// The frame's edge in the hard look and the master frame, drawn: a regression in the layers'
+// order would hide them.
+TEST_F(LevelPlayPopupDrawnTest, TheFrameIsGoldRedOrVioletByTheLevelsKind) {
+    enum class Edge { Gold, Red, Violet };
+    struct Case {
+        const char* name;
+        Extensions::Parameters params;
+        Edge edge;
+    };
+    const Case cases[] = {
+        {"normal", {int32_t{3}}, Edge::Gold},
+        {"hard", {kHardLevel}, Edge::Red},
+        {"master", {kHardLevel, false, true}, Edge::Violet},
+    };
+    std::filesystem::create_directories("popup-render");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPopupLevelPlay* popup = Open(c.params);
+        ASSERT_NE(popup, nullptr);
+        Frames(30);
+        engine::SceneRenderer::Render(backend->renderer());
+        EXPECT_TRUE(backend->SaveScreenshot(std::string("popup-render/level-play-") + c.name + ".png"));
+        // A point on the frame's left edge, level with the middle of the panel.
+        const auto pixel = backend->renderer().ReadPixel(27, 480);
+        ASSERT_TRUE(pixel);
+        const int r = pixel->r, g = pixel->g, b = pixel->b;
+        const Edge seen = b > r ? Edge::Violet : g > 150 ? Edge::Gold : Edge::Red;
+        EXPECT_EQ(seen, c.edge) << r << "," << g << "," << b;
+        Close(*popup);
+    }
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {

@@ -170,7 +170,8 @@ void BuildTitle(GameObject& panel, KPopupLevelPlay& popup) {
     Picture(*addOn, "Crown", Picture("MasterCrown"), {84, 84}, {0, 0});
     addOn->SetActive(false);
     popup.masterLevelInfoAddOn = addOn->handle();
-    engine::Button* info = PictureButton(ribbon->gameObject(), "MasterLevelInfoButton", "ButtonInfo", {46, 46}, {152, 0});
+    // Beside the crown, clear of the title.
+    engine::Button* info = PictureButton(panel, "MasterLevelInfoButton", "ButtonInfo", {46, 46}, {66, 44}, kTop);
     info->gameObject().SetActive(false);
     popup.masterLevelInfoButton = info->handle<engine::Button>();
 
