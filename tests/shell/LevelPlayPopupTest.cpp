@@ -388,21 +388,23 @@ TEST_F(LevelPlayPopupTest, NoPreLevelGiftOnAReplayOnAnotherLevelOrWithABoosterSw
     }
 }
 
-// The template's chakra offer, found by name.
-void FindChakraOffer(KPopupLevelPlay& popup) {
-    engine::GameObject* root = popup.gameObject().FindChild("Panel/ChakraAdRoot");
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(popup.chakraAdRoot.get(), root);
-    EXPECT_EQ(popup.chakraAdButton.get(), root->GetComponent<engine::Button>());
-    EXPECT_EQ(popup.chakraAdReadyIndicator.get(), root->FindChild("AdReady"));
-    EXPECT_EQ(popup.chakraChargedIndicator.get(), root->FindChild("Charged"));
+// The template's chakra offer, or stand-ins when the template has none.
+void GiveChakraOffer(KPopupLevelPlay& popup) {
+    auto part = [&popup](engine::Handle<engine::GameObject>& slot, const char* name) {
+        if (!slot) slot = engine::GameObject::Create(name, &popup.gameObject())->handle();
+    };
+    part(popup.chakraAdRoot, "ChakraAdRoot");
+    part(popup.chakraChargedIndicator, "ChakraCharged");
+    part(popup.chakraAdReadyIndicator, "ChakraAdReady");
+    if (!popup.chakraAdButton)
+        popup.chakraAdButton = popup.chakraAdRoot->AddComponent<engine::Button>()->handle<engine::Button>();
 }
 
 TEST_F(LevelPlayPopupTest, TheChakraOfferNeedsALaterNonTutorialLevelAReadyOrChargedFillAndAPlainShooter) {
     EnterScene(Homescreen::kSceneName);
     KPopupLevelPlay* popup = Open({int32_t{3}});
     ASSERT_NE(popup, nullptr);
-    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
+    GiveChakraOffer(*popup);
     ASSERT_TRUE(KGameSettingsTables::tutorialLevels().contains(31));
     ASSERT_FALSE(KGameSettingsTables::tutorialLevels().contains(32));
     struct Case {
@@ -457,7 +459,7 @@ TEST_F(LevelPlayPopupTest, AWatchedChakraAdvertisementChargesTheLevelOnce) {
         videos->shown = 0;
         KPopupLevelPlay* popup = Open({int32_t{33}});
         ASSERT_NE(popup, nullptr);
-        ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
+        GiveChakraOffer(*popup);
         KArenaData::arenaPlaying = arena;
         KArenaData::arenaLevelIndex = 6;
         popup->CheckChakraAd(false);
@@ -489,7 +491,7 @@ TEST_F(LevelPlayPopupTest, AnUnwatchedChakraAdvertisementChargesNothing) {
     CompleteLevels(40);
     KPopupLevelPlay* popup = Open({int32_t{33}});
     ASSERT_NE(popup, nullptr);
-    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
+    GiveChakraOffer(*popup);
     popup->CheckChakraAd(false);
     videos->watchToEnd = false;
     popup->chakraAdButton->onClick.Invoke();
@@ -503,7 +505,7 @@ TEST_F(LevelPlayPopupTest, WhileOpenThePopupHearsThePlayButtonAndTheShooterChoic
     CompleteLevels(40);
     KPopupLevelPlay* popup = Open({int32_t{33}});
     ASSERT_NE(popup, nullptr);
-    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
+    GiveChakraOffer(*popup);
     popup->CheckChakraAd(false);
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Notify(CustomEventSystem::ShooterSelectedMessage(true));

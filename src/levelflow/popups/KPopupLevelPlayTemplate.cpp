@@ -307,26 +307,6 @@ void BuildButtons(GameObject& panel, KPopupLevelPlay& popup) {
     popup.fbConnectButton = connect->handle<engine::Button>();
 }
 
-// The chakra-charge advertisement beside the play button: a ready mark while an advertisement
-// would charge the level, a charged mark once it has. Hidden until the offer applies.
-void BuildChakraAd(GameObject& panel, KPopupLevelPlay& popup) {
-    engine::Image* face = Box(panel, "ChakraAdRoot", kInnerTop, {88, 88}, {-196, 18}, 20, kBottom);
-    face->SetRaycastTarget(true);
-    GameObject& root = face->gameObject();
-    auto* button = root.AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    Picture(root, "Icon", engine::Sprite::Load("Resources/Sprites/RewardIcons/ChakraCharge.png"), {58, 58}, {0, 8});
-    engine::Text* ready = Label(root, "AdReady", KLocalization::Get("watch_add"), 16, {86, 22}, {0, -30});
-    engine::Text* charged = Label(root, "Charged", KLocalization::Get("chakra_charged"), 16, {86, 22}, {0, -30},
-                                  kMiddle, kTimeText);
-    charged->gameObject().SetActive(false);
-    root.SetActive(false);
-    popup.chakraAdRoot = root.handle();
-    popup.chakraAdButton = button->handle<engine::Button>();
-    popup.chakraAdReadyIndicator = ready->gameObject().handle();
-    popup.chakraChargedIndicator = charged->gameObject().handle();
-}
-
 void PlaySounds() {
     if (auto* audio = KSingletoneAudioController::Instance()) {
         audio->PlaySound("Click1");
@@ -373,7 +353,6 @@ void KPopupLevelPlay::BuildTemplate(GameObject& root) {
     BuildBoosterRoot(panel, *popup);
     BuildPreLevelBoosters(panel, *popup);
     BuildEventPanels(panel, *popup);
-    BuildChakraAd(panel, *popup);
     BuildButtons(panel, *popup);
     popup->SetButtons();
     popup->popUpAnimator = PopupText::DefaultAnimator(root, kTemplate);
