@@ -28,6 +28,8 @@
 #include "gameplay/specials/shooters/CustomScroll.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
+#include "liveops/LiveOpsService.h"
+#include "liveops/MinesLuckyStreakPlayRoot.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
@@ -323,6 +325,49 @@ TEST_F(LevelPlayPopupDrawnTest, TheFrameIsGoldRedOrVioletByTheLevelsKind) {
         EXPECT_EQ(seen, c.edge) << r << "," << g << "," << b;
         Close(*popup);
     }
+}
+
+// Stands for the running event: the panel asks the live-ops service for it by key.
+class RunningLuckyStreak : public LiveOps<> {
+public:
+    RunningLuckyStreak() : LiveOps<>(MinesLuckyStreakPlayRoot::EventKey) {}
+    bool TryLoadConfig(const std::string&) override { return false; }
+    void End() override {}
+    void Dispose() override {}
+    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
+    void EndConfig() override {}
+    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+};
+
+TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMakesRoomForItself) {
+    KPopupLevelPlay* popup = Open({int32_t{3}});
+    ASSERT_NE(popup, nullptr);
+    const float height = popup->frameImage->rectTransform()->sizeDelta().y;
+    const float strip = Part(*popup, "BoosterRoot")->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    Close(*popup);
+
+    auto* service = GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    service->liveOps.push_back(std::make_shared<RunningLuckyStreak>());
+    for (const int32_t level : {int32_t{3}, kHardLevel}) {
+        SCOPED_TRACE(level);
+        popup = Open({level});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Shown(*popup, "MinesLuckyStreakRoot"));
+        const MinesLuckyStreakPlayRoot& lucky = *popup->minesLuckyStreakRoot;
+        EXPECT_EQ(PictureOf(*popup, "MinesLuckyStreakRoot/Background"),
+                  level == kHardLevel ? lucky.backgroundHard : lucky.background);
+        EXPECT_GT(popup->frameImage->rectTransform()->sizeDelta().y, height);
+        EXPECT_GT(Part(*popup, "BoosterRoot")->GetComponent<engine::RectTransform>()->anchoredPosition().y, strip)
+            << "the strip moves up over the panel";
+        Part(*popup, "MinesLuckyStreakRoot/InfoButton")->GetComponent<engine::Button>()->Press();
+        Frames(2);
+        ASSERT_NE(popups->popupStack.Top(), nullptr);
+        EXPECT_EQ(popups->popupStack.Top()->type, PopupType::MinesLuckyStreakInfoPopup);
+        popups->ClosePopupByType(PopupType::MinesLuckyStreakInfoPopup);
+        Frames(2);
+        Close(*popup);
+    }
+    GameObject::Destroy(&service->gameObject());
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {

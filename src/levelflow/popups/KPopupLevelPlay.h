@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/render/Sprite.h"
@@ -80,6 +81,11 @@ public:
     // The booster and shooter panels, in the hard look for a hard level.
     engine::Handle<BoosterRootDifficultyChange> boosterRoot;
     engine::Handle<ShooterRootDifficultyChange> shooterRoot;
+    // The chakra-charge advertisement: its button, the offer and its charged and ready marks.
+    engine::Handle<engine::Button> chakraAdButton;
+    engine::Handle<engine::GameObject> chakraAdRoot;
+    engine::Handle<engine::GameObject> chakraChargedIndicator;
+    engine::Handle<engine::GameObject> chakraAdReadyIndicator;
     bool isHardLvl = false;
     bool _masterLevel = false;
     // What runs when the current out state ends.
