@@ -11,12 +11,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/render/PresentationBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,7 +34,11 @@
 #include "liveops/MinesLuckyStreakPlayRoot.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
+#include "foundation/TimeProvider.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
+#include "ranking/ReJcDoubleBoosterCard.h"
+#include "shell/ui/KSkin.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
@@ -368,6 +374,72 @@ TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMak
         Close(*popup);
     }
     GameObject::Destroy(&service->gameObject());
+}
+
+TEST_F(LevelPlayPopupPanelsTest, TheDoubleBoosterCardComesFromTheSkinWhileTheCarnivalsOrnamentsCount) {
+    engine::Templates::Register("TestDoubleBoosterCard", [](GameObject& root) {
+        auto* card = root.AddComponent<ReJcDoubleBoosterCard>();
+        GameObject* elements = GameObject::Create("Elements", &root);
+        elements->SetActive(false);
+        card->elementsRoot = elements->handle();
+        card->timeText = engine::DefaultControls::CreateText(elements, "Time", "", 20)->GetComponent<engine::Text>()->handle<engine::Text>();
+    });
+    engine::Templates::Register("TestCardWithoutCard", [](GameObject&) {});
+    KSkin::Lists skin;
+    skin.Templates = {{"DoubleBoosterCard", "TestDoubleBoosterCard"}};
+    KPlayer::TestSkin = KSkin("carnival", skin);
+    const engine::DateTime now = TimeProvider::Current().UtcNow();
+    struct Case {
+        const char* what;
+        KReType type;
+        KReCore::KReState state;
+        ReJcDoubleBoosterCore::State booster;
+        bool arena;
+        const char* cardTemplate;
+        bool card;
+        bool timeShown;
+    };
+    using S = KReCore::KReState;
+    using B = ReJcDoubleBoosterCore::State;
+    const Case cases[] = {
+        {"booster on in the rankings", KReType::JewelCarnival, S::Rankings, B::Activated, false, "TestDoubleBoosterCard", true, true},
+        {"booster not yet on", KReType::JewelCarnival, S::Rankings, B::Inactive, false, "TestDoubleBoosterCard", true, false},
+        {"still qualifying", KReType::JewelCarnival, S::Qualification, B::Activated, false, "TestDoubleBoosterCard", false, false},
+        {"another kind of event", KReType::ScavangerHunt, S::Rankings, B::Activated, false, "TestDoubleBoosterCard", false, false},
+        {"an arena level", KReType::JewelCarnival, S::Rankings, B::Activated, true, "TestDoubleBoosterCard", true, false},
+        {"a template without the card", KReType::JewelCarnival, S::Rankings, B::Activated, false, "TestCardWithoutCard", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto event = std::make_shared<KReCore>();
+        event->Type = c.type;
+        event->State = c.state;
+        event->DateEnd = now.AddHours(10);
+        event->reJcDoubleBoosterCore.state = c.booster;
+        event->reJcDoubleBoosterCore.ActivationTime = now.Ticks();
+        KPlayer::RankingEvent = event;
+        skin.Templates[0].Template = c.cardTemplate;
+        KPlayer::TestSkin = KSkin("carnival", skin);
+        KPopupLevelPlay* popup = Open({int32_t{3}});
+        ASSERT_NE(popup, nullptr);
+        KArenaData::arenaPlaying = c.arena;
+        // A second call, as on every opening, replaces the card it made.
+        popup->reJcDoubleBoosterCard->Init();
+        Frames(2);
+        GameObject* holder = Part(*popup, "ReJcDoubleBoosterCard");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->childCount(), c.card ? 1 : 0);
+        auto* card = holder->GetComponentInChildren<ReJcDoubleBoosterCard>(true);
+        const bool timeShown = card && card->elementsRoot->activeSelf();
+        EXPECT_EQ(timeShown, c.timeShown);
+        if (timeShown) {
+            EXPECT_EQ(card->timeText->text(), "10H:00M");
+        }
+        KArenaData::arenaPlaying = false;
+        Close(*popup);
+    }
+    KPlayer::RankingEvent = nullptr;
+    KPlayer::TestSkin.reset();
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {
