@@ -11,12 +11,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/render/PresentationBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,9 +30,15 @@
 #include "gameplay/specials/shooters/CustomScroll.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
+#include "liveops/LiveOpsService.h"
+#include "liveops/MinesLuckyStreakPlayRoot.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
+#include "foundation/TimeProvider.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
+#include "ranking/ReJcDoubleBoosterCard.h"
+#include "shell/ui/KSkin.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
@@ -323,6 +331,115 @@ TEST_F(LevelPlayPopupDrawnTest, TheFrameIsGoldRedOrVioletByTheLevelsKind) {
         EXPECT_EQ(seen, c.edge) << r << "," << g << "," << b;
         Close(*popup);
     }
+}
+
+// Stands for the running event: the panel asks the live-ops service for it by key.
+class RunningLuckyStreak : public LiveOps<> {
+public:
+    RunningLuckyStreak() : LiveOps<>(MinesLuckyStreakPlayRoot::EventKey) {}
+    bool TryLoadConfig(const std::string&) override { return false; }
+    void End() override {}
+    void Dispose() override {}
+    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
+    void EndConfig() override {}
+    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+};
+
+TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMakesRoomForItself) {
+    KPopupLevelPlay* popup = Open({int32_t{3}});
+    ASSERT_NE(popup, nullptr);
+    const float height = popup->frameImage->rectTransform()->sizeDelta().y;
+    const float strip = Part(*popup, "BoosterRoot")->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    Close(*popup);
+
+    auto* service = GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    service->liveOps.push_back(std::make_shared<RunningLuckyStreak>());
+    for (const int32_t level : {int32_t{3}, kHardLevel}) {
+        SCOPED_TRACE(level);
+        popup = Open({level});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Shown(*popup, "MinesLuckyStreakRoot"));
+        const MinesLuckyStreakPlayRoot& lucky = *popup->minesLuckyStreakRoot;
+        EXPECT_EQ(PictureOf(*popup, "MinesLuckyStreakRoot/Background"),
+                  level == kHardLevel ? lucky.backgroundHard : lucky.background);
+        EXPECT_GT(popup->frameImage->rectTransform()->sizeDelta().y, height);
+        EXPECT_GT(Part(*popup, "BoosterRoot")->GetComponent<engine::RectTransform>()->anchoredPosition().y, strip)
+            << "the strip moves up over the panel";
+        Part(*popup, "MinesLuckyStreakRoot/InfoButton")->GetComponent<engine::Button>()->Press();
+        Frames(2);
+        ASSERT_NE(popups->popupStack.Top(), nullptr);
+        EXPECT_EQ(popups->popupStack.Top()->type, PopupType::MinesLuckyStreakInfoPopup);
+        popups->ClosePopupByType(PopupType::MinesLuckyStreakInfoPopup);
+        Frames(2);
+        Close(*popup);
+    }
+    GameObject::Destroy(&service->gameObject());
+}
+
+TEST_F(LevelPlayPopupPanelsTest, TheDoubleBoosterCardComesFromTheSkinWhileTheCarnivalsOrnamentsCount) {
+    engine::Templates::Register("TestDoubleBoosterCard", [](GameObject& root) {
+        auto* card = root.AddComponent<ReJcDoubleBoosterCard>();
+        GameObject* elements = GameObject::Create("Elements", &root);
+        elements->SetActive(false);
+        card->elementsRoot = elements->handle();
+        card->timeText = engine::DefaultControls::CreateText(elements, "Time", "", 20)->GetComponent<engine::Text>()->handle<engine::Text>();
+    });
+    engine::Templates::Register("TestCardWithoutCard", [](GameObject&) {});
+    KSkin::Lists skin;
+    skin.Templates = {{"DoubleBoosterCard", "TestDoubleBoosterCard"}};
+    KPlayer::TestSkin = KSkin("carnival", skin);
+    const engine::DateTime now = TimeProvider::Current().UtcNow();
+    struct Case {
+        const char* what;
+        KReType type;
+        KReCore::KReState state;
+        ReJcDoubleBoosterCore::State booster;
+        bool arena;
+        const char* cardTemplate;
+        bool card;
+        bool timeShown;
+    };
+    using S = KReCore::KReState;
+    using B = ReJcDoubleBoosterCore::State;
+    const Case cases[] = {
+        {"booster on in the rankings", KReType::JewelCarnival, S::Rankings, B::Activated, false, "TestDoubleBoosterCard", true, true},
+        {"booster not yet on", KReType::JewelCarnival, S::Rankings, B::Inactive, false, "TestDoubleBoosterCard", true, false},
+        {"still qualifying", KReType::JewelCarnival, S::Qualification, B::Activated, false, "TestDoubleBoosterCard", false, false},
+        {"another kind of event", KReType::ScavangerHunt, S::Rankings, B::Activated, false, "TestDoubleBoosterCard", false, false},
+        {"an arena level", KReType::JewelCarnival, S::Rankings, B::Activated, true, "TestDoubleBoosterCard", true, false},
+        {"a template without the card", KReType::JewelCarnival, S::Rankings, B::Activated, false, "TestCardWithoutCard", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto event = std::make_shared<KReCore>();
+        event->Type = c.type;
+        event->State = c.state;
+        event->DateEnd = now.AddHours(10);
+        event->reJcDoubleBoosterCore.state = c.booster;
+        event->reJcDoubleBoosterCore.ActivationTime = now.Ticks();
+        KPlayer::RankingEvent = event;
+        skin.Templates[0].Template = c.cardTemplate;
+        KPlayer::TestSkin = KSkin("carnival", skin);
+        KPopupLevelPlay* popup = Open({int32_t{3}});
+        ASSERT_NE(popup, nullptr);
+        KArenaData::arenaPlaying = c.arena;
+        // A second call, as on every opening, replaces the card it made.
+        popup->reJcDoubleBoosterCard->Init();
+        Frames(2);
+        GameObject* holder = Part(*popup, "ReJcDoubleBoosterCard");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->childCount(), c.card ? 1 : 0);
+        auto* card = holder->GetComponentInChildren<ReJcDoubleBoosterCard>(true);
+        const bool timeShown = card && card->elementsRoot->activeSelf();
+        EXPECT_EQ(timeShown, c.timeShown);
+        if (timeShown) {
+            EXPECT_EQ(card->timeText->text(), "10H:00M");
+        }
+        KArenaData::arenaPlaying = false;
+        Close(*popup);
+    }
+    KPlayer::RankingEvent = nullptr;
+    KPlayer::TestSkin.reset();
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {

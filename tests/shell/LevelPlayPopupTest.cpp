@@ -388,23 +388,23 @@ TEST_F(LevelPlayPopupTest, NoPreLevelGiftOnAReplayOnAnotherLevelOrWithABoosterSw
     }
 }
 
-// The template's chakra offer, or stand-ins when the template has none.
-void GiveChakraOffer(KPopupLevelPlay& popup) {
-    auto part = [&popup](engine::Handle<engine::GameObject>& slot, const char* name) {
-        if (!slot) slot = engine::GameObject::Create(name, &popup.gameObject())->handle();
-    };
-    part(popup.chakraAdRoot, "ChakraAdRoot");
-    part(popup.chakraChargedIndicator, "ChakraCharged");
-    part(popup.chakraAdReadyIndicator, "ChakraAdReady");
-    if (!popup.chakraAdButton)
-        popup.chakraAdButton = popup.chakraAdRoot->AddComponent<engine::Button>()->handle<engine::Button>();
+// The template's chakra offer, found by name.
+void FindChakraOffer(KPopupLevelPlay& popup) {
+    engine::GameObject* root = popup.gameObject().FindChild("Panel/ChakraAdRoot");
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* button = root->FindChild("ChakraAdButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(popup.chakraAdRoot.get(), root);
+    EXPECT_EQ(popup.chakraAdButton.get(), button->GetComponent<engine::Button>());
+    EXPECT_EQ(popup.chakraAdReadyIndicator.get(), button->FindChild("ChakraAdReadyIndicator"));
+    EXPECT_EQ(popup.chakraChargedIndicator.get(), button->FindChild("ChakraChargedIndicator"));
 }
 
 TEST_F(LevelPlayPopupTest, TheChakraOfferNeedsALaterNonTutorialLevelAReadyOrChargedFillAndAPlainShooter) {
     EnterScene(Homescreen::kSceneName);
     KPopupLevelPlay* popup = Open({int32_t{3}});
     ASSERT_NE(popup, nullptr);
-    GiveChakraOffer(*popup);
+    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
     ASSERT_TRUE(KGameSettingsTables::tutorialLevels().contains(31));
     ASSERT_FALSE(KGameSettingsTables::tutorialLevels().contains(32));
     struct Case {
@@ -459,7 +459,7 @@ TEST_F(LevelPlayPopupTest, AWatchedChakraAdvertisementChargesTheLevelOnce) {
         videos->shown = 0;
         KPopupLevelPlay* popup = Open({int32_t{33}});
         ASSERT_NE(popup, nullptr);
-        GiveChakraOffer(*popup);
+        ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
         KArenaData::arenaPlaying = arena;
         KArenaData::arenaLevelIndex = 6;
         popup->CheckChakraAd(false);
@@ -491,7 +491,7 @@ TEST_F(LevelPlayPopupTest, AnUnwatchedChakraAdvertisementChargesNothing) {
     CompleteLevels(40);
     KPopupLevelPlay* popup = Open({int32_t{33}});
     ASSERT_NE(popup, nullptr);
-    GiveChakraOffer(*popup);
+    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
     popup->CheckChakraAd(false);
     videos->watchToEnd = false;
     popup->chakraAdButton->onClick.Invoke();
@@ -505,7 +505,7 @@ TEST_F(LevelPlayPopupTest, WhileOpenThePopupHearsThePlayButtonAndTheShooterChoic
     CompleteLevels(40);
     KPopupLevelPlay* popup = Open({int32_t{33}});
     ASSERT_NE(popup, nullptr);
-    GiveChakraOffer(*popup);
+    ASSERT_NO_FATAL_FAILURE(FindChakraOffer(*popup));
     popup->CheckChakraAd(false);
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Notify(CustomEventSystem::ShooterSelectedMessage(true));

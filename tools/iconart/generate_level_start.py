@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the level start popup's pictures: the stars, the close and information buttons, the
-colour-chase multiplier badges, the master-level crown and the lucky-streak panel backgrounds.
+colour-chase multiplier badges, the advertisement and charged marks, the master-level crown and the lucky-streak panel backgrounds.
 Pure Python, the same bytes on every run:
 
     tools/iconart/generate_level_start.py      # from the repository root
@@ -50,6 +50,11 @@ PICTURES = {
     "MasterCrown": [(circle(m, m, 30), OUTLINE), (circle(m, m, 28), (250, 200, 40, 255)), (circle(m, m, 25), (120, 50, 170, 255)),
                     (polygon([(m - 16, m + 10), (m - 18, m - 10), (m - 8, m), (m, m - 16), (m + 8, m), (m + 18, m - 10),
                               (m + 16, m + 10)]), (250, 200, 40, 255))],
+    "AdVideo": [(box(m, m, 26, 19, 6), OUTLINE), (box(m, m, 23, 16, 5), WHITE),
+                (polygon([(m - 7, m - 10), (m + 11, m), (m - 7, m + 10)]), (92, 186, 64, 255))],
+    "ChakraCharged": [(circle(m, m, 30), OUTLINE), (circle(m, m, 27), (92, 186, 64, 255)),
+                      (polygon([(m - 15, m + 1), (m - 9, m - 5), (m - 3, m + 5), (m + 11, m - 13), (m + 17, m - 7),
+                                (m - 3, m + 16)]), WHITE)],
     "LuckyStreakBackground": panel((40, 110, 120, 255), (120, 220, 200, 255)),
     "LuckyStreakBackgroundHard": panel((120, 30, 40, 255), (240, 120, 90, 255)),
 }

@@ -46,7 +46,13 @@ constexpr const char* kTemplate = "PopupLevelPlay";
 constexpr float kConnectCheckSeconds = 1;
 // The panel with the shooter carousel, and without it before shooters are offered.
 constexpr float kFullHeight = 712;
-constexpr float kCompactHeight = 476;
+constexpr float kCompactHeight = 500;
+// Heights above the panel's bottom edge; the lucky-streak panel, when shown, pushes the rest up.
+constexpr float kStripY = 248;
+constexpr float kTogglesY = 160;
+constexpr float kChakraAdY = 78;
+constexpr float kLuckyStreakY = 84;
+constexpr float kLuckyStreakRoom = 60;
 
 const Color kFrame = Color::FromRGBA8(240, 190, 80);
 const Color kFrameHard = Color::FromRGBA8(214, 70, 70);
@@ -196,14 +202,14 @@ void BuildStars(GameObject& panel, KPopupLevelPlay& popup) {
 }
 
 void BuildLevelType(GameObject& panel, KPopupLevelPlay& popup) {
-    popup.levelTypeImage = Picture(panel, "LevelTypeImage", nullptr, {60, 60}, {-180, -176}, kTop)->handle<engine::Image>();
+    popup.levelTypeImage = Picture(panel, "LevelTypeImage", nullptr, {60, 60}, {-180, -164}, kTop)->handle<engine::Image>();
     const char* names[] = {"LevelTypeNone", "LevelTypeDestroyAll", "LevelTypeTimed", "LevelTypeDragonfly", "LevelTypeBoss"};
     for (size_t i = 0; i < popup.levelTypeSprites.size(); ++i) popup.levelTypeSprites[i] = Picture(names[i]);
-    engine::Text* description = Label(panel, "Description", "", 22, {330, 64}, {36, -176}, kTop);
+    engine::Text* description = Label(panel, "Description", "", 22, {330, 64}, {36, -164}, kTop);
     description->SetFontStyle(engine::FontStyle::Normal);
     description->SetBestFit(true, 14, 22);
     popup.descriptionText = description->handle<engine::Text>();
-    engine::Text* time = Label(panel, "TimeLimit", "", 22, {120, 30}, {-180, -222}, kTop, kTimeText);
+    engine::Text* time = Label(panel, "TimeLimit", "", 22, {120, 26}, {-180, -208}, kTop, kTimeText);
     time->gameObject().SetActive(false);
     popup.timeText = time->handle<engine::Text>();
 }
@@ -228,7 +234,7 @@ void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
 // The boosters' strip with its information button; its pictures follow the level's difficulty.
 void BuildBoosterRoot(GameObject& panel, KPopupLevelPlay& popup) {
     GameObject* root = GameObject::Create("BoosterRoot", &panel);
-    Place(*root, {440, 34}, {0, 248}, kBottom);
+    Place(*root, {440, 34}, {0, kStripY}, kBottom);
     auto* look = root->AddComponent<BoosterRootDifficultyChange>();
     auto image = [&](const char* name, Vector2 size, Vector2 position) {
         engine::Image* picture = Picture(*root, name, nullptr, size, position);
@@ -260,15 +266,53 @@ void BuildPreLevelBoosters(GameObject& panel, KPopupLevelPlay& popup) {
     if (!addon) return;
     if (auto* rt = addon->GetComponent<engine::RectTransform>()) {
         rt->SetAnchors({0.5f, kBottom}, {0.5f, kBottom});
-        rt->SetAnchoredPosition({0, 160});
+        rt->SetAnchoredPosition({0, kTogglesY});
     }
     if (auto* component = addon->GetComponent<PreLevelBoosterAddon>())
         popup.prelevelBoosters = component->handle<PreLevelBoosterAddon>();
 }
 
+// The panel's height and the heights of the parts along its bottom: room for the carousel once
+// shooters are offered, and for the lucky-streak panel while it shows.
+void LayOut(KPopupLevelPlay& popup, bool carousel, bool luckyStreak) {
+    const float room = luckyStreak ? kLuckyStreakRoom : 0;
+    if (engine::Image* frame = popup.frameImage.get())
+        frame->rectTransform()->SetSizeDelta({500, (carousel ? kFullHeight : kCompactHeight) + room});
+    auto raise = [room](engine::Component* part, float y) {
+        if (!part) return;
+        if (auto* rt = part->gameObject().GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({rt->anchoredPosition().x, y + room});
+    };
+    raise(popup.boosterRoot.get(), kStripY);
+    raise(popup.prelevelBoosters.get(), kTogglesY);
+    if (GameObject* chakra = popup.chakraAdRoot.get())
+        chakra->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-135, kChakraAdY + room});
+}
+
+// The chakra-charge offer under the chakra toggle: an advertisement to watch, or the charge won.
+void BuildChakraAd(GameObject& panel, KPopupLevelPlay& popup) {
+    GameObject* root = GameObject::Create("ChakraAdRoot", &panel);
+    Place(*root, {140, 40}, {-135, kChakraAdY}, kBottom);
+    engine::Button* button = CaptionButton(*root, "ChakraAdButton", kPlay, kPlayEdge, {140, 40}, {0, 0}, 20, kMiddle);
+    popup.chakraAdButton = button->handle<engine::Button>();
+    GameObject& face = button->gameObject();
+    auto mark = [&](const char* name, const char* picture, const char* key) {
+        GameObject* object = GameObject::Create(name, &face);
+        Place(*object, {132, 36}, {0, 2});
+        Picture(*object, "Icon", Picture(picture), {30, 30}, {-46, 0});
+        engine::Text* label = Label(*object, "Label", KLocalization::Get(key), 20, {92, 32}, {16, 0});
+        label->SetBestFit(true, 10, 20);
+        object->SetActive(false);
+        return object->handle();
+    };
+    popup.chakraAdReadyIndicator = mark("ChakraAdReadyIndicator", "AdVideo", "chakra_ad_free");
+    popup.chakraChargedIndicator = mark("ChakraChargedIndicator", "ChakraCharged", "chakra_ad_charged");
+    root->SetActive(false);
+    popup.chakraAdRoot = root->handle();
+}
+
 void BuildEventPanels(GameObject& panel, KPopupLevelPlay& popup) {
     GameObject* streak = GameObject::Create("MinesLuckyStreakRoot", &panel);
-    Place(*streak, {400, 48}, {0, 84}, kBottom);
+    Place(*streak, {400, 48}, {0, kLuckyStreakY}, kBottom);
     auto* lucky = streak->AddComponent<MinesLuckyStreakPlayRoot>();
     engine::Image* background = Picture(*streak, "Background", nullptr, {400, 48}, {0, 0});
     background->SetPreserveAspect(false);
@@ -352,6 +396,7 @@ void KPopupLevelPlay::BuildTemplate(GameObject& root) {
     BuildShooterSelection(panel, *popup);
     BuildBoosterRoot(panel, *popup);
     BuildPreLevelBoosters(panel, *popup);
+    BuildChakraAd(panel, *popup);
     BuildEventPanels(panel, *popup);
     BuildButtons(panel, *popup);
     popup->SetButtons();
@@ -448,13 +493,12 @@ void KPopupLevelPlay::ShowLevelPanels() {
     for (const auto& object : {masterLevelFrame, masterLevelInfoAddOn})
         if (GameObject* o = object.get()) o->SetActive(_masterLevel);
     if (engine::Button* info = masterLevelInfoButton.get()) info->gameObject().SetActive(_masterLevel);
-    if (engine::Image* frame = frameImage.get()) {
-        frame->SetColor(isHardLvl ? kFrameHard : kFrame);
-        const bool carousel = shooterRoot.get() && ShooterManager::Instance().GotMinimumLevelForShooters();
-        frame->rectTransform()->SetSizeDelta({500, carousel ? kFullHeight : kCompactHeight});
-    }
+    if (engine::Image* frame = frameImage.get()) frame->SetColor(isHardLvl ? kFrameHard : kFrame);
 
-    if (auto* lucky = minesLuckyStreakRoot.get()) lucky->Init(numberOfLevel, _masterLevel, isHardLvl);
+    auto* lucky = minesLuckyStreakRoot.get();
+    if (lucky) lucky->Init(numberOfLevel, _masterLevel, isHardLvl);
+    LayOut(*this, shooterRoot.get() && ShooterManager::Instance().GotMinimumLevelForShooters(),
+           lucky && lucky->gameObject().activeSelf());
     if (auto* card = reJcDoubleBoosterCard.get()) card->Init();
 
     ghostsFader = {};
