@@ -209,15 +209,22 @@ TEST_F(LevelPlayPopupPanelsTest, EachKindOfLevelShowsItsPictureStarsTimeAndMaste
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheShooterCarouselIsHostedOnlyOnceShootersAreOffered) {
-    const int32_t minimum = ShooterManager::Instance().shooterConfig.MinimumLevel;
+    int32_t& minimumLevel = ShooterManager::Instance().shooterConfig.MinimumLevel;
+    const int32_t minimum = minimumLevel;
     ASSERT_GT(minimum, 1);
+    // The roster is a process-wide singleton: its setting goes back even when a check fails.
+    struct Restore {
+        int32_t& setting;
+        int32_t value;
+        ~Restore() { setting = value; }
+    } restore{minimumLevel, minimum};
     KPopupLevelPlay* popup = Open({int32_t{2}});
     ASSERT_NE(popup, nullptr);
     const float compact = popup->frameImage->rectTransform()->sizeDelta().y;
     EXPECT_FALSE(Shown(*popup, "ShooterSelectionRoot"));
     Close(*popup);
 
-    ShooterManager::Instance().shooterConfig.MinimumLevel = 3;
+    minimumLevel = 3;
     CompleteLevels(3);
     popup = Open({int32_t{4}});
     ASSERT_NE(popup, nullptr);
@@ -226,7 +233,6 @@ TEST_F(LevelPlayPopupPanelsTest, TheShooterCarouselIsHostedOnlyOnceShootersAreOf
         << "the carousel sits in its host";
     EXPECT_GT(popup->frameImage->rectTransform()->sizeDelta().y, compact) << "the panel makes room for it";
     Close(*popup);
-    ShooterManager::Instance().shooterConfig.MinimumLevel = minimum;
 }
 
 TEST_F(LevelPlayPopupPanelsTest, ThePlayButtonReadsRetryAfterALostLevel) {
