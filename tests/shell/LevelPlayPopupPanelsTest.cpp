@@ -101,6 +101,8 @@ protected:
         Frames(2);
     }
     ~LevelPlayPopupPanelsTest() override {
+        KPlayer::RankingEvent = rankingEvent;
+        KPlayer::TestSkin.reset();
         KPopupLevelPlay::startLevel = nullptr;
         KPopupLevelPlay::numberOfLevel = 1;
         KLevel::cachedLevels.clear();
@@ -150,6 +152,7 @@ protected:
     Popups* popups = nullptr;
     platform::FakeConnectivityProbe* connectivity = nullptr;
     engine::AudioRecorder* audio = nullptr;
+    std::shared_ptr<KReCore> rankingEvent = KPlayer::RankingEvent;
 };
 
 // Drawn into an offscreen picture, only where the pixels are the point.
@@ -444,8 +447,6 @@ TEST_F(LevelPlayPopupPanelsTest, TheDoubleBoosterCardComesFromTheSkinWhileTheCar
         KArenaData::arenaPlaying = false;
         Close(*popup);
     }
-    KPlayer::RankingEvent = nullptr;
-    KPlayer::TestSkin.reset();
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {
