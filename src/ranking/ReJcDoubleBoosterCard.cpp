@@ -58,7 +58,7 @@ engine::Routine ReJcDoubleBoosterCard::CountDown() {
         const auto& event = KPlayer::RankingEvent;
         if (engine::Text* text = timeText.get(); text && event)
             text->SetText(TimeConverter::ToTimerStringNonLocalized(event->reJcDoubleBoosterCore.RemainingTime()));
-        co_await engine::WaitForSeconds(1);
+        co_await engine::WaitForSecondsRealtime(1);
     }
 }
 

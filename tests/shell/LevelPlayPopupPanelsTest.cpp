@@ -101,6 +101,8 @@ protected:
         Frames(2);
     }
     ~LevelPlayPopupPanelsTest() override {
+        KPlayer::RankingEvent = rankingEvent;
+        KPlayer::TestSkin.reset();
         KPopupLevelPlay::startLevel = nullptr;
         KPopupLevelPlay::numberOfLevel = 1;
         KLevel::cachedLevels.clear();
@@ -150,6 +152,7 @@ protected:
     Popups* popups = nullptr;
     platform::FakeConnectivityProbe* connectivity = nullptr;
     engine::AudioRecorder* audio = nullptr;
+    std::shared_ptr<KReCore> rankingEvent = KPlayer::RankingEvent;
 };
 
 // Drawn into an offscreen picture, only where the pixels are the point.
@@ -209,15 +212,22 @@ TEST_F(LevelPlayPopupPanelsTest, EachKindOfLevelShowsItsPictureStarsTimeAndMaste
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheShooterCarouselIsHostedOnlyOnceShootersAreOffered) {
-    const int32_t minimum = ShooterManager::Instance().shooterConfig.MinimumLevel;
+    int32_t& minimumLevel = ShooterManager::Instance().shooterConfig.MinimumLevel;
+    const int32_t minimum = minimumLevel;
     ASSERT_GT(minimum, 1);
+    // The roster is a process-wide singleton: its setting goes back even when a check fails.
+    struct Restore {
+        int32_t& setting;
+        int32_t value;
+        ~Restore() { setting = value; }
+    } restore{minimumLevel, minimum};
     KPopupLevelPlay* popup = Open({int32_t{2}});
     ASSERT_NE(popup, nullptr);
     const float compact = popup->frameImage->rectTransform()->sizeDelta().y;
     EXPECT_FALSE(Shown(*popup, "ShooterSelectionRoot"));
     Close(*popup);
 
-    ShooterManager::Instance().shooterConfig.MinimumLevel = 3;
+    minimumLevel = 3;
     CompleteLevels(3);
     popup = Open({int32_t{4}});
     ASSERT_NE(popup, nullptr);
@@ -226,7 +236,6 @@ TEST_F(LevelPlayPopupPanelsTest, TheShooterCarouselIsHostedOnlyOnceShootersAreOf
         << "the carousel sits in its host";
     EXPECT_GT(popup->frameImage->rectTransform()->sizeDelta().y, compact) << "the panel makes room for it";
     Close(*popup);
-    ShooterManager::Instance().shooterConfig.MinimumLevel = minimum;
 }
 
 TEST_F(LevelPlayPopupPanelsTest, ThePlayButtonReadsRetryAfterALostLevel) {
@@ -438,8 +447,6 @@ TEST_F(LevelPlayPopupPanelsTest, TheDoubleBoosterCardComesFromTheSkinWhileTheCar
         KArenaData::arenaPlaying = false;
         Close(*popup);
     }
-    KPlayer::RankingEvent = nullptr;
-    KPlayer::TestSkin.reset();
 }
 
 TEST_F(LevelPlayPopupPanelsTest, TheColourChaseMultiplierShowsFromAStreakOfTwo) {

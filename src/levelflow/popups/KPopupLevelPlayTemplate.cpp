@@ -375,7 +375,8 @@ engine::Routine FollowSignIn(engine::Handle<KPopupLevelPlay> self) {
             co_return;
         }
         if (button) button->gameObject().SetActive(InternetConnectivity::Check());
-        co_await engine::WaitForSeconds(kConnectCheckSeconds);
+        // Real time: the popup may sit over a paused level.
+        co_await engine::WaitForSecondsRealtime(kConnectCheckSeconds);
     }
 }
 
