@@ -15,6 +15,12 @@ public:
     // Plays one rewarded video for `placement`; `onEnd(true)` once it was watched to the end,
     // `onEnd(false)` when it was skipped or could not play.
     virtual void ShowRewarded(const std::string& placement, std::function<void(bool watched)> onEnd) = 0;
+    // An interstitial (unrewarded) advertisement is loaded; vendors without them never are.
+    virtual bool IsInterstitialReady() { return false; }
+    // Plays one interstitial for `placement`; `onEnd` once it is closed or could not play.
+    virtual void ShowInterstitial(const std::string&, std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+    }
 };
 
 // The desktop has no advertisement vendor: nothing is ever ready and a request ends unwatched.
@@ -34,11 +40,20 @@ public:
     int shown = 0;
     std::string lastPlacement;
 
+    bool interstitialReady = false;
+    int interstitialsShown = 0;
+
     bool IsRewardedReady() override { return ready; }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onEnd) override {
         ++shown;
         lastPlacement = placement;
         if (onEnd) onEnd(watchToEnd);
+    }
+    bool IsInterstitialReady() override { return interstitialReady; }
+    void ShowInterstitial(const std::string& placement, std::function<void()> onEnd) override {
+        ++interstitialsShown;
+        lastPlacement = placement;
+        if (onEnd) onEnd();
     }
 };
 

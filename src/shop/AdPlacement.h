@@ -54,3 +54,13 @@ struct MapRefillAd {
 struct GardenPotionsAd {
     static constexpr const char* Name = "GardenPotionsAd";
 };
+
+// The level start popup's chakra charge: a full chakra meter at the level's start.
+struct ChakraAd {
+    static constexpr const char* Name = "ChakraAd";
+};
+
+// The unrewarded advertisement between screens (leaving a level for the map or home screen).
+struct InterstitialAd {
+    static constexpr const char* Name = "InterstitialAd";
+};

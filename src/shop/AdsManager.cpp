@@ -7,6 +7,7 @@
 #include "colorsort/ads/UndoAd.h"
 #include "colorsort/ads/VialAd.h"
 #include "engine/Log.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "platform/RewardedAds.h"
 #include "player/KPlayerPrefs.h"
@@ -20,6 +21,8 @@ void AdsManager::Init() {
     RegisterPlacement(GemAd::Name);
     RegisterPlacement(MapRefillAd::Name);
     RegisterPlacement(GardenPotionsAd::Name);
+    RegisterPlacement(ChakraAd::Name);
+    RegisterPlacement(InterstitialAd::Name);
     CreateAdTypes();
 }
 
@@ -74,6 +77,31 @@ void AdsManager::PlayAd(const std::string& placementName, std::function<void()> 
                 if (AdPlacement* p = ads->Placement(placementName)) p->RecordWatch();
                 KPlayerPrefs::SetRewardedWatchedToday(++ads->rewardedWatchedToday);
             }
+            if (action) action();
+        });
+}
+
+bool AdsManager::IsInterstitialEnabled() const {
+    if (!adsAvailable) return false;
+    if (PlatformInfo::IsAndroid()) return KGameSettings::InterstitialAndroidEnabled;
+    if (PlatformInfo::IsIOS()) return KGameSettings::InterstitialIOSEnabled;
+    return false;
+}
+
+void AdsManager::CheckAndPlayAd(const std::string& placementName, std::function<void()> afterWatchAction,
+                                bool isRewarded, const std::string& placement) {
+    if (isRewarded) {
+        if (IsAdReady(placementName, true)) PlayAd(placementName, std::move(afterWatchAction), true, placement);
+        return;
+    }
+    AdPlacement* limits = Placement(placementName);
+    if (!IsInterstitialEnabled() || !limits || limits->AvailableIn() > engine::TimeSpan() ||
+        !platform::RewardedAds().IsInterstitialReady())
+        return;
+    platform::RewardedAds().ShowInterstitial(
+        placement, [self = handle<AdsManager>(), placementName, action = std::move(afterWatchAction)] {
+            if (AdsManager* ads = self.get())
+                if (AdPlacement* p = ads->Placement(placementName)) p->RecordWatch();
             if (action) action();
         });
 }

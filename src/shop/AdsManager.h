@@ -34,7 +34,19 @@ public:
         PlayAd(T::Name, std::move(afterWatchAction), isRewarded, placement);
     }
 
+    // Plays placement T when it is ready (a rewarded video, or an interstitial when switched on
+    // for this platform); `afterWatchAction` runs after a completed rewarded watch, or after the
+    // interstitial has closed. Nothing happens when nothing is ready.
+    template <class T>
+    void CheckAndPlayAd(std::function<void()> afterWatchAction, bool isRewarded, const std::string& placement) {
+        CheckAndPlayAd(T::Name, std::move(afterWatchAction), isRewarded, placement);
+    }
+
     bool IsAdReady(const std::string& placementName, bool isRewarded) const;
+    void CheckAndPlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,
+                        const std::string& placement);
+    // Interstitials are switched on by the remote settings for the phone the game runs on.
+    bool IsInterstitialEnabled() const;
     engine::TimeSpan AdAvailableIn(const std::string& placementName) const;
     void PlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,
                 const std::string& placement);

@@ -9,25 +9,34 @@
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
 #include "foundation/Extensions.h"
+#include "foundation/KSingletoneAudioController.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "analytics/KAnalyticsController.h"
+#include "foundation/KGameSettingsTables.h"
+#include "foundation/KSingletoneAudioController.h"
+#include "foundation/messages/ColorChaseStreakMessage.h"
+#include "foundation/messages/PlayButtonPressedMessage.h"
+#include "foundation/messages/PopupLevelPlayOpenedMessage.h"
 #include "foundation/messages/PreLevelLoadMessage.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "foundation/messages/ShooterSelectedMessage.h"
+#include "gameplay/specials/boosters/PreLevelBoosterButton.h"
+#include "levelflow/tutorials/TutorialManager.h"
+#include "liveops/LiveOpsService.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/ui/HalloweenGhostsFade.h"
+#include "shop/AdPlacement.h"
+#include "shop/AdsManager.h"
 #include "gameplay/KMetaData.h"
-#include "gameplay/specials/shooters/CustomScroll.h"
-#include "gameplay/specials/shooters/ShooterSelectionRoot.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KReCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 #include "shell/startup/KSceneLoading.h"
 
-using engine::Color;
-using engine::Vector2;
 using engine::GameObject;
 using PopupType = KSingletonePopupController::PopupType;
 
@@ -35,103 +44,6 @@ namespace {
 
 constexpr const char* kTemplate = "PopupLevelPlay";
 constexpr const char* kLevelScene = "SceneGame";
-
-// The shooter for the level, picked in the carousel once shooters are offered.
-engine::SpritePtr PanelPicture(const std::string& name) {
-    return engine::Sprite::Load("Resources/Sprites/LevelStart/" + name);
-}
-
-engine::Image* PanelImage(GameObject& parent, const char* name, Vector2 size, Vector2 position) {
-    GameObject* object = GameObject::Create(name, &parent);
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// The boosters' strip above the buttons: its pictures follow the level's difficulty.
-void BuildBoosterRoot(GameObject& panel, KPopupLevelPlay& popup) {
-    GameObject* root = GameObject::Create("BoosterRoot", &panel);
-    auto* rt = root->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({440, 34});
-    rt->SetAnchoredPosition({0, -40});
-    auto* look = root->AddComponent<BoosterRootDifficultyChange>();
-    look->backgroundImage = PanelImage(*root, "Background", {440, 34}, {0, 0})->handle<engine::Image>();
-    look->titleImage = PanelImage(*root, "Title", {180, 22}, {0, 0})->handle<engine::Image>();
-    look->lightsImage = PanelImage(*root, "Lights", {26, 26}, {-200, 0})->handle<engine::Image>();
-    look->xCornerImage = PanelImage(*root, "XCorner", {24, 24}, {212, 12})->handle<engine::Image>();
-    look->background = PanelPicture("BoosterBackground");
-    look->backgroundHard = PanelPicture("BoosterBackgroundHard");
-    look->title = PanelPicture("BoosterTitle");
-    look->titleHard = PanelPicture("BoosterTitleHard");
-    look->lights = PanelPicture("BoosterLights");
-    look->lightsHard = PanelPicture("BoosterLightsHard");
-    look->xCorner = PanelPicture("BoosterXCorner");
-    look->xCornerHard = PanelPicture("BoosterXCornerHard");
-    look->SetHard(false);
-    popup.boosterRoot = look->handle<BoosterRootDifficultyChange>();
-}
-
-void BuildShooterSelection(GameObject& panel, KPopupLevelPlay& popup) {
-    if (!engine::Templates::Has(CustomScroll::TemplateName)) return;
-    GameObject* selection = GameObject::Create("ShooterSelectionRoot", &panel);
-    auto* rt = selection->AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({480, 230});
-    rt->SetAnchoredPosition({0, 100});
-    selection->AddComponent<ShooterSelectionRoot>();
-    auto* look = selection->AddComponent<ShooterRootDifficultyChange>();
-    look->backgroundImage = PanelImage(*selection, "Background", {480, 230}, {0, 0})->handle<engine::Image>();
-    look->background = PanelPicture("ShooterBackground");
-    look->backgroundHard = PanelPicture("ShooterBackgroundHard");
-    look->SetHard(false);
-    popup.shooterRoot = look->handle<ShooterRootDifficultyChange>();
-    if (GameObject* carousel = engine::Templates::Instantiate(CustomScroll::TemplateName, selection))
-        carousel->transform().SetLocalScale({0.92f, 0.92f, 1});
-}
-
-// The three pre-level booster toggles under the booster strip.
-void BuildPreLevelBoosters(GameObject& panel, KPopupLevelPlay& popup) {
-    if (!engine::Templates::Has(PreLevelBoosterAddon::TemplateName)) return;
-    GameObject* addon = engine::Templates::Instantiate(PreLevelBoosterAddon::TemplateName, &panel);
-    if (!addon) return;
-    if (auto* rt = addon->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -140});
-    if (auto* component = addon->GetComponent<PreLevelBoosterAddon>())
-        popup.prelevelBoosters = component->handle<PreLevelBoosterAddon>();
-}
-
-void BuildLevelType(GameObject& panel, KPopupLevelPlay& popup) {
-    popup.levelTypeImage = PanelImage(panel, "LevelTypeImage", {56, 56}, {-200, 270})->handle<engine::Image>();
-    const char* names[] = {"LevelTypeNone", "LevelTypeDestroyAll", "LevelTypeTimed", "LevelTypeDragonfly", "LevelTypeBoss"};
-    for (size_t i = 0; i < popup.levelTypeSprites.size(); ++i) popup.levelTypeSprites[i] = PanelPicture(names[i]);
-}
-
-void Build(GameObject& root) {
-    auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelPlay>(root);
-    PlainPopupPanel look;
-    // Room for the shooter carousel between the level and the buttons.
-    look.size = {500, 680};
-    look.colour = Color::FromRGBA8(44, 60, 96);
-    look.lines = {{"LevelNum", 40, -50}, {"Description", 22, -92}};
-    look.buttons = {
-        {"ButtonPlay", KLocalization::Get("play"), 95, 170, PlainPopupPanel::Call(*popup, &KPopupLevelPlay::PlayButtonAction)},
-        {"ButtonClose", KLocalization::Get("close", true), -95, 170,
-         PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ClosePopup)}};
-    const PlainPopupPanel::Parts parts = look.Build(root);
-    popup->levelNum = parts.lines[0];
-    popup->descriptionText = parts.lines[1];
-    popup->okPopupButton = parts.buttons[0];
-    popup->closeButton = parts.buttons[1];
-    if (auto* button = parts.buttons[0].get())
-        if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>())
-            popup->okButtonText = label->handle<engine::Text>();
-    BuildBoosterRoot(*parts.panel, *popup);
-    BuildShooterSelection(*parts.panel, *popup);
-    BuildPreLevelBoosters(*parts.panel, *popup);
-    BuildLevelType(*parts.panel, *popup);
-    popup->popUpAnimator = PopupText::DefaultAnimator(root, kTemplate);
-}
 
 // Element 0 as a whole number, whatever number type the caller put there.
 std::optional<int32_t> LevelParameter(const Extensions::Parameters& params) {
@@ -151,9 +63,41 @@ bool IsSpecialLevel(int32_t level) {
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
 
+void PlaySound(const char* name) {
+    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(name, 1, 1);
+}
+
+void SetShown(const engine::Handle<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+// The chakra advertisement is offered past the first levels.
+constexpr int32_t kChakraAdAfterLevel = 30;
+constexpr const char* kInterstitialPlace = "levelPlayClose";
+constexpr const char* kGiftPlace = "gifts_at_start";
+constexpr float kGiftDelaySeconds = 0.25f;
+// The live op of the colour chase, under its class name.
+constexpr const char* kColorChaseKey = "ColorChase";
+
+bool IsColorChaseActive() {
+    LiveOpsService* service = LiveOpsService::Instance();
+    const LiveOps<>* chase = service ? service->GetLiveOpsByKey(kColorChaseKey) : nullptr;
+    return chase && LiveOps<>::IsActiveConfig(chase->BaseConfig());
+}
+
+// The level a chakra fill is kept under: the level's start looks it up by the arena level index
+// in the arena.
+int32_t ChakraFillLevel() { return KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex : KPopupLevelPlay::numberOfLevel; }
+
+bool IsChakraCharged(int32_t level, bool arena) {
+    for (const LevelDataChakra& fill : KPlayerPrefs::GetChakraChargeStartFill())
+        if (fill.Arena == arena && fill.Level == level) return true;
+    return false;
+}
+
 }  // namespace
 
-void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
+void KPopupLevelPlay::RegisterTemplate() { engine::Templates::Register(kTemplate, BuildTemplate); }
 
 void KPopupLevelPlay::OpenWithNextPlayableLevel(bool showNext) {
     auto* popups = Popups();
@@ -175,7 +119,28 @@ void KPopupLevelPlay::Awake() {
 
 void KPopupLevelPlay::OnEnable() {
     isPopupOnScreen = true;
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Subscribe(this, &KPopupLevelPlay::OnPlayButtonPressed);
+    bus.Subscribe(this, &KPopupLevelPlay::OnShooterSelected);
+    bus.Subscribe(this, &KPopupLevelPlay::OnColorChaseStreak);
     if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
+}
+
+void KPopupLevelPlay::OnDisable() {
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnPlayButtonPressed);
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnShooterSelected);
+    bus.Unsubscribe(this, &KPopupLevelPlay::OnColorChaseStreak);
+}
+
+void KPopupLevelPlay::OnPlayButtonPressed(const PlayButtonPressedMessage&) { PlayButtonAction(); }
+
+void KPopupLevelPlay::OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message) {
+    CheckChakraAd(message.premium);
+}
+
+void KPopupLevelPlay::OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message) {
+    ShowColorChaseMultiplier(message.WinStreak);
 }
 
 std::string KPopupLevelPlay::EntranceState() const {
@@ -199,6 +164,7 @@ void KPopupLevelPlay::LevelTypeInfo(LevelType type) {
 }
 
 void KPopupLevelPlay::OnShow(const Parameters& params) {
+    SetShown(chakraChargedIndicator, false);
     const std::string scene = KSceneLoading::GetActiveScene();
     if (scene == "SceneArena")
         KArenaData::arenaPlaying = true;
@@ -208,13 +174,16 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     numberOfLevel = std::clamp(numberOfLevel, 1, std::max(1, KMetaData::GetNumberOfAllLevels()));
     if (auto* boosters = prelevelBoosters.get())
         boosters->SetupPreLevel(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
+    // The level's marbles wear the ranking event's charms while the event counts this level.
+    if (const auto& event = KPlayer::RankingEvent) event->IsSkinEnabled = event->AreOrnementsActiveForLevel(numberOfLevel);
     bool retry = false;
     Extensions::TryGetElementAtIndex(params, 1, retry);
     _masterLevel = false;
     if (params.size() >= 3) Extensions::TryGetElementAtIndex(params, 2, _masterLevel);
     KMetaData::IsMasterLevel = _masterLevel;
-    if (auto* caption = okButtonText.get()) caption->SetText(KLocalization::Get(retry ? "retry" : "play", true));
+    SetPlayCaption(retry);
     LevelTypeInfo(KMetaData::GetLevelType(numberOfLevel));
+    SetButtons();
     isHardLvl = !_masterLevel && !KArenaData::arenaPlaying && KMetaData::IslevelHard(numberOfLevel);
     std::string title;
     if (_masterLevel)
@@ -227,7 +196,99 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     if (auto* text = levelNum.get()) text->SetText(title);
     if (auto* boosters = boosterRoot.get()) boosters->SetHard(isHardLvl);
     if (auto* shooters = shooterRoot.get()) shooters->SetHard(isHardLvl);
+    ShowLevelPanels();
     if (auto* animator = popUpAnimator.get()) animator->Play(EntranceState(), -1, 0);
+    if (!KArenaData::arenaPlaying) CheckPrelevels();
+    CheckChakraAd(false);
+    if (IsColorChaseActive()) CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::PopupLevelPlayOpenedMessage{});
+}
+
+void KPopupLevelPlay::CheckPrelevels() {
+    const auto& unlocks = KGameSettings::minLevelsPreLevelBoosters();
+    int32_t highest = 0;
+    for (const auto& [type, level] : unlocks) highest = std::max(highest, level);
+    if (numberOfLevel > highest) return;
+    const bool arena = KArenaData::arenaPlaying;
+    for (const PreLevelBoosterActiveData& active : KPlayerPrefs::GetPreLevelBoostersActivated())
+        if (active.Level == numberOfLevel && active.Arena == arena) return;
+    PreLevelBoosterAddon* boosters = prelevelBoosters.get();
+    for (const auto& [type, level] : unlocks) {
+        if (level != numberOfLevel) continue;
+        engine::Handle<PreLevelBoosterButton> button;
+        std::string tutorial;
+        switch (type) {
+            case PreLevelBoosterType::RainbowRush:
+                tutorial = "booster6";
+                if (boosters) button = boosters->bomb;
+                break;
+            case PreLevelBoosterType::MineField:
+                tutorial = "booster5";
+                if (boosters) button = boosters->mines;
+                break;
+            case PreLevelBoosterType::ChakraCharge:
+                tutorial = "booster4";
+                if (boosters) button = boosters->chakra;
+                break;
+            default:
+                continue;
+        }
+        StartCoroutine(DelayedGift(std::move(tutorial), type, button));
+    }
+}
+
+engine::Routine KPopupLevelPlay::DelayedGift(std::string tutorialName, PreLevelBoosterType type,
+                                             engine::Handle<PreLevelBoosterButton> button) {
+    if (KPlayerPrefs::GetPLBTutorial(tutorialName)) co_return;
+    KPlayerPrefs::SetPLBTutorial(tutorialName);
+    // Only a player moving on reaches the unlock level for the first time; a replay gets nothing.
+    const int32_t scored = KPlayer::GetLevelScoresCount();
+    if (KMetaData::CurrentLevel() < scored) co_return;
+    co_await engine::WaitForSeconds(kGiftDelaySeconds);
+    KPlayer::UpdatePlayerBoosters(type, 1, scored, kGiftPlace, false);
+    if (auto* popups = Popups())
+        popups->ShowPopupOver(PopupType::PopupInfoBoosters, {tutorialName, button});
+}
+
+void KPopupLevelPlay::CheckChakraAd(bool premium) {
+    const bool arena = KArenaData::arenaPlaying;
+    const bool pastTheStart =
+        arena ? KPlayer::GetLevelScoresCount() > kChakraAdAfterLevel : numberOfLevel > kChakraAdAfterLevel;
+    const bool allowedHere = arena || !KGameSettingsTables::tutorialLevels().contains(numberOfLevel);
+    const bool charged = IsChakraCharged(ChakraFillLevel(), arena);
+    AdsManager* ads = AdsManager::Instance();
+    const bool adReady = ads && ads->IsAdReady<ChakraAd>(true);
+    SetShown(chakraAdRoot, pastTheStart && allowedHere && (charged || adReady) && !premium);
+    SetShown(chakraChargedIndicator, charged);
+    SetShown(chakraAdReadyIndicator, !charged);
+    if (auto* button = chakraAdButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self = handle<KPopupLevelPlay>()] {
+            KPopupLevelPlay* popup = self.get();
+            if (!popup || IsChakraCharged(ChakraFillLevel(), KArenaData::arenaPlaying)) return;
+            if (AdsManager* manager = AdsManager::Instance())
+                manager->PlayAd<ChakraAd>(PlainPopupPanel::Call(*popup, &KPopupLevelPlay::ChakraAdCallback), true,
+                                          "chakra");
+        });
+    }
+}
+
+void KPopupLevelPlay::ChakraAdCallback() {
+    const bool arena = KArenaData::arenaPlaying;
+    std::vector<LevelDataChakra> fills = KPlayerPrefs::GetChakraChargeStartFill();
+    fills.push_back({ChakraFillLevel(), arena, 1.0f});
+    KPlayerPrefs::SetChakraChargeStartFill(fills);
+    SetShown(chakraChargedIndicator, true);
+    SetShown(chakraAdReadyIndicator, false);
+    if (auto* analytics = KAnalyticsController::Instance()) analytics->EvAdWatched("chakra_fill", 0, "ChakraFill");
+}
+
+void KPopupLevelPlay::PreLevelBoostersInfo() {
+    FadeGhosts("Out");
+    if (auto* popups = Popups()) popups->ShowPopupOver(PopupType::PopupPreLevelBoostersInfo);
+}
+
+void KPopupLevelPlay::FadeGhosts(const std::string& inOut) {
+    if (auto* fader = ghostsFader.get()) fader->FadeGhosts(inOut);
 }
 
 void KPopupLevelPlay::PlayButtonAction() {
@@ -238,7 +299,12 @@ void KPopupLevelPlay::PlayButtonAction() {
         if (popups) popups->ShowPopupNow(PopupType::PopupMoreLives, {numberOfLevel}, true);
         return;
     }
+    if (leaving_) return;
     PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::BtnGoToGameScene));
+    PlaySound("Click1");
+    PlaySound("PopupClose");
+    if (auto* tutorials = TutorialManager::Instance())
+        tutorials->TutorialIsOn = numberOfLevel == TutorialManager::kTutorialIsOnLevel;
 }
 
 void KPopupLevelPlay::BtnGoToGameScene() {
@@ -265,12 +331,19 @@ void KPopupLevelPlay::ClosePopup() {
     } else {
         PlayOut(PlainPopupPanel::Call(*this, &KPopupLevelPlay::LoadMap));
     }
+    FadeGhosts("Out");
 }
 
 void KPopupLevelPlay::LoadMap() {
     RemoveSelf();
-    // Opened over a level: leaving it goes back to where levels are chosen.
-    KSceneLoading::LoadScene(KArenaData::arenaPlaying ? "SceneArena" : "HomescreenScene");
+    const bool arena = KArenaData::arenaPlaying;
+    // Opened over a level: leaving it goes back to where levels are chosen, and the popup that
+    // opened this one (the level failed popup) goes with the level.
+    KSceneLoading::LoadScene(arena ? "SceneArena" : "HomescreenScene", [] {
+        if (auto* popups = Popups(); popups && popups->IsAnyPopupOpened()) popups->HidePopup();
+    });
+    if (!arena)
+        if (AdsManager* ads = AdsManager::Instance()) ads->CheckAndPlayAd<InterstitialAd>({}, false, kInterstitialPlace);
 }
 
 void KPopupLevelPlay::RemoveSelf() {

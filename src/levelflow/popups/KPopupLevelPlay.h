@@ -3,8 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -15,6 +19,17 @@
 #include "map/hud/BoosterRootDifficultyChange.h"
 #include "map/hud/ShooterRootDifficultyChange.h"
 #include "shell/popups/KPopup.h"
+#include "shell/ui/HalloweenGhostsFade.h"
+
+class MinesLuckyStreakPlayRoot;
+class ReJCdoubleBoosterCardSkinController;
+
+class PreLevelBoosterButton;
+struct PlayButtonPressedMessage;
+namespace CustomEventSystem {
+struct ShooterSelectedMessage;
+struct ColorChaseStreakMessage;
+}  // namespace CustomEventSystem
 
 // The popup between choosing a level and playing it: the level's number and type, the pre-level
 // boosters and the shooter carousel, and a Play button that starts the level, or asks for lives
@@ -27,6 +42,10 @@ public:
     static inline bool isPopupOnScreen = false;
 
     static void RegisterTemplate();
+    // The template's panel and its widgets under `root` (KPopupLevelPlayTemplate.cpp).
+    static void BuildTemplate(engine::GameObject& root);
+    // "0" below zero, "m:ss" up to ten minutes, "mm:ss" above.
+    static std::string FloatSecondsToTimeFormat(float seconds);
     // How Play starts a level when the game gives one (it checks that the level can be played
     // first); else the level scene is loaded for it directly.
     static inline std::function<void(int32_t)> startLevel;
@@ -40,6 +59,7 @@ public:
     void Hide() override { ClosePopup(); }
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     // The end of an out state: runs what the leaving path chose.
     void OnEndAnimation() override;
     void OnDestroy() override { isPopupOnScreen = false; }
@@ -57,6 +77,18 @@ public:
     std::string EntranceState() const;
     std::string ExitState() const;
 
+    // The first pre-level booster of a kind is free on the level where that kind unlocks: a gift
+    // and its booster information, once.
+    void CheckPrelevels();
+    // The chakra-charge advertisement offer for the level shown; a premium shooter hides it.
+    void CheckChakraAd(bool premium);
+    // The chakra advertisement was watched: the level starts with a full chakra meter.
+    void ChakraAdCallback();
+    // The pre-level boosters' information, over this popup.
+    void PreLevelBoostersInfo();
+    // "In" or "Out" to the Halloween ghosts, when they are there.
+    void FadeGhosts(const std::string& inOut);
+
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Text> levelNum;
     engine::Handle<engine::Text> okButtonText;
@@ -69,14 +101,58 @@ public:
     // The booster and shooter panels, in the hard look for a hard level.
     engine::Handle<BoosterRootDifficultyChange> boosterRoot;
     engine::Handle<ShooterRootDifficultyChange> shooterRoot;
+    // The chakra-charge advertisement: its button, the offer and its charged and ready marks.
+    engine::Handle<engine::Button> chakraAdButton;
+    engine::Handle<engine::GameObject> chakraAdRoot;
+    engine::Handle<engine::GameObject> chakraChargedIndicator;
+    engine::Handle<engine::GameObject> chakraAdReadyIndicator;
     bool isHardLvl = false;
     bool _masterLevel = false;
     // What runs when the current out state ends.
     std::function<void()> bAction;
 
+    // ---- The template's panels (KPopupLevelPlayTemplate.cpp) ----
+    // The four buttons' listeners; the connect button follows the sign-in once a second.
+    void SetButtons();
+    // The play button's caption: "retry" after a lost level, else "play".
+    void SetPlayCaption(bool retry);
+    // The panels that follow the level shown: its stars, its time on a timed level, the master
+    // objects, the hard look of the frame, the lucky-streak panel and the double-booster card.
+    void ShowLevelPanels();
+    // The colour chase's win streak: the badge for 2 and more.
+    void ShowColorChaseMultiplier(int32_t winStreak);
+
+    engine::Handle<engine::Button> fbConnectButton;
+    engine::Handle<engine::Button> masterLevelInfoButton;
+    // Opens the pre-level boosters' information.
+    engine::Handle<engine::Button> preLevelBoostersInfoButton;
+    engine::Handle<engine::GameObject> masterLevelFrame;
+    engine::Handle<engine::GameObject> masterLevelInfoAddOn;
+    // The stars stored for the level, left to right.
+    std::array<engine::Handle<engine::Image>, 3> levelStars;
+    engine::SpritePtr starFull, starEmpty;
+    // The time of a timed level.
+    engine::Handle<engine::Text> timeText;
+    // The frame's image, in the hard look on a hard level.
+    engine::Handle<engine::Image> frameImage;
+    engine::Handle<engine::Image> colorChaseMultiplier;
+    // For win streaks of 2, 3, ...
+    std::vector<engine::SpritePtr> multiplierIcons;
+    // Only while the Halloween skin is on.
+    engine::Handle<HalloweenGhostsFade> ghostsFader;
+    engine::Handle<MinesLuckyStreakPlayRoot> minesLuckyStreakRoot;
+    engine::Handle<ReJCdoubleBoosterCardSkinController> reJcDoubleBoosterCard;
+    bool fbLoggedIn = false;
+
 private:
     // Plays the exit state; its end runs `action`.
     void PlayOut(std::function<void()> action);
     void RemoveSelf();
+    engine::Routine DelayedGift(std::string tutorialName, PreLevelBoosterType type,
+                                engine::Handle<PreLevelBoosterButton> button);
+    void OnPlayButtonPressed(const PlayButtonPressedMessage&);
+    void OnShooterSelected(const CustomEventSystem::ShooterSelectedMessage& message);
+    void OnColorChaseStreak(const CustomEventSystem::ColorChaseStreakMessage& message);
     bool leaving_ = false;
+    engine::RoutineHandle connectCheck_;
 };
