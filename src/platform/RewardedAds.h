@@ -15,6 +15,11 @@ public:
     // Plays one rewarded video for `placement`; `onEnd(true)` once it was watched to the end,
     // `onEnd(false)` when it was skipped or could not play.
     virtual void ShowRewarded(const std::string& placement, std::function<void(bool watched)> onEnd) = 0;
+    // The vendor's interstitials; a vendor without them never has one ready.
+    virtual bool IsInterstitialReady() { return false; }
+    virtual void ShowInterstitial(const std::string& /*placement*/, std::function<void(bool shown)> onEnd) {
+        if (onEnd) onEnd(false);
+    }
 };
 
 // The desktop has no advertisement vendor: nothing is ever ready and a request ends unwatched.
@@ -34,11 +39,20 @@ public:
     int shown = 0;
     std::string lastPlacement;
 
+    bool interstitialReady = true;
+    int interstitialsShown = 0;
+
     bool IsRewardedReady() override { return ready; }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onEnd) override {
         ++shown;
         lastPlacement = placement;
         if (onEnd) onEnd(watchToEnd);
+    }
+    bool IsInterstitialReady() override { return interstitialReady; }
+    void ShowInterstitial(const std::string& placement, std::function<void(bool)> onEnd) override {
+        ++interstitialsShown;
+        lastPlacement = placement;
+        if (onEnd) onEnd(true);
     }
 };
 

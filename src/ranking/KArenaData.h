@@ -72,4 +72,6 @@ public:
     static inline bool arenaPlaying = false;
     // Index of the arena level being played.
     static inline int32_t arenaLevelIndex = 0;
+    // The game level played at that index.
+    static inline int32_t arenaLevelNumber = 0;
 };

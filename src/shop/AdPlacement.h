@@ -54,3 +54,8 @@ struct MapRefillAd {
 struct GardenPotionsAd {
     static constexpr const char* Name = "GardenPotionsAd";
 };
+
+// A full-screen advertisement between two screens, never rewarded.
+struct InterstitialAd {
+    static constexpr const char* Name = "InterstitialAd";
+};

@@ -7,6 +7,7 @@
 #include "colorsort/ads/UndoAd.h"
 #include "colorsort/ads/VialAd.h"
 #include "engine/Log.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "platform/RewardedAds.h"
 #include "player/KPlayerPrefs.h"
@@ -56,6 +57,20 @@ engine::TimeSpan AdsManager::AdAvailableIn(const std::string& placementName) con
     const AdPlacement* placement = Placement(placementName);
     if (!adsAvailable || !placement) return engine::TimeSpan();
     return placement->AvailableIn();
+}
+
+void AdsManager::CheckAndPlayAd(const std::string& placementName, std::function<void()> afterWatchAction,
+                                bool isRewarded, const std::string& placement) {
+    if (isRewarded) {
+        if (IsAdReady(placementName, true)) PlayAd(placementName, std::move(afterWatchAction), true, placement);
+        return;
+    }
+    const bool enabled = (PlatformInfo::IsAndroid() && KGameSettings::InterstitialAndroidEnabled) ||
+                         (PlatformInfo::IsIOS() && KGameSettings::InterstitialIOSEnabled);
+    if (!adsAvailable || !enabled || !platform::RewardedAds().IsInterstitialReady()) return;
+    platform::RewardedAds().ShowInterstitial(placement, [action = std::move(afterWatchAction)](bool shown) {
+        if (shown && action) action();
+    });
 }
 
 void AdsManager::PlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,

@@ -34,6 +34,16 @@ public:
         PlayAd(T::Name, std::move(afterWatchAction), isRewarded, placement);
     }
 
+    // Placement T when it can play now: a rewarded video as PlayAd plays it, or an interstitial
+    // where the platform's interstitials are switched on; `afterWatchAction` after it was seen.
+    // Otherwise nothing happens.
+    template <class T>
+    void CheckAndPlayAd(std::function<void()> afterWatchAction, bool isRewarded, const std::string& placement) {
+        CheckAndPlayAd(T::Name, std::move(afterWatchAction), isRewarded, placement);
+    }
+    void CheckAndPlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,
+                        const std::string& placement);
+
     bool IsAdReady(const std::string& placementName, bool isRewarded) const;
     engine::TimeSpan AdAvailableIn(const std::string& placementName) const;
     void PlayAd(const std::string& placementName, std::function<void()> afterWatchAction, bool isRewarded,

@@ -12,6 +12,14 @@
 #include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/JsonRecord.h"
+#include "foundation/KGameSettings.h"
+#include "gameplay/KHUD.h"
+#include "integrations/KSingletoneNotifications.h"
+#include "map/scene/KPlayerAvatar.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/KArenaData.h"
+#include "support/ScopedPlatform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/LastLevelCompletedMessage.h"
@@ -19,7 +27,9 @@
 #include "foundation/messages/MonthlyPassRefreshMessage.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
+#include "foundation/PlatformInfo.h"
 #include "map/chapters/KChapters.h"
+#include "map/chapters/UserJourneyConfig.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
@@ -33,20 +43,25 @@ namespace ces = CustomEventSystem;
 // Past the garden, where stars count towards the potion gift.
 constexpr int32_t kLevel = 72;
 
+// Every level with the thresholds 1000, 2000 and 3000.
+void WriteLevelTables() {
+    const fs::path assets = engine::Paths::AssetsFolder();
+    fs::create_directories(assets / "Resources/Game/LevelsDataJSON");
+    for (int chapter = 1; chapter <= 8; ++chapter) {
+        std::ofstream table(assets / "Resources/Game/LevelsDataJSON" / ("levelsData" + std::to_string(chapter) + ".json"));
+        table << "[";
+        for (int i = 0; i < 80; ++i)
+            table << (i ? "," : "")
+                  << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
+        table << "]";
+    }
+}
+
 class LevelCompletePopupTest : public testsupport::PlayerStateTest {
 protected:
     LevelCompletePopupTest() : PlayerStateTest(80) {
-        // Every level with the thresholds 1000, 2000 and 3000.
+        WriteLevelTables();
         const fs::path assets = engine::Paths::AssetsFolder();
-        fs::create_directories(assets / "Resources/Game/LevelsDataJSON");
-        for (int chapter = 1; chapter <= 8; ++chapter) {
-            std::ofstream table(assets / "Resources/Game/LevelsDataJSON" / ("levelsData" + std::to_string(chapter) + ".json"));
-            table << "[";
-            for (int i = 0; i < 80; ++i)
-                table << (i ? "," : "")
-                      << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
-            table << "]";
-        }
         fs::create_directories(assets / "Animations");
         fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations/PopupLevelComplete.json",
                       assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
@@ -60,10 +75,16 @@ protected:
         KMetaData::CurrentLevel(kLevel);
         KSceneMap::ResetStatics();
         KChapters::ResetChapters();
+        KHUD::ResetForTests();
         KPopupLevelComplete::RegisterTemplate();
     }
     ~LevelCompletePopupTest() override {
         engine::Templates::Unregister("PopupLevelComplete");
+        KGameSettings::speciallevels() = savedSpecialLevels;
+        KArenaData::arenaPlaying = false;
+        KSingletoneNotifications::levelPassedFirstTime43 = false;
+        KSingletoneNotifications::levelPassedFirstTime27 = false;
+        KHUD::ResetForTests();
         KSceneMap::ResetStatics();
         KMetaData::ResetForTests();
         KLocalization::ResetForTests();
@@ -83,6 +104,7 @@ protected:
     }
 
     engine::AudioRecorder* audio = nullptr;
+    const std::vector<int32_t> savedSpecialLevels = KGameSettings::speciallevels();
 };
 
 TEST_F(LevelCompletePopupTest, FirstPassAndReplaysStoreTheBestScoreAndTheMostStars) {
@@ -185,14 +207,26 @@ TEST_F(LevelCompletePopupTest, AFirstPassRaisesTheMapsOneTimeFlags) {
     const int32_t last = KMetaData::GetNumberOfAllLevels();
     const struct {
         int32_t level;
-        bool chest, questionMark, vaultPopup, lastLevelMessage;
+        bool chest, questionMark, vaultPopup, dialogue, lastLevelMessage, skipOpenPopup;
+        bool notice43, notice27, greenBooster;
     } cases[] = {
-        {3, true, false, false, false},  {5, false, true, true, false},   {20, false, false, false, false},
-        {25, false, false, true, false}, {last, false, false, last % 5 == 0, true},
+        {3, true, false, false, false, false, true, false, false, false},
+        {5, false, true, true, false, false, true, false, false, false},
+        {10, false, false, true, true, false, false, false, false, false},
+        {18, false, false, false, false, false, false, false, false, true},
+        {20, false, false, false, false, false, false, false, false, false},
+        {25, false, false, true, true, false, false, false, false, false},
+        {27, false, false, false, false, false, false, false, true, false},
+        {43, false, false, false, false, false, false, true, false, false},
+        {last, false, false, last % 5 == 0, false, true, true, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         KSceneMap::ResetStatics();
+        KPlayer::showDialogueStart = false;
+        KHUD::boosterGreenFirstUse = false;
+        KSingletoneNotifications::levelPassedFirstTime43 = false;
+        KSingletoneNotifications::levelPassedFirstTime27 = false;
         KMetaData::CurrentLevel(c.level);
         int lastLevelMessages = 0;
         auto lastLevel = ces::Notifier::Instance().Subscribe<ces::LastLevelCompletedMessage>(
@@ -206,7 +240,134 @@ TEST_F(LevelCompletePopupTest, AFirstPassRaisesTheMapsOneTimeFlags) {
         }
         EXPECT_EQ(KSceneMap::questionMarkMapOpening, c.questionMark);
         EXPECT_EQ(KSceneMap::showGoldVaultPopup, c.vaultPopup);
+        EXPECT_EQ(KPlayer::showDialogueStart, c.dialogue);
         EXPECT_EQ(lastLevelMessages, c.lastLevelMessage ? 1 : 0);
+        EXPECT_EQ(KPlayerAvatar::skipOpenPopup, c.skipOpenPopup);
+        EXPECT_EQ(KSingletoneNotifications::levelPassedFirstTime43, c.notice43);
+        EXPECT_EQ(KSingletoneNotifications::levelPassedFirstTime27, c.notice27);
+        EXPECT_EQ(KHUD::boosterGreenFirstUse, c.greenBooster);
+        EXPECT_FALSE(KSceneMap::showRatePopup) << "the desktop never asks for a rating";
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, APhoneAsksForARatingAtItsLevelAndThenEveryFewDays) {
+    testsupport::ScopedPlatform phone(PlatformInfo::Platform::Android);
+    const int32_t after = UserJourneyConfig::Current().RatePopupAvailableAfterLevel();
+    const engine::DateTime never = engine::DateTime::MinValue;
+    const struct {
+        const char* name;
+        int32_t level;  // passed for the first time: levels 1 to it are scored
+        bool rated;
+        double daysSinceShown;  // < 0: never shown
+        bool due;
+        bool startsWaiting;  // the last showing becomes now although nothing is shown
+    } cases[] = {
+        {"its own level", after, false, -1, true, false},
+        {"before its level", after - 1, false, -1, false, false},
+        {"its own level, already rated", after, true, -1, false, false},
+        {"past its level, never shown: the wait starts", after + 4, false, -1, false, true},
+        {"past its level, shown three days ago", after + 4, false, 3.2, true, false},
+        {"past its level, shown two days ago", after + 4, false, 2.9, false, false},
+        {"past its level, rated", after + 4, true, 5, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KSceneMap::ResetStatics();
+        CompleteLevels(c.level);
+        KMetaData::CurrentLevel(c.level);
+        KPlayerPrefs::SetGameRated(c.rated);
+        KPlayerPrefs::SetDate(KPlayerPrefs::LAST_RATE_POPUP_SHOWN,
+                              c.daysSinceShown < 0 ? never : clock().Now().AddDays(-c.daysSinceShown));
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->SetFlagsAfterCompletingLevelForFirstTime();
+        EXPECT_EQ(KSceneMap::showRatePopup, c.due);
+        EXPECT_EQ(KPlayerAvatar::skipOpenPopup, c.due) << "the heroine's arrival leaves the prompt alone";
+        const engine::DateTime stored = KPlayerPrefs::GetRateLastShown();
+        if (c.due || c.startsWaiting) {
+            EXPECT_EQ(stored, clock().Now());
+        } else if (c.daysSinceShown < 0) {
+            EXPECT_EQ(stored, never);
+        }
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, TheVaultFillsOnlyWhileItIsOpenAndNeverInTheArena) {
+    const engine::DateTime now = clock().Now();
+    const struct {
+        const char* name;
+        GoldVaultState state;
+        int32_t progress;
+        bool arena;
+        int32_t added;
+    } cases[] = {
+        {"progressing", GoldVaultState::Progressing, 10, false, 3},
+        {"unavailable", GoldVaultState::Unavailable, 0, false, 0},
+        {"complete", GoldVaultState::Complete, 50, false, 0},
+        {"arena", GoldVaultState::Progressing, 10, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPlayer::GetLevelScores().clear();
+        KPlayer::goldVaultState = c.state;
+        KPlayer::goldVaultProgress = c.progress;
+        KPlayer::GoldVaultTimer = now;  // no timer has run out
+        KArenaData::arenaPlaying = c.arena;
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->tempScore = 2500;
+        popup->CalculateOldAndNewStars();
+        popup->SaveScore();
+        EXPECT_EQ(popup->newGoldVault, c.added);
+        EXPECT_EQ(KPlayer::goldVaultProgress, c.progress + c.added);
+        EXPECT_EQ(KPlayer::goldVaultState, c.state);
+        KArenaData::arenaPlaying = false;
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompletePopupTest, ArenaStarsCompareTheArenaLevelsStoredScoreAndLeaveTheMapsEntry) {
+    KArenaData arena;
+    arena.arenaLevels = {{7, 900, std::nullopt}, {12, 2100, std::nullopt}};
+    KPlayerPrefs::SetArenaData(engine::JsonRecord::Dump(engine::JsonRecord::ToJson(arena)));
+    KArenaData::arenaPlaying = true;
+    KArenaData::arenaLevelIndex = 1;
+    KArenaData::arenaLevelNumber = 12;
+    KPlayer::GetLevelScores()[kLevel] = LevelStats(1200, 1);
+    KPopupLevelComplete* popup = Make();
+    ASSERT_NE(popup, nullptr);
+    popup->tempScore = 3050;
+    popup->CalculateOldAndNewStars();
+    EXPECT_EQ(popup->oldstars, 2) << "2100 in the arena, not the map's 1200";
+    EXPECT_EQ(popup->newstars, 3);
+    engine::GameObject::Destroy(&popup->gameObject());
+}
+
+TEST_F(LevelCompletePopupTest, ASpecialLevelOwesTheRewardsOfEachNewStar) {
+    const struct {
+        const char* name;
+        bool special;
+        int32_t storedStars;  // -1: first pass
+        int32_t score;
+        std::vector<int32_t> rewards;
+    } cases[] = {
+        {"first pass, three stars", true, -1, 3100, {1, 2, 3}},
+        {"replay from one to three", true, 1, 3100, {2, 3}},
+        {"replay without a new star", true, 3, 3100, {}},
+        {"a map level", false, -1, 3100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KGameSettings::speciallevels() = c.special ? std::vector<int32_t>{kLevel} : savedSpecialLevels;
+        KPlayer::GetLevelScores().clear();
+        if (c.storedStars >= 0) KPlayer::GetLevelScores()[kLevel] = LevelStats(100, c.storedStars);
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->tempScore = c.score;
+        popup->SaveScore();
+        EXPECT_EQ(popup->specialRewards, c.rewards);
         engine::GameObject::Destroy(&popup->gameObject());
     }
 }

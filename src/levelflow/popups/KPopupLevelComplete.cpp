@@ -10,7 +10,22 @@
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
+#include "analytics/EvEventCurrencyChange.h"
+#include "analytics/EvLevelPlayed.h"
+#include "analytics/GoogleAdsEventController.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "foundation/KSingletoneAudioController.h"
+#include "foundation/PlatformInfo.h"
+#include "foundation/TimeProvider.h"
+#include "foundation/messages/GemsCollectedMessage.h"
+#include "gameplay/KHUD.h"
+#include "integrations/KSingletoneNotifications.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/DummyRankingEvent.h"
+#include "ranking/KArenaPins.h"
+#include "ranking/KReCore.h"
+#include "shop/AdsManager.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/KGameSettings.h"
@@ -110,6 +125,12 @@ void KPopupLevelComplete::Awake() {
     AnimationEvents::Register(*this, "ShowButtons", std::function<void()>([this] { ShowButtons(); }));
 }
 
+std::vector<int32_t> KPopupLevelComplete::StarNumbers(int32_t first, int32_t last) {
+    std::vector<int32_t> numbers;
+    for (int32_t star = first; star <= last; ++star) numbers.push_back(star);
+    return numbers;
+}
+
 int32_t KPopupLevelComplete::StarsFor(int32_t score, const std::vector<int32_t>& thresholds) {
     int32_t stars = 0;
     for (size_t i = 0; i < thresholds.size() && i < 3; ++i) {
@@ -121,41 +142,95 @@ int32_t KPopupLevelComplete::StarsFor(int32_t score, const std::vector<int32_t>&
 
 void KPopupLevelComplete::OnShow(const Parameters&) {
     const int32_t level = KMetaData::CurrentLevel();
+    KMain* main = KMain::Instance();
+    const int32_t items = main ? main->specialArenaItemsInLevel() : 0;
     auto& scores = KPlayer::GetLevelScores();
     passedForFirstTime = scores.find(level) == scores.end();
     // The life the level's start took, saved before anything below is stored.
     KPlayer::AddPlayerLives(1, "LevelComplete" + std::to_string(KPlayer::GetLevelScoresCount()), "LevelComplete");
+    UpdateRankingEvent(level, items);
 
     KMain::isGamePaused.Set(KMain::PauseReason::PopupOverLevel, true);
-    KMain* main = KMain::Instance();
     currentLevel = main ? main->currentLevel.levelIndex : level;
+    const int32_t shownLevel = KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : currentLevel;
     if (auto* title = levelName.get())
         title->SetText(KMetaData::IsMasterLevel ? KLocalization::Get("master_level")
                                                 : KLocalization::Get("pop_level_play_level") + " " +
-                                                      std::to_string(currentLevel));
+                                                      std::to_string(shownLevel));
     if (KMetaData::IsMasterLevel) KMetaData::SetNextLevelPool();
 
     // Before the score is stored: a task tells a level beaten before from a new one.
     if (!KArenaData::arenaPlaying) QuestManager::Instance().LevelQuestUpdate(true);
-    CalculateOldAndNewStars();
+    // The level's final score: the stars and the store read it.
     tempScore = main ? main->scoreInCurrentLevel : 0;
+    CalculateOldAndNewStars();
+    OldGoldVault = KPlayer::goldVaultProgress;
     SaveScore();
     if (auto* vault = newGoldVaultAmmount.get()) vault->SetText("+" + std::to_string(newGoldVault));
     if (GameObject* mark = highScore.get()) mark->SetActive(highScoreShown);
+    LogLevelPlayed(level, items);
     KLevelBalanceSystem::SetLevelFail(level, false);
     if (auto* score = scoreComplete.get()) score->SetText("0");
     StartEnding(KMetaData::GetCurrentLevelType());
     OnLevelComplete.Invoke(KMetaData::GetCurrentLevelType());
 }
 
+void KPopupLevelComplete::UpdateRankingEvent(int32_t level, int32_t items) {
+    const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    // The stand-in for no event has nothing to count and nothing to store.
+    if (!event || std::dynamic_pointer_cast<DummyRankingEvent>(event)) return;
+    wereOrnamentsActive = event->AreOrnementsActiveForLevel(level);
+    const int32_t score = event->Score;
+    const char* name = nullptr;
+    int32_t amount = items;
+    if (event->Type == KReType::JewelCarnival && event->IsActive() && event->reJcDoubleBoosterCore.IsActive()) {
+        name = "JewelCarnivalDoubleBoost";
+        amount = items * 2;
+    } else if (event->Type == KReType::MedalRace) {
+        name = "RuneRace";
+    } else if (event->Type == KReType::JewelCarnival) {
+        name = "JewelCarnival";
+    }
+    if (!name) return;
+    event->UpdateState(true, level, amount);
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(EvEventCurrencyChange(name, score, amount, event->GetRankingEventCurrencyName()));
+}
+
+void KPopupLevelComplete::LogLevelPlayed(int32_t level, int32_t items) {
+    using FHAnalytics::SnowPlowAnalyticsManager;
+    int32_t gems = 0;
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance()) {
+        FHAnalytics::EvLevelPlayed record(level, pipeline->GetGroupId("", -1), true, tempScore, starsCollected);
+        gems = record.GemsCollected();
+        pipeline->LogEvent(std::move(record));
+        pipeline->ClearGuid(SnowPlowAnalyticsManager::GuidPriority::level);
+    }
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::GemsCollectedMessage(gems));
+    if (auto* hub = KAnalyticsController::Instance())
+        hub->EvLevelPlayed(level, true, KMetaData::isLevelEasier, starsCollected, tempScore, passedForFirstTime,
+                           wereOrnamentsActive ? items : -1);
+}
+
 void KPopupLevelComplete::CalculateOldAndNewStars() {
     const int32_t level = KMetaData::CurrentLevel();
+    const int32_t score = tempScore;
+    if (KArenaData::arenaPlaying) {
+        // The arena keeps its own scores, one per arena level.
+        int32_t stored = 0;
+        if (auto arena = KArenaData::GetArenaDataFromDevice()) {
+            const auto index = static_cast<size_t>(KArenaData::arenaLevelIndex);
+            if (KArenaData::arenaLevelIndex >= 0 && index < arena->arenaLevels.size())
+                stored = arena->arenaLevels[index].score;
+        }
+        oldstars = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, stored);
+        newstars = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, score);
+        return;
+    }
     auto& scores = KPlayer::GetLevelScores();
     auto stored = scores.find(level);
     oldstars = stored == scores.end() ? 0 : stored->second.starsCollected;
     LevelData entry;
-    const KMain* main = KMain::Instance();
-    const int32_t score = main ? main->scoreInCurrentLevel : 0;
     newstars = KMetaData::TryGetLevel(level, entry) ? StarsFor(score, entry.scoreStars) : 0;
 }
 
@@ -181,6 +256,9 @@ void KPopupLevelComplete::SaveScore() {
     starsCollected = hasEntry ? StarsFor(points, entry.scoreStars) : 0;
     if (!hasEntry) engine::Log::Warning("Level " + std::to_string(level) + " has no table entry: no stars");
 
+    const auto& specials = KGameSettings::speciallevels();
+    const bool special = std::find(specials.begin(), specials.end(), level) != specials.end();
+    specialRewards.clear();
     auto& scores = KPlayer::GetLevelScores();
     auto stored = scores.find(level);
     bool firstTime = false;
@@ -190,6 +268,7 @@ void KPopupLevelComplete::SaveScore() {
         int32_t stars = oldstars;
         if (starsCollected > oldstars) {
             AddStarsCollected(starsCollected - oldstars);
+            if (special) specialRewards = StarNumbers(oldstars + 1, starsCollected);
             stars = starsCollected;
         }
         stored->second = LevelStats(std::max(previousScore, points), stars);
@@ -199,11 +278,13 @@ void KPopupLevelComplete::SaveScore() {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
         AddStarsCollected(starsCollected);
+        if (special) specialRewards = StarNumbers(1, starsCollected);
+        KFlags::playMovingPlayerAnimation = true;
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
             KSceneMap::IncrementShowNewChapters();
         SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
-        KFlags::playMovingPlayerAnimation = true;
+        GoogleAdsEventController::Trigger(GoogleAdsEvent::UALevelPass, level);
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));
@@ -221,33 +302,66 @@ void KPopupLevelComplete::AddStarsCollected(int32_t stars) {
     if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex()) return;
     const int32_t before = KPlayer::starsCollected;
     KPlayer::starsCollected += stars;
-    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) KSceneMap::givePotion = true;
+    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) {
+        KPlayerAvatar::skipOpenPopup = true;
+        KSceneMap::givePotion = true;
+    }
 }
 
 void KPopupLevelComplete::SetFlagsAfterCompletingLevelForFirstTime() {
     const int32_t level = KMetaData::CurrentLevel();
     if (level == 3) {
+        KPlayerAvatar::skipOpenPopup = true;
         KSceneMap::chestMapOpening = true;
         KSceneMap::chestMapReward =
             InGameResourceItem(InGameResources::GOLD, UserJourneyConfig::Current().GoldAmountFirstTreasure());
     }
     const auto& special = KGameSettings::specialPinLevels();
     if (std::find(special.begin(), special.end(), level + 1) != special.end()) {
+        KPlayerAvatar::skipOpenPopup = true;
         KSceneMap::questionMarkMapOpening = true;
         if (level == GardenUnlocker::GardenUnlockLevelIndex()) {
             KSceneMap::playGardenAvailableAnimation = true;
             KSceneMap::showGardenButtonBar = false;
         }
     }
+    if (level == 43) KSingletoneNotifications::levelPassedFirstTime43 = true;
+    if (level == 27) KSingletoneNotifications::levelPassedFirstTime27 = true;
+    if (level == 18) KHUD::boosterGreenFirstUse = true;
+    if (IsRatePopupDue()) {
+        KPlayerAvatar::skipOpenPopup = true;
+        KSceneMap::showRatePopup = true;
+        KPlayerPrefs::SetRateLastShown();
+    }
     const int32_t every = KGameSettings::goldVaultLevelShowFrequency;
     // Level 20 has a popup of its own on the map.
     if (every != 0 && level % every == 0 && level != 20) KSceneMap::showGoldVaultPopup = true;
     const int32_t last = KMetaData::GetNumberOfAllLevels();
     if (level == last) {
+        KPlayerAvatar::skipOpenPopup = true;
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LastLevelCompletedMessage{});
     } else if (KMetaData::isLastLevelInMapPart(level)) {
         KPlayer::showDialogueStart = true;
     }
+}
+
+bool KPopupLevelComplete::IsRatePopupDue() {
+    // Only the two phones' stores take ratings.
+    if (!PlatformInfo::IsAndroid() && !PlatformInfo::IsIOS()) return false;
+    const bool rated = KPlayerPrefs::GetGameRated();
+    const engine::DateTime last = KPlayerPrefs::GetRateLastShown();
+    const int32_t after = UserJourneyConfig::Current().RatePopupAvailableAfterLevel();
+    const int32_t scored = KPlayer::GetLevelScoresCount();
+    const int32_t level = KMetaData::CurrentLevel();
+    int32_t days = -1;
+    if (last == engine::DateTime::MinValue) {
+        // The waiting period starts once the prompt's own level is behind.
+        if (after < scored) KPlayerPrefs::SetRateLastShown();
+    } else {
+        days = (TimeProvider::Current().Now() - last).Days();
+    }
+    if (rated) return false;
+    return (after == level && after >= scored) || (days >= KGameSettings::ratePopupFrequency && after < scored);
 }
 
 void KPopupLevelComplete::StartEnding(LevelType type) {
@@ -332,9 +446,11 @@ void KPopupLevelComplete::RetryLevel() {
     const bool lives = KPlayer::GetPlayerLives() >= 1;
     if (lives && startLevel) {
         startLevel(KMetaData::CurrentLevel());
+    } else if (lives) {
+        KSceneLoading::LoadScene(kLevelScene);
     } else {
-        const char* scene = lives ? kLevelScene : kHomeScene;
-        KSceneLoading::LoadScene(scene);
+        KSceneLoading::LoadScene(kHomeScene);
+        if (auto* ads = AdsManager::Instance()) ads->CheckAndPlayAd<InterstitialAd>(nullptr, false, "levelCompleteRetry");
     }
     ClosePopup();
 }

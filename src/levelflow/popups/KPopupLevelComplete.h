@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -43,6 +44,7 @@ public:
     void DoDestroyAllEnding();
 
     void SaveScore();
+    // From tempScore, the level's final score.
     void CalculateOldAndNewStars();
     // The coins this play adds to the gold vault, into newGoldVault.
     void AddCoinsToVault();
@@ -50,6 +52,9 @@ public:
     void AddStarsCollected(int32_t stars);
     // The map's one-time flags of a first pass.
     void SetFlagsAfterCompletingLevelForFirstTime();
+    // Whether the map asks for a rating after this first pass (phones only). With nothing stored
+    // and the prompt's level behind, it starts the waiting period now.
+    static bool IsRatePopupDue();
     // Retry: the level again with a life left, else the home screen.
     void RetryLevel();
     // Continue: the home screen; until it exists, the next level.
@@ -65,7 +70,11 @@ public:
     int32_t currentLevel = 0;
     bool highScoreShown = false;
     int32_t newGoldVault = 0;
+    int32_t OldGoldVault = 0;
     bool delayCuzVizuvArOzudoz = false;
+    bool wereOrnamentsActive = false;
+    // Star numbers of a special level whose rewards are due.
+    std::vector<int32_t> specialRewards;
 
     engine::Handle<engine::Button> okPopupButton;
     engine::Handle<engine::Button> retryPopupButton;
@@ -81,6 +90,10 @@ public:
     static constexpr float kScoreStepSeconds = 0.05f;
 
 private:
+    // The ranking event counts the level.
+    void UpdateRankingEvent(int32_t level, int32_t items);
+    // The level's records to the event pipeline and the analytics hub.
+    void LogLevelPlayed(int32_t level, int32_t items);
     engine::Routine ScoreCountUp();
     engine::Routine MainAnimationWait(float seconds);
     engine::Routine ButtonRoutine();
@@ -89,6 +102,8 @@ private:
     void StartEnding(LevelType type);
 
     engine::RoutineHandle scoreRoutine_;
+    // first, first + 1, ..., last.
+    static std::vector<int32_t> StarNumbers(int32_t first, int32_t last);
     // Stars a score reaches: the thresholds in order, stopping at the first one missed.
     static int32_t StarsFor(int32_t score, const std::vector<int32_t>& thresholds);
 };
