@@ -22,6 +22,11 @@
 #include "support/ScopedPlatform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/GemsCollectedMessage.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "gameplay/KMain.h"
+#include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "ranking/KReCore.h"
 #include "foundation/messages/LastLevelCompletedMessage.h"
 #include "foundation/messages/LevelPassedMessage.h"
 #include "foundation/messages/MonthlyPassRefreshMessage.h"
@@ -34,6 +39,7 @@
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
 #include "support/PlayerStateFixture.h"
+#include "support/AnalyticsFixture.h"
 
 namespace {
 
@@ -427,6 +433,127 @@ TEST_F(LevelCompletePopupTest, TheTimelineShowsTheEarnedStarsThenTheButtons) {
         EXPECT_TRUE(Shown(*popup, "Panel/ButtonRetry"));
         engine::GameObject::Destroy(&popup->gameObject());
     }
+}
+
+// What the rest of the game hears of a win: the ranking event's count, the pipeline's record of
+// the play, the gems and the analytics hub's report.
+class LevelCompleteRecordsTest : public testsupport::AnalyticsTest {
+protected:
+    LevelCompleteRecordsTest() {
+        WriteLevelTables();
+        KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}});
+        KMetaData::ResetForTests();
+        KMetaData::CurrentLevel(kLevel);
+        KSceneMap::ResetStatics();
+        KChapters::ResetChapters();
+        KPopupLevelComplete::RegisterTemplate();
+        main = engine::GameObject::Create("Main")->AddComponent<KMain>();
+        main->currentLevel.levelIndex = kLevel;
+        main->scoreInCurrentLevel = 2500;
+        main->specialArenaItemsInLevel(5);
+        main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
+        main->shooterCollectableSpawnSystem->_collectedThisLevel = 4;
+    }
+    ~LevelCompleteRecordsTest() override {
+        engine::Templates::Unregister("PopupLevelComplete");
+        KPlayer::RankingEvent = nullptr;
+        KSceneMap::ResetStatics();
+        KMetaData::ResetForTests();
+        KLocalization::ResetForTests();
+    }
+
+    KPopupLevelComplete* Show() {
+        engine::GameObject* object = engine::Templates::Instantiate("PopupLevelComplete");
+        KPopupLevelComplete* popup = object ? object->GetComponent<KPopupLevelComplete>() : nullptr;
+        if (popup) popup->OnShow({});
+        return popup;
+    }
+
+    KMain* main = nullptr;
+};
+
+TEST_F(LevelCompleteRecordsTest, TheRankingEventCountsTheLevelsItemsAndThePlayIsReportedOnce) {
+    using State = KReCore::KReState;
+    using Booster = ReJcDoubleBoosterCore::State;
+    const struct {
+        const char* name;
+        KReType type;
+        State state;
+        Booster booster;
+        const char* logged;
+        int32_t amount;
+        int32_t ornaments;  // in the hub's report
+        const char* liveOpsEvent;
+    } cases[] = {
+        {"jewel carnival, double booster", KReType::JewelCarnival, State::Qualification, Booster::Activated,
+         "JewelCarnivalDoubleBoost", 10, 5, "JewelCarnival"},
+        {"rune race", KReType::MedalRace, State::Rankings, Booster::Disabled, "RuneRace", 5, 5, "RuneRace"},
+        {"jewel carnival over", KReType::JewelCarnival, State::Unavailable, Booster::Activated, "JewelCarnival", 5,
+         -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPlayer::GetLevelScores().erase(kLevel);
+        calls.clear();
+        log.Clear();
+        auto event = std::make_shared<KReCore>();
+        event->Type = c.type;
+        event->State = c.state;
+        event->Score = 40;
+        event->reJcDoubleBoosterCore.state = c.booster;
+        KPlayer::RankingEvent = event;
+        auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
+        const std::string levelGroup = FHAnalytics::SnowPlowAnalyticsManager::SetGroupId("");
+        pipeline->GuidQueue(FHAnalytics::SnowPlowAnalyticsManager::GuidPriority::level, levelGroup, std::nullopt);
+        std::vector<int32_t> gems;
+        auto gemsToken = ces::Notifier::Instance().Subscribe<ces::GemsCollectedMessage>(
+            [&](const ces::GemsCollectedMessage& m) { gems.push_back(m.Amount); });
+
+        KPopupLevelComplete* popup = Show();
+        ASSERT_NE(popup, nullptr);
+
+        const auto currency = SentRecords("event_currency_change");
+        ASSERT_EQ(currency.size(), 1u);
+        EXPECT_EQ(currency[0].data, engine::Json::parse(std::string(R"({"event_name":")") + c.logged +
+                                                        R"(","stash":40,"amount":)" + std::to_string(c.amount) +
+                                                        R"(,"collectable_id":"JewelCarnivalDefaultCurrency"})"));
+        const auto played = SentRecords("level_played");
+        ASSERT_EQ(played.size(), 1u);
+        const engine::Json& record = played[0].data;
+        EXPECT_EQ(record["level"], kLevel);
+        EXPECT_EQ(record["group_id"], levelGroup);
+        EXPECT_EQ(record["passed"], true);
+        EXPECT_EQ(record["score"], 2500);
+        EXPECT_EQ(record["stars"], 2);
+        EXPECT_EQ(record["gems_collected"], 4);
+        EXPECT_EQ(record["GemsCollected"], 4);
+        EXPECT_EQ(record["live_ops_event_name"], c.liveOpsEvent);
+        EXPECT_EQ(gems, std::vector<int32_t>{4});
+        EXPECT_NE(pipeline->GetGroupId("", -1), levelGroup) << "the level's group ends with it";
+
+        const auto reports = CallsOf("EvLevelPlayed");
+        ASSERT_EQ(reports.size(), 1u);
+        const AnalyticsParameters& report = reports[0].dictionary;
+        EXPECT_EQ(std::get<std::string>(*report.Find("passed")), AnalyticsParameters::BoolText(true));
+        EXPECT_EQ(std::get<std::string>(*report.Find("wonStars")), "2");
+        EXPECT_EQ(std::get<std::string>(*report.Find("score")), "2500");
+        EXPECT_EQ(std::get<int32_t>(*report.Find("ornamentCount")), c.ornaments);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(LevelCompleteRecordsTest, OnlyAFirstWinOfAMilestoneLevelSendsItsMilestone) {
+    KMetaData::CurrentLevel(24);
+    main->currentLevel.levelIndex = 24;
+    KPopupLevelComplete* first = Show();
+    ASSERT_NE(first, nullptr);
+    engine::GameObject::Destroy(&first->gameObject());
+    EXPECT_EQ(CallsOf("LevelPassed24").size(), 1u);
+    KPopupLevelComplete* again = Show();
+    ASSERT_NE(again, nullptr);
+    engine::GameObject::Destroy(&again->gameObject());
+    EXPECT_EQ(CallsOf("EvLevelPlayed").size(), 2u);
+    EXPECT_EQ(CallsOf("LevelPassed24").size(), 1u);
 }
 
 }  // namespace
