@@ -18,7 +18,9 @@
 #include "integrations/KSingletoneNotifications.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "player/KPlayerPrefs.h"
+#include "platform/RewardedAds.h"
 #include "ranking/KArenaData.h"
+#include "shop/AdsManager.h"
 #include "support/ScopedPlatform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -376,6 +378,41 @@ TEST_F(LevelCompletePopupTest, ASpecialLevelOwesTheRewardsOfEachNewStar) {
         EXPECT_EQ(popup->specialRewards, c.rewards);
         engine::GameObject::Destroy(&popup->gameObject());
     }
+}
+
+TEST_F(LevelCompletePopupTest, ARetryWithoutLivesGoesHomeWithAnInterstitialWhereThePhoneShowsThem) {
+    using P = PlatformInfo::Platform;
+    const struct {
+        const char* name;
+        P platform;
+        int32_t lives;
+        bool enabled;  // the platform's interstitial switch
+        int shown;
+    } cases[] = {
+        {"phone, no lives", P::Android, 0, true, 1},
+        {"phone, a life left", P::Android, 1, true, 0},
+        {"phone, interstitials off", P::Android, 0, false, 0},
+        {"desktop", P::Desktop, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScopedPlatform platform(c.platform);
+        auto installed = std::make_unique<platform::FakeRewardedAds>();
+        platform::FakeRewardedAds& ads = *installed;
+        platform::InstallRewardedAds(std::move(installed));
+        AdsManager* manager = AdsManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        manager->adsAvailable = c.platform != P::Desktop;
+        KGameSettings::InterstitialAndroidEnabled = c.enabled;
+        KPlayer::lives = c.lives;
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->RetryLevel();
+        EXPECT_EQ(ads.interstitialsShown, c.shown);
+        engine::GameObject::Destroy(&popup->gameObject());
+        platform::InstallRewardedAds(nullptr);
+    }
+    KGameSettings::InterstitialAndroidEnabled = false;
 }
 
 TEST_F(LevelCompletePopupTest, TheScoreCountsUpInTwentiethsAndEndsOnTheScore) {
