@@ -579,18 +579,29 @@ TEST_F(LevelCompleteRecordsTest, TheRankingEventCountsTheLevelsItemsAndThePlayIs
     }
 }
 
-TEST_F(LevelCompleteRecordsTest, OnlyAFirstWinOfAMilestoneLevelSendsItsMilestone) {
+TEST_F(LevelCompleteRecordsTest, OnlyAFirstWinOfAMilestoneLevelSendsItsMilestones) {
     KMetaData::CurrentLevel(24);
     main->currentLevel.levelIndex = 24;
     KPopupLevelComplete* first = Show();
     ASSERT_NE(first, nullptr);
     engine::GameObject::Destroy(&first->gameObject());
     EXPECT_EQ(CallsOf("LevelPassed24").size(), 1u);
+
     KPopupLevelComplete* again = Show();
     ASSERT_NE(again, nullptr);
     engine::GameObject::Destroy(&again->gameObject());
     EXPECT_EQ(CallsOf("EvLevelPlayed").size(), 2u);
     EXPECT_EQ(CallsOf("LevelPassed24").size(), 1u);
+
+    // The attribution counts first passes of its own levels.
+    KMetaData::CurrentLevel(25);
+    main->currentLevel.levelIndex = 25;
+    for (int play = 0; play < 2; ++play) {
+        KPopupLevelComplete* popup = Show();
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+    EXPECT_EQ(log.CountContaining("event UALevelPass25 "), 1);
 }
 
 }  // namespace
