@@ -521,12 +521,15 @@ TEST_F(LevelCompleteRecordsTest, TheRankingEventCountsTheLevelsItemsAndThePlayIs
         int32_t amount;
         int32_t ornaments;  // in the hub's report
         const char* liveOpsEvent;
+        bool runeView;  // the rune race's result view waits to be shown, before the buttons
+        bool jewelPanel;
     } cases[] = {
         {"jewel carnival, double booster", KReType::JewelCarnival, State::Qualification, Booster::Activated,
-         "JewelCarnivalDoubleBoost", 10, 5, "JewelCarnival"},
-        {"rune race", KReType::MedalRace, State::Rankings, Booster::Disabled, "RuneRace", 5, 5, "RuneRace"},
+         "JewelCarnivalDoubleBoost", 10, 5, "JewelCarnival", false, true},
+        {"rune race", KReType::MedalRace, State::Rankings, Booster::Disabled, "RuneRace", 5, 5, "RuneRace", true,
+         false},
         {"jewel carnival over", KReType::JewelCarnival, State::Unavailable, Booster::Activated, "JewelCarnival", 5,
-         -1, ""},
+         -1, "", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -548,6 +551,9 @@ TEST_F(LevelCompleteRecordsTest, TheRankingEventCountsTheLevelsItemsAndThePlayIs
 
         KPopupLevelComplete* popup = Show();
         ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->delayCuzVizuvArOzudoz, c.runeView);
+        EXPECT_EQ(popup->vizuvArOzudozRootNew->activeSelf(), c.runeView);
+        EXPECT_EQ(popup->jewelRoot->activeSelf(), c.jewelPanel);
 
         const auto currency = SentRecords("event_currency_change");
         ASSERT_EQ(currency.size(), 1u);

@@ -26,6 +26,7 @@
 #include "ranking/KArenaPins.h"
 #include "ranking/KReCore.h"
 #include "shop/AdsManager.h"
+#include "shop/PiggyBar.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/KGameSettings.h"
@@ -82,6 +83,12 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
     const int32_t level = KMetaData::CurrentLevel();
     KMain* main = KMain::Instance();
     const int32_t items = main ? main->specialArenaItemsInLevel() : 0;
+    const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    // The rune race scores map levels only; its result view holds the buttons back.
+    delayCuzVizuvArOzudoz = event && event->Type == KReType::MedalRace && event->IsActive() && !KArenaData::arenaPlaying;
+    if (GameObject* runes = vizuvArOzudozRootNew.get()) runes->SetActive(delayCuzVizuvArOzudoz);
+    if (GameObject* jewels = jewelRoot.get())
+        jewels->SetActive(items >= 1 && event && event->Type == KReType::JewelCarnival);
     auto& scores = KPlayer::GetLevelScores();
     passedForFirstTime = scores.find(level) == scores.end();
     // The life the level's start took, saved before anything below is stored.
@@ -103,6 +110,11 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
     tempScore = main ? main->scoreInCurrentLevel : 0;
     CalculateOldAndNewStars();
     OldGoldVault = KPlayer::goldVaultProgress;
+    // The bar shows the vault before this play; its fill grows later, with the vault's state.
+    if (PiggyBar* bar = piggyBar.get())
+        bar->SetPiggyBarValue(std::clamp(KPlayer::GoldVaultProgressPercentage(), 0.f, 1.f),
+                              std::to_string(OldGoldVault) + "/" + std::to_string(KGameSettings::goldVaultFullLimit));
+    if (PiggyFill* fill = piggyFill.get()) fill->SetPiggyFillValue(0);
     SaveScore();
     if (auto* vault = newGoldVaultAmmount.get()) vault->SetText("+" + std::to_string(newGoldVault));
     if (GameObject* mark = highScore.get()) mark->SetActive(highScoreShown);
