@@ -200,12 +200,13 @@ TEST_F(LevelCompletePopupTest, EveryFifteenthStarGivesAPotionOnceTheGardenIsOpen
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.total << " + " << c.added);
         KMetaData::CurrentLevel(c.level);
-        KSceneMap::givePotion = false;
+        KSceneMap::ResetStatics();
         KPlayer::starsCollected = c.total;
         KPopupLevelComplete* popup = Make();
         ASSERT_NE(popup, nullptr);
         popup->AddStarsCollected(c.added);
         EXPECT_EQ(KSceneMap::givePotion, c.potion);
+        EXPECT_EQ(KPlayerAvatar::skipOpenPopup, c.potion) << "the map's potion gift comes before the next level";
         EXPECT_EQ(KPlayer::starsCollected, c.level == 2 ? c.total : c.total + c.added);
         engine::GameObject::Destroy(&popup->gameObject());
     }
