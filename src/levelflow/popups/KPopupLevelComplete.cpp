@@ -127,6 +127,7 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
 
 void KPopupLevelComplete::UpdateRankingEvent(int32_t level, int32_t items) {
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    wereOrnamentsActive = false;
     // The stand-in for no event has nothing to count and nothing to store.
     if (!event || std::dynamic_pointer_cast<DummyRankingEvent>(event)) return;
     wereOrnamentsActive = event->AreOrnementsActiveForLevel(level);
