@@ -18,7 +18,6 @@ Image* FilledImage(GameObject* parent, const std::string& name, Color colour, fl
     rt->Stretch();
     rt->SetSizeDelta({-2 * inset, -2 * inset});
     auto* image = object->AddComponent<Image>();
-    image->SetSprite(engine::Sprite::RoundedBox(10));
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Horizontal);
     image->SetFillOrigin(0);
