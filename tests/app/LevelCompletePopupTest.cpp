@@ -21,6 +21,7 @@
 #include "platform/RewardedAds.h"
 #include "ranking/KArenaData.h"
 #include "shop/AdsManager.h"
+#include "shell/popups/KSingletonePopupController.h"
 #include "support/ScopedPlatform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -88,6 +89,7 @@ protected:
     }
     ~LevelCompletePopupTest() override {
         engine::Templates::Unregister("PopupLevelComplete");
+        engine::Templates::Unregister("GroundBalls");
         KGameSettings::speciallevels() = savedSpecialLevels;
         KArenaData::arenaPlaying = false;
         KSingletoneNotifications::levelPassedFirstTime43 = false;
@@ -494,6 +496,7 @@ protected:
     }
     ~LevelCompleteRecordsTest() override {
         engine::Templates::Unregister("PopupLevelComplete");
+        engine::Templates::Unregister("GroundBalls");
         KPlayer::RankingEvent = nullptr;
         KSceneMap::ResetStatics();
         KMetaData::ResetForTests();
@@ -609,6 +612,54 @@ TEST_F(LevelCompleteRecordsTest, OnlyAFirstWinOfAMilestoneLevelSendsItsMilestone
         engine::GameObject::Destroy(&popup->gameObject());
     }
     EXPECT_EQ(log.CountContaining("event UALevelPass25 "), 1);
+}
+
+// The completion popup of a special level: it keeps what it was opened with.
+class SpecialLevelCompleteStandIn : public KPopup {
+public:
+    void OnShow(const Parameters& params) override { received = params; }
+    void Hide() override {}
+    static inline Parameters received;
+};
+
+TEST_F(LevelCompleteRecordsTest, ASpecialLevelsNewStarsArePaidAndShownOnceTheButtonsCome) {
+    const std::vector<int32_t> savedSpecial = KGameSettings::speciallevels();
+    KGameSettings::speciallevels() = {kLevel};
+    engine::Templates::Register("PopupSpecialLevelComplete",
+                                [](engine::GameObject& root) { root.AddComponent<SpecialLevelCompleteStandIn>(); });
+    auto* popups = engine::GameObject::Create("Popups")->AddComponent<KSingletonePopupController>();
+    const struct {
+        const char* name;
+        int32_t storedStars;  // -1: a first pass
+        std::vector<int32_t> paid;
+        int32_t infiniteMinutes, shockwaves, thunderbolts;
+    } cases[] = {
+        {"first pass at three stars", -1, {1, 2, 3}, 90, 1, 1},
+        {"replay from one star to three", 1, {2, 3}, 60, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPlayer::GetLevelScores().erase(kLevel);
+        if (c.storedStars >= 0) KPlayer::GetLevelScores()[kLevel] = LevelStats(1000, c.storedStars);
+        SpecialLevelCompleteStandIn::received.clear();
+        while (popups->popupStack.Count() > 0) popups->HidePopup();
+        const int32_t shockwaves = KPlayer::GetPlayerBoostersNumber(3);
+        const int32_t thunderbolts = KPlayer::GetPlayerBoostersNumber(2);
+        const int32_t infiniteBefore = std::max(0, KPlayer::InfinityLivesTimeLeftSeconds());
+        main->scoreInCurrentLevel = 3100;
+        KPopupLevelComplete* popup = Show();
+        ASSERT_NE(popup, nullptr);
+        popup->ShowButtons();
+        Frames(2);
+        EXPECT_NEAR(KPlayer::InfinityLivesTimeLeftSeconds() - infiniteBefore, c.infiniteMinutes * 60, 2);
+        EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(3) - shockwaves, c.shockwaves);
+        EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(2) - thunderbolts, c.thunderbolts);
+        ASSERT_EQ(SpecialLevelCompleteStandIn::received.size(), 1u);
+        EXPECT_EQ(std::any_cast<std::vector<int32_t>>(SpecialLevelCompleteStandIn::received[0]), c.paid);
+        engine::GameObject::Destroy(&popup->gameObject());
+    }
+    engine::Templates::Unregister("PopupSpecialLevelComplete");
+    KGameSettings::speciallevels() = savedSpecial;
 }
 
 }  // namespace
