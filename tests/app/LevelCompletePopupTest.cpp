@@ -262,28 +262,33 @@ TEST_F(LevelCompletePopupTest, AFirstPassRaisesTheMapsOneTimeFlags) {
     }
 }
 
-TEST_F(LevelCompletePopupTest, APhoneAsksForARatingAtItsLevelAndThenEveryFewDays) {
-    testsupport::ScopedPlatform phone(PlatformInfo::Platform::Android);
+TEST_F(LevelCompletePopupTest, APhoneAsksForARatingAtItsLevelAndThenEveryFewDaysTheDesktopNever) {
+    using P = PlatformInfo::Platform;
     const int32_t after = UserJourneyConfig::Current().RatePopupAvailableAfterLevel();
     const engine::DateTime never = engine::DateTime::MinValue;
     const struct {
         const char* name;
+        P platform;
         int32_t level;  // passed for the first time: levels 1 to it are scored
         bool rated;
         double daysSinceShown;  // < 0: never shown
         bool due;
         bool startsWaiting;  // the last showing becomes now although nothing is shown
     } cases[] = {
-        {"its own level", after, false, -1, true, false},
-        {"before its level", after - 1, false, -1, false, false},
-        {"its own level, already rated", after, true, -1, false, false},
-        {"past its level, never shown: the wait starts", after + 4, false, -1, false, true},
-        {"past its level, shown three days ago", after + 4, false, 3.2, true, false},
-        {"past its level, shown two days ago", after + 4, false, 2.9, false, false},
-        {"past its level, rated", after + 4, true, 5, false, false},
+        {"its own level", P::Android, after, false, -1, true, false},
+        {"its own level on iOS", P::IOS, after, false, -1, true, false},
+        {"before its level", P::Android, after - 1, false, -1, false, false},
+        {"its own level, already rated", P::Android, after, true, -1, false, false},
+        {"past its level, never shown: the wait starts", P::Android, after + 4, false, -1, false, true},
+        {"past its level, shown three days ago", P::Android, after + 4, false, 3.2, true, false},
+        {"past its level, shown two days ago", P::Android, after + 4, false, 2.9, false, false},
+        {"past its level, rated", P::Android, after + 4, true, 5, false, false},
+        {"desktop at its own level", P::Desktop, after, false, -1, false, false},
+        {"desktop, shown long ago", P::Desktop, after + 4, false, 9, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        testsupport::ScopedPlatform platform(c.platform);
         KSceneMap::ResetStatics();
         CompleteLevels(c.level);
         KMetaData::CurrentLevel(c.level);
