@@ -21,7 +21,10 @@
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
 #include "foundation/VersionInfo.h"
+#include "foundation/ABTestingController.h"
+#include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "levelflow/popups/KPopupLevelRewind.h"
 #include "liveops/LiveOpsService.h"
 #include "platform/MobileAnalytics.h"
 #include "player/KPlayer.h"
@@ -254,6 +257,56 @@ void KAnalyticsController::EvLevelStart(int32_t lvlNum, int32_t coins, int32_t i
         LogFunnel("Enter Level 1", "step");
     }
     Dispatch(&KIAnalytics::EvLevelStart, LevelStartParms(lvlNum, coins, isEasier));
+}
+
+void KAnalyticsController::EvLevelPlayed(int32_t lvlNum, bool passed, int32_t isEasier, int32_t wonstars,
+                                         int32_t scored, bool passedForFirstTime, int32_t ornamentCount) {
+    AnalyticsParameters map = DefaultParms();
+    if (!passed && KPlayerPrefs::GetFirstLevelFailed()) {
+        Dispatch(&KIAnalytics::EvFirstLevelFail, AnalyticsParameters{{"level", lvlNum}});
+        LogFunnel("First Level Fail", "popup");
+    }
+    static constexpr const char* kTypes[] = {"NONE", "DESTROY_ALL", "TIMED", "DRAGONFLY", "VIZOZUD"};
+    const auto type = static_cast<size_t>(KMetaData::GetCurrentLevelType());
+    map.Set("lvl", lvlNum)
+        .Set("passed", AnalyticsParameters::BoolText(passed))
+        .Set("isEasier", std::to_string(isEasier))
+        .Set("balanceLevel", KMetaData::isLevelEasier)
+        .Set("type", type < std::size(kTypes) ? kTypes[type] : std::to_string(type))
+        .Set("arenaMode", GetPlayingMode())
+        .Set("wonStars", std::to_string(wonstars))
+        .Set("score", std::to_string(scored));
+    if (const KMain* main = KMain::Instance()) {
+        map.Set("boosterUsed", main->boosterUsedCounter)
+            .Set("rewindUsed", main->rewindCounter)
+            .Set("coinsUsed", main->coinsUsedCounter)
+            .Set("ornamentCount", ornamentCount)
+            .Set("luckyCharmsHit", main->LuckyCharmsHit)
+            .Set("orientation", "PORTRAIT");
+        if (ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll))
+            map.Set("rewindPopupAccidentalClicks", KPopupLevelRewind::accidentalClickCounter);
+    } else {
+        // The report still goes out, with what was known.
+        map.Set("exception", "No level controller");
+    }
+    EventOperation milestone = nullptr;
+    if (passed && passedForFirstTime) {
+        if (lvlNum == 9) milestone = &KIAnalytics::TutorialCompleted;
+        if (lvlNum == 24) milestone = &KIAnalytics::LevelPassed24;
+        if (lvlNum == 43) milestone = &KIAnalytics::LevelPassed43;
+        if (lvlNum == 64) milestone = &KIAnalytics::LevelPassed64;
+    }
+    ForEachSink([&](KIAnalytics& sink) {
+        sink.EvLevelPlayed(map);
+        if (milestone) (sink.*milestone)(map);
+    });
+    AFLevelsPlayed();
+    if (passed) AFLevelsPassed(lvlNum);
+    UserPropertiesLevelsPlayed();
+    if (passed)
+        UserPropertiesLevelsPassed();
+    else
+        UserPropertiesLevelsFail();
 }
 
 void KAnalyticsController::EvEnterLevel1() {

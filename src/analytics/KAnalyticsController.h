@@ -62,6 +62,10 @@ public:
     // ---- Levels ----
     void EvLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
     void EvEnterLevel1();
+    // A level ended (won or lost), with the level controller's counters; a first win of levels
+    // 9, 24, 43 and 64 also sends its milestone. Then the level milestones and user properties.
+    void EvLevelPlayed(int32_t lvlNum, bool passed, int32_t isEasier, int32_t wonstars, int32_t scored,
+                       bool passedForFirstTime, int32_t ornamentCount);
     // The first scene after the start-up of a new device.
     void EvFirstSceneEnter();
     // The first story dialogue of the map has ended.

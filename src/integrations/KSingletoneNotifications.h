@@ -13,6 +13,10 @@ public:
 
     // Set at the first start of an installation, so notifications treat the session as the first.
     bool firstTimeOpenning = false;
+    // First passes of levels 43 and 27, which have notifications of their own. Process-wide, so
+    // a win before the manager exists is not lost.
+    static inline bool levelPassedFirstTime43 = false;
+    static inline bool levelPassedFirstTime27 = false;
 
     // Each true argument sets its latch; a false one leaves it. `initialized`: the mobile
     // backend's services are ready; `shouldPrompt`: start-up has passed the tracking-permission

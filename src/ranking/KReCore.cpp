@@ -4,6 +4,7 @@
 
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -132,6 +133,17 @@ void KReCore::UpdateState(bool somethingChanged, int32_t /*progress*/, int32_t /
     if (!somethingChanged) return;
     Save();
     AsyncReSyncState();
+}
+
+std::string KReCore::GetRankingEventCurrencyName() const {
+    using Skin = KSpecialSkinEdition::SkinType;
+    switch (KGameSettings::Skin) {
+        case Skin::SUMMER: return "Shell";
+        case Skin::WINTER: return "Mistletoe";
+        case Skin::VALENTINES: return "Heart";
+        case Skin::EASTER: return "Jewel";
+        default: return "JewelCarnivalDefaultCurrency";
+    }
 }
 
 engine::TimeSpan KReCore::RemainingTime() const {

@@ -126,6 +126,8 @@ public:
     virtual int32_t GetLevelMaskIndex(int32_t /*level*/) const { return -1; }
     // Whether the event already counts the level as passed.
     virtual bool IsLevelCompleted(int32_t level) const;
+    // What the event's currency is called in the records, after the game's skin.
+    virtual std::string GetRankingEventCurrencyName() const;
     // Ornaments the event hangs on a level's marbles; an event without ornaments has none.
     virtual int32_t GetOrnamentCountForLevel(int32_t /*level*/) const { return 0; }
     // Ornaments show while the event qualifies or ranks.

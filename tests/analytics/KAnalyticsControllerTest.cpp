@@ -120,6 +120,23 @@ TEST_F(KAnalyticsControllerTest, LevelOneSendsItsFirstEntryOnceAndOtherLevelsLea
     EXPECT_EQ(CallsOf("EvEnterLevel1")[0].dictionary.Keys(), Strings{"timeFromStart"});
 }
 
+TEST_F(KAnalyticsControllerTest, ALevelPlayedWithoutALevelControllerStillReportsWhatItKnows) {
+    // The first fail of the device comes first, with its funnel step.
+    hub().EvLevelPlayed(4, false, 1, 0, 800, false, -1);
+    hub().EvLevelPlayed(4, false, 0, 0, 900, false, -1);
+    EXPECT_EQ(Operations(), (Strings{"EvFirstLevelFail", "EvLevelPlayed", "IncrementUserProperties",
+                                     "IncrementUserProperties", "EvLevelPlayed", "IncrementUserProperties",
+                                     "IncrementUserProperties"}));
+    const auto counted = CallsOf("IncrementUserProperties");
+    EXPECT_EQ(counted[0].dictionary.Keys(), Strings{"levelplayed"});
+    EXPECT_EQ(counted[1].dictionary.Keys(), Strings{"levelfail"});
+    EXPECT_EQ(SentRecords("funnel").size(), 1u);
+    const AnalyticsParameters played = CallsOf("EvLevelPlayed")[0].dictionary;
+    EXPECT_EQ(played.Keys(), DefaultsPlus({"lvl", "passed", "isEasier", "balanceLevel", "type", "arenaMode",
+                                           "wonStars", "score", "exception"}));
+    EXPECT_EQ(std::get<std::string>(*played.Find("score")), "800");
+}
+
 TEST_F(KAnalyticsControllerTest, ARewindReportsItsFirstUseOnceAndCarriesTheCurrentLevel) {
     KMetaData::CurrentLevel(23);
     hub().EvRewind("free", 1, 0);

@@ -180,6 +180,8 @@ def effects():
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),
         "LevelComplete": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("G5", 3)], 0.1, "square", 0.25),
+        # The dragonfly level's marbles sucked into the hole as it ends.
+        "DragonflyDragAllBallsToHole": mix(noise(0.8, 0.3, 23, 0.9, 2), tone(500, 0.8, "sine", 0.25, 0.02, 0.3, 120)),
         "Chapters": melody([("E5", 1), ("G5", 1), ("C6", 1), ("E6", 3)], 0.09, "sine", 0.35),
         # Loops: whole cycles so they repeat without a click.
         "BallRollIn": loop_exact(mix(noise(1.0, 0.25, 20, 0.95, 0.0), tone(55, 1.0, "sine", 0.2, 0, 0)), 1.0),

@@ -10,7 +10,23 @@
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
+#include "analytics/EvEventCurrencyChange.h"
+#include "analytics/EvLevelPlayed.h"
+#include "analytics/GoogleAdsEventController.h"
+#include "analytics/KAnalyticsController.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "foundation/KSingletoneAudioController.h"
+#include "foundation/PlatformInfo.h"
+#include "foundation/TimeProvider.h"
+#include "foundation/messages/GemsCollectedMessage.h"
+#include "gameplay/KHUD.h"
+#include "integrations/KSingletoneNotifications.h"
+#include "player/KPlayerPrefs.h"
+#include "ranking/DummyRankingEvent.h"
+#include "ranking/KArenaPins.h"
+#include "ranking/KReCore.h"
+#include "shop/AdsManager.h"
+#include "shop/PiggyBar.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/KGameSettings.h"
@@ -41,73 +57,17 @@ using engine::GameObject;
 
 namespace {
 
-constexpr const char* kTemplate = "PopupLevelComplete";
 constexpr const char* kHomeScene = "HomescreenScene";
 constexpr const char* kLevelScene = "SceneGame";
 
 constexpr int32_t kStarsPerPotion = 15;
-constexpr int32_t kCountUpSteps = 20;  // 0.05 s each: the whole score after one second
-
-void Build(GameObject& root) {
-    auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelComplete>(root);
-    PlainPopupPanel look;
-    look.size = {460, 400};
-    look.colour = Color::FromRGBA8(40, 64, 52);
-    look.lines = {{"LevelName", 34, -50}, {"ScoreComplete", 30, -110}, {"NewGoldVaultAmmount", 24, -240}};
-    look.buttons = {
-        {"ButtonContinue", KLocalization::Get("continue"), 95, 170,
-         PlainPopupPanel::Call(*popup, &KPopupLevelComplete::Continue)},
-        {"ButtonRetry", KLocalization::Get("retry"), -95, 170,
-         PlainPopupPanel::Call(*popup, &KPopupLevelComplete::RetryLevel)}};
-    const PlainPopupPanel::Parts parts = look.Build(root);
-    popup->levelName = parts.lines[0];
-    popup->scoreComplete = parts.lines[1];
-    popup->newGoldVaultAmmount = parts.lines[2];
-    popup->okPopupButton = parts.buttons[0];
-    popup->retryPopupButton = parts.buttons[1];
-    if (!parts.panel) return;
-    parts.lines[2]->gameObject().SetActive(false);
-    // The buttons come with the "ShowButtons" state, once the ending has been seen.
-    for (const auto& button : parts.buttons) button->gameObject().SetActive(false);
-
-    GameObject* stars = engine::GameObject::Create("Stars");
-    stars->SetParent(parts.panel, false);
-    stars->transform().SetLocalPosition(engine::Vector3{0, 0, 0});
-    for (int i = 1; i <= 3; ++i) {
-        const float x = static_cast<float>(i - 2) * 90.f;
-        GameObject* slot = engine::DefaultControls::CreateImage(stars, "StarSlot" + std::to_string(i), {64, 64},
-                                                                Color::FromRGBA8(24, 36, 30));
-        slot->transform().SetLocalPosition(engine::Vector3{x, 10, 0});
-        GameObject* star = engine::DefaultControls::CreateImage(stars, "Star" + std::to_string(i), {56, 56},
-                                                                Color::FromRGBA8(250, 204, 60));
-        star->transform().SetLocalPosition(engine::Vector3{x, 10, 0});
-        star->SetActive(false);
-    }
-    GameObject* best = engine::DefaultControls::CreateText(parts.panel, "HighScore", KLocalization::Get("new_high_score"), 22);
-    best->transform().SetLocalPosition(engine::Vector3{0, -70, 0});
-    best->SetActive(false);
-    popup->highScore = best->handle();
-    ShooterCurrencyLevelCompleteScore::Build(*parts.panel, {0, -262});
-    popup->_animator = PopupText::DefaultAnimator(root, kTemplate);
-}
 
 }  // namespace
 
-void KPopupLevelComplete::RegisterTemplate() { engine::Templates::Register(kTemplate, Build); }
-
-void KPopupLevelComplete::Awake() {
-    using engine::AnimationEvent;
-    using engine::AnimationEvents;
-    AnimationEvents::Register(*this, "StartScoreAnimation", std::function<void()>([this] { StartScoreAnimation(); }));
-    AnimationEvents::Register(*this, "CheckForFirstStarAnimation",
-                              [this](const AnimationEvent& e) { CheckForFirstStarAnimation(e.intParameter); });
-    AnimationEvents::Register(*this, "CheckForSecondStarAnimation",
-                              [this](const AnimationEvent& e) { CheckForSecondStarAnimation(e.intParameter); });
-    AnimationEvents::Register(*this, "CheckForThirdStarAnimation",
-                              [this](const AnimationEvent& e) { CheckForThirdStarAnimation(e.intParameter); });
-    AnimationEvents::Register(*this, "ShowGoldVault", std::function<void()>([this] { ShowGoldVault(); }));
-    AnimationEvents::Register(*this, "afterShowGoldVault", std::function<void()>([this] { afterShowGoldVault(); }));
-    AnimationEvents::Register(*this, "ShowButtons", std::function<void()>([this] { ShowButtons(); }));
+std::vector<int32_t> KPopupLevelComplete::StarNumbers(int32_t first, int32_t last) {
+    std::vector<int32_t> numbers;
+    for (int32_t star = first; star <= last; ++star) numbers.push_back(star);
+    return numbers;
 }
 
 int32_t KPopupLevelComplete::StarsFor(int32_t score, const std::vector<int32_t>& thresholds) {
@@ -121,41 +81,107 @@ int32_t KPopupLevelComplete::StarsFor(int32_t score, const std::vector<int32_t>&
 
 void KPopupLevelComplete::OnShow(const Parameters&) {
     const int32_t level = KMetaData::CurrentLevel();
+    KMain* main = KMain::Instance();
+    const int32_t items = main ? main->specialArenaItemsInLevel() : 0;
+    const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    // The rune race scores map levels only; its result view holds the buttons back.
+    delayCuzVizuvArOzudoz = event && event->Type == KReType::MedalRace && event->IsActive() && !KArenaData::arenaPlaying;
+    if (GameObject* runes = vizuvArOzudozRootNew.get()) runes->SetActive(delayCuzVizuvArOzudoz);
+    if (GameObject* jewels = jewelRoot.get())
+        jewels->SetActive(items >= 1 && event && event->Type == KReType::JewelCarnival);
     auto& scores = KPlayer::GetLevelScores();
     passedForFirstTime = scores.find(level) == scores.end();
     // The life the level's start took, saved before anything below is stored.
     KPlayer::AddPlayerLives(1, "LevelComplete" + std::to_string(KPlayer::GetLevelScoresCount()), "LevelComplete");
+    UpdateRankingEvent(level, items);
 
     KMain::isGamePaused.Set(KMain::PauseReason::PopupOverLevel, true);
-    KMain* main = KMain::Instance();
     currentLevel = main ? main->currentLevel.levelIndex : level;
+    const int32_t shownLevel = KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : currentLevel;
     if (auto* title = levelName.get())
         title->SetText(KMetaData::IsMasterLevel ? KLocalization::Get("master_level")
                                                 : KLocalization::Get("pop_level_play_level") + " " +
-                                                      std::to_string(currentLevel));
+                                                      std::to_string(shownLevel));
     if (KMetaData::IsMasterLevel) KMetaData::SetNextLevelPool();
 
     // Before the score is stored: a task tells a level beaten before from a new one.
     if (!KArenaData::arenaPlaying) QuestManager::Instance().LevelQuestUpdate(true);
-    CalculateOldAndNewStars();
+    // The level's final score: the stars and the store read it.
     tempScore = main ? main->scoreInCurrentLevel : 0;
+    CalculateOldAndNewStars();
+    OldGoldVault = KPlayer::goldVaultProgress;
+    // The bar shows the vault before this play; its fill grows later, with the vault's state.
+    if (PiggyBar* bar = piggyBar.get())
+        bar->SetPiggyBarValue(std::clamp(KPlayer::GoldVaultProgressPercentage(), 0.f, 1.f),
+                              std::to_string(OldGoldVault) + "/" + std::to_string(KGameSettings::goldVaultFullLimit));
+    if (PiggyFill* fill = piggyFill.get()) fill->SetPiggyFillValue(0);
     SaveScore();
     if (auto* vault = newGoldVaultAmmount.get()) vault->SetText("+" + std::to_string(newGoldVault));
     if (GameObject* mark = highScore.get()) mark->SetActive(highScoreShown);
+    LogLevelPlayed(level, items);
     KLevelBalanceSystem::SetLevelFail(level, false);
     if (auto* score = scoreComplete.get()) score->SetText("0");
     StartEnding(KMetaData::GetCurrentLevelType());
     OnLevelComplete.Invoke(KMetaData::GetCurrentLevelType());
 }
 
+void KPopupLevelComplete::UpdateRankingEvent(int32_t level, int32_t items) {
+    const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    wereOrnamentsActive = false;
+    // The stand-in for no event has nothing to count and nothing to store.
+    if (!event || std::dynamic_pointer_cast<DummyRankingEvent>(event)) return;
+    wereOrnamentsActive = event->AreOrnementsActiveForLevel(level);
+    const int32_t score = event->Score;
+    const char* name = nullptr;
+    int32_t amount = items;
+    if (event->Type == KReType::JewelCarnival && event->IsActive() && event->reJcDoubleBoosterCore.IsActive()) {
+        name = "JewelCarnivalDoubleBoost";
+        amount = items * 2;
+    } else if (event->Type == KReType::MedalRace) {
+        name = "RuneRace";
+    } else if (event->Type == KReType::JewelCarnival) {
+        name = "JewelCarnival";
+    }
+    if (!name) return;
+    event->UpdateState(true, level, amount);
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(EvEventCurrencyChange(name, score, amount, event->GetRankingEventCurrencyName()));
+}
+
+void KPopupLevelComplete::LogLevelPlayed(int32_t level, int32_t items) {
+    using FHAnalytics::SnowPlowAnalyticsManager;
+    int32_t gems = 0;
+    if (auto* pipeline = SnowPlowAnalyticsManager::Instance()) {
+        FHAnalytics::EvLevelPlayed record(level, pipeline->GetGroupId("", -1), true, tempScore, starsCollected);
+        gems = record.GemsCollected();
+        pipeline->LogEvent(std::move(record));
+        pipeline->ClearGuid(SnowPlowAnalyticsManager::GuidPriority::level);
+    }
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::GemsCollectedMessage(gems));
+    if (auto* hub = KAnalyticsController::Instance())
+        hub->EvLevelPlayed(level, true, KMetaData::isLevelEasier, starsCollected, tempScore, passedForFirstTime,
+                           wereOrnamentsActive ? items : -1);
+}
+
 void KPopupLevelComplete::CalculateOldAndNewStars() {
     const int32_t level = KMetaData::CurrentLevel();
+    const int32_t score = tempScore;
+    if (KArenaData::arenaPlaying) {
+        // The arena keeps its own scores, one per arena level.
+        int32_t stored = 0;
+        if (auto arena = KArenaData::GetArenaDataFromDevice()) {
+            const auto index = static_cast<size_t>(KArenaData::arenaLevelIndex);
+            if (KArenaData::arenaLevelIndex >= 0 && index < arena->arenaLevels.size())
+                stored = arena->arenaLevels[index].score;
+        }
+        oldstars = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, stored);
+        newstars = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, score);
+        return;
+    }
     auto& scores = KPlayer::GetLevelScores();
     auto stored = scores.find(level);
     oldstars = stored == scores.end() ? 0 : stored->second.starsCollected;
     LevelData entry;
-    const KMain* main = KMain::Instance();
-    const int32_t score = main ? main->scoreInCurrentLevel : 0;
     newstars = KMetaData::TryGetLevel(level, entry) ? StarsFor(score, entry.scoreStars) : 0;
 }
 
@@ -181,6 +207,9 @@ void KPopupLevelComplete::SaveScore() {
     starsCollected = hasEntry ? StarsFor(points, entry.scoreStars) : 0;
     if (!hasEntry) engine::Log::Warning("Level " + std::to_string(level) + " has no table entry: no stars");
 
+    const auto& specials = KGameSettings::speciallevels();
+    const bool special = std::find(specials.begin(), specials.end(), level) != specials.end();
+    specialRewards.clear();
     auto& scores = KPlayer::GetLevelScores();
     auto stored = scores.find(level);
     bool firstTime = false;
@@ -190,6 +219,7 @@ void KPopupLevelComplete::SaveScore() {
         int32_t stars = oldstars;
         if (starsCollected > oldstars) {
             AddStarsCollected(starsCollected - oldstars);
+            if (special) specialRewards = StarNumbers(oldstars + 1, starsCollected);
             stars = starsCollected;
         }
         stored->second = LevelStats(std::max(previousScore, points), stars);
@@ -199,11 +229,13 @@ void KPopupLevelComplete::SaveScore() {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
         AddStarsCollected(starsCollected);
+        if (special) specialRewards = StarNumbers(1, starsCollected);
+        KFlags::playMovingPlayerAnimation = true;
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
             KSceneMap::IncrementShowNewChapters();
         SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
-        KFlags::playMovingPlayerAnimation = true;
+        GoogleAdsEventController::Trigger(GoogleAdsEvent::UALevelPass, level);
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));
@@ -221,120 +253,77 @@ void KPopupLevelComplete::AddStarsCollected(int32_t stars) {
     if (KMetaData::CurrentLevel() <= GardenUnlocker::GardenUnlockLevelIndex()) return;
     const int32_t before = KPlayer::starsCollected;
     KPlayer::starsCollected += stars;
-    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) KSceneMap::givePotion = true;
+    if (before / kStarsPerPotion != KPlayer::starsCollected / kStarsPerPotion) {
+        KPlayerAvatar::skipOpenPopup = true;
+        KSceneMap::givePotion = true;
+    }
 }
 
 void KPopupLevelComplete::SetFlagsAfterCompletingLevelForFirstTime() {
     const int32_t level = KMetaData::CurrentLevel();
     if (level == 3) {
+        KPlayerAvatar::skipOpenPopup = true;
         KSceneMap::chestMapOpening = true;
         KSceneMap::chestMapReward =
             InGameResourceItem(InGameResources::GOLD, UserJourneyConfig::Current().GoldAmountFirstTreasure());
     }
     const auto& special = KGameSettings::specialPinLevels();
     if (std::find(special.begin(), special.end(), level + 1) != special.end()) {
+        KPlayerAvatar::skipOpenPopup = true;
         KSceneMap::questionMarkMapOpening = true;
         if (level == GardenUnlocker::GardenUnlockLevelIndex()) {
             KSceneMap::playGardenAvailableAnimation = true;
             KSceneMap::showGardenButtonBar = false;
         }
     }
+    if (level == 43) KSingletoneNotifications::levelPassedFirstTime43 = true;
+    if (level == 27) KSingletoneNotifications::levelPassedFirstTime27 = true;
+    if (level == 18) KHUD::boosterGreenFirstUse = true;
+    if (IsRatePopupDue()) {
+        KPlayerAvatar::skipOpenPopup = true;
+        KSceneMap::showRatePopup = true;
+        KPlayerPrefs::SetRateLastShown();
+    }
     const int32_t every = KGameSettings::goldVaultLevelShowFrequency;
     // Level 20 has a popup of its own on the map.
     if (every != 0 && level % every == 0 && level != 20) KSceneMap::showGoldVaultPopup = true;
     const int32_t last = KMetaData::GetNumberOfAllLevels();
     if (level == last) {
+        KPlayerAvatar::skipOpenPopup = true;
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LastLevelCompletedMessage{});
     } else if (KMetaData::isLastLevelInMapPart(level)) {
         KPlayer::showDialogueStart = true;
     }
 }
 
-void KPopupLevelComplete::StartEnding(LevelType type) {
-    // A level without a goal has no ending, so nothing brings the popup in.
-    if (type == LevelType::NONE) return;
-    DoDestroyAllEnding();
-}
-
-void KPopupLevelComplete::DoDestroyAllEnding() {
-    StartCoroutine(MainAnimationWait(kGroundBallsExplodeSeconds));
-    if (auto* audio = KSingletoneAudioController::Instance()) {
-        audio->PlayMusic("LevelComplete");
-        audio->PlaySound("LevelComplete");
+bool KPopupLevelComplete::IsRatePopupDue() {
+    // Only the two phones' stores take ratings.
+    if (!PlatformInfo::IsAndroid() && !PlatformInfo::IsIOS()) return false;
+    const bool rated = KPlayerPrefs::GetGameRated();
+    const engine::DateTime last = KPlayerPrefs::GetRateLastShown();
+    const int32_t after = UserJourneyConfig::Current().RatePopupAvailableAfterLevel();
+    const int32_t scored = KPlayer::GetLevelScoresCount();
+    const int32_t level = KMetaData::CurrentLevel();
+    int32_t days = -1;
+    if (last == engine::DateTime::MinValue) {
+        // The waiting period starts once the prompt's own level is behind.
+        if (after < scored) KPlayerPrefs::SetRateLastShown();
+    } else {
+        days = (TimeProvider::Current().Now() - last).Days();
     }
-}
-
-engine::Routine KPopupLevelComplete::MainAnimationWait(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    PlayState("PopupLevelComplete_in");
-}
-
-void KPopupLevelComplete::PlayState(const std::string& state) {
-    if (engine::Animator* animator = _animator.get()) animator->Play(state);
-}
-
-void KPopupLevelComplete::StartScoreAnimation() {
-    StopCoroutine(scoreRoutine_);
-    scoreRoutine_ = StartCoroutine(ScoreCountUp());
-}
-
-engine::Routine KPopupLevelComplete::ScoreCountUp() {
-    // Counted in whole steps so that the last one lands on the score itself.
-    for (int32_t step = 0;;) {
-        co_await engine::WaitForSeconds(kScoreStepSeconds);
-        auto* label = scoreComplete.get();
-        if (step >= kCountUpSteps) {
-            if (label) label->SetText(std::to_string(tempScore));
-            co_return;
-        }
-        ++step;
-        // nearbyint keeps the default rounding: halves go to the even neighbour.
-        const double shown = std::nearbyint(static_cast<double>(step) * tempScore / kCountUpSteps);
-        if (label) label->SetText(std::to_string(static_cast<int64_t>(shown)));
-    }
-}
-
-void KPopupLevelComplete::StarCheck(int32_t starScored, const char* sound, const char* state) {
-    if (starsCollected < starScored || KArenaData::arenaPlaying) return;
-    if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(sound);
-    PlayState(state);
-}
-
-void KPopupLevelComplete::CheckForFirstStarAnimation(int32_t starScored) {
-    StarCheck(starScored, "collectStar1", "GotFirstStar");
-}
-void KPopupLevelComplete::CheckForSecondStarAnimation(int32_t starScored) {
-    StarCheck(starScored, "collectStar2", "GotSecondStar");
-}
-void KPopupLevelComplete::CheckForThirdStarAnimation(int32_t starScored) {
-    StarCheck(starScored, "collectStar3", "GotThirdStar");
-}
-
-void KPopupLevelComplete::ShowGoldVault() {
-    if (newGoldVault != 0)
-        PlayState("ShowGoldVault");
-    else if (KPlayer::goldVaultState == GoldVaultState::Complete && oldstars < starsCollected)
-        PlayState("ShowGoldVaultFull");
-    else
-        ShowButtons();
-}
-
-void KPopupLevelComplete::afterShowGoldVault() { ShowButtons(); }
-
-void KPopupLevelComplete::ShowButtons() { StartCoroutine(ButtonRoutine()); }
-
-engine::Routine KPopupLevelComplete::ButtonRoutine() {
-    while (delayCuzVizuvArOzudoz) co_await engine::NextFrame();
-    PlayState("ShowButtons");
+    if (rated) return false;
+    return (after == level && after >= scored) || (days >= KGameSettings::ratePopupFrequency && after < scored);
 }
 
 void KPopupLevelComplete::RetryLevel() {
     const bool lives = KPlayer::GetPlayerLives() >= 1;
     if (lives && startLevel) {
         startLevel(KMetaData::CurrentLevel());
+    } else if (lives) {
+        KSceneLoading::LoadScene(kLevelScene);
     } else {
-        const char* scene = lives ? kLevelScene : kHomeScene;
-        KSceneLoading::LoadScene(scene);
+        KSceneLoading::LoadScene(kHomeScene);
+        if (auto* ads = AdsManager::Instance()) ads->CheckAndPlayAd<InterstitialAd>(nullptr, false, "levelCompleteRetry");
     }
     ClosePopup();
 }
