@@ -18,6 +18,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "map/chapters/ChapterLevelData.h"
+#include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -77,6 +78,8 @@ protected:
     }
     ~LevelPlayPopupRoadsTest() override {
         KPopupLevelPlay::numberOfLevel = 1;
+        // Pressing play records the level for the map.
+        KSceneMap::lastPlayedLevel = -1;
         KPopupPlaceholder::Uninstall();
         KLocalization::SetTexts("EN", {});
         KGameSettings::ResetForTests();
@@ -203,6 +206,7 @@ TEST_F(LevelPlayPopupRoadsTest, ThePlayButtonStartsTheLevelSceneOrWithoutLivesOf
         EnterScene("SceneMap");
         announced.clear();
         KSceneLoading::sceneToLoad.clear();
+        KSceneMap::lastPlayedLevel = -1;
         KPlayer::lives = c.lives;
         KPopupLevelPlay* popup = Open({int32_t{7}});
         ASSERT_NE(popup, nullptr);
@@ -212,6 +216,7 @@ TEST_F(LevelPlayPopupRoadsTest, ThePlayButtonStartsTheLevelSceneOrWithoutLivesOf
             EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "SceneGame");
             EXPECT_EQ(KSceneLoading::sceneToLoad, "SceneGame");
             EXPECT_EQ(KMetaData::CurrentLevel(), 7);
+            EXPECT_EQ(KSceneMap::lastPlayedLevel, 7);
             EXPECT_EQ(announced, std::vector<int32_t>{7});
             EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
             EXPECT_EQ(KPlayer::lives, c.lives) << "the level takes its life, not the popup";
@@ -219,6 +224,7 @@ TEST_F(LevelPlayPopupRoadsTest, ThePlayButtonStartsTheLevelSceneOrWithoutLivesOf
             EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "SceneMap");
             EXPECT_EQ(KSceneLoading::sceneToLoad, "");
             EXPECT_TRUE(announced.empty());
+            EXPECT_EQ(KSceneMap::lastPlayedLevel, -1);
             auto top = popups->popupStack.Top();
             ASSERT_TRUE(top);
             EXPECT_EQ(top->type, PopupType::PopupMoreLives);
