@@ -411,6 +411,7 @@ TEST_F(LevelCompletePopupTest, ARetryWithoutLivesGoesHomeWithAnInterstitialWhere
         platform::InstallRewardedAds(std::move(installed));
         AdsManager* manager = AdsManager::Instance();
         ASSERT_NE(manager, nullptr);
+        manager->Init();  // the placements, whose cooldown an interstitial keeps
         manager->adsAvailable = c.platform != P::Desktop;
         KGameSettings::InterstitialAndroidEnabled = c.enabled;
         KPlayer::lives = c.lives;
