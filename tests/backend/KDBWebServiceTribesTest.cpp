@@ -392,8 +392,9 @@ TEST_F(KickPlayerTest, TheLoadingPopupWaitsWithTheRequestAndAFailureIsTold) {
         int successes = 0;
         const size_t sent = backend.RequestCount();
         client().KickPlayer(kicked, [&] { ++successes; });
-        Frames(1);
+        // Looked at before any frame: a quick answer may already have closed it by the next.
         EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupLoading));
+        Frames(1);
         ASSERT_TRUE(RunUntilReal([&] { return !manager->IsPopupOpened(PopupType::PopupLoading); }));
         Frames(2);
         EXPECT_EQ(backend.RequestCount(), sent + 1);
