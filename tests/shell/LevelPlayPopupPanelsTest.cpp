@@ -297,6 +297,7 @@ TEST_F(LevelPlayPopupPanelsTest, TheCloseAndMasterInfoButtonsDoWhatTheySay) {
     ASSERT_TRUE(Extensions::TryGetElementAtIndex(top->param, 0, opened));
     EXPECT_TRUE(opened) << "opened from the level start popup";
     EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelPlay)) << "it stays under the information";
+    EXPECT_EQ(top->popupObject->parent(), popup->gameObject().parent()) << "in its layer, so drawn over it";
     popups->ClosePopupByType(PopupType::PopupMasterLevelInfo);
     Frames(2);
 

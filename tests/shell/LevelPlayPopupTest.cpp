@@ -622,6 +622,7 @@ TEST_F(LevelPlayPopupTest, TheBoostersInformationOpensOverThePopup) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->type, PopupType::PopupPreLevelBoostersInfo);
     EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelPlay));
+    EXPECT_EQ(top->popupObject->parent(), popup->gameObject().parent()) << "in its layer, so drawn over it";
 }
 
 TEST_F(LevelPlayPopupTest, ClosingOverALevelTakesTheLevelsPopupAlongAndMayShowAnInterstitial) {

@@ -63,6 +63,15 @@ bool IsSpecialLevel(int32_t level) {
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
 
+// Over the level start popup, in its layer: the new layer draws above the old one, so a popup
+// opened over it in the old layer would sit under it.
+void ShowOverTop(KSingletonePopupController::PopupType type, KSingletonePopupController::Parameters params = {}) {
+    auto* popups = Popups();
+    if (!popups) return;
+    const auto top = popups->popupStack.Top();
+    popups->ShowPopupOver(type, std::move(params), top && top->isNewType);
+}
+
 void PlaySound(const char* name) {
     if (auto* audio = KSingletoneAudioController::Instance()) audio->PlaySound(name, 1, 1);
 }
@@ -245,8 +254,7 @@ engine::Routine KPopupLevelPlay::DelayedGift(std::string tutorialName, PreLevelB
     if (KMetaData::CurrentLevel() < scored) co_return;
     co_await engine::WaitForSeconds(kGiftDelaySeconds);
     KPlayer::UpdatePlayerBoosters(type, 1, scored, kGiftPlace, false);
-    if (auto* popups = Popups())
-        popups->ShowPopupOver(PopupType::PopupInfoBoosters, {tutorialName, button});
+    ShowOverTop(PopupType::PopupInfoBoosters, {tutorialName, button});
 }
 
 void KPopupLevelPlay::CheckChakraAd(bool premium) {
@@ -284,7 +292,11 @@ void KPopupLevelPlay::ChakraAdCallback() {
 
 void KPopupLevelPlay::PreLevelBoostersInfo() {
     FadeGhosts("Out");
-    if (auto* popups = Popups()) popups->ShowPopupOver(PopupType::PopupPreLevelBoostersInfo);
+    // The toggles go along, so the info popup can hide and show them with itself.
+    if (const PreLevelBoosterAddon* addon = prelevelBoosters.get())
+        addon->ShowInfo();
+    else
+        ShowOverTop(PopupType::PopupPreLevelBoostersInfo);
 }
 
 void KPopupLevelPlay::FadeGhosts(const std::string& inOut) {

@@ -441,8 +441,11 @@ void KPopupLevelPlay::SetButtons() {
     if (engine::Button* info = masterLevelInfoButton.get()) {
         info->onClick.RemoveAllListeners();
         info->onClick.AddListener([] {
-            if (auto* popups = KSingletonePopupController::Instance())
-                popups->ShowPopupOver(PopupType::PopupMasterLevelInfo, {true});
+            // In the start popup's layer, or it would open under it.
+            if (auto* popups = KSingletonePopupController::Instance()) {
+                const auto top = popups->popupStack.Top();
+                popups->ShowPopupOver(PopupType::PopupMasterLevelInfo, {true}, top && top->isNewType);
+            }
         });
     }
     if (engine::Button* info = preLevelBoostersInfoButton.get()) {

@@ -93,7 +93,10 @@ void PreLevelBoosterAddon::ShowInfo() const {
     if (!popups) return;
     // The popup reads exactly this type from its first parameter.
     const std::vector<engine::Handle<PreLevelBoosterButton>> toggles{chakra, mines, bomb};
-    popups->ShowPopupOver(KSingletonePopupController::PopupType::PopupPreLevelBoostersInfo, {std::any(toggles)});
+    // In the layer of the popup holding the toggles: the new layer draws above the old one.
+    const auto top = popups->popupStack.Top();
+    popups->ShowPopupOver(KSingletonePopupController::PopupType::PopupPreLevelBoostersInfo, {std::any(toggles)},
+                          top && top->isNewType);
 }
 
 void PreLevelBoosterAddon::OnEnable() {
