@@ -114,7 +114,11 @@ TEST_F(SceneSwitcherTest, LeavingAPlayedSceneOnlineSendsTheWholeGold) {
         ASSERT_EQ(RequestsTo(kGold), c.sync ? 1u : 0u);
         EXPECT_EQ(RecordLoads(backend.Requests()), c.reload ? 1u : 0u);
         if (c.sync) {
-            const auto body = backend.Requests().front().Json();
+            // The record's reload may reach the backend first: the two go out together.
+            const auto seen = backend.Requests();
+            const auto sync = std::find_if(seen.begin(), seen.end(), [](const auto& r) { return r.endpoint == kGold; });
+            ASSERT_NE(sync, seen.end());
+            const auto body = sync->Json();
             EXPECT_EQ(body["product"], "sync");
             std::string gold, syncGold;
             for (const auto& pair : body["playerData"]) {
