@@ -31,10 +31,13 @@ def medal(size, fill, shine):
 def superstorm(size):
     m, k = size / 2, size / 128
     layers = medal(size, (50, 95, 220, 255), (90, 140, 240, 255))
-    # A whirl: three arcs of falling width around a bright eye.
-    for i, r in enumerate((38, 27, 16)):
-        layers.append((ring(m, m, r * k, (7 - i * 1.5) * k), (210, 230, 255, 255)))
-    layers += [(circle(m, m, 7 * k), WHITE), (bolt(m + 26 * k, m - 26 * k, 12 * k), (255, 240, 120, 255))]
+    # A storm cloud of three puffs over a flat base, with its bolt striking below.
+    puffs = [circle(m - 20 * k, m - 2 * k, 17 * k), circle(m + 2 * k, m - 14 * k, 22 * k),
+             circle(m + 22 * k, m - 1 * k, 16 * k), box(m, m + 8 * k, 36 * k, 10 * k, 10 * k)]
+    cloud = lambda x, y: min(f(x, y) for f in puffs)
+    outline = lambda x, y: cloud(x, y) - 3 * k
+    layers += [(bolt(m + 2 * k, m + 28 * k, 20 * k), OUTLINE), (bolt(m, m + 26 * k, 17 * k), (255, 236, 100, 255)),
+               (outline, OUTLINE), (cloud, (205, 220, 240, 255)), (circle(m - 4 * k, m - 20 * k, 8 * k), WHITE)]
     return layers
 
 
