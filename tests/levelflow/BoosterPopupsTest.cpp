@@ -25,6 +25,7 @@
 #include "foundation/messages/PLBTutorialPopupClosedMessage.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KShooterScript.h"
+#include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "gameplay/specials/boosters/PreLevelBoosterButton.h"
 #include "levelflow/popups/BoosterPopupTable.h"
 #include "levelflow/popups/KPopupBuyBoosters.h"
@@ -32,6 +33,7 @@
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/SystemPopups.h"
@@ -260,6 +262,33 @@ TEST_F(BoosterPopupsTest, APreLevelPackIsAddedToThePreLevelBoosters) {
     EXPECT_EQ(saves.last().description, "BoosterAdd6_PopupBuyBooster");
     Settle();
     EXPECT_EQ(manager->popupStack.Count(), 0);
+}
+
+TEST_F(BoosterPopupsTest, ABoughtPreLevelPackLetsItsToggleChooseTheBooster) {
+    PreLevelBoosterAddon::RegisterTemplate();
+    auto* addon = engine::Templates::Instantiate(PreLevelBoosterAddon::TemplateName)
+                      ->GetComponent<PreLevelBoosterAddon>();
+    KPlayer::unlimitedPreLevelBoostersEndTimes = {{}, {}, {}};
+    addon->SetupPreLevel(42);
+    PreLevelBoosterButton& chakra = *addon->chakra.get();
+    chakra.button->onClick.Invoke();
+    Frames(1);
+    auto* buy = Top<KPopupBuyBoosters>();
+    ASSERT_NE(buy, nullptr) << "the empty toggle offers its booster";
+    EXPECT_EQ(buy->boosterName, "booster4");
+    ASSERT_TRUE(buy->okPopupButton->Press());
+    AwaitAnswer();
+    Settle();
+    EXPECT_EQ(KPlayer::gold, 21);
+    EXPECT_EQ(KPlayer::preLevelboosters, (std::vector<int32_t>{3, 0, 0}));
+    EXPECT_EQ(manager->popupStack.Count(), 0);
+    chakra.button->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(manager->popupStack.Count(), 0) << "no second offer";
+    const auto chosen = KPlayerPrefs::GetPreLevelBoostersActivated();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].Level, 42);
+    EXPECT_EQ(chosen[0].Type, PreLevelBoosterType::ChakraCharge);
 }
 
 TEST_F(BoosterPopupsTest, TooLittleGoldOpensTheShopAndOutsideTheLevelClosesThePopupsBeneath) {
