@@ -15,6 +15,8 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
+#include "levelflow/popups/KPopupBuyBoosters.h"
+#include "levelflow/popups/KPopupInfoBoosters.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
@@ -165,6 +167,9 @@ void RegisterLevelScenes() {
     PopupSpecialLevelComplete::RegisterTemplate();
     PopupSpecialLevelShare::RegisterTemplate();
     PopupMasterLevelInfo::RegisterTemplate();
+    // The boosters' explanation and purchase, from the level and the level start popup.
+    KPopupInfoBoosters::RegisterTemplate();
+    KPopupBuyBoosters::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();
