@@ -77,21 +77,23 @@ def decorations(part, w, rnd):
     nodes = []
     for c in range(3):
         x = (c + 0.5) * w / 3 + rnd.randint(-80, 80)
-        nodes.append({"name": "Cloud%d" % c, "pos": [x, rnd.randint(960, 1100)], "size": [170, 60],
+        nodes.append({"name": "Cloud%d" % c, "pos": [x, rnd.randint(860, 960)], "size": [240, 80],
                       "shape": "rounded", "color": "#ffffffd0",
                       "components": [{"type": "ParalaxMapElements", "maxMove": 0.4 + 0.2 * c}]})
     for b in range(2):
         x = (b + 0.5) * w / 2 + rnd.randint(-120, 120)
-        nodes.append({"name": "BirdPath%d" % b, "pos": [x, rnd.randint(880, 1000)], "size": [0, 0],
-                      "children": [{"name": "Bird", "pos": [0, 0], "size": [34, 16], "shape": "disc",
+        nodes.append({"name": "BirdPath%d" % b, "pos": [x, rnd.randint(780, 900)], "size": [0, 0],
+                      "children": [{"name": "Bird", "pos": [0, 0], "size": [48, 20], "shape": "disc",
                                     "color": "#3b3b4f",
-                                    "children": [{"name": "Head", "pos": [4, 12], "size": [14, 14],
-                                                  "shape": "disc", "color": "#3b3b4f"}],
+                                    "children": [{"name": "Head", "pos": [6, 18], "size": [20, 20],
+                                                  "shape": "disc", "color": "#3b3b4f"},
+                                                 {"name": "Beak", "pos": [-2, 20], "size": [9, 7],
+                                                  "shape": "disc", "color": "#f0a030"}],
                                     "components": [{"type": "MapAnimeWaver", "amplitudeX": 90,
                                                     "amplitudeY": 12, "speed": 3 + b}]}]})
     for f in range(4):
         x = rnd.randint(120, w - 120)
-        nodes.append({"name": "Firefly%d" % f, "pos": [x, rnd.randint(300, 520)], "size": [16, 16],
+        nodes.append({"name": "Firefly%d" % f, "pos": [x, rnd.randint(300, 520)], "size": [22, 22],
                       "shape": "disc", "color": "#fff27a",
                       "components": [{"type": "FadeAnimation", "random": True, "frequency": 0.4,
                                       "minAlpha": 0.15, "maxAlpha": 1}]})
@@ -105,9 +107,10 @@ def decorations(part, w, rnd):
         nodes.append({"name": "Mote%d" % m, "pos": [x, rnd.randint(0, 600)], "size": [10, 10], "shape": "disc",
                       "color": "#ffffffa0",
                       "components": [{"type": "PositionWaverFlyOffscrean", "yMovingSpeed": 18 + 4 * m}]})
-    nodes.append({"name": "Garland", "pos": [w / 2, 1000], "size": [w, 24], "shape": "rounded",
-                  "color": darker(THEMES[part][1], 0.9),
-                  "components": [{"type": "KTopDecalsAdjust", "Y_ValuePortrait": 1188}]})
+    lights = [{"name": "Light%d" % i, "pos": [30 + 70 * i, 0], "size": [22, 22], "shape": "disc",
+               "color": ["#ff6b6b", "#ffd93d", "#6bcBff"][i % 3]} for i in range(int(w // 70))]
+    nodes.append({"name": "Garland", "pos": [0, 1000], "pivot": [0, 0.5], "size": [w, 0], "children": lights,
+                  "components": [{"type": "KTopDecalsAdjust", "Y_ValuePortrait": 1040}]})
     return nodes
 
 
