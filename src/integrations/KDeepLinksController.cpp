@@ -139,6 +139,7 @@ void KDeepLinksController::SetFlagsForReward(bool jsonFlag) {
 void KDeepLinksController::SetFlagsForLinkPartAppk(bool jsonFlag) {
     const std::map<std::string, std::string> data = HeldData(jsonFlag);
     auto part = data.find("linkparttype");
+    if (part == data.end() && !jsonFlag) LinkPart.clear();
     if (part == data.end() || part->second.empty()) return;
     LinkPart = part->second;
     if (LinkPart == "shop")

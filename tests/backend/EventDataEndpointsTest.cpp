@@ -481,4 +481,37 @@ TEST_F(EventDataEndpointsTest, RecordsSavedOnTheBackendComeBackAndFaultsKeepTheD
     }
 }
 
+// Through the stand-in: each record saved on one device comes back on a fresh one.
+TEST_F(EventDataEndpointsTest, EachSavedRecordComesBackFromTheStandIn) {
+    SignIn("888");
+    client().SetCollectedGifts({{"womensday", {2026}}});
+    PlayerSkinData::SkinData().OwnedSkins["pirate"] = {"coat"};
+    client().SetMakeoverSkinsData();
+    client().SetSeasonalTicketData(engine::JsonRecord::ToText(Ticket(6, 4)));
+    client().SetBirthdayData({{3, BirthdayData{false, 3, "d", 30}}});
+    TreasureMap::Instance().Subscription.state = TreasureMapSubscription::Offered;
+    client().SetTreasureMapData();
+    TreasureMap::Instance().Subscription.state = TreasureMapSubscription::None;
+    ASSERT_TRUE(backend.WaitForRequests(5, 5s));
+    RunUntilReal([] { return false; }, 100ms);
+
+    // A fresh device.
+    PlayerSkinData::SkinData().OwnedSkins.clear();
+    std::optional<BirthdayDays> days;
+    std::optional<TreasureMapSubscription> subscription;
+    client().CheckCollectedGifts();
+    client().GetMakeoverSkinsData();
+    client().GetSeasonalTicketData(false, false);
+    client().GetBirthdayData([&](const std::optional<BirthdayDays>& d) { days = d; });
+    client().GetTreasureMapData([&](const std::optional<TreasureMapSubscription>& s) { subscription = s; });
+    ASSERT_TRUE(RunUntilReal([&] { return days && subscription && SeasonalTicket::seasonalTicketData; }));
+    RunUntilReal([] { return false; }, 100ms);
+
+    EXPECT_EQ(KPlayerPrefs::GetConsumedGifts(), (KPlayerPrefs::IntListMap{{"womensday", {2026}}}));
+    EXPECT_EQ(PlayerSkinData::SkinData().OwnedSkins.at("pirate"), std::vector<std::string>{"coat"});
+    EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, 6);
+    EXPECT_EQ(days->at(3).level, 30);
+    EXPECT_EQ(subscription->state, TreasureMapSubscription::Offered);
+}
+
 }  // namespace
