@@ -20,6 +20,8 @@ struct Options {
     std::optional<int> level;
     bool debug = false;
     std::string backend;
+    // The content host's base address (remote levels lie under it).
+    std::string contentHost;
     // The platform the game answers as: "desktop" (default), "web", "android" or "ios".
     std::string platform = "desktop";
     // The window's and the off-screen renderer's size in pixels.

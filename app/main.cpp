@@ -19,6 +19,7 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/Economy.h"
 #include "backend/api/KDBWebService.h"
+#include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
         Economy::EconomyUrl = base + "economy/";
         KDebug::Log("Backend at " + base);
     }
+    if (!options.contentHost.empty())
+        LevelDownloader::contentHostUrl = options.contentHost.back() == '/' ? options.contentHost : options.contentHost + "/";
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;

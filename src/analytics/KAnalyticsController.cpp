@@ -388,6 +388,12 @@ void KAnalyticsController::EvRatePopupClicked(const std::string& buttonClicked) 
     Dispatch(&KIAnalytics::EvRatePopupClicked, map);
 }
 
+void KAnalyticsController::EvDeepLinkRewardClaimed(const std::string& deeplinkID) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("deeplinkID", deeplinkID);
+    Dispatch(&KIAnalytics::EvDeepLinkRewardClaimed, map);
+}
+
 void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
     AnalyticsParameters map;
     map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));

@@ -97,6 +97,8 @@ public:
     void EvArenaEntered();
     // The rate popup's "close" or "rate".
     void EvRatePopupClicked(const std::string& buttonClicked);
+    // A deep link's reward was claimed.
+    void EvDeepLinkRewardClaimed(const std::string& deeplinkID);
     // ---- Consent, name and updates ----
     // The privacy policy was accepted; whether the player opened either page first.
     void EvAcceptTC(bool clickedOnLink);

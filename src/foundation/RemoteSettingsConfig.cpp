@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/JsonRecord.h"
+#include "engine/Log.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"
 #include "foundation/KLocalization.h"
@@ -240,6 +242,21 @@ void RemoteSettingsConfig::ApplyDocuments(const RemoteSettingsValues& config) {
     if (!IsBlank(paymentBase)) S::fbPayBaseUrlProduct() = paymentBase;
     S::adsDisabledForAndroidVersionsBelow = config.GetInt("adsDisabledForAndroidVersionsBelow", 0);
     S::adsDisabledForDeviceModelsContaining() = config.GetString("adsDisabledForDeviceModelsContaining", "");
+    ApplyModifiedLevels(config.GetString("modifiedLevels", ""));
+}
+
+void RemoteSettingsConfig::ApplyModifiedLevels(const std::string& json) {
+    if (IsBlank(json)) {
+        KGameSettings::modifiedLevels().clear();
+        return;
+    }
+    auto levels = engine::JsonRecord::Parse<std::vector<int32_t>>(json);
+    if (!levels) {
+        // A typo in the configuration must not stop the downloads already configured.
+        engine::Log::Error("RemoteSettingsConfig: modifiedLevels is no list of level numbers: " + levels.error());
+        return;
+    }
+    KGameSettings::modifiedLevels() = std::set<int32_t>(levels->begin(), levels->end());
 }
 
 void RemoteSettingsConfig::ResetForTests() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/RemoteSettings.h"
@@ -43,6 +44,9 @@ public:
     static void OnConfigReceived(const platform::RemoteSettingsResponse& response);
     // Applies the service's current configuration, when the version gate lets it through.
     static void UpdateConfigValues();
+    // "modifiedLevels": the JSON list of the levels to download replacements of; absent or blank,
+    // none. A list that does not read keeps the set as it was.
+    static void ApplyModifiedLevels(const std::string& json);
 
     // Back to 0, 0, false and no listener (tests).
     static void ResetForTests();

@@ -1,9 +1,13 @@
 #include "integrations/KDeepLinksController.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include "analytics/EvError.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "engine/Log.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 
@@ -31,4 +35,117 @@ void KDeepLinksController::ResetForTests() {
     LinkPartSuperSaleShow = false;
     LinkPartInfoPopupShow = 0;
     KDBrewardSyncInProgress = false;
+    FacebookConnectFlag = false;
+    LinkPart.clear();
+    dataJSON.reset();
+    dataURL.reset();
+}
+
+namespace {
+
+constexpr const char* kRewardTypes[] = {"thunderbolt",    "booster2", "shockwave",  "magic_potion",
+                                        "infinity_lives", "gold",     "superstorm", "potions"};
+constexpr const char* kRewardTypeKeys[] = {"rewardtype",  "rewardtype1", "rewardtype2", "rewardtype3",
+                                           "rewardtype4", "rewardtype5", "rewardtype6", "rewardtype7"};
+constexpr const char* kRewardAmountKeys[] = {"rewardamount",  "rewardamount1", "rewardamount2",
+                                             "rewardamount3", "rewardamount4", "rewardamount5",
+                                             "rewardamount6", "rewardamount7"};
+// The pairs read at most.
+constexpr size_t kMostRewardPairs = 7;
+
+bool IsInRewardTypes(const std::string& type) {
+    for (const char* known : kRewardTypes)
+        if (type == known) return true;
+    return false;
+}
+
+// The held link data as a map of texts: JSON values that are not texts are written as JSON.
+std::map<std::string, std::string> HeldData(bool jsonFlag) {
+    std::map<std::string, std::string> data;
+    if (!jsonFlag) return KDeepLinksController::dataURL.value_or(data);
+    const auto& json = KDeepLinksController::dataJSON;
+    if (!json || !json->is_object()) return data;
+    for (const auto& [key, value] : json->items())
+        data[key] = value.is_string() ? value.get<std::string>() : engine::JsonRecord::Dump(value);
+    return data;
+}
+
+std::optional<int32_t> WholeNumber(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::vector<DeepLinkData> KDeepLinksController::StoredLinks() {
+    const std::string stored = KPlayerPrefs::GetDeepLinksData();
+    if (stored.empty()) return {};
+    auto links = engine::JsonRecord::Parse<std::vector<DeepLinkData>>(stored);
+    if (!links) {
+        engine::Log::Error("KDeepLinksController: the stored deep links do not read: " + links.error());
+        return {};
+    }
+    return std::move(*links);
+}
+
+void KDeepLinksController::SaveUpdateLinkData(const DeepLinkData& data, bool fromWDB) {
+    if (fromWDB) KDBrewardSyncInProgress = false;
+    std::vector<DeepLinkData> links = StoredLinks();
+    auto same = std::find_if(links.begin(), links.end(),
+                             [&](const DeepLinkData& link) { return link.DeepLinkID == data.DeepLinkID; });
+    if (same != links.end())
+        *same = data;
+    else
+        links.push_back(data);
+    KPlayerPrefs::SetDeepLinksData(engine::JsonRecord::ToText(links));
+    if (fromWDB && data.Status != DeepLinkData::DeepLinkServerResponseStatus::NotSynced) CheckNextSavedDeepLink();
+}
+
+void KDeepLinksController::SetFlags(const std::string& deepLinksType, bool jsonFlag) {
+    if (deepLinksType == "reward")
+        SetFlagsForReward(jsonFlag);
+    else if (deepLinksType == "linkpartappk")
+        SetFlagsForLinkPartAppk(jsonFlag);
+    else if (deepLinksType == "fbconnect")
+        FacebookConnectFlag = true;
+    dataJSON.reset();
+    dataURL.reset();
+}
+
+void KDeepLinksController::SetFlagsForReward(bool jsonFlag) {
+    listOfRewards.clear();
+    const std::map<std::string, std::string> data = HeldData(jsonFlag);
+    size_t pairs = 0;
+    for (const auto& [key, value] : data)
+        if (key.find("rewardtype") != std::string::npos) ++pairs;
+    pairs = std::min(pairs, kMostRewardPairs);
+    if (pairs < 1) return;
+    for (size_t i = 0; i < pairs; ++i)
+        if (!data.contains(kRewardTypeKeys[i]) || !data.contains(kRewardAmountKeys[i])) return;
+    for (size_t i = 0; i < pairs; ++i) {
+        const std::string& type = data.at(kRewardTypeKeys[i]);
+        const std::string& amount = data.at(kRewardAmountKeys[i]);
+        if (type.empty() || amount.empty() || !IsInRewardTypes(type)) return;
+        RewardPopupShow = true;
+        std::optional<int32_t> count = WholeNumber(amount);
+        if (!count) return;
+        listOfRewards.emplace_back(Reward::GetRewardItemType(type), *count);
+    }
+}
+
+void KDeepLinksController::SetFlagsForLinkPartAppk(bool jsonFlag) {
+    const std::map<std::string, std::string> data = HeldData(jsonFlag);
+    auto part = data.find("linkparttype");
+    if (part == data.end() && !jsonFlag) LinkPart.clear();
+    if (part == data.end() || part->second.empty()) return;
+    LinkPart = part->second;
+    if (LinkPart == "shop")
+        LinkPartShopShow = true;
+    else if (LinkPart == "leaderboard")
+        LinkPartLeaderboardShow = true;
+    else if (LinkPart == "supersale")
+        LinkPartSuperSaleShow = true;
 }

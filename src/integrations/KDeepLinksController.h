@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/JsonRecord.h"
 #include "foundation/Reward.h"
+#include "integrations/DeepLinkData.h"
 
 // The game's deep links. For now the older flags that the map and the home screen act on, and
 // the execution pass of the saved links; the link parsers and the stored list join with the
@@ -22,6 +26,21 @@ public:
     static inline int32_t LinkPartInfoPopupShow = 0;
     // A reward check with the backend is under way.
     static inline bool KDBrewardSyncInProgress = false;
+    // Set by an "fbconnect" link.
+    static inline bool FacebookConnectFlag = false;
+    static inline std::string LinkPart;
+    // The last older link's data, from JSON or from a URL, kept until its flags are set.
+    static inline std::optional<engine::Json> dataJSON;
+    static inline std::optional<std::map<std::string, std::string>> dataURL;
+
+    // Stores the link, replacing a stored one with the same id. From the backend's reply the
+    // reward check has ended: the sync flag is cleared and, once the link has an answer, the
+    // next saved link runs.
+    static void SaveUpdateLinkData(const DeepLinkData& data, bool fromWDB);
+    // The stored links; an empty list when none are stored or they do not read.
+    static std::vector<DeepLinkData> StoredLinks();
+    // Sets the older flags of a link type from the held JSON or URL data, then drops that data.
+    static void SetFlags(const std::string& deepLinksType, bool jsonFlag);
 
     // The execution pass: the next saved link, then the next one still to check with the
     // backend. A failure inside is reported to the event pipeline, never thrown.
@@ -30,4 +49,8 @@ public:
     static void CheckNextSavedDeepLink();
 
     static void ResetForTests();
+
+private:
+    static void SetFlagsForReward(bool jsonFlag);
+    static void SetFlagsForLinkPartAppk(bool jsonFlag);
 };

@@ -1153,6 +1153,9 @@ void KPlayerPrefs::SetConsumedGifts(const IntListMap& gifts) {
     SetString(CONSUMED_GIFTS, Serialize(gifts));
 }
 
+std::string KPlayerPrefs::GetDeepLinksData() { return GetString(DEEPLINK_DATA); }
+void KPlayerPrefs::SetDeepLinksData(const std::string& json) { SetString(DEEPLINK_DATA, json); }
+
 std::optional<PlayerGift> KPlayerPrefs::GetPlayerGiftData() {
     return Deserialize<PlayerGift>(GetString(PLAYERGIFT));
 }

@@ -572,6 +572,9 @@ public:
     // The pending one-time gift from the backend, or nothing.
     static std::optional<PlayerGift> GetPlayerGiftData();
     static void SetPlayerGiftData(const PlayerGift& gift);
+    // The stored deep links (per user), as JSON text; empty when none.
+    static std::string GetDeepLinksData();
+    static void SetDeepLinksData(const std::string& json);
     static int64_t GetLastTimeOfLimitedOfferMapClick();
     static void SetLastTimeOfLimitedOfferMapClick(int64_t ticks);
     static std::string GetLevelPlayRewardsConfigData();

@@ -28,6 +28,11 @@ public:
 
     bool IsActive() const { return state == Active; }
     void SetState(int32_t newState);
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("state", state);
+    }
 };
 
 // The treasure-map feature: the offer, its configuration and the player's subscription.

@@ -40,7 +40,7 @@ TEST_F(WhatsNewDataTest, TheRecordSentComesBackOnTheNextStart) {
     ASSERT_TRUE(backend.WaitForRequests(2, std::chrono::seconds(5)));
     const auto body = backend.Requests().back().Json();
     EXPECT_EQ(body["deviceID"], "device-A");
-    EXPECT_EQ(body["fbid"], "");
+    EXPECT_TRUE(body["fbid"].is_null()) << "no social id";
     RunUntilReal([&] { return false; }, std::chrono::milliseconds(50));
 
     Ask();

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "engine/Templates.h"
@@ -182,6 +183,8 @@ TEST_F(StartupSequenceTest, AReturningPlayerGoesThroughEveryStepInOrderToTheTitl
     EXPECT_FALSE(KPlayerPrefs::GetFirstDeviceId().empty());
     EXPECT_EQ(CallsOf("EvFirstSceneEnter").size(), 1u);
     EXPECT_TRUE(KPlayerPrefs::GetIntroPlayed());
+    // The run's one level downloader comes with the first scene and outlives it.
+    EXPECT_NE(LevelDownloader::Instance(), nullptr);
 }
 
 TEST_F(StartupSequenceTest, TheSignInHoldsTheRecordLoadForAtMost51Polls) {

@@ -4,6 +4,8 @@
 
 #include "AccountEndpoints.h"
 #include "ConfigEndpoints.h"
+#include "DeepLinkEndpoints.h"
+#include "EventDataEndpoints.h"
 #include "FriendsEndpoints.h"
 #include "Identity.h"
 #include "LiveOpsEndpoints.h"
@@ -44,6 +46,8 @@ Endpoints::Endpoints() {
     AddLiveOpsEndpoints(*this);
     AddFriendsEndpoints(*this);
     AddRankingEventEndpoints(*this);
+    AddEventDataEndpoints(*this);
+    AddDeepLinkEndpoints(*this);
 }
 
 void Endpoints::Add(const std::string& name, Handler handler) {

@@ -581,54 +581,6 @@ engine::Routine KDBWebService::GetDataDeletionInfo(std::function<void(int64_t, b
     if (callback) callback(status->first, status->second);
 }
 
-void KDBWebService::GetWhatsNewData() {
-    Body body = Body::object();
-    body["deviceID"] = DeviceInfo::GetDeviceID();
-    body["fbid"] = SocialIdOrEmpty();
-    auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) {
-            KDebug::LogWarning("www get whats_new error data: " + wwwData);
-            WhatsNewController::Init(std::nullopt, false);
-            return;
-        }
-        Body reply;
-        UtilIsRequestSuccsses(wwwData, reply);
-        auto record = reply.find("whatsNewData");
-        if (record == reply.end()) {
-            WhatsNewController::Init(std::nullopt, true);
-            return;
-        }
-        std::optional<WhatsNewData> data = WhatsNewData::FromJson(*record);
-        if (!data) KDebug::LogWarning("Deserialization of whats new failed");
-        WhatsNewController::Init(data, true);
-    };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "GetWhatsNewData", std::move(body), done,
-                                    kRequestTimeLimit));
-}
-
-void KDBWebService::SetWhatsNewData(const std::string& json) {
-    Body body = Body::object();
-    body["deviceID"] = DeviceInfo::GetDeviceID();
-    body["fbid"] = SocialIdOrEmpty();
-    body["whatsNewData"] = json;
-    auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) KDebug::LogWarning("www SetWhatsNewData error. error data: " + wwwData);
-    };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SetWhatsNewData", std::move(body), done,
-                                    kRequestTimeLimit));
-}
-
-void KDBWebService::SetWelcomeBackLastTimePlayed() {
-    Body body = Body::object();
-    body["deviceId"] = KPlayer::deviceID();
-    body["fbid"] = KPlayer::GetPlayerFBID();
-    auto done = [](bool wwwError, const std::string& wwwData) {
-        if (wwwError) KDebug::LogWarning("www SetWelcomeBackData error. error data: " + wwwData);
-    };
-    StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "SetWelcomeBackData", std::move(body), done,
-                                    kRequestTimeLimit));
-}
-
 // ---- Gold ----
 
 void KDBWebService::SyncPlayerGold(int32_t gold, const std::string& product, GoldSyncDone actionToDo,

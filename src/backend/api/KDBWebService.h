@@ -12,13 +12,16 @@
 
 #include "backend/api/FeedbackDto.h"
 #include "engine/Routine.h"
+#include "events/birthday/BirthdayData.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "integrations/DeepLinkData.h"
 #include "integrations/SurveyManager.h"
 #include "player/Player.h"
 #include "player/UniqueIdResponse.h"
 #include "ranking/KReLeaderboardEntry.h"
 #include "shop/SegmentationData.h"
+#include "shop/TreasureMap.h"
 #include "social/tribes/Member.h"
 #include "social/tribes/MemberLife.h"
 #include "social/tribes/Team.h"
@@ -176,6 +179,56 @@ public:
     // away. Fire-and-forget; the answer is ignored.
     void SetWelcomeBackLastTimePlayed();
 
+    // ---- Event data ----
+    // Per-player event records on the backend, each fire-and-forget with the 5 s limit. A failed
+    // fetch keeps (or falls back to) the device's record; a failed save is logged and lost.
+
+    // Whom an event-data request names: the social id when signed in, else the games-service
+    // id; the raw social id; GetFacebookID's id; the same or JSON null; the raw social id
+    // with the device id.
+    enum class EventDataIdentity { SignedInElseGamesService, RawId, SignInId, SignInIdAlways, Plain };
+    // The identity members of a body under the rule; nothing when no request is to be sent.
+    std::optional<Body> EventDataIdentityBody(EventDataIdentity rule) const;
+
+    // The collected dated gifts, fetched only while none are stored on the device.
+    void CheckCollectedGifts();
+    void SetCollectedGifts(const std::map<std::string, std::vector<int32_t>>& data);
+    // Stores false at once, then whether the backend says the player has been away long enough.
+    void CheckWelcomeBackCondition();
+    // A waiting one-off gift is stored for the home screen.
+    void CheckExtraGifts();
+    // The backend's owned skins are merged into the player's.
+    void GetMakeoverSkinsData();
+    void SetMakeoverSkinsData();
+    // Chooses between the device's and the backend's beast record (the later save wins, the
+    // backend's on a tie) and saves the choice; with `overrideIfRemoteExists` the backend's
+    // record wins when it holds beasts.
+    void GetRazoRaviverBeastData(bool clearHatchery, bool overrideIfRemoteExists);
+    void SetRazoRaviverBeastData(const std::string& beastDataString);
+    // The same for the seasonal ticket, where the device's record wins a tie; an empty answer
+    // gives the ticket a new record.
+    void GetSeasonalTicketData(bool clearExistingData, bool overrideIfRemoteExists);
+    void SetSeasonalTicketData(const std::string& seasonalTicketDataString);
+    // The callback gets the days, or nothing.
+    void GetBirthdayData(std::function<void(const std::optional<BirthdayDays>&)> callback);
+    void SetBirthdayData(const BirthdayDays& data);
+    // Without a player id nothing is sent and the callback never runs.
+    void GetTreasureMapData(std::function<void(const std::optional<TreasureMapSubscription>&)> callback);
+    void SetTreasureMapData();
+
+    // ---- Deep links ----
+    // Fire-and-forget, 5 s each. The two that read "resultNumber" need the backend's usual
+    // string-wrapped reply.
+
+    // Reports an older reward link's claim and asks whether it may be granted: the answer sets
+    // the link's flags (1) or the deep-link info popup's choice (2 to 4).
+    void InsertDeepLink(const std::string& deepLinkId, const std::string& deepLinksType, const std::string& reachNo);
+    // The backend's reward status of a stored link; the link is stored again with it, which
+    // ends the check, unless the backend turned the request down.
+    void CheckDeepLinkDataForRewardType(const DeepLinkData& deepLinkData);
+    // Records a link visit; the answer is not read.
+    void RecordDeepLink(const std::string& deepLink);
+
     // ---- Tribes ----
     // Replies are bare records. A callback gets nothing (or false) when the request failed; a
     // reply that is not the record asked for also gives nothing, with a warning. The yes/no
@@ -321,6 +374,7 @@ private:
                           bool withIdentity = true);
 
     engine::Routine SendLiveOpsPlayerData(std::string eventKey);
+    void SendEventData(const std::string& endpoint, Body body, RequestDone done);
 
     struct LiveOpsSave {
         bool underWay = false;

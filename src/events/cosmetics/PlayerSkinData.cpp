@@ -1,5 +1,6 @@
 #include "events/cosmetics/PlayerSkinData.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "player/KPlayerPrefs.h"
@@ -18,6 +19,24 @@ PlayerSkinData& PlayerSkinData::SkinData() {
         data = std::make_unique<PlayerSkinData>(stored ? std::move(*stored) : PlayerSkinData{});
     }
     return *data;
+}
+
+void PlayerSkinData::InitializeSkins(const OwnedSkinsMap& remote) {
+    bool changed = false;
+    for (const auto& [skin, items] : remote) {
+        auto owned = OwnedSkins.find(skin);
+        if (owned == OwnedSkins.end()) {
+            OwnedSkins[skin] = items;
+            changed = true;
+            continue;
+        }
+        for (const std::string& item : items) {
+            if (std::find(owned->second.begin(), owned->second.end(), item) != owned->second.end()) continue;
+            owned->second.push_back(item);
+            changed = true;
+        }
+    }
+    if (changed) KPlayerPrefs::SetCollectableData(KPlayerPrefs::PLAYER_SKINS, *this);
 }
 
 void PlayerSkinData::ResetForTests() {

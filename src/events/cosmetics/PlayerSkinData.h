@@ -13,8 +13,13 @@ public:
 
     // The skin put on.
     std::string SelectedSkin = defaultSkinID;
+    using OwnedSkinsMap = nlohmann::ordered_map<std::string, std::vector<std::string>>;
     // Owned skins by id, each with the names of its owned items, in the order they were added.
-    nlohmann::ordered_map<std::string, std::vector<std::string>> OwnedSkins;
+    OwnedSkinsMap OwnedSkins;
+
+    // Adds the skins and items of another device's copy that this one lacks, and saves when
+    // anything was added. Nothing owned here is dropped.
+    void InitializeSkins(const OwnedSkinsMap& remote);
 
     template <class F>
     void JsonFields(F& f) {

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "backend/levels/LevelDownloader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -183,6 +184,7 @@ void KPopupLevelPlay::OnShow(const Parameters& params) {
     numberOfLevel = std::clamp(numberOfLevel, 1, std::max(1, KMetaData::GetNumberOfAllLevels()));
     if (auto* boosters = prelevelBoosters.get())
         boosters->SetupPreLevel(KArenaData::arenaPlaying ? KArenaData::arenaLevelIndex + 1 : numberOfLevel);
+    if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckRemoteLevelAndDownload(numberOfLevel);
     // The level's marbles wear the ranking event's charms while the event counts this level.
     if (const auto& event = KPlayer::RankingEvent) event->IsSkinEnabled = event->AreOrnementsActiveForLevel(numberOfLevel);
     bool retry = false;

@@ -3,6 +3,7 @@
 
 #include "analytics/KAnalyticsController.h"
 #include "engine/Input.h"
+#include "backend/levels/LevelDownloader.h"
 #include "engine/Screen.h"
 #include "events/stickers/KStickers.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -48,6 +49,7 @@ void KSceneMap::Start() {
     // The rest of the start sequence (welcome back, events, the entry popups) joins with the
     // map's entry checks; the header's buttons are wired at their place in it.
     SetButtons();
+    if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
 }
 
 void KSceneMap::CheckTimeOfLives() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/SnowPlowLogger.h"
+#include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -76,6 +77,7 @@ void BuildScene(Scene&) {
     // The managers placed in the first scene, kept from then on.
     GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
     if (!LiveOpsService::Instance()) GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    if (!LevelDownloader::Instance()) GameObject::Create("LevelDownloader")->AddComponent<LevelDownloader>();
 }
 
 // The object a text belongs to, for showing it: the button around the id text.
