@@ -221,6 +221,8 @@ void KReCore::LoadEvent(const std::string& json) {
         current->QualificationOrnaments = ornaments;
         current->QualificationReward = reward;
         current->QualificationRewardCount = rewardCount;
+        // The skin is chosen by the event's kind, which may have changed.
+        KPlayer::ClearCachedSkin(KSkinEvent::JewelCarnival);
         KQuestSidebarTimerData::SetJewelCarnivalData(current->DateStart);
         current->UpdateState(false, -1, -1);
     } catch (const std::exception& e) {
