@@ -46,8 +46,8 @@ public:
     bool monthlyPassInitialized = false;
     std::string monthlyPassConfig;
 
-    // At a home or map start: the legacy events' own activation. The beast-hatching event, the
-    // season ticket and the makeover join the service with those events; none is held yet.
+    // At a home or map start: the legacy events' own activation. The beast-hatching event's
+    // course, the season ticket and the makeover join the service with those events.
     void CheckLegacyLiveOpsActivation() {}
     // At a home or map start: a requested level start (with a level above 0) or season-ticket
     // popup, queued behind the open popups.
