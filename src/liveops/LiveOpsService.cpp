@@ -143,8 +143,13 @@ void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType
             if (ShouldUseVersion(incoming, stored)) RazoRaviver::SetPlayerPrefsData(json);
             break;
         }
+        case LiveEventType::LioraMakeover:
+            if (LioraMakeover_) break;
+            LioraMakeover::Initialize(json);
+            if (auto stored = LioraMakeover::GetData()) LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
+            break;
         default:
-            // The season ticket and the makeover take their editions with those events.
+            // The season ticket takes its editions with that event.
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "events/legacy/LioraMakeover.h"
 #include "events/legacy/LiveEventType.h"
 #include "events/legacy/RazoRaviver.h"
 #include "foundation/PersistentMonoSingleton.h"
@@ -35,6 +36,9 @@ public:
 
     // The beast-hatching event, once loaded from its stored record; none before.
     std::shared_ptr<RazoRaviver> RazoRaviver_;
+    // The makeover event, once one was delivered or loaded; later deliveries of the run are
+    // ignored.
+    std::shared_ptr<LioraMakeover> LioraMakeover_;
     // A legacy event's delivered configuration: stored when its version rule takes it.
     void SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType);
     // Whether a delivered edition replaces the stored one.

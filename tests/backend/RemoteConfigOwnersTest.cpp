@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "events/cosmetics/PlayerSkinData.h"
+#include "events/legacy/LioraMakeover.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
@@ -239,6 +241,49 @@ TEST_F(RemoteConfigOwnersTest, TheTreasureMapTakesAConfigurationOnlyWhileEnabled
     EXPECT_EQ(TreasureMap::Instance().Config.version, 2);
     KGameSettings::treasureMapOfferEnabled = saved;
     TreasureMap::Instance().Config = {};
+}
+
+TEST_F(RemoteConfigOwnersTest, TheMakeoverTakesAnotherVersionAfreshAndTheRegistryOnlyItsFirstDelivery) {
+    PlayerSkinData::ResetForTests();
+    LioraMakeover running;
+    running.versionNumber = 2;
+    running.isStarted = running.isActive = true;
+    running.IsTutorialICompleted = true;
+    running.SkinOffer = "pirate";
+    running.Save();
+
+    // The same version keeps the player's progress.
+    LioraMakeover::Initialize(R"({"versionNumber":2,"SkinOffer":"queen","isStarted":false})");
+    EXPECT_TRUE(LioraMakeover::GetData()->isStarted);
+    EXPECT_EQ(LioraMakeover::GetData()->SkinOffer, "pirate");
+
+    auto* service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    service->SetLegacyLiveOpsData(
+        R"({"versionNumber":3,"SkinOffer":"queen","AvailableSkins":["queen"],"minLevel":12,"isActive":true,)"
+        R"("IsTutorialICompleted":true,"priceDiscountPercent":30})",
+        LiveEventType::LioraMakeover);
+    auto stored = LioraMakeover::GetData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->versionNumber, 3);
+    EXPECT_EQ(stored->SkinOffer, "queen");
+    EXPECT_EQ(stored->minLevel, 12);
+    EXPECT_EQ(stored->priceDiscountPercent, 30);
+    EXPECT_FALSE(stored->isActive);
+    EXPECT_FALSE(stored->isStarted);
+    EXPECT_FALSE(stored->IsTutorialICompleted);
+    EXPECT_EQ(stored->liveEventType, LiveEventType::LioraMakeover);
+    EXPECT_EQ(PlayerSkinData::SkinData().ActiveSkinOffer, "queen");
+    ASSERT_TRUE(service->LioraMakeover_);
+    EXPECT_EQ(service->LioraMakeover_->versionNumber, 3);
+
+    // Later deliveries of the run change nothing.
+    service->SetLegacyLiveOpsData(R"({"versionNumber":4,"SkinOffer":"witch"})", LiveEventType::LioraMakeover);
+    EXPECT_EQ(LioraMakeover::GetData()->versionNumber, 3);
+
+    LioraMakeover::Initialize("{oops");
+    EXPECT_EQ(log.CountContaining("LioraMakeover serialization failed: ", LogLevel::Error), 1);
+    EXPECT_EQ(LioraMakeover::GetData()->versionNumber, 3);
+    PlayerSkinData::ResetForTests();
 }
 
 }  // namespace

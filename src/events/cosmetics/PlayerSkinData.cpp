@@ -23,3 +23,12 @@ PlayerSkinData& PlayerSkinData::SkinData() {
 void PlayerSkinData::ResetForTests() {
     Loaded().reset();
 }
+
+void PlayerSkinData::ChangeActiveSkinOffer(const std::string& skinID) {
+    ActiveSkinOffer = skinID;
+    Save();
+}
+
+void PlayerSkinData::Save() const {
+    KPlayerPrefs::SetCollectableData(KPlayerPrefs::PLAYER_SKINS, *this);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,19 @@ public:
     std::string SelectedSkin = defaultSkinID;
     // Owned skins by id, each with the names of its owned items, in the order they were added.
     nlohmann::ordered_map<std::string, std::vector<std::string>> OwnedSkins;
+    // The skin the current makeover event offers; none before any.
+    std::optional<std::string> ActiveSkinOffer;
 
     template <class F>
     void JsonFields(F& f) {
         f.field("SelectedSkin", SelectedSkin);
         f.field("OwnedSkins", OwnedSkins);
+        f.field("ActiveSkinOffer", ActiveSkinOffer);
     }
+
+    void ChangeActiveSkinOffer(const std::string& skinID);
+    // Stores the data on the device.
+    void Save() const;
 
     // The player's skin data: the stored record, or a fresh one when none reads.
     static PlayerSkinData& SkinData();
