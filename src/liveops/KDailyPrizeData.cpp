@@ -1,5 +1,6 @@
 #include "liveops/KDailyPrizeData.h"
 
+#include "engine/JsonRecord.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
@@ -31,4 +32,13 @@ void KDailyPrizeData::FixRewards(Table& table) {
                 reward = Reward::AsStored(RewardType::ChakraCharge, 1);
         }
     }
+}
+
+bool KDailyPrizeData::IsValidRewardData(const std::string& json) {
+    auto table = engine::JsonRecord::Parse<Table>(json);
+    return table && !table->empty();
+}
+
+void KDailyPrizeData::SetRewardData(const std::string& json) {
+    KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, json);
 }

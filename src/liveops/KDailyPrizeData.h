@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -47,6 +48,10 @@ public:
     // The moment of the last claim; the minimum date when never claimed.
     static engine::DateTime GetLastSavedDateTime();
     static void SetLastSavedDateTime(engine::DateTime date);
+    // A delivered table reads as a list of days, with at least one day.
+    static bool IsValidRewardData(const std::string& json);
+    // Stores a delivered table; the next LoadDailyPrize uses it.
+    static void SetRewardData(const std::string& json);
     // New players get boosters in place of the infinite kinds they have not met yet.
     static void FixRewards(Table& table);
 };

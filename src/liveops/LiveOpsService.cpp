@@ -1,8 +1,11 @@
 #include "liveops/LiveOpsService.h"
 
+#include <cstdlib>
+
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/InternetConnectivity.h"
 #include "platform/LiveOpsOffers.h"
@@ -30,8 +33,8 @@ engine::Routine LiveOpsService::FetchPlayerData(bool overwrite) {
         if (!backend) break;
         ++*pending;
         std::weak_ptr<LiveOps<>> weak = op;
-        backend->StartCoroutine(backend->GetLiveOpsPlayerData(op->Key, [weak, pending, overwrite](const std::string& text, bool success) {
-            if (auto live = weak.lock()) live->OnPlayerDataFetched(text, success, overwrite);
+        backend->StartCoroutine(backend->GetLiveOpsPlayerData(op->Key, [weak, pending, overwrite](const std::optional<std::string>& text, bool success) {
+            if (auto live = weak.lock()) live->OnPlayerDataFetched(text.value_or(""), success, overwrite);
             --*pending;
         }));
     }
@@ -115,4 +118,43 @@ void LiveOpsService::CheckPlayPopup() {
         openSeasonTicketRequested = false;
         if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSeasonalTicketMain);
     }
+}
+
+bool LiveOpsService::ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,
+                                      const std::optional<LiveEvent>& versionToDeactivate) {
+    if (!versionToUse) return false;
+    if (!versionToDeactivate) return true;
+    const int32_t stored = std::abs(versionToDeactivate->versionNumber);
+    if (versionToUse->minimumForcedVersionNumber > stored) return true;
+    if (std::abs(versionToUse->versionNumber) > stored) return !versionToDeactivate->isActive;
+    return false;
+}
+
+void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType) {
+    switch (eventType) {
+        case LiveEventType::RazoRaviver: {
+            if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+            auto delivered = RazoRaviver::Parse(json);
+            std::optional<LiveEvent> stored;
+            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
+            std::optional<LiveEvent> incoming;
+            if (delivered) incoming = *delivered;
+            // The event held here keeps running; the stored edition serves from the next start.
+            if (ShouldUseVersion(incoming, stored)) RazoRaviver::SetPlayerPrefsData(json);
+            break;
+        }
+        case LiveEventType::LioraMakeover:
+            if (LioraMakeover_) break;
+            LioraMakeover::Initialize(json);
+            if (auto stored = LioraMakeover::GetData()) LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
+            break;
+        default:
+            // The season ticket takes its editions with that event.
+            break;
+    }
+}
+
+void LiveOpsService::InitializeMonthlyPass(const std::string& json) {
+    monthlyPassConfig = json;
+    monthlyPassInitialized = true;
 }

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include <string>
-
 #include "engine/Routine.h"
+#include "events/legacy/LioraMakeover.h"
+#include "events/legacy/LiveEventType.h"
+#include "events/legacy/RazoRaviver.h"
 #include "foundation/PersistentMonoSingleton.h"
 #include "liveops/LiveOps.h"
 #include "shop/offers/RemoteOffer.h"
@@ -31,8 +34,24 @@ public:
     // unless forced.
     void TransferOldSegmentationToBalancyIfNeeded(bool force);
 
-    // At a home or map start: the legacy events' own activation. The beast-hatching event, the
-    // season ticket and the makeover join the service with those events; none is held yet.
+    // The beast-hatching event, once loaded from its stored record; none before.
+    std::shared_ptr<RazoRaviver> RazoRaviver_;
+    // The makeover event, once one was delivered or loaded; later deliveries of the run are
+    // ignored.
+    std::shared_ptr<LioraMakeover> LioraMakeover_;
+    // A legacy event's delivered configuration: stored when its version rule takes it.
+    void SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType);
+    // Whether a delivered edition replaces the stored one.
+    static bool ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,
+                                 const std::optional<LiveEvent>& versionToDeactivate);
+
+    // The monthly pass's configuration (empty offline); the pass's service starts from it.
+    void InitializeMonthlyPass(const std::string& json);
+    bool monthlyPassInitialized = false;
+    std::string monthlyPassConfig;
+
+    // At a home or map start: the legacy events' own activation. The beast-hatching event's
+    // course, the season ticket and the makeover join the service with those events.
     void CheckLegacyLiveOpsActivation() {}
     // At a home or map start: a requested level start (with a level above 0) or season-ticket
     // popup, queued behind the open popups.

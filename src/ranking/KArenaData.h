@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/Reward.h"
@@ -49,9 +50,17 @@ public:
     // The minimum date while an accepted arena runs.
     engine::DateTime start;
     engine::DateTime end;
+    // Set when a running arena is accepted.
+    engine::DateTime notificationStartTime;
+    // A user-journey arena skips the version and level-count checks of acceptance.
+    bool isUserJourney = false;
     // False for the marble challenge.
     bool canDie = true;
     std::vector<KArenaLevel> arenaLevels;
+    // Marble challenge only: the scores saved when a level starts.
+    std::optional<std::vector<KArenaLevel>> arenaLevelsBackup;
+    // The highest game level the arena plays.
+    int32_t maxLevel = 0;
 
     bool IsMarbleChallenge() const { return !canDie; }
 
@@ -61,12 +70,21 @@ public:
         f.field("time", time);
         f.field("start", start);
         f.field("end", end);
+        f.field("notificationStartTime", notificationStartTime);
+        f.field("isUserJourney", isUserJourney);
         f.field("canDie", canDie);
         f.field("arenaLevels", arenaLevels);
+        f.field("arenaLevelsBackup", arenaLevelsBackup);
+        f.field("maxLevel", maxLevel);
     }
 
     // The stored record; none when nothing is stored or it does not read.
     static std::optional<KArenaData> GetArenaDataFromDevice();
+    // Takes an arena from the backend: a newer one whose window is open starts with full lives;
+    // one that starts later is only announced to the events sidebar; anything else leaves the
+    // stored arena as it was, except an arena beyond the shipped levels or out of its window,
+    // which erases it.
+    static void SetArenaData(const std::string& text);
 
     // An arena level is being played.
     static inline bool arenaPlaying = false;

@@ -1,5 +1,8 @@
 #include "ranking/KReCore.h"
 
+#include <algorithm>
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonRecord.h"
@@ -8,6 +11,8 @@
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "gameplay/KMetaData.h"
+#include "map/hud/KQuestSidebarTimerData.h"
 #include "map/quests/RETypeDeterminator.h"
 #include "ranking/DummyRankingEvent.h"
 #include "ranking/ScavangerHunt.h"
@@ -177,4 +182,50 @@ bool KReCore::NeedsReSyncAtStart(engine::DateTime utcNow, bool checkStart) const
     if (State != KReState::Unavailable) return true;
     const bool started = !checkStart || utcNow > DateStart;
     return started && utcNow.AddDays(-7) < DateEnd;
+}
+
+int32_t KReCore::GetMinLevel() const {
+    return IsUserJourney ? KGameSettings::ReStartLevelUserJourney : KGameSettings::ReStartLevel;
+}
+
+void KReCore::LoadEvent(const std::string& json) {
+    try {
+        const nlohmann::json config = nlohmann::json::parse(json);
+        const int32_t type = config.at("Type").get<int32_t>();
+        const int32_t id = config.at("Id").get<int32_t>();
+        const int64_t ticksStart = config.at("TicksStart").get<int64_t>();
+        const int64_t ticksEnd = config.at("TicksEnd").get<int64_t>();
+        const int32_t ornaments = config.at("QualificationOrnaments").get<int32_t>();
+        const int32_t reward = config.at("QualificationReward").get<int32_t>();
+        const int32_t rewardCount = config.at("QualificationRewardCount").get<int32_t>();
+        const bool userJourney = config.contains("IsUserJourney") && config["IsUserJourney"].get<bool>();
+        const int32_t finished = KPlayer::GetLevelScoresCount();
+
+        std::shared_ptr<KReCore> current = KPlayer::RankingEvent;
+        // A running journey event is never replaced by a configured one.
+        if (current && current->IsUserJourney && current->State != KReState::Unavailable && !userJourney) return;
+        if (!current || id != current->ServerId || type != static_cast<int32_t>(current->Type)) {
+            if (type != static_cast<int32_t>(KReType::JewelCarnival) && type != static_cast<int32_t>(KReType::MedalRace))
+                return;
+            current = MakeEvent(static_cast<KReType>(type));
+            current->StartLevel = std::max(1, finished + 1);
+            current->MaxLevel = KMetaData::GetNumberOfAllLevels();
+            KPlayer::RankingEvent = current;
+        }
+        current->IsUserJourney = userJourney;
+        if (finished < current->GetMinLevel()) return;
+        current->ServerId = id;
+        current->Type = static_cast<KReType>(type);
+        current->DateStart = engine::DateTime(ticksStart, engine::DateTimeKind::Utc);
+        current->DateEnd = engine::DateTime(ticksEnd, engine::DateTimeKind::Utc);
+        current->QualificationOrnaments = ornaments;
+        current->QualificationReward = reward;
+        current->QualificationRewardCount = rewardCount;
+        // The skin is chosen by the event's kind, which may have changed.
+        KPlayer::ClearCachedSkin(KSkinEvent::JewelCarnival);
+        KQuestSidebarTimerData::SetJewelCarnivalData(current->DateStart);
+        current->UpdateState(false, -1, -1);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Load event failed ") + e.what());
+    }
 }

@@ -55,6 +55,19 @@ public:
     // One value per character; a character that is no digit counts as 0.
     void SetPassedLevelsString(const std::string& text);
 
+    // ---- The configuration ----
+    // A new player's journey event rather than a configured one.
+    bool IsUserJourney = false;
+    // Currency needed to qualify, and the reward for qualifying.
+    int32_t QualificationOrnaments = 0;
+    int32_t QualificationReward = 0;
+    int32_t QualificationRewardCount = 0;
+    // The finished levels a player needs to take part.
+    virtual int32_t GetMinLevel() const;
+    // Takes the backend's event configuration: a new event (another id or kind) replaces the
+    // player's, unless a journey event runs; a failure leaves the event as it was.
+    static void LoadEvent(const std::string& json);
+
     // ---- The backend's copy ----
     // The configured event's id (0: none is configured, and nothing is synced).
     int32_t ServerId = 0;

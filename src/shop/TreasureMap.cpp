@@ -3,13 +3,23 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
+#include "engine/JsonRecord.h"
+#include "engine/Log.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 void TreasureMapSubscription::SetState(int32_t newState) {
     if (newState == state) return;
     state = newState;
     OnSubscriptionChanged.Invoke(newState);
+}
+
+void TreasureMap::Init() {
+    TreasureMap& map = Instance();
+    if (auto stored = KPlayerPrefs::GetCollectableData<TreasureMapConfig>(TreasureMapConfig::storeKey))
+        map.Config = *stored;
+    map.initialized = true;
 }
 
 bool TreasureMap::IsTreasureMapEnabled() {
@@ -34,4 +44,17 @@ void TreasureMap::ShowOfferNow() {
     if (!popups) return;
     if (popups->IsAnyPopupOpened()) popups->HidePopup();
     popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupTreasureMapOffer);
+}
+
+void TreasureMapConfig::Init(const std::string& json) {
+    if (!TreasureMap::IsTreasureMapEnabled()) return;
+    auto parsed = engine::JsonRecord::Parse<TreasureMapConfig>(json);
+    if (!parsed) {
+        engine::Log::Error("The treasure map's configuration does not read: " + parsed.error());
+        return;
+    }
+    auto stored = KPlayerPrefs::GetCollectableData<TreasureMapConfig>(storeKey);
+    if (stored && stored->version == parsed->version) return;
+    *this = *parsed;
+    KPlayerPrefs::SetCollectableData(storeKey, *this);
 }

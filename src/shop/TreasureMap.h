@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
@@ -9,11 +10,27 @@
 
 // The treasure-map offer's settings, as the remote configuration sets them.
 struct TreasureMapConfig {
+    // The backend's edition of the configuration; 0 before any was taken.
+    int32_t version = 0;
     // The player is in the group that sees the offer.
     bool inTestGroup = false;
     // Play time after the install before the offer shows, and how long it stays.
     engine::TimeSpan requiredPlayTime = engine::TimeSpan::FromHours(24);
     engine::TimeSpan activationDuration = engine::TimeSpan::FromHours(72);
+
+    static constexpr const char* storeKey = "treasure_map_config";
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("version", version);
+        f.field("inTestGroup", inTestGroup);
+        f.field("requiredPlayTime", requiredPlayTime);
+        f.field("activationDuration", activationDuration);
+    }
+
+    // Takes a delivered configuration while the feature is enabled and its version differs
+    // from the stored one; text that does not read changes nothing.
+    void Init(const std::string& json);
 };
 
 // The player's bought treasure map.
@@ -38,8 +55,8 @@ public:
 // The treasure-map feature: the offer, its configuration and the player's subscription.
 class TreasureMap : public Singleton<TreasureMap> {
 public:
-    // Once per process, from the start-up.
-    static void Init() { Instance().initialized = true; }
+    // Once per process, from the start-up: the stored configuration, if any, serves.
+    static void Init();
 
     // Never on the web build; elsewhere the remote switch.
     static bool IsTreasureMapEnabled();

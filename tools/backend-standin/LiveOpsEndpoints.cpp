@@ -79,20 +79,6 @@ Endpoints::Handler GoldSync(int32_t startingGold) {
     };
 }
 
-Endpoints::Handler RemoteConfigs(std::map<std::string, std::string> configs) {
-    return [configs = std::move(configs)](const nlohmann::json& body, PlayerStore&) {
-        auto keys = body.find("remoteKeys");
-        if (keys == body.end() || !keys->is_array()) return Reply::Status(400, "remoteKeys missing");
-        nlohmann::json reply = nlohmann::json::object();
-        for (const auto& key : *keys) {
-            if (!key.is_string()) continue;
-            auto found = configs.find(key.get<std::string>());
-            if (found != configs.end()) reply[found->first] = found->second;
-        }
-        return Reply::Envelope(reply);
-    };
-}
-
 void AddLiveOpsEndpoints(Endpoints& endpoints) {
     endpoints.Add("SaveEventsPlayerDataMultiKey", SaveEventsPlayerData);
     endpoints.Add("GetEventsPlayerDataMultiKey", GetEventsPlayerData);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ConfigEndpoints.h"
 #include "Endpoints.h"
 
 namespace standin {
@@ -17,8 +18,5 @@ constexpr int32_t kStartingGold = 50;
 // ("Sync" false, the total unchanged); a reconciliation ("SyncGold" True) answers the total.
 void AddLiveOpsEndpoints(Endpoints& endpoints);
 Endpoints::Handler GoldSync(int32_t startingGold);
-
-// "GetRemoteConfig" answering the given configurations (key -> JSON text) for the keys asked.
-Endpoints::Handler RemoteConfigs(std::map<std::string, std::string> configs);
 
 }  // namespace standin

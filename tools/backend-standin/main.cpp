@@ -61,15 +61,16 @@ bool ParseFault(const std::string& text, FaultArg& out) {
     return second == std::string::npos || ParseInt(text.substr(second + 1), out.times);
 }
 
-// Each member of the file's object; an object member is sent as its JSON text.
-std::map<std::string, std::string> ReadConfigs(const std::string& path) {
+// Each member of the file's object, in the file's order; an object member is sent as its JSON
+// text.
+standin::RemoteConfigList ReadConfigs(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
-    const nlohmann::json file = nlohmann::json::parse(in);
+    const nlohmann::ordered_json file = nlohmann::ordered_json::parse(in);
     if (!file.is_object()) throw std::runtime_error(path + " is not a JSON object");
-    std::map<std::string, std::string> configs;
+    standin::RemoteConfigList configs;
     for (auto it = file.begin(); it != file.end(); ++it)
-        configs[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+        configs.emplace_back(it.key(), it->is_string() ? it->get<std::string>() : it->dump());
     return configs;
 }
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
             }
         }
         for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
-        if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigs(ReadConfigs(remoteConfigFile)));
+        if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigsInOrder(ReadConfigs(remoteConfigFile)));
         if (server.Start(port) < 0) {
             std::fprintf(stderr, "backend-standin: cannot listen on 127.0.0.1:%d\n", port);
             return 1;

@@ -142,18 +142,45 @@ public:
     // One save per key is under way at a time and a save asked meanwhile waits, replaced by any
     // later one, so the backend cannot end with an older copy that arrived last.
     void SaveLiveOpsPlayerData(const std::string& eventKey, const std::string& playerData);
-    // The backend's copy of a live op's player data: the callback gets the text (empty when the
-    // backend has none) and whether the request succeeded.
-    engine::Routine GetLiveOpsPlayerData(std::string eventKey, std::function<void(const std::string&, bool)> callback);
+    // The backend's copy of a live op's player data: the callback gets (text, success). A reply
+    // with "Request" true gives success with its "PlayerData" text, or no text when that is
+    // null or no text; a failed request, "Request" false or no "PlayerData" give ("", false).
+    using LiveOpsPlayerDataCallback = std::function<void(const std::optional<std::string>& text, bool success)>;
+    engine::Routine GetLiveOpsPlayerData(std::string eventKey, LiveOpsPlayerDataCallback callback);
 
     // ---- Start-up ----
 
-    // The start-up's backend configurations: online, "GetRemoteConfig" and the routing of its
-    // reply; offline, the monthly pass starts unconfigured. Ends in every case.
+    // The start-up's backend configurations: the special-event requests (not awaited), then
+    // online "GetRemoteConfig" and the routing of its reply; offline, the monthly pass starts
+    // unconfigured. Ends in every case.
     engine::Routine GetConfig();
+    // Fire-and-forget: the event-data requests the start-up sends beside the configurations.
+    void GetSpecialEventsData();
     engine::Routine GetRemoteConfigData();
     // The keys the start-up asks "GetRemoteConfig" for, in the order sent.
     static std::vector<std::string> RemoteConfigKeys();
+    // A "GetRemoteConfig" reply (an object or a JSON string of its text) as key and value text,
+    // in the reply's member order; a null value counts as missing. None when it does not read.
+    using RemoteConfigList = std::vector<std::pair<std::string, std::string>>;
+    static std::optional<RemoteConfigList> ReadRemoteConfigReply(const std::string& wwwData);
+    // Hands each start-up configuration to its owner, then the whole set to the live ops.
+    static void RouteRemoteConfigs(const RemoteConfigList& configs);
+    // Fire-and-forget fetch of any configurations (60 s); `OnSucess` gets the values in the
+    // reply's order. Under the debug switch the keys asked for end in "_debug".
+    void GetRemoteEventConfigs(const std::vector<std::string>& eventKeys,
+                               std::function<void(const std::vector<std::string>&)> OnSucess,
+                               std::function<void(const std::string&)> OnError);
+    // The owners' intake of the configuration texts.
+    static void SetDailyPrizeData(const std::string& data);
+    static void SetTresureChestsData(const std::string& data);
+    static void SetStarChestData(const std::string& data);
+    static void SetCharmedChestData(const std::string& data);
+    static void SetRazoRaviverData(const std::string& data);
+    static void SetSeasonalTicketEventData(const std::string& data);
+    static void SetMakeoverData(const std::string& data);
+    static void SetTreasureMapConfigData(const std::string& data);
+    static void SetSurveyConfigData(const std::string& data);
+    static void SetMasterLevels(const std::string& data);
     // Hands the text of the remote "ShooterConfig" to the shooters' configuration.
     static void SetShooterConfigData(const std::string& data);
 

@@ -1,4 +1,5 @@
 // The live ops' player data on the backend: one record per live op and player, as JSON text.
+#include <optional>
 #include <string>
 
 #include "backend/api/KDBWebService.h"
@@ -27,27 +28,32 @@ engine::Routine KDBWebService::SendLiveOpsPlayerData(std::string eventKey) {
         auto done = [](bool wwwError, const std::string& wwwData) {
             Body reply;
             if (wwwError || !UtilIsRequestSuccsses(wwwData, reply))
-                engine::Log::Warning("SaveEventsPlayerData error: " + wwwData);
+                engine::Log::Error("SaveEventsPlayerData error: " + wwwData);
         };
         co_await UtilDoWWWRequest(HttpRequestType::POST, "SaveEventsPlayerDataMultiKey", std::move(body), done,
                                   kRequestTimeLimit);
     }
 }
 
-engine::Routine KDBWebService::GetLiveOpsPlayerData(std::string eventKey,
-                                                    std::function<void(const std::string&, bool)> callback) {
+engine::Routine KDBWebService::GetLiveOpsPlayerData(std::string eventKey, LiveOpsPlayerDataCallback callback) {
     Body body = Body::object();
     body["allKeys"] = GetMultiKeySetupForSyncingInDynamoDbFormat(false);
     body["eventKey"] = eventKey;
     auto done = [callback](bool wwwError, const std::string& wwwData) {
+        std::optional<std::string> text = std::string();
+        bool success = false;
         Body reply;
-        if (wwwError || !UtilIsRequestSuccsses(wwwData, reply)) {
-            engine::Log::Warning("GetEventsPlayerData error: " + wwwData);
-            if (callback) callback("", false);
-            return;
+        if (wwwError) {
+            engine::Log::Error("GetEventsPlayerData error: " + wwwData);
+        } else if (UtilIsRequestSuccsses(wwwData, reply)) {
+            auto data = reply.find("PlayerData");
+            // Without "PlayerData" the backend said nothing about the record: the device copy stays.
+            if (data != reply.end()) {
+                success = true;
+                text = data->is_string() ? std::optional<std::string>(data->get<std::string>()) : std::nullopt;
+            }
         }
-        auto data = reply.find("PlayerData");
-        if (callback) callback(data != reply.end() && data->is_string() ? data->get<std::string>() : "", true);
+        if (callback) callback(text, success);
     };
     co_await UtilDoWWWRequest(HttpRequestType::POST, "GetEventsPlayerDataMultiKey", std::move(body), done,
                               kRequestTimeLimit);

@@ -42,3 +42,12 @@ void PlayerSkinData::InitializeSkins(const OwnedSkinsMap& remote) {
 void PlayerSkinData::ResetForTests() {
     Loaded().reset();
 }
+
+void PlayerSkinData::ChangeActiveSkinOffer(const std::string& skinID) {
+    ActiveSkinOffer = skinID;
+    Save();
+}
+
+void PlayerSkinData::Save() const {
+    KPlayerPrefs::SetCollectableData(KPlayerPrefs::PLAYER_SKINS, *this);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,19 @@ public:
     // Adds the skins and items of another device's copy that this one lacks, and saves when
     // anything was added. Nothing owned here is dropped.
     void InitializeSkins(const OwnedSkinsMap& remote);
+    // The skin the current makeover event offers; none before any.
+    std::optional<std::string> ActiveSkinOffer;
 
     template <class F>
     void JsonFields(F& f) {
         f.field("SelectedSkin", SelectedSkin);
         f.field("OwnedSkins", OwnedSkins);
+        f.field("ActiveSkinOffer", ActiveSkinOffer);
     }
+
+    void ChangeActiveSkinOffer(const std::string& skinID);
+    // Stores the data on the device.
+    void Save() const;
 
     // The player's skin data: the stored record, or a fresh one when none reads.
     static PlayerSkinData& SkinData();

@@ -27,3 +27,16 @@ void KQuestSidebarTimerData::SetTreasureChestData(const TCData& chests) {
     data.treasureChestStart = chests.workingData->beginning;
     SetDataOnDevice(data);
 }
+
+void KQuestSidebarTimerData::SetArenaData(const KArenaData& arena) {
+    KQuestSidebarTimerData data = GetSidebarDataFromDevice();
+    data.arenaStart = arena.start;
+    data.isChallenge = arena.IsMarbleChallenge();
+    SetDataOnDevice(data);
+}
+
+void KQuestSidebarTimerData::SetJewelCarnivalData(engine::DateTime dateStart) {
+    KQuestSidebarTimerData data = GetSidebarDataFromDevice();
+    data.jewelCarnivalStart = dateStart;
+    SetDataOnDevice(data);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "events/chests/TCData.h"
+#include "ranking/KArenaData.h"
 
 // The announced starts of coming events, from which the events sidebar counts down. Each writer
 // reads the stored record, changes its own fields and writes the whole record back.
@@ -19,6 +20,10 @@ public:
     static void SetDataOnDevice(const KQuestSidebarTimerData& data);
     // The coming treasure chests' beginning.
     static void SetTreasureChestData(const TCData& data);
+    // A coming arena's start and whether it is a marble challenge.
+    static void SetArenaData(const KArenaData& arena);
+    // The coming ranking event's start.
+    static void SetJewelCarnivalData(engine::DateTime dateStart);
 
     template <class F>
     void JsonFields(F& f) {

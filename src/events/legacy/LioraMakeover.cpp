@@ -1,0 +1,37 @@
+#include "events/legacy/LioraMakeover.h"
+
+#include "engine/JsonRecord.h"
+#include "engine/Log.h"
+#include "events/cosmetics/PlayerSkinData.h"
+#include "player/KPlayerPrefs.h"
+
+void LioraMakeover::Initialize(const std::string& data) {
+    auto parsed = engine::JsonRecord::Parse<LioraMakeover>(data);
+    if (!parsed) {
+        engine::Log::Error("LioraMakeover serialization failed: " + parsed.error());
+        return;
+    }
+    auto stored = GetData();
+    if (stored && stored->versionNumber == parsed->versionNumber) return;
+    // Only the backend's own members are taken; the player's progress starts from nothing.
+    LioraMakeover fresh;
+    fresh.versionNumber = parsed->versionNumber;
+    fresh.activationStartTime = parsed->activationStartTime;
+    fresh.activationEndTime = parsed->activationEndTime;
+    fresh.eventEndTime = parsed->eventEndTime;
+    fresh.durationHours = parsed->durationHours;
+    fresh.minLevel = parsed->minLevel;
+    fresh.AvailableSkins = parsed->AvailableSkins;
+    fresh.SkinOffer = parsed->SkinOffer;
+    fresh.priceDiscountPercent = parsed->priceDiscountPercent;
+    fresh.Save();
+    PlayerSkinData::SkinData().ChangeActiveSkinOffer(fresh.SkinOffer);
+}
+
+std::optional<LioraMakeover> LioraMakeover::GetData() {
+    return KPlayerPrefs::GetCollectableData<LioraMakeover>(eventKey);
+}
+
+void LioraMakeover::Save() const {
+    KPlayerPrefs::SetCollectableData(eventKey, *this);
+}

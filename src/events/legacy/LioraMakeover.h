@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/legacy/LiveEvent.h"
+
+// The heroine's makeover event: one skin offered item by item. So far its record as the backend
+// delivers it and the device stores it; the event's course and popups join it with the event.
+class LioraMakeover : public LiveEvent {
+public:
+    static constexpr const char* eventKey = "lioraMakeover";
+
+    LioraMakeover() { liveEventType = LiveEventType::LioraMakeover; }
+
+    int32_t priceDiscountPercent = 0;
+    std::string SkinOffer;
+    std::vector<std::string> AvailableSkins;
+    bool IsInitializedOnMap = false;
+    bool IsTutorialICompleted = false;
+
+    template <class F>
+    void JsonFields(F& f) {
+        LiveEvent::JsonFields(f);
+        f.field("priceDiscountPercent", priceDiscountPercent);
+        f.field("SkinOffer", SkinOffer);
+        f.field("AvailableSkins", AvailableSkins);
+        f.field("IsInitializedOnMap", IsInitializedOnMap);
+        f.field("IsTutorialICompleted", IsTutorialICompleted);
+    }
+
+    // Takes a delivered event: another version than the stored one starts afresh, not started,
+    // and its skin becomes the player's offered skin; the same version keeps its progress.
+    static void Initialize(const std::string& data);
+    // The stored event; none when absent or unreadable.
+    static std::optional<LioraMakeover> GetData();
+    void Save() const;
+};
