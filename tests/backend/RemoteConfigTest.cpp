@@ -1,5 +1,6 @@
 // The start-up's remote configurations through the backend stand-in: what is asked, the routing
 // of a reply to the owners, the reply forms, and the event service's fetch of any keys.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,8 +107,9 @@ protected:
 
 TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWithoutWaitingForTheEventRequests) {
     backend.SetHoldTime(std::chrono::seconds(20));
-    const std::vector<std::string> eventRequests = {"GetCollectedGifts", "CheckWelcomeBackCondition",
-                                                    "GetGiftData", "GetMakeoverSkinsData", "GetWhatsNewData"};
+    // A player with no social or games-service id: the collected gifts and the makeover skins ask for
+    // nobody, so three of the five event requests go out (sorted: they travel side by side).
+    const std::vector<std::string> eventRequests = {"GetGiftData", "GetWelcomeBackData", "GetWhatsNewData"};
     for (const auto& endpoint : eventRequests) backend.InjectFault(endpoint, standin::Fault::Timeout);
     Serve({{"LevelPlayRewardsConfig", R"({"a":1})"}});
     Run(&KDBWebService::GetConfig);
@@ -117,6 +119,7 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
     std::vector<std::string> sentFirst;
     for (const auto& request : backend.Requests())
         if (request.endpoint != "GetRemoteConfig") sentFirst.push_back(request.endpoint);
+    std::sort(sentFirst.begin(), sentFirst.end());
     EXPECT_EQ(sentFirst, eventRequests);
     const auto sent = RequestsTo("GetRemoteConfig");
     ASSERT_EQ(sent.size(), 1u);
