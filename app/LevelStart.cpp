@@ -16,6 +16,8 @@
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelRewind.h"
+#include "levelflow/popups/LevelEndBanners.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
 #include "levelflow/popups/PopupSpecialLevel.h"
@@ -149,6 +151,9 @@ void RegisterWidgetTemplates() {
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    KPopupLevelRewind::RegisterTemplate();
+    KPopupTimeIsUp::RegisterTemplate();
+    KPopupDragonflyLevelCleared::RegisterTemplate();
     PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
