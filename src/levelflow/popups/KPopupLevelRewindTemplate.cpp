@@ -169,9 +169,9 @@ void BuildOffer(GameObject& panel, KPopupLevelRewind& popup) {
               {0, -10});
     if (auto* t = ticket.get()) popup.descriptionSeasonalTicket = t->gameObject().handle();
 
-    engine::Button* free = CaptionButton(*root, "FreeButton", KLocalization::Get("free"), kGreen, {320, 80}, {0, -150}, 34);
+    engine::Button* free = CaptionButton(*root, "FreeButton", KLocalization::Get("free"), kGreen, {320, 80}, {0, -175}, 34);
     popup.freeButton = HandleOf(free);
-    engine::Button* pay = PayButton(*root, "PayPopupButton", "ButtonGoldAmmount", {0, -150}, popup.buttonGoldAmmount);
+    engine::Button* pay = PayButton(*root, "PayPopupButton", "ButtonGoldAmmount", {0, -175}, popup.buttonGoldAmmount);
     popup.payPopupButton = HandleOf(pay);
     popup.payButtonText = CaptionOf(*pay);
     engine::Image* cross = Icon(pay->gameObject(), "CrossImage", engine::Sprite::Load("Resources/Sprites/LevelStart/ButtonCloseX"),
@@ -180,7 +180,7 @@ void BuildOffer(GameObject& panel, KPopupLevelRewind& popup) {
     popup.crossImage = cross->gameObject().handle();
 
     engine::Button* ad = CaptionButton(*root, "WatchAdButton", KLocalization::Get("rewind_watch_ad"), kBlue, {320, 64},
-                                       {0, -236}, 24);
+                                       {0, -258}, 24);
     Icon(ad->gameObject(), "AdVideo", engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"), {40, 40}, {-130, 0});
     ad->gameObject().SetActive(false);
     popup.watchAdButton = HandleOf(ad);

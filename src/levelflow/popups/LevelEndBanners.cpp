@@ -127,6 +127,8 @@ void KPopupDragonflyLevelCleared::RegisterTemplate() {
         popup->canBeClosed = false;
         GameObject* panel = BuildBanner(root, Color::FromRGBA8(64, 150, 110));
         engine::Text* title = Line(*panel, "TitleText", KLocalization::Get("dragonfly_level_cleared"), 46, 20);
+        // The margins of a tall screen must not wrap the title over the line below.
+        title->SetBestFit(true, 24, 46);
         popup->titleText = title->handle<engine::Text>();
         Line(*panel, "Subtitle", KLocalization::Get("dragonfly_level_cleared_sub"), 24, -46);
         popup->animator = PopupText::DefaultAnimator(root, kTemplate);

@@ -30,7 +30,8 @@ private:
 class KPopupDragonflyLevelCleared : public KPopup {
 public:
     static constexpr const char* kTemplate = "PopupDragonflyLevelCleared";
-    static constexpr float kMarginOnTallScreens = 200;
+    // 200 on a 1080-wide screen; this canvas is 540 wide.
+    static constexpr float kMarginOnTallScreens = 100;
     static void RegisterTemplate();
 
     void Awake() override;
