@@ -298,9 +298,13 @@ TEST_F(LevelRewindPopupTest, FailedPaymentsLeaveTheGoldAndTheOffer) {
         const char* name;
         std::function<void()> arrange;
         PopupType shownOver;
+        // The backend's total is installed with its refusal.
+        int32_t goldAfter = 40;
     };
     const Case cases[] = {
         {"Offline", [this] { network->SetOnline(false); }, PopupType::PopupInfo},
+        // The backend holds less gold than the device shows and refuses the spend.
+        {"Refused", [this] { ledger.emplace(backend, 3); }, PopupType::ShopPopup, 3},
         {"GarbledReply",
          [this] { backend.InjectFault(testsupport::GoldLedger::kEndpoint, Fault::Garbled); },
          PopupType::ShopPopup},
@@ -321,7 +325,7 @@ TEST_F(LevelRewindPopupTest, FailedPaymentsLeaveTheGoldAndTheOffer) {
         ASSERT_TRUE(Press("PayPopupButton"));
         ASSERT_TRUE(RunUntilAnswered());
         Frames(2, kFrame);
-        EXPECT_EQ(KPlayer::gold, 40);
+        EXPECT_EQ(KPlayer::gold, c.goldAfter);
         EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelRewind));
         EXPECT_TRUE(popups->IsPopupOpened(c.shownOver));
         EXPECT_TRUE(KEndLevel::IsEndGame()) << "no continue was given";
