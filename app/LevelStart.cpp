@@ -18,6 +18,8 @@
 #include "levelflow/popups/KPopupBuyBoosters.h"
 #include "levelflow/popups/KPopupInfoBoosters.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelRewind.h"
+#include "levelflow/popups/LevelEndBanners.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
 #include "levelflow/popups/PopupSpecialLevel.h"
@@ -151,6 +153,9 @@ void RegisterWidgetTemplates() {
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    KPopupLevelRewind::RegisterTemplate();
+    KPopupTimeIsUp::RegisterTemplate();
+    KPopupDragonflyLevelCleared::RegisterTemplate();
     PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
