@@ -55,6 +55,7 @@ void PopupTutorial::OnDisable() {
 void PopupTutorial::ReleasePause() {
     if (!pausing_) return;
     pausing_ = false;
+    if (!engine::World::HasCurrent()) return;
     for (const PopupTutorial* other : engine::World::Current().FindObjectsOfType<PopupTutorial>())
         if (other->pausing_) return;
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
