@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -46,7 +47,22 @@ void PopupTutorial::OnShow(const Parameters& params) {
     if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(handle<PopupTutorial>()));
 }
 
+void PopupTutorial::OnDisable() {
+    ReleasePause();
+    PopupBase::OnDisable();
+}
+
+void PopupTutorial::ReleasePause() {
+    if (!pausing_) return;
+    pausing_ = false;
+    if (!engine::World::HasCurrent()) return;
+    for (const PopupTutorial* other : engine::World::Current().FindObjectsOfType<PopupTutorial>())
+        if (other->pausing_) return;
+    KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+}
+
 void PopupTutorial::OnDestroy() {
+    ReleasePause();
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
         playButton->PlayButtonClicked.RemoveListener(playButtonClickedToken_);
 }
@@ -56,6 +72,7 @@ engine::Routine PopupTutorial::MakeTutorial(engine::Handle<PopupTutorial> self) 
     PopupTutorial* popup = self.get();
     if (!popup) co_return;
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, true);
+    popup->pausing_ = true;
     popup->ActivatePartsOfTutorial();
     co_await PreventAccidentalTouch(self);
 }

@@ -20,6 +20,7 @@ public:
     // Without parameters nothing happens at all.
     void OnShow(const Parameters& params) override;
     PopupType popupType() const override { return PopupType::PopupTutorial; }
+    void OnDisable() override;
     void OnDestroy() override;
 
     engine::Handle<TutorialHandUI> tutorialHandUI;
@@ -29,7 +30,10 @@ private:
     static engine::Routine MakeTutorial(engine::Handle<PopupTutorial> self);
     static engine::Routine PreventAccidentalTouch(engine::Handle<PopupTutorial> self);
     void ActivatePartsOfTutorial();
+    // The overlay's own pause ends when it closes, unless another overlay still holds it.
+    void ReleasePause();
 
     std::optional<TutorialPopupData> _data;
     uint64_t playButtonClickedToken_ = 0;
+    bool pausing_ = false;
 };
