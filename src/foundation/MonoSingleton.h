@@ -61,6 +61,9 @@ template <class T>
 T* MonoSingleton<T>::Instance() {
     State& s = state();
     if (s.applicationIsQuitting.IsSet()) return nullptr;
+    // Asked hundreds of times a frame, from the main thread only: the live copy is read without
+    // the lock, which only finding or making a copy takes.
+    if (T* known = s.instance.get()) return known;
     std::lock_guard lock(s.Lock);
     T* live = s.instance.get();
     if (!live) {

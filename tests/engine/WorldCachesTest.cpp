@@ -232,9 +232,13 @@ TEST_F(WorldCachesTest, CanvasesAreLaidOutAgainOnlyWhenSomethingChanged) {
 TEST_F(WorldCachesTest, MovesAndSizesNoLayoutComponentReadsNeedNoPass) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
     auto* counter = canvas->AddComponent<PassCounter>();
-    GameObject* bar = DefaultControls::CreateImage(canvas, "Bar", {40, 300}, Color::White());
+    // Under a plain holder: the canvas's scaler is a layout component, which would read the bar.
+    GameObject* holder = DefaultControls::CreateImage(canvas, "Holder", {200, 600}, Color::White());
+    GameObject* bar = DefaultControls::CreateImage(holder, "Bar", {40, 300}, Color::White());
     auto* line = DefaultControls::CreateImage(bar, "Line", {40, 6}, Color::White())->GetComponent<RectTransform>();
     auto* label = DefaultControls::CreateText(bar, "Label", "0%", 20)->GetComponent<Text>();
+    auto* cap = DefaultControls::CreateImage(bar, "Cap", {40, 10}, Color::White())->GetComponent<RectTransform>();
+    cap->SetAnchors({0.5f, 1}, {0.5f, 1});
     GameObject* row = GameObject::Create("Row", canvas);
     auto* group = row->AddComponent<HorizontalLayoutGroup>();
     group->childForceExpandWidth = false;
@@ -248,18 +252,31 @@ TEST_F(WorldCachesTest, MovesAndSizesNoLayoutComponentReadsNeedNoPass) {
     app->Step(1.0 / 60);
     settle();
 
-    // A bar's line sliding, turning and growing, and its label's text: nothing lays them out.
+    // A bar's line sliding, turning, growing and resized, and its label's text: nothing lays
+    // them out.
     const int settled = counter->passes;
     for (int i = 1; i <= 3; ++i) {
         line->SetAnchoredPosition({0, 10.f * i});
         line->transform().SetLocalRotation(5.f * i);
         line->transform().SetLocalScale({1, 1.f + i, 1});
+        line->SetSizeDelta({40.f + i, 6});
+        line->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 6.f + i);
         label->SetText(std::to_string(10 * i) + "%");
         settle();
     }
     EXPECT_EQ(counter->passes, settled);
     EXPECT_FLOAT_EQ(line->anchoredPosition().y, 30);
     EXPECT_FLOAT_EQ(line->transform().localPosition().y, 30);
+    EXPECT_FLOAT_EQ(line->rect().width, 43);
+    EXPECT_FLOAT_EQ(line->rect().height, 9);
+
+    // The bar's own size is read by its children's anchors: its cap follows its top edge.
+    auto* barRect = bar->GetComponent<RectTransform>();
+    const float capY = cap->transform().localPosition().y;
+    barRect->SetSizeDelta({40, 400});
+    settle();
+    EXPECT_GT(counter->passes, settled);
+    EXPECT_FLOAT_EQ(cap->transform().localPosition().y, capY + 50);
 
     // Under a group both count: the group puts a moved child back and follows a longer text.
     const Vector3 placed = second->transform().localPosition();
@@ -272,7 +289,39 @@ TEST_F(WorldCachesTest, MovesAndSizesNoLayoutComponentReadsNeedNoPass) {
     EXPECT_FLOAT_EQ(second->transform().localPosition().y, placed.y);
     first->SetText("Go much further");
     settle();
-    EXPECT_GT(second->transform().localPosition().x, placed.x);
+    const Vector3 after = second->transform().localPosition();
+    EXPECT_GT(after.x, placed.x);
+    // A size the group controls is put back, and a sibling's new size moves the next one.
+    const float width = second->rect().width;
+    second->SetSizeDelta({width + 70, 30});
+    settle();
+    EXPECT_FLOAT_EQ(second->rect().width, width);
+    first->gameObject().GetComponent<RectTransform>()->SetSizeDelta({500, 30});
+    settle();
+    EXPECT_FLOAT_EQ(second->transform().localPosition().x, after.x);
+}
+
+TEST_F(WorldCachesTest, AFittedElementPlacesItsChildrenFromItsNewSizeInTheSamePass) {
+    GameObject* canvas = DefaultControls::CreateCanvas("Canvas", {540, 960});
+    GameObject* holder = DefaultControls::CreateImage(canvas, "Holder", {400, 400}, Color::White());
+    GameObject* box = DefaultControls::CreateText(holder, "Box", "Go", 20);
+    auto* fitter = box->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* tag = DefaultControls::CreateImage(box, "Tag", {10, 10}, Color::White())->GetComponent<RectTransform>();
+    tag->SetAnchors({1, 0.5f}, {1, 0.5f});
+    auto* edge = DefaultControls::CreateImage(box, "Edge", {4, 4}, Color::White())->GetComponent<RectTransform>();
+    edge->SetAnchors({0, 0.5f}, {0, 0.5f});
+    app->Step(1.0 / 60);
+    for (int i = 0; i < 3; ++i) Canvas::ForceUpdateCanvases();
+    auto* boxRect = box->GetComponent<RectTransform>();
+    const float before = boxRect->rect().width;
+
+    box->GetComponent<Text>()->SetText("Go much, much further");
+    Canvas::ForceUpdateCanvases();
+    const Rect now = boxRect->rect();
+    EXPECT_GT(now.width, before);
+    EXPECT_FLOAT_EQ(tag->transform().localPosition().x, now.xMax());
+    EXPECT_FLOAT_EQ(edge->transform().localPosition().x, now.xMin());
 }
 
 // Records its late updates in a shared list; sleeps after each when asked to.

@@ -1,8 +1,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <tuple>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -104,6 +109,48 @@ int Canvas::effectiveSortingOrder() const {
     return const_cast<Canvas*>(this)->rootCanvas()->sortingOrder_;
 }
 
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// A component as `Base`, found once for each type: the layout components are cast every frame
+// (their settings digested, the roots' scalers looked up), and a cross cast walks the class
+// hierarchy each time. A base's place in a complete object depends only on the object's type;
+// a type is known by the address of its type_info (two addresses for one type only repeat it).
+template <class Base>
+Base* CastByType(Component* c) {
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool derives;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*c);
+    for (const Known& k : known)
+        if (k.type == type) return k.derives ? reinterpret_cast<Base*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
+    Base* base = dynamic_cast<Base*>(c);
+    const std::ptrdiff_t offset = base ? reinterpret_cast<char*>(base) - reinterpret_cast<char*>(c) : 0;
+    known.push_back({type, offset, base != nullptr});
+    return base;
+}
+
+// A root is placed every frame, nearly always where it already is: a write of the same value
+// would still mark the kept world values of the whole tree stale, to be computed again.
+void PlaceAt(Transform& t, Vector3 world) {
+    const Transform* parent = t.parent();
+    const Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+    if (!SameBits(local, t.localPosition())) t.SetLocalPosition(local);
+}
+
+void TurnTo(Transform& t, float worldDegrees) {
+    const Transform* parent = t.parent();
+    const float local = parent ? worldDegrees - parent->rotation() : worldDegrees;
+    if (!SameBits(local, t.localRotation())) t.SetLocalRotation(local);
+}
+
+}  // namespace
+
 void Canvas::PlaceRoot() {
     // Called on root canvases only, each frame: their own mode and scaler, without the walks up
     // the hierarchy and the component scans the general getters make.
@@ -117,7 +164,7 @@ void Canvas::PlaceRoot() {
     float s = 1;
     for (const auto& c : gameObject().components()) {
         if (c->registryKind() != ComponentKind::LayoutSettings || c->IsDestroyRequested()) continue;
-        if (auto* scaler = dynamic_cast<CanvasScaler*>(c.get())) {
+        if (auto* scaler = CastByType<CanvasScaler>(c.get())) {
             if (scaler->enabled()) s = scaler->ComputeScale(w, h);
             break;
         }
@@ -128,17 +175,18 @@ void Canvas::PlaceRoot() {
     float worldScale = s;
     Transform& t = transform();
     if (mode == RenderMode::ScreenSpaceOverlay) {
-        t.SetPosition({w * 0.5f, h * 0.5f, 0});
-        t.SetRotation(0);
+        PlaceAt(t, {w * 0.5f, h * 0.5f, 0});
+        TurnTo(t, 0);
     } else {
         Camera* cam = camera_.get();
         worldScale = s * 2 * cam->orthographicSize() / std::max(1.f, h);
-        t.SetPosition(cam->ScreenToWorldPoint({area.center().x, area.center().y, planeDistance_}));
-        t.SetRotation(cam->transform().rotation());
+        PlaceAt(t, cam->ScreenToWorldPoint({area.center().x, area.center().y, planeDistance_}));
+        TurnTo(t, cam->transform().rotation());
     }
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-    t.SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(1, parentScale.z)});
+    const Vector3 scale{div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(1, parentScale.z)};
+    if (!SameBits(scale, t.localScale())) t.SetLocalScale(scale);
 }
 
 void Canvas::UpdateLayout() {
@@ -163,7 +211,7 @@ void Canvas::ForceUpdateCanvases() {
     });
     LayoutDigest digest;
     for (Component* c : world.OfKind(ComponentKind::LayoutSettings))
-        if (auto* settings = dynamic_cast<ILayoutSettings*>(c)) settings->DigestLayoutSettings(digest);
+        if (auto* settings = CastByType<ILayoutSettings>(c)) settings->DigestLayoutSettings(digest);
     auto& state = world.layoutState();
     if (digest.value() != state.settingsHash) {
         state.settingsHash = digest.value();

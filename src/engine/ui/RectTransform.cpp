@@ -2,8 +2,21 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/TransformMath.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace engine {
+
+namespace {
+
+// A pass reads a rectangle's size only through its children's anchors and the layout components
+// on it or its parent: anywhere else a new size changes nothing a pass computes.
+bool LayoutReadsSizeOf(const GameObject& o) {
+    if (o.childCount() > 0 || o.HoldsLayoutComponent()) return true;
+    const GameObject* parent = o.parent();
+    return parent && parent->HoldsLayoutComponent();
+}
+
+}  // namespace
 
 void RectTransform::Awake() {
     // On an object made inactive, the setters may have placed it already: that stays.
@@ -21,9 +34,16 @@ RectTransform* RectTransform::parentRectTransform() const {
     return p ? RectTransformOf(*p) : nullptr;
 }
 
+LayoutPassParent& CurrentLayoutPassParent() {
+    static LayoutPassParent known;
+    return known;
+}
+
 Rect RectTransform::parentRect() const {
     auto* p = parentRectTransform();
-    return p ? p->rect() : Rect{};
+    if (!p) return {};
+    if (const LayoutPassParent& known = CurrentLayoutPassParent(); known.parent == p) return known.rect;
+    return p->rect();
 }
 
 Rect RectTransform::rect() const {
@@ -107,7 +127,11 @@ void RectTransform::SetPivot(Vector2 p) {
     ApplyLayout();
 }
 
-void RectTransform::SetSizeDelta(Vector2 s) { Assign(sizeDelta_, s); }
+void RectTransform::SetSizeDelta(Vector2 s) {
+    if (sizeDelta_ == s) return;
+    sizeDelta_ = s;
+    if (LayoutReadsSizeOf(gameObject())) MarkLayoutDirty();
+}
 
 Vector2 RectTransform::offsetMin() const {
     Vector2 a = anchoredPosition();
@@ -121,22 +145,22 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 max = offsetMax();
-    Assign(sizeDelta_, max - v);
+    SetSizeDelta(max - v);
     SetAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 min = offsetMin();
-    Assign(sizeDelta_, v - min);
+    SetSizeDelta(v - min);
     SetAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = parentRect();
     if (axis == Axis::Horizontal) {
-        Assign(sizeDelta_.x, size - parent.width * (anchorMax_.x - anchorMin_.x));
+        SetSizeDelta({size - parent.width * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
     } else {
-        Assign(sizeDelta_.y, size - parent.height * (anchorMax_.y - anchorMin_.y));
+        SetSizeDelta({sizeDelta_.x, size - parent.height * (anchorMax_.y - anchorMin_.y)});
     }
 }
 
