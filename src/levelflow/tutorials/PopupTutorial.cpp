@@ -20,8 +20,8 @@
 namespace {
 
 // A marble's size on the popup's canvas, with a little room around it.
-constexpr engine::Vector2 kBallHole{76, 76};
-constexpr engine::Vector2 kShooterHole{190, 190};
+constexpr engine::Vector2 kBallHole{46, 46};
+constexpr engine::Vector2 kShooterHole{120, 120};
 const engine::Color kGlow = engine::Color::FromRGBA8(255, 220, 90, 170);
 
 engine::GameObject* Glow(engine::GameObject* parent, engine::Vector2 size) {

@@ -25,8 +25,11 @@ void TutorialHandUI::UpdateUI(bool highlightScore, bool highlightBooster, bool h
     if (highlightedBallIndex && !paths.empty()) {
         const std::vector<KBall*> balls = TutorialPooledUI::LastChainBalls(paths[0].get());
         const int64_t i = static_cast<int64_t>(balls.size()) - 1 - *highlightedBallIndex;
-        if (i >= 0 && i < static_cast<int64_t>(balls.size()))
-            target = balls[static_cast<size_t>(i)]->transform().position();
+        if (i >= 0 && i < static_cast<int64_t>(balls.size())) {
+            // Where the marble shows on the hand's canvas.
+            TutorialPooledUI::PlaceOver(gameObject(), balls[static_cast<size_t>(i)]->transform().position(), 0);
+            target = transform().position();
+        }
     } else if (engine::GameObject* object = _data->pointToObject.get()) {
         if (_data->multiplyOffset) handOffset *= *_data->multiplyOffset;
         target = object->transform().position();

@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
@@ -16,6 +19,23 @@ void TutorialPooledUI::SetData(const BallsWithButtonsTutorialData& withButtons,
     _addFrozenBall = addFrozenBall;
     _addFireflyBall = addFireflyBall;
     _addGummyBall = addGummyBall;
+}
+
+void TutorialPooledUI::PlaceOver(engine::GameObject& object, engine::Vector3 world, float z) {
+    engine::Vector3 at = world;
+    // The level is seen through its camera; the overlay lies on its own canvas.
+    engine::Camera* camera = engine::Camera::main();
+    const engine::GameObject* parent = object.parent();
+    const engine::RectTransform* area = parent ? engine::RectTransformOf(*parent) : nullptr;
+    if (camera && area) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        engine::Vector2 local;
+        if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {screen.x, screen.y}, local)) {
+            const engine::Vector2 p = area->LocalToWorldMap().Apply(local);
+            at = {p.x, p.y, z};
+        }
+    }
+    object.transform().SetPosition({at.x, at.y, z});
 }
 
 std::vector<KBall*> TutorialPooledUI::LastChainBalls(const KLevelPath* path) {
@@ -37,8 +57,7 @@ void TutorialPooledUI::UpdateUI(const std::vector<engine::Handle<KLevelPath>>& p
         return e >= 0 && i >= 0 ? list[static_cast<size_t>(i)] : nullptr;
     };
     auto place = [this](engine::GameObject& object, const KBall& ball) {
-        const engine::Vector3 p = ball.transform().position();
-        object.transform().SetPosition({p.x, p.y, _position.z});
+        PlaceOver(object, ball.transform().position(), _position.z);
     };
     for (int32_t e = _ballsWithButtons.FromIndex; e < _ballsWithButtons.ToIndex; ++e) {
         KBall* ball = at(balls, e);

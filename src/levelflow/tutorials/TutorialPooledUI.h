@@ -31,6 +31,8 @@ public:
     void Reset();
     void ButtonClick(engine::Button* button) { ButtonClicked.Invoke(button); }
 
+    // Puts a UI object over a point of the level: at the point's place on the screen, at depth z.
+    static void PlaceOver(engine::GameObject& object, engine::Vector3 world, float z);
     // The marbles of the last chain of a path, first to last.
     static std::vector<KBall*> LastChainBalls(const KLevelPath* path);
 

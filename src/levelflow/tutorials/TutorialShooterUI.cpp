@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "foundation/PlatformInfo.h"
 #include "gameplay/KShooter.h"
+#include "levelflow/tutorials/TutorialPooledUI.h"
 
 namespace {
 
@@ -12,10 +13,8 @@ constexpr float kShooterZ = -10;
 bool OnPhone() { return PlatformInfo::IsAndroid() || PlatformInfo::IsIOS(); }
 
 void AtShooter(engine::GameObject& object) {
-    if (KShooter* shooter = KShooter::Instance()) {
-        const engine::Vector3 p = shooter->transform().position();
-        object.transform().SetPosition({p.x, p.y, kShooterZ});
-    }
+    if (KShooter* shooter = KShooter::Instance())
+        TutorialPooledUI::PlaceOver(object, shooter->transform().position(), kShooterZ);
 }
 
 }  // namespace
