@@ -37,6 +37,7 @@
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "map/scene/KSceneMap.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
@@ -239,8 +240,10 @@ int main(int argc, char** argv) {
         StartReturningPlayerVideo();
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
+        TutorialManager::Create();
         StartLevelScene(options.level);
     } else {
+        TutorialManager::Create();
         EnsurePopupManager();
         KNotchFix::Create();
         SceneManager::LoadScene(KSceneLoadGame::kSceneName);

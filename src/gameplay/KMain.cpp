@@ -49,7 +49,7 @@
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
-#include "levelflow/TutorialLevels.h"
+#include "levelflow/tutorials/TutorialLevels.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"

@@ -7,6 +7,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
+#include "levelflow/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ bool FirstTouchIn(engine::TouchPhase phase) {
 bool LevelRunning() {
     const KMain* main = KMain::Instance();
     return main && main->gameIsStarted && !KMain::isGamePaused;
+}
+
+bool TutorialIsOn() {
+    const TutorialManager* tutorials = TutorialManager::Instance();
+    return tutorials && tutorials->TutorialIsOn;
 }
 
 engine::Vector3 ToVector3(engine::Vector2 p) {
@@ -67,7 +73,8 @@ void KShooterInput::Update() {
         else if (CanShooterRotateTouch())
             AimAt(ToVector3(engine::Input::GetTouch(0).position));
         const KBall* next = s->nextBall();
-        if (mouse && engine::Input::GetMouseButtonUp(1) && next && ToCode(next->Type()) != 0)
+        // A tutorial that shows the swap must not be skipped by one.
+        if (mouse && engine::Input::GetMouseButtonUp(1) && next && ToCode(next->Type()) != 0 && !TutorialIsOn())
             s->TrySwapBalls();
     }
     if (mouse) TryShootWithSpaceBar();

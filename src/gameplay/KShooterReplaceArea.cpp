@@ -6,6 +6,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "gameplay/KShooterInput.h"
+#include "levelflow/tutorials/TutorialManager.h"
 
 void KShooterReplaceArea::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<KShooterReplaceArea>();
@@ -35,6 +36,8 @@ void KShooterReplaceArea::MouseUp() {
     const KMain* main = KMain::Instance();
     KShooter* shooter = KShooter::Instance();
     if (!isActive || !main || !main->gameIsStarted || KMain::isGamePaused || !shooter) return;
+    // The platform tutorial shows the jump itself.
+    if (const TutorialManager* tutorials = TutorialManager::Instance(); tutorials && tutorials->TutorialIsOn) return;
     shooter->ReplaceShooter(*this);
 }
 

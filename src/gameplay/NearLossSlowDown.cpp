@@ -12,7 +12,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
-#include "levelflow/TutorialLevels.h"
+#include "levelflow/tutorials/TutorialLevels.h"
 #include "player/KPlayer.h"
 
 namespace {

@@ -102,6 +102,14 @@ TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnc
     EXPECT_NE(accepted.output.find("scene ScenePlay, 600 frames"), std::string::npos) << accepted.output;
 }
 
+TEST_F(CommandLineTest, ALevelStartedFromTheCommandLineHasTheTutorialManager) {
+    // Level 1's tutorial is due once the marbles are in; no level tutorial is in the build yet.
+    const std::string due = "TutorialManager: TutorialAim is not in this build";
+    const Outcome level = Marble("--headless --frames 600 --data " + data.str() + " --level 1");
+    EXPECT_EQ(level.status, 0) << level.output;
+    EXPECT_NE(level.output.find(due), std::string::npos) << level.output;
+}
+
 TEST_F(CommandLineTest, AnOfflineStartElevenDaysAfterADeletionRequestWipesTheDeviceForGood) {
     const auto withStore = [&](auto use) {
         engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data.str()));

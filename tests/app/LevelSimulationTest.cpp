@@ -18,7 +18,10 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/BallsEnterTutorialMessage.h"
 #include "gameplay/KTextureResources.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/EngineFixture.h"
 
@@ -72,6 +75,20 @@ TEST(LevelSimulationTest, TheSameSeedAndInputGiveTheSameEventLog) {
     EXPECT_GE(Count(first, "insert"), 1);
     const auto other = RunOnce(8, 700);
     EXPECT_NE(first, other) << "the seed changes the marbles";
+}
+
+TEST(LevelSimulationTest, LevelOneRunsWithoutTheTutorials) {
+    engine::LogCapture log;
+    int entries = 0;
+    auto entered = CustomEventSystem::Notifier::Instance().Subscribe<BallsEnterTutorialMessage>(
+        [&](const auto&) { ++entries; });
+    LevelSimulation sim({.level = 1, .seed = 3, .frameDt = 1.0 / 60.0});
+    ASSERT_TRUE(sim.Start());
+    sim.Run(600);
+    ASSERT_EQ(entries, 1) << "the marbles' entry, when a tutorial would start";
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    EXPECT_EQ(log.CountContaining("TutorialManager"), 0);
+    EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
 }
 
 TEST(LevelSimulationTest, AScreenshotOfARunningLevelShowsTheMarblesInTheirColours) {

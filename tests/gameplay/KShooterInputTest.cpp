@@ -20,6 +20,7 @@
 #include "gameplay/KShooterScript.h"
 #include "gameplay/KShooterTouchReplace.h"
 #include "gameplay/KTextureResources.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "support/ShooterFixture.h"
 
 namespace {
@@ -191,6 +192,32 @@ TEST_F(ShooterInputTest, ThreePlatformsLetTheShooterJumpToEitherOther) {
     Click(Screen({-2, 0, 0}));
     EXPECT_TRUE(shooter->isShooterChangingPosition);
     EXPECT_EQ(shooter->replaceAreaCurrentActive.get(), area(2));
+}
+
+TEST_F(ShooterInputTest, WhileATutorialIsOnTheRightButtonAndThePlatformsRefuseClicks) {
+    TutorialManager* tutorials = TutorialManager::Create();
+    ASSERT_NE(tutorials, nullptr);
+    shooter->SetShooterPositions({{0, -3}, {2, -3}}, true);
+    const std::string idle = inner->animator->GetCurrentAnimatorStateInfo().name;
+    auto rightClick = [&] {
+        NextFrame([](InputState& st) { st.MouseButton(1, true); });
+        NextFrame([](InputState& st) { st.MouseButton(1, false); });
+    };
+
+    tutorials->TutorialIsOn = true;
+    rightClick();
+    EXPECT_EQ(inner->animator->GetCurrentAnimatorStateInfo().name, idle) << "no swap under the flag";
+    Click(Screen({2, -3, 0}));
+    EXPECT_FALSE(shooter->isShooterChangingPosition) << "no jump under the flag";
+    EXPECT_EQ(main->shooterFlyingBall, nullptr) << "a tap on a platform is no shot either";
+
+    // The same clicks once the flag is down.
+    tutorials->TutorialIsOn = false;
+    rightClick();
+    EXPECT_EQ(inner->animator->GetCurrentAnimatorStateInfo().name, "Shooter_SwapBalls");
+    Frames(30);
+    Click(Screen({2, -3, 0}));
+    EXPECT_TRUE(shooter->isShooterChangingPosition);
 }
 
 TEST_F(ShooterInputTest, HalfWayThroughAJumpTheShooterIsOneAndAHalfTimesItsSize) {

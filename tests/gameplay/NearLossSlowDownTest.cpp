@@ -10,7 +10,7 @@
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KEndLevel.h"
 #include "gameplay/KMetaData.h"
-#include "levelflow/TutorialLevels.h"
+#include "levelflow/tutorials/TutorialLevels.h"
 #include "player/KPlayer.h"
 #include "support/LevelEndFixture.h"
 #include "support/PathFixtures.h"

@@ -105,6 +105,7 @@ TEST_F(HomescreenPlayButtonStepTest, TheCopyOverThePlayButtonOpensTheLevelAndEnd
     Frames(2);
     EXPECT_EQ(onboardingFinished, 1);
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupTutorial));
+    EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial)) << "the overlay's pause ends with it";
     auto top = popups->popupStack.Top();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->type, PopupType::PopupLevelPlay);

@@ -588,8 +588,10 @@ TEST_F(LevelPlayPopupTest, TheColourChaseHearsOfTheOpeningAndItsStreakShowsTheMu
 namespace {
 
 TEST_F(LevelPlayPopupTest, PlayingLevel92TurnsTheTutorialFlagOnAndAnyOtherLevelOff) {
+    // The game's start makes the manager; a scene never does.
+    EXPECT_EQ(TutorialManager::Instance(), nullptr);
+    TutorialManager* tutorials = TutorialManager::Create();
     EnterScene(Homescreen::kSceneName);
-    TutorialManager* tutorials = TutorialManager::Instance();
     ASSERT_NE(tutorials, nullptr);
     struct Case {
         int32_t level;

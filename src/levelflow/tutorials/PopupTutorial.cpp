@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DefaultControls.h"
@@ -157,14 +158,27 @@ void PopupTutorial::OnShow(const Parameters& params) {
     if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(self));
 }
 
+void PopupTutorial::OnDisable() {
+    ReleasePause();
+    PopupBase::OnDisable();
+}
+
+void PopupTutorial::ReleasePause() {
+    if (!pausing_) return;
+    pausing_ = false;
+    if (!engine::World::HasCurrent()) return;
+    for (const PopupTutorial* other : engine::World::Current().FindObjectsOfType<PopupTutorial>())
+        if (other->pausing_) return;
+    KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+}
+
 void PopupTutorial::OnDestroy() {
+    ReleasePause();
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
         playButton->PlayButtonClicked.RemoveListener(tokens_.size() > 0 ? tokens_[0] : 0);
     if (TutorialShooterUI* shooter = tutorialShooterUI.get())
         shooter->BallSwapped.RemoveListener(tokens_.size() > 1 ? tokens_[1] : 0);
     if (TutorialPooledUI* pooled = pooledUI.get()) pooled->ButtonClicked.RemoveListener(tokens_.size() > 2 ? tokens_[2] : 0);
-    // The level scene's own reason covers open popups; the step's reason must not outlive it.
-    if (_data) KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
 }
 
 void PopupTutorial::Close() {
@@ -187,6 +201,7 @@ engine::Routine PopupTutorial::MakeTutorial(engine::Handle<PopupTutorial> self) 
     PopupTutorial* popup = self.get();
     if (!popup || popup->closing_) co_return;
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, true);
+    popup->pausing_ = true;
     popup->ActivatePartsOfTutorial();
     co_await PreventAccidentalTouch(self);
 }

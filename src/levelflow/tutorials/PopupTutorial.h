@@ -26,6 +26,7 @@ public:
     void OnShow(const Parameters& params) override;
     PopupType popupType() const override { return PopupType::PopupTutorial; }
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // The shot through a marble catcher: closes the popup and fires at the catcher.
@@ -46,8 +47,11 @@ private:
     static engine::Routine PreventAccidentalTouch(engine::Handle<PopupTutorial> self);
     void ActivatePartsOfTutorial();
     void Close();
+    // The overlay's own pause ends when it closes, unless another overlay still holds it.
+    void ReleasePause();
 
     std::optional<TutorialPopupData> _data;
     std::vector<uint64_t> tokens_;
     bool closing_ = false;
+    bool pausing_ = false;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/ScriptableSingletonObject.h"
 
@@ -62,6 +66,28 @@ public:
     int32_t ColorChangeTutorial() const { return colorChangeTutorial; }
     int32_t GemBallTutorial() const { return gemBallTutorial; }
     int32_t DefrostTutorial() const { return defrostTutorial; }
+
+    // Every field's name and level, in the order of the fields.
+    std::vector<std::pair<std::string, int32_t>> Fields() const {
+        struct Collect {
+            std::vector<std::pair<std::string, int32_t>> fields;
+            void field(const char* name, const int32_t& level) { fields.emplace_back(name, level); }
+        } collect;
+        const_cast<TutorialLevels*>(this)->JsonFields(collect);
+        return std::move(collect.fields);
+    }
+
+    // The first level that two fields share, as a message naming both; nothing when every level
+    // is distinct (a level holds one tutorial).
+    std::optional<std::string> RepeatedLevel() const {
+        const auto fields = Fields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            for (size_t j = i + 1; j < fields.size(); ++j)
+                if (fields[i].second == fields[j].second)
+                    return "TutorialLevels: '" + fields[i].first + "' and '" + fields[j].first +
+                           "' both name level " + std::to_string(fields[i].second);
+        return std::nullopt;
+    }
 
     template <class F>
     void JsonFields(F& f) {
