@@ -39,11 +39,6 @@ protected:
         main->levelPaths = {path->handle<KLevelPath>()};
         KChainOfChains::firstBallCollided = false;
         shooter->CreateBallForShooter();
-        // The manager's canvases are made and laid out with its first popup.
-        popups->ShowPopupNow(PopupType::PopupTutorial, {}, true);
-        Frames(2);
-        popups->ClosePopupByType(PopupType::PopupTutorial);
-        Frames(2);
     }
     ~PopupTutorialTest() override { KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false); }
 
@@ -169,8 +164,10 @@ TEST_F(PopupTutorialTest, ACatcherShotFiresAtItsMarbleAndStandsTheChains) {
     KBall* loaded = shooter->currentBall();
     ASSERT_NE(loaded, nullptr);
     KMain::GF(KMain::GameFlow::FORWARD);
-    // The catcher's own click handler (the press itself is covered by the range test's placement).
-    buttons[0]->GetComponent<engine::Button>()->onClick.Invoke();
+    // A press on the marble's place on the screen lands on its catcher.
+    const engine::Vector2 press = Screen(Marble(2));
+    ASSERT_EQ(ui.TopAt(press), buttons[0]);
+    ui.TapAt(press);
     Frames(1);
     EXPECT_EQ(Tutorial(), nullptr);
     EXPECT_FALSE(KMain::isGamePaused);

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/KBall.h"
@@ -28,6 +29,8 @@ void TutorialPooledUI::PlaceOver(engine::GameObject& object, engine::Vector3 wor
     const engine::GameObject* parent = object.parent();
     const engine::RectTransform* area = parent ? engine::RectTransformOf(*parent) : nullptr;
     if (camera && area) {
+        // A popup made this frame is not laid out yet; placed before, it would move with it.
+        engine::Canvas::ForceUpdateCanvases();
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);
         engine::Vector2 local;
         if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {screen.x, screen.y}, local)) {
