@@ -1,28 +1,127 @@
 #include "levelflow/tutorials/PopupTutorial.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/CoroutineRunner.h"
+#include "foundation/Notifier.h"
+#include "gameplay/KChainOfChains.h"
 #include "gameplay/KMain.h"
+#include "foundation/messages/ShooterAndChakraReadMessage.h"
+#include "gameplay/KShooter.h"
 #include "levelflow/tutorials/HandTutorialData.h"
+#include "levelflow/tutorials/TutorialSignals.h"
+
+namespace {
+
+// A marble's size on the popup's canvas, with a little room around it.
+constexpr engine::Vector2 kBallHole{46, 46};
+constexpr engine::Vector2 kShooterHole{120, 120};
+const engine::Color kGlow = engine::Color::FromRGBA8(255, 220, 90, 170);
+
+engine::GameObject* Glow(engine::GameObject* parent, engine::Vector2 size) {
+    engine::GameObject* ring = engine::DefaultControls::CreateImage(parent, "Glow", size + engine::Vector2{10, 10}, kGlow);
+    ring->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Ring(0.08f));
+    ring->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    return ring;
+}
+
+// A hole in the overlay with a ring around it.
+engine::GameObject* MakeMask(engine::GameObject* parent, const char* name, engine::Vector2 size) {
+    engine::GameObject* mask = engine::GameObject::Create(name, parent);
+    mask->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    mask->AddComponent<engine::MaskCutout>();
+    Glow(mask, size);
+    return mask;
+}
+
+// An invisible button; it still takes presses.
+engine::Button* MakeCatcher(engine::GameObject* parent, const char* name, engine::Vector2 size) {
+    engine::GameObject* catcher = engine::DefaultControls::CreateButton(parent, name, "", size);
+    catcher->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
+    if (engine::GameObject* label = catcher->FindChild("Text")) engine::GameObject::Destroy(label);
+    return catcher->GetComponent<engine::Button>();
+}
+
+engine::GameObject* Container(engine::GameObject* parent, const char* name) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    o->AddComponent<engine::RectTransform>()->Stretch();
+    return o;
+}
+
+engine::GameObject* Anchor(engine::GameObject* parent, const char* name, engine::Vector2 at) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    o->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    return o;
+}
+
+}  // namespace
 
 void PopupTutorial::RegisterTemplate() {
+    engine::Templates::Register("TutorialBallMask", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
+        root.AddComponent<engine::MaskCutout>();
+        Glow(&root, kBallHole);
+    });
+    engine::Templates::Register("TutorialActionButton", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
+        root.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
+        root.AddComponent<engine::Button>();
+    });
     engine::Templates::Register("PopupTutorial", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Stretch();
         auto* popup = root.AddComponent<PopupTutorial>();
+        // Dark everywhere but the masks; shown for the level's steps (the home screen's step
+        // brings its own).
+        engine::GameObject* dark = Container(&root, "Overlay");
+        auto* overlay = dark->AddComponent<engine::InverseMask>();
+        overlay->SetRaycastTarget(false);
+        overlay->cutoutRoot = root.handle();
+        popup->overlay = overlay->handle<engine::InverseMask>();
+        dark->SetActive(false);
         // A tap anywhere that no widget takes.
         engine::GameObject* close = engine::DefaultControls::CreateButton(&root, "CloseControl", "", {0, 0});
         close->GetComponent<engine::RectTransform>()->Stretch();
         close->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.01f});
         if (engine::GameObject* label = close->FindChild("Text")) engine::GameObject::Destroy(label);
         popup->closeButton = close->GetComponent<engine::Button>()->handle<engine::Button>();
+
+        engine::GameObject* pooledObject = Container(&root, "PooledUI");
+        auto* pooled = pooledObject->AddComponent<TutorialPooledUI>();
+        pooled->maskContainer = Container(pooledObject, "Masks")->handle();
+        pooled->buttonContainer = Container(pooledObject, "Buttons")->handle();
+        popup->pooledUI = pooled->handle<TutorialPooledUI>();
+
+        engine::GameObject* shooterObject = Container(&root, "TutorialShooterUI");
+        auto* shooter = shooterObject->AddComponent<TutorialShooterUI>();
+        engine::Button* fullscreen = MakeCatcher(shooterObject, "FullscreenClick", {0, 0});
+        engine::RectTransformOf(fullscreen->gameObject())->Stretch();
+        shooter->fullscreenClick = fullscreen->handle<engine::Button>();
+        shooter->shooterMask = MakeMask(shooterObject, "ShooterMask", kShooterHole)->handle();
+        shooter->shooterButton = MakeCatcher(shooterObject, "ShooterButton", kShooterHole)->handle<engine::Button>();
+        shooter->Awake();
+        popup->tutorialShooterUI = shooter->handle<TutorialShooterUI>();
+
         popup->homescreenPlayButtonTutorial =
             HomescreenPlayButtonTutorial::Build(root).handle<HomescreenPlayButtonTutorial>();
+
+        engine::GameObject* bubble = engine::DefaultControls::CreateImage(&root, "TutorialInfoBubble", {440, 150},
+                                                                           engine::Color::FromRGBA8(255, 250, 235));
+        bubble->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(24));
+        bubble->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        engine::GameObject* text = engine::DefaultControls::CreateText(bubble, "TutorialText", "", 30,
+                                                                       engine::Color::FromRGBA8(70, 45, 30));
+        text->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 130});
+        auto* bubbleUI = bubble->AddComponent<TutorialInfoBubbleUI>();
+        bubbleUI->tutorialText = text->GetComponent<engine::Text>()->handle<engine::Text>();
+        popup->tutorialInfoBubbleUI = bubbleUI->handle<TutorialInfoBubbleUI>();
+
         engine::GameObject* hand =
             engine::DefaultControls::CreateImage(&root, "TutorialHand", {64, 84}, engine::Color::FromRGBA8(255, 224, 189));
         hand->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(20));
@@ -32,19 +131,31 @@ void PopupTutorial::RegisterTemplate() {
         finger->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(10));
         finger->GetComponent<engine::Image>()->SetRaycastTarget(false);
         finger->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-12, 56});
-        popup->tutorialHandUI = hand->AddComponent<TutorialHandUI>()->handle<TutorialHandUI>();
+        auto* handUI = hand->AddComponent<TutorialHandUI>();
+        // The HUD's in-level boosters, its pre-level booster button and its level goal.
+        handUI->boosterUIPosition = Anchor(&root, "BoosterUIPosition", {0, -520})->handle();
+        handUI->rainbowUIPosition = Anchor(&root, "RainbowUIPosition", {250, -560})->handle();
+        handUI->scoreUIPosition = Anchor(&root, "ScoreUIPosition", {-150, 560})->handle();
+        popup->tutorialHandUI = handUI->handle<TutorialHandUI>();
     });
 }
 
 void PopupTutorial::OnShow(const Parameters& params) {
     if (params.empty()) return;
     _data.emplace(params);
+    const auto self = handle<PopupTutorial>();
+    auto hide = [self] {
+        if (PopupTutorial* popup = self.get()) popup->Close();
+    };
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
-        playButtonClickedToken_ = playButton->PlayButtonClicked.AddListener([self = handle<PopupTutorial>()] {
-            if (PopupTutorial* popup = self.get()) popup->Hide();
-        });
+        tokens_.push_back(playButton->PlayButtonClicked.AddListener(hide));
+    if (TutorialShooterUI* shooter = tutorialShooterUI.get()) tokens_.push_back(shooter->BallSwapped.AddListener(hide));
+    if (TutorialPooledUI* pooled = pooledUI.get())
+        tokens_.push_back(pooled->ButtonClicked.AddListener([self](engine::Button* catcher) {
+            if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
+        }));
     PopupBase::OnShow(params);
-    if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(handle<PopupTutorial>()));
+    if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(self));
 }
 
 void PopupTutorial::OnDisable() {
@@ -64,13 +175,31 @@ void PopupTutorial::ReleasePause() {
 void PopupTutorial::OnDestroy() {
     ReleasePause();
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
-        playButton->PlayButtonClicked.RemoveListener(playButtonClickedToken_);
+        playButton->PlayButtonClicked.RemoveListener(tokens_.size() > 0 ? tokens_[0] : 0);
+    if (TutorialShooterUI* shooter = tutorialShooterUI.get())
+        shooter->BallSwapped.RemoveListener(tokens_.size() > 1 ? tokens_[1] : 0);
+    if (TutorialPooledUI* pooled = pooledUI.get()) pooled->ButtonClicked.RemoveListener(tokens_.size() > 2 ? tokens_[2] : 0);
+}
+
+void PopupTutorial::Close() {
+    if (closing_) return;
+    closing_ = true;
+    Hide();
+}
+
+void PopupTutorial::Update() {
+    // The desktop form of the swap step, whatever the signals.
+    if (!_data || closing_ || !engine::Input::GetMouseButtonUp(1)) return;
+    Close();
+    if (KShooter* shooter = KShooter::Instance()) shooter->TrySwapBalls();
 }
 
 engine::Routine PopupTutorial::MakeTutorial(engine::Handle<PopupTutorial> self) {
+    if (PopupTutorial* popup = self.get())
+        if (TutorialPooledUI* pooled = popup->pooledUI.get()) pooled->Reset();
     co_await engine::EndOfFrame();
     PopupTutorial* popup = self.get();
-    if (!popup) co_return;
+    if (!popup || popup->closing_) co_return;
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, true);
     popup->pausing_ = true;
     popup->ActivatePartsOfTutorial();
@@ -82,16 +211,87 @@ engine::Routine PopupTutorial::PreventAccidentalTouch(engine::Handle<PopupTutori
     if (PopupTutorial* popup = self.get())
         if (engine::Button* close = popup->closeButton.get()) close->onClick.RemoveAllListeners();
     co_await engine::WaitForSeconds(0.7f);
-    // None of the home screen's steps is read and dismissed: they end through their widget.
+    PopupTutorial* popup = self.get();
+    if (!popup || !popup->_data || !TutorialSignals::IsMessage(*popup->_data)) co_return;
+    if (engine::Button* close = popup->closeButton.get())
+        close->onClick.AddListener([self] {
+            PopupTutorial* p = self.get();
+            if (!p || p->closing_) return;
+            p->NotifyMessageRead();
+            p->Close();
+            KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+        });
+}
+
+void PopupTutorial::NotifyMessageRead() {
+    auto& notifier = CustomEventSystem::Notifier::Instance();
+    if (_data->Has<ReadMessageTutorialSignal>()) notifier.Notify(ReadMessageTutorialSignal{});
+    if (_data->Has<ShooterAndChakraOpenTutorialSignal>())
+        notifier.Notify(ShooterAndChakraReadMessage{});
 }
 
 void PopupTutorial::ActivatePartsOfTutorial() {
+    TutorialPopupData& data = *_data;
+    InfoBubbleTutorialData bubble;
+    if (data.TryGet(bubble))
+        if (TutorialInfoBubbleUI* ui = tutorialInfoBubbleUI.get()) ui->SetData(bubble);
     HandTutorialData hand;
-    if (_data->TryGet(hand))
+    if (data.TryGet(hand))
         if (TutorialHandUI* ui = tutorialHandUI.get()) ui->SetData(hand);
+
+    BallsWithButtonsTutorialData withButtons;
+    BallsWithoutButtonsTutorialData withoutButtons;
+    // The chains start moving again once the next shot marble touches one.
+    if (data.TryGet(withButtons)) KChainOfChains::firstBallCollided = true;
+    if (data.TryGet(withoutButtons)) KChainOfChains::firstBallCollided = true;
+
+    TutorialShooterUI* shooter = tutorialShooterUI.get();
+    if (shooter && data.Has<ShooterOpenTutorialSignal>()) {
+        shooter->ActivateShooterMaskTutorial();
+        if (withButtons.FromIndex < 0 || withButtons.ToIndex < 0) shooter->ActivateShooterButtonTutorial();
+    }
+    if (shooter && data.Has<ShooterAndChakraOpenTutorialSignal>()) shooter->ActivateShooterMaskTutorial();
+
     HomescreenPlayButtonTutorialSignal playButton;
-    if (_data->TryGet(playButton))
+    const bool homeStep = data.TryGet(playButton);
+    if (homeStep)
         if (HomescreenPlayButtonTutorial* ui = homescreenPlayButtonTutorial.get())
             ui->ActivatePlayButtonTutorial(playButton.PlayButtonPosition);
-    if (TutorialHandUI* ui = tutorialHandUI.get()) ui->UpdateUI();
+    if (engine::InverseMask* dark = overlay.get()) dark->gameObject().SetActive(!homeStep);
+
+    KMain* level = KMain::Instance();
+    const std::vector<engine::Handle<KLevelPath>> noPaths;
+    const auto& paths = level ? level->levelPaths : noPaths;
+    if (TutorialPooledUI* pooled = pooledUI.get()) {
+        pooled->SetData(withButtons, withoutButtons, data.Has<ChangeColorOpenTutorialSignal>(),
+                        data.Has<FrozenBallOpenTutorialSignal>(), data.Has<FireflyOpenTutorialSignal>(),
+                        data.Has<GummyBallOpenTutorialSignal>());
+        if (level) pooled->UpdateUI(paths);
+    }
+    if (TutorialHandUI* ui = tutorialHandUI.get()) {
+        const bool booster = data.Has<ShockwaveOpenTutorialSignal>() || data.Has<ThunderboltOpenTutorialSignal>() ||
+                             data.Has<SuperstormOpenTutorialSignal>();
+        std::optional<int32_t> ballIndex;
+        if (withButtons.FromIndex + withButtons.ToIndex >= 0)
+            ballIndex = (withButtons.FromIndex + withButtons.ToIndex - 1) / 2;
+        ui->UpdateUI(data.Has<ScoreOrTimerOpenTutorialSignal>(), booster, data.Has<RainbowOpenTutorialSignal>(),
+                     ballIndex, paths);
+    }
+    if (TutorialInfoBubbleUI* ui = tutorialInfoBubbleUI.get()) ui->UpdateUI();
+}
+
+void PopupTutorial::ButtonAction(engine::Button* catcher) {
+    if (closing_) return;
+    const bool disableShooter = _data && _data->Has<DisableShooterTutorialSignal>();
+    const engine::Vector3 at = catcher ? catcher->transform().position() : engine::Vector3{};
+    Close();
+    KShooter* shooter = KShooter::Instance();
+    if (!shooter) return;
+    if (engine::Camera* camera = engine::Camera::main()) shooter->SetRotationOfShooter(camera->WorldToScreenPoint(at));
+    KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+    if (!shooter->ShotCurentBall()) return;
+    // The chains stand until the shot marble touches one.
+    KMain::GF(KMain::GameFlow::STANDING);
+    if (disableShooter) shooter->tutorialAcitve = true;
+    shooter->CreateBallForShooter();
 }

@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InverseMask.h"
 #include "levelflow/tutorials/TutorialHandUI.h"
+#include "levelflow/tutorials/TutorialInfoBubbleUI.h"
+#include "levelflow/tutorials/TutorialPooledUI.h"
 #include "levelflow/tutorials/TutorialPopupData.h"
+#include "levelflow/tutorials/TutorialShooterUI.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/startup/HomescreenPlayButtonTutorial.h"
 
 // The one popup through which a tutorial step is shown: it darkens the screen around what the
-// step highlights and turns a click there into the game's own action. For now the steps of the
-// home screen: the pointing hand and the play button.
+// step highlights and turns a click there into the game's own action.
 class PopupTutorial : public PopupBase {
 public:
     static void RegisterTemplate();
@@ -20,20 +25,33 @@ public:
     // Without parameters nothing happens at all.
     void OnShow(const Parameters& params) override;
     PopupType popupType() const override { return PopupType::PopupTutorial; }
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The shot through a marble catcher: closes the popup and fires at the catcher.
+    void ButtonAction(engine::Button* catcher);
+    // Posts the "read" messages of the step's signals.
+    void NotifyMessageRead();
+
+    engine::Handle<TutorialInfoBubbleUI> tutorialInfoBubbleUI;
     engine::Handle<TutorialHandUI> tutorialHandUI;
+    engine::Handle<TutorialPooledUI> pooledUI;
+    engine::Handle<TutorialShooterUI> tutorialShooterUI;
     engine::Handle<HomescreenPlayButtonTutorial> homescreenPlayButtonTutorial;
+    // The dark layer with the masks' cut-outs.
+    engine::Handle<engine::InverseMask> overlay;
 
 private:
     static engine::Routine MakeTutorial(engine::Handle<PopupTutorial> self);
     static engine::Routine PreventAccidentalTouch(engine::Handle<PopupTutorial> self);
     void ActivatePartsOfTutorial();
+    void Close();
     // The overlay's own pause ends when it closes, unless another overlay still holds it.
     void ReleasePause();
 
     std::optional<TutorialPopupData> _data;
-    uint64_t playButtonClickedToken_ = 0;
+    std::vector<uint64_t> tokens_;
+    bool closing_ = false;
     bool pausing_ = false;
 };

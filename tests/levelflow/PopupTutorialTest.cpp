@@ -1,0 +1,295 @@
+// The tutorial overlay over a running level: masks and catchers on the marbles of the last
+// chain of the first path, the shooter widget, the hand, the close rules and the pause.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/InverseMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIDriver.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/BallSwapMessage.h"
+#include "foundation/messages/ShooterAndChakraReadMessage.h"
+#include "gameplay/KChainOfChains.h"
+#include "levelflow/tutorials/PopupTutorial.h"
+#include "levelflow/tutorials/TutorialSignals.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "support/PathFixtures.h"
+#include "support/ShooterFixture.h"
+
+namespace {
+
+using Popups = KSingletonePopupController;
+using PopupType = Popups::PopupType;
+using T = KBallType;
+
+class PopupTutorialTest : public testsupport::ShooterTest {
+protected:
+    PopupTutorialTest() {
+        PopupTutorial::RegisterTemplate();
+        engine::GameObject* object = engine::GameObject::Create("PopupController");
+        popups = object->AddComponent<Popups>();
+        path = AddPath(testsupport::StraightPathPoints(20000));
+        // Two chains: only the last one (the front chain) is counted.
+        AddChain(path, 0, {T::red, T::red});
+        front = AddChain(path, 4000, {T::red, T::blue, T::green, T::red, T::blue, T::green, T::red, T::blue});
+        main->levelPaths = {path->handle<KLevelPath>()};
+        KChainOfChains::firstBallCollided = false;
+        shooter->CreateBallForShooter();
+    }
+    ~PopupTutorialTest() override { KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false); }
+
+    PopupTutorial* Show(Extensions::Parameters params) {
+        popups->ShowPopupNow(PopupType::PopupTutorial, std::move(params), true);
+        Frames(2);
+        return Tutorial();
+    }
+    PopupTutorial* Tutorial() const {
+        auto top = popups->popupStack.Top();
+        engine::GameObject* object = top ? top->popupObject.get() : nullptr;
+        return object ? object->GetComponent<PopupTutorial>() : nullptr;
+    }
+    // Active children of a container, by name.
+    static std::vector<engine::GameObject*> Active(engine::GameObject* container, const char* name) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& child : container->children())
+            if (child->activeSelf() && child->name() == name) out.push_back(child.get());
+        return out;
+    }
+    static engine::Vector2 OnScreen(const engine::GameObject& o) {
+        return engine::RectTransformUtility::CenterOnScreen(*engine::RectTransformOf(o));
+    }
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string p = object.name();
+        for (engine::GameObject* o = object.parent(); o; o = o->parent()) p = o->name() + "/" + p;
+        return p;
+    }
+    // The marble `e` counted from the end of the front chain.
+    engine::Vector3 Marble(int e) const {
+        const auto balls = front->ToList();
+        return balls[balls.size() - 1 - static_cast<size_t>(e)]->transform().position();
+    }
+    engine::GameObject* Masks() const { return Tutorial()->pooledUI->maskContainer.get(); }
+    engine::GameObject* Buttons() const { return Tutorial()->pooledUI->buttonContainer.get(); }
+
+    Popups* popups = nullptr;
+    KLevelPath* path = nullptr;
+    std::shared_ptr<KChain> front;
+    engine::UIDriver ui{*app};
+};
+
+TEST_F(PopupTutorialTest, EmptyParametersDoNothing) {
+    PopupTutorial* tutorial = Show({});
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->overlay->gameObject().activeSelf());
+    EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+    EXPECT_TRUE(Active(Masks(), "TutorialBallMask").empty());
+    EXPECT_FALSE(tutorial->tutorialHandUI->gameObject().activeSelf());
+}
+
+TEST_F(PopupTutorialTest, MarbleRangesGiveMasksCatchersAndTheHandsMarble) {
+    const struct {
+        const char* name;
+        std::optional<BallsWithButtonsTutorialData> withButtons;
+        std::optional<BallsWithoutButtonsTutorialData> withoutButtons;
+        std::vector<int> masked, caught;
+        std::optional<int> hand;
+        bool special;
+    } cases[] = {
+        {"the last five with catchers", BallsWithButtonsTutorialData{0, 5}, {}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 2, true},
+        {"an empty range still aims the hand", BallsWithButtonsTutorialData{3, 3}, {}, {}, {}, 2, false},
+        {"no range", BallsWithButtonsTutorialData{}, {}, {}, {}, std::nullopt, false},
+        {"masks only, two marbles", {}, BallsWithoutButtonsTutorialData{7, 8}, {7}, {}, std::nullopt, false},
+        {"past the chain's front", BallsWithButtonsTutorialData{6, 10}, {}, {6, 7}, {6, 7}, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Extensions::Parameters params{FrozenBallOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, 0)};
+        if (c.withButtons) params.push_back(*c.withButtons);
+        if (c.withoutButtons) params.push_back(*c.withoutButtons);
+        PopupTutorial* tutorial = Show(params);
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_TRUE(tutorial->overlay->gameObject().activeSelf());
+        EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+        EXPECT_EQ(KChainOfChains::firstBallCollided, c.withButtons.has_value() || c.withoutButtons.has_value());
+
+        const auto masks = Active(Masks(), "TutorialBallMask");
+        const auto buttons = Active(Buttons(), "TutorialActionButton");
+        ASSERT_EQ(masks.size(), c.masked.size());
+        ASSERT_EQ(buttons.size(), c.caught.size());
+        // Over their marbles on the screen.
+        for (size_t i = 0; i < masks.size(); ++i) {
+            const engine::Vector2 at = OnScreen(*masks[i]);
+            EXPECT_NEAR(at.x, Screen(Marble(c.masked[i])).x, 0.5) << i;
+            EXPECT_NEAR(at.y, Screen(Marble(c.masked[i])).y, 0.5) << i;
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_NEAR(OnScreen(*buttons[i]).x, Screen(Marble(c.caught[i])).x, 0.5) << i;
+        const KBall* special = tutorial->pooledUI->specialBall();
+        EXPECT_EQ(special != nullptr, c.special);
+        if (special && !c.caught.empty()) {
+            EXPECT_NEAR(special->transform().position().x, Marble(c.caught[0]).x, 1e-3);
+        }
+
+        engine::GameObject& hand = tutorial->tutorialHandUI->gameObject();
+        EXPECT_TRUE(hand.activeSelf());
+        if (c.hand) {
+            const engine::Vector2 at = OnScreen(hand);
+            EXPECT_NEAR(at.x, Screen(Marble(*c.hand)).x, 0.5);
+            // Unturned, the hand stands below its marble, pointing up.
+            EXPECT_LT(at.y, Screen(Marble(*c.hand)).y - 10);
+        } else {
+            EXPECT_NEAR(hand.transform().localPosition().x, 0, 1e-3);
+        }
+        popups->ClosePopupByType(PopupType::PopupTutorial);
+        Frames(2);
+        ASSERT_EQ(Tutorial(), nullptr);
+        EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial)) << "closing ends the step's pause";
+    }
+}
+
+TEST_F(PopupTutorialTest, ACatcherShotFiresAtItsMarbleAndStandsTheChains) {
+    PopupTutorial* tutorial =
+        Show({BallsWithButtonsTutorialData{2, 3}, DisableShooterTutorialSignal{}, ShooterOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->tutorialShooterUI->shooterMask->activeSelf());
+    EXPECT_FALSE(tutorial->tutorialShooterUI->shooterButton->gameObject().activeSelf())
+        << "a marble range leaves no swap catcher";
+    EXPECT_FALSE(tutorial->tutorialShooterUI->fullscreenClick->gameObject().activeSelf());
+    const auto buttons = Active(Buttons(), "TutorialActionButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    KBall* loaded = shooter->currentBall();
+    ASSERT_NE(loaded, nullptr);
+    KMain::GF(KMain::GameFlow::FORWARD);
+    // A press on the marble's place on the screen lands on its catcher.
+    const engine::Vector2 press = Screen(Marble(2));
+    ASSERT_EQ(ui.TopAt(press), buttons[0]);
+    ui.TapAt(press);
+    Frames(1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_FALSE(KMain::isGamePaused);
+    EXPECT_EQ(KMain::GF(), KMain::GameFlow::STANDING);
+    EXPECT_TRUE(shooter->tutorialAcitve);
+    EXPECT_NE(shooter->currentBall(), loaded) << "the next marble moved in";
+    ASSERT_NE(main->shooterFlyingBall, nullptr);
+    // Aimed at the catcher's marble: flying up and towards its side.
+    const engine::Vector3 from = shooter->transform().position();
+    const engine::Vector3 at = main->shooterFlyingBall->transform().position();
+    EXPECT_GT(at.y, from.y);
+    EXPECT_EQ(at.x < from.x, Marble(2).x < from.x);
+}
+
+TEST_F(PopupTutorialTest, TheSwapStepSwapsOnceAndUnfreezesTheLevel) {
+    KShooter::SetMouseDeviceForTests(true);
+    int swaps = 0;
+    auto counted = CustomEventSystem::Notifier::Instance().Subscribe<BallSwapMessage>([&](const auto&) { ++swaps; });
+    const struct {
+        const char* name;
+        bool rightClick;
+    } cases[] = {{"a left click on the full-screen catcher", false}, {"a right click anywhere", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupTutorial* tutorial = Show({ShooterOpenTutorialSignal{}});
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_TRUE(tutorial->tutorialShooterUI->fullscreenClick->gameObject().activeSelf());
+        EXPECT_TRUE(KMain::isGamePaused);
+        swaps = 0;
+        if (c.rightClick) {
+            NextFrame([](engine::InputState& s) { s.MouseButton(1, true); });
+            NextFrame([](engine::InputState& s) { s.MouseButton(1, false); });
+        } else {
+            ASSERT_TRUE(ui.Click(PathOf(tutorial->tutorialShooterUI->fullscreenClick->gameObject()))) << ui.lastError();
+        }
+        Frames(2);
+        EXPECT_EQ(Tutorial(), nullptr);
+        EXPECT_FALSE(KMain::isGamePaused) << "the level runs again after the swap step";
+        EXPECT_EQ(swaps, 1) << "the shooter's own right click must not swap back";
+    }
+}
+
+TEST_F(PopupTutorialTest, ReadOverlaysCloseOnATapAfterTheGuard) {
+    int read = 0, shooterAndChakra = 0;
+    auto a = CustomEventSystem::Notifier::Instance().Subscribe<ReadMessageTutorialSignal>([&](const auto&) { ++read; });
+    auto b = CustomEventSystem::Notifier::Instance().Subscribe<ShooterAndChakraReadMessage>(
+        [&](const auto&) { ++shooterAndChakra; });
+    const struct {
+        const char* name;
+        Extensions::Parameters params;
+        bool closes;
+        int read, shooterAndChakra;
+    } cases[] = {
+        {"read", {ReadMessageTutorialSignal{}}, true, 1, 0},
+        {"shooter and chakra", {ShooterAndChakraOpenTutorialSignal{}}, true, 0, 1},
+        {"a marble step ends only through its catcher", {BallsWithButtonsTutorialData{0, 1}}, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        read = shooterAndChakra = 0;
+        PopupTutorial* tutorial = Show(c.params);
+        ASSERT_NE(tutorial, nullptr);
+        const std::string close = PathOf(tutorial->closeButton->gameObject());
+        ASSERT_TRUE(ui.Click(close)) << ui.lastError();
+        Frames(1);
+        EXPECT_NE(Tutorial(), nullptr) << "a tap within the guard does nothing";
+        Frames(45);
+        ASSERT_TRUE(ui.Click(close)) << ui.lastError();
+        Frames(2);
+        EXPECT_EQ(Tutorial() == nullptr, c.closes);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(shooterAndChakra, c.shooterAndChakra);
+        if (c.closes) {
+            EXPECT_FALSE(KMain::isGamePaused);
+        }
+        popups->ClosePopupByType(PopupType::PopupTutorial);
+        Frames(2);
+    }
+}
+
+TEST_F(PopupTutorialTest, HandStandsByTheAnchorsAskedFor) {
+    const struct {
+        const char* name;
+        Extensions::Parameters signals;
+        const char* anchor;
+        engine::Vector2 offset;  // in hand offsets
+    } cases[] = {
+        {"booster", {ThunderboltOpenTutorialSignal{}}, "BoosterUIPosition", {0, 1}},
+        {"rainbow", {RainbowOpenTutorialSignal{}}, "RainbowUIPosition", {-1, 1}},
+        {"score", {ScoreOrTimerOpenTutorialSignal{}}, "ScoreUIPosition", {-2, -1}},
+        {"rainbow wins over score", {ScoreOrTimerOpenTutorialSignal{}, RainbowOpenTutorialSignal{}}, "RainbowUIPosition",
+         {-1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Extensions::Parameters params = c.signals;
+        params.push_back(TutorialRecords::Hand(5, 5, 0));
+        PopupTutorial* tutorial = Show(params);
+        ASSERT_NE(tutorial, nullptr);
+        TutorialHandUI* hand = tutorial->tutorialHandUI.get();
+        const engine::Vector3 anchor = tutorial->gameObject().FindChild(c.anchor)->transform().localPosition();
+        const engine::Vector3 at = hand->transform().localPosition();
+        EXPECT_NEAR(at.x, anchor.x + c.offset.x * hand->handOffset, 1e-3);
+        EXPECT_NEAR(at.y, anchor.y + c.offset.y * hand->handOffset, 1e-3);
+        popups->ClosePopupByType(PopupType::PopupTutorial);
+        Frames(2);
+    }
+}
+
+TEST_F(PopupTutorialTest, PooledMasksAreReusedWithTheirScale) {
+    PopupTutorial* tutorial = Show({BallsWithoutButtonsTutorialData{0, 2}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialPooledUI* pooled = tutorial->pooledUI.get();
+    ASSERT_EQ(pooled->maskPool().size(), 2u);
+    pooled->maskPool()[0]->transform().SetLocalScale({2, 2, 1});
+    pooled->Reset();
+    pooled->SetData({}, BallsWithoutButtonsTutorialData{0, 3}, false, false, false, false);
+    pooled->UpdateUI(main->levelPaths);
+    ASSERT_EQ(pooled->maskPool().size(), 3u) << "two reused, one new";
+    EXPECT_FLOAT_EQ(pooled->maskPool()[0]->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(pooled->maskPool()[2]->transform().localScale().x, 1);
+    for (const auto& mask : pooled->maskPool()) EXPECT_TRUE(mask->activeSelf());
+}
+
+}  // namespace
