@@ -145,7 +145,8 @@ TEST_F(RemoteConfigTest, OfflineNothingIsAskedAndTheMonthlyPassStartsUnconfigure
 
 TEST_F(RemoteConfigTest, OnlyTheMonthlyPassNotesEveryOtherMissingKeyInRoutingOrderUnderTheDebugSwitch) {
     testsupport::DebugSwitch debug(true);
-    Serve({{"MonthlyPassConfig", R"({"season":4})"}, {"unknownKey", "x"}});
+    // An empty text is noted like a key that is not there.
+    Serve({{"MonthlyPassConfig", R"({"season":4})"}, {"unknownKey", "x"}, {"LevelPlayRewardsConfig", ""}});
     Run(&KDBWebService::GetRemoteConfigData);
     EXPECT_TRUE(service->monthlyPassInitialized);
     EXPECT_EQ(service->monthlyPassConfig, R"({"season":4})");
@@ -202,7 +203,7 @@ TEST_F(RemoteConfigTest, TheFrameRateSwitchReadsTrueOrFalseAndAnyOtherTextKeepsI
         {"False", true, false, false},
         {" TRUE ", false, true, false},
         {"yes", true, true, true},
-        {"", false, false, true},
+        {"", true, true, false},  // empty counts as missing: kept, no error
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -271,6 +272,7 @@ TEST_F(RemoteConfigTest, TheReplyFormsAndWhatEachRoutes) {
         {"string-wrapped object", nlohmann::json(object).dump(), true, nullptr},
         {"configuration as JSON itself", R"({"LevelPlayRewardsConfig":{"r":3}})", true, nullptr},
         {"null value counts as missing", R"({"LevelPlayRewardsConfig":null,"x":"1"})", false, nullptr},
+        {"empty text counts as missing", R"({"LevelPlayRewardsConfig":"","x":"1"})", false, nullptr},
         {"garbled", "<html>oops", false, "Couldn't deserialize wwwData!"},
         {"a list", "[1,2]", false, "Couldn't deserialize wwwData!"},
         {"empty object", "{}", false, "GetRemoteConfigData empty data in GetRemoteConfigData"},
