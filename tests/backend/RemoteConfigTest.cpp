@@ -354,6 +354,27 @@ TEST_F(RemoteEventConfigsTest, FailuresReachOnErrorWithThePrefix) {
     }
 }
 
+// Over HTTP to the stand-in, which answers too late: each request ends at its own limit (one
+// second here) and the stored configurations stay.
+TEST_F(RemoteEventConfigsTest, ATimedOutRequestRoutesNothingAndTheEventServiceHearsAnError) {
+    std::vector<float> limits;
+    ShortenTimeLimits(&limits);
+    backend.SetHoldTime(std::chrono::seconds(5));
+    backend.InjectFault("GetRemoteConfig", standin::Fault::Timeout, -1);
+    Serve({{"LevelPlayRewardsConfig", R"({"r":3})"}, {"MonthlyPassConfig", "{}"}, {"timeLimitedOffer1", "{}"}});
+    KPlayerPrefs::SetLevelPlayRewardsConfigData("kept");
+
+    Run(&KDBWebService::GetRemoteConfigData);
+    EXPECT_EQ(KPlayerPrefs::GetLevelPlayRewardsConfigData(), "kept");
+    EXPECT_FALSE(service->monthlyPassInitialized);
+
+    Outcome outcome = Fetch({"timeLimitedOffer1"});
+    EXPECT_FALSE(outcome.values);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->rfind("Get remote live event config error: ", 0), 0u) << *outcome.error;
+    EXPECT_EQ(limits, (std::vector<float>{5.0f, 60.0f}));
+}
+
 TEST_F(RemoteEventConfigsTest, TheStartUpWaitsFiveSecondsAndTheEventServiceSixty) {
     testsupport::RecordingBackendTransport transport;
     transport.AnswerAtOnce(false, "{}");
