@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -479,6 +480,43 @@ TEST_F(EventDataEndpointsTest, RecordsSavedOnTheBackendComeBackAndFaultsKeepTheD
         EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, fault == Fault::EmptyBody ? 0 : 4);
         EXPECT_EQ(KPlayerPrefs::GetSeasonalTicketData(), engine::JsonRecord::ToText(Ticket(4, 1)));
     }
+}
+
+// Over HTTP to the stand-in, which answers too late: what each fetch keeps when its answer would
+// have changed it.
+TEST_F(EventDataEndpointsTest, ATimedOutFetchKeepsTheDevicesState) {
+    SignIn("777");
+    ShortenTimeLimits();
+    backend.SetHoldTime(5s);
+    backend.AddEndpoint("GetCollectedGifts", [](const nlohmann::json&, standin::PlayerStore&) {
+        return standin::Reply::Status(200, Wrapped({{"collectedGiftsData", R"({"easter":[3]})"}}));
+    });
+    backend.AddEndpoint("GetWelcomeBackData", [](const nlohmann::json&, standin::PlayerStore&) {
+        return standin::Reply::Status(200, Wrapped({{"Request", true}, {"message", "True"}}));
+    });
+    const struct {
+        const char* endpoint;
+        std::function<void()> fetch;
+    } cases[] = {
+        {"GetCollectedGifts", [this] { client().CheckCollectedGifts(); }},
+        {"GetWelcomeBackData", [this] { client().CheckWelcomeBackCondition(); }},
+        // The stand-in holds no ticket: its answer would reset the stored one.
+        {"GetSeasonalTicketData", [this] { client().GetSeasonalTicketData(false, false); }},
+    };
+    KPlayerPrefs::SetSeasonalTicketData(engine::JsonRecord::ToText(Ticket(4, 1)));
+    // All at once, so the time-out is waited for once.
+    for (const auto& c : cases) {
+        backend.InjectFault(c.endpoint, Fault::Timeout);
+        c.fetch();
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return requestsEnded == 3; }));
+    Frames(3);
+    EXPECT_FALSE(KPlayerPrefs::GetConsumedGifts());
+    EXPECT_FALSE(KPlayerPrefs::GetWelcomeBackCondition());
+    ASSERT_TRUE(SeasonalTicket::seasonalTicketData.has_value()) << "the device's record serves";
+    EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, 4);
+    EXPECT_EQ(KPlayerPrefs::GetSeasonalTicketData(), engine::JsonRecord::ToText(Ticket(4, 1)));
+    EXPECT_EQ(backend.RequestCount(), 3u);
 }
 
 // Through the stand-in: each record saved on one device comes back on a fresh one.

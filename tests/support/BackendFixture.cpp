@@ -40,11 +40,15 @@ void BackendTest::Send(const std::string& method, KDBWebService::Body body, KDBW
 }
 
 void BackendTest::ShortenTimeLimits(std::vector<float>* limits) {
-    KDBWebService::SetTransport([limits](const KDBWebService::Request& request, KDBWebService::RequestDone done) {
+    KDBWebService::SetTransport([this, limits](const KDBWebService::Request& request,
+                                               KDBWebService::RequestDone done) {
         if (limits) limits->push_back(request.limitTime);
         KDBWebService::Request shortened = request;
         shortened.limitTime = 1;
-        KDBWebService::SendOverHttp(shortened, std::move(done));
+        KDBWebService::SendOverHttp(shortened, [this, done](bool wwwError, const std::string& wwwData) {
+            ++requestsEnded;
+            done(wwwError, wwwData);
+        });
     });
 }
 

@@ -27,7 +27,9 @@ protected:
 
     // Requests still go over HTTP to the stand-in, but give up after one second whatever their
     // limit, so a Timeout fault ends fast; `limits` (if given) gets each request's own limit.
+    // `requestsEnded` counts the requests that ended this way.
     void ShortenTimeLimits(std::vector<float>* limits = nullptr);
+    int requestsEnded = 0;
 
     standin::StandIn backend;
 
