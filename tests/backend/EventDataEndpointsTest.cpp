@@ -519,6 +519,36 @@ TEST_F(EventDataEndpointsTest, ATimedOutFetchKeepsTheDevicesState) {
     EXPECT_EQ(backend.RequestCount(), 3u);
 }
 
+// Through the stand-in: a reply that is the object itself reads like the string-wrapped form.
+TEST_F(EventDataEndpointsTest, EachFetchReadsTheBareAndTheStringWrappedReply) {
+    SignIn("777");
+    const Body gifts = {{"collectedGiftsData", R"({"easter":[3]})"}};
+    const Body gift = {{"Title", "Sorry"}, {"Rewards", Body::array({{{"type", 16}, {"amount", 50}}})}};
+    const Body ticket = {{"seasonalTicketData", engine::JsonRecord::ToText(Ticket(6, 2))}};
+    for (bool bare : {false, true}) {
+        SCOPED_TRACE(bare ? "bare" : "string-wrapped");
+        KPlayerPrefs::DeleteAll();
+        SeasonalTicket::ResetForTests();
+        for (const auto& [endpoint, reply] : {std::pair{"GetCollectedGifts", gifts}, std::pair{"GetGiftData", gift},
+                                              std::pair{"GetSeasonalTicketData", ticket}}) {
+            const std::string body = bare ? reply.dump() : Wrapped(reply);
+            backend.AddEndpoint(endpoint, [body](const nlohmann::json&, standin::PlayerStore&) {
+                return standin::Reply::Status(200, body);
+            });
+        }
+        client().CheckCollectedGifts();
+        client().CheckExtraGifts();
+        client().GetSeasonalTicketData(false, false);
+        ASSERT_TRUE(RunUntilReal([] {
+            return KPlayerPrefs::GetConsumedGifts() && KPlayerPrefs::GetPlayerGiftData() &&
+                   SeasonalTicket::seasonalTicketData.has_value();
+        }));
+        EXPECT_EQ(KPlayerPrefs::GetConsumedGifts(), (KPlayerPrefs::IntListMap{{"easter", {3}}}));
+        EXPECT_EQ(KPlayerPrefs::GetPlayerGiftData()->Title, "Sorry");
+        EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, 6);
+    }
+}
+
 // Through the stand-in: each record saved on one device comes back on a fresh one.
 TEST_F(EventDataEndpointsTest, EachSavedRecordComesBackFromTheStandIn) {
     SignIn("888");
