@@ -16,10 +16,12 @@
 #include "liveops/LiveOpsService.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
+#include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
+#include "social/network/KSingletoneFacebook.h"
 #include "support/BackendFixture.h"
 #include "support/DebugSwitch.h"
 #include "support/RecordingBackendTransport.h"
@@ -131,6 +133,28 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
         "treasureMap", "rankingEventData6", "surveyConfigData", "masterLevels", "ShooterConfig",
         "MonthlyPassConfig", "LevelPlayRewardsConfig", "AlchemistConfig"};
     EXPECT_EQ(keys, expected);
+}
+
+TEST_F(RemoteConfigTest, ASignedInPlayerSendsAllFiveEventRequestsInTheirOrderBeforeTheConfigurations) {
+    auto social = std::make_unique<platform::FakeSocialNetwork>();
+    social->loggedIn = true;
+    social->userId = "555";
+    platform::InstallSocialNetwork(std::move(social));
+    KSingletoneFacebook::Instance().sdkInitialized = true;
+    KPlayer::myFBUser.fbID = "555";
+    testsupport::RecordingBackendTransport transport;
+    transport.Hold();
+    client().StartCoroutine(client().GetConfig());
+    Frames(2);
+
+    std::vector<std::string> sent;
+    for (const auto& request : transport.requests) sent.push_back(request.wwwMethod);
+    // Nothing has been answered: the configurations were not kept waiting for the event requests.
+    EXPECT_EQ(sent, (std::vector<std::string>{"GetCollectedGifts", "GetWelcomeBackData", "GetGiftData",
+                                              "GetMakeoverSkinsData", "GetWhatsNewData", "GetRemoteConfig"}));
+    EXPECT_EQ(transport.HeldCount(), sent.size());
+    KSingletoneFacebook::Instance().ResetForTests();
+    platform::InstallSocialNetwork(nullptr);
 }
 
 TEST_F(RemoteConfigTest, OfflineNothingIsAskedAndTheMonthlyPassStartsUnconfigured) {
