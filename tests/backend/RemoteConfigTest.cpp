@@ -13,6 +13,7 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/GameObject.h"
 #include "integrations/SurveyManager.h"
+#include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
@@ -50,6 +51,35 @@ const std::vector<std::string> kMissingNotesInRoutingOrder = {
     "GetRemoteConfigData no ShooterConfig defined!",
     "GetRemoteConfigData no MonthlyPassConfig defined!",
     "GetRemoteConfigData no LevelPlayRewardsConfig defined!",
+};
+
+// A live op that notes what the other owners had already taken when its configuration came.
+class ProbeLiveOps : public LiveOps<> {
+public:
+    ProbeLiveOps(const LiveOpsService& service, const engine::LogCapture& log)
+        : LiveOps<>("Probe"), service_(service), log_(log) {}
+    bool TryLoadConfig(const std::string& json) override {
+        seen.push_back({json, service_.monthlyPassInitialized, KPlayerPrefs::GetLevelPlayRewardsConfigData(),
+                        log_.CountContaining("GetRemoteConfigData no ")});
+        return true;
+    }
+    void End() override {}
+    void Dispose() override {}
+    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
+    void EndConfig() override {}
+    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+
+    struct Seen {
+        std::string config;
+        bool monthlyPassTaken;
+        std::string lastRowTaken;
+        int missingNotesBefore;
+    };
+    std::vector<Seen> seen;
+
+private:
+    const LiveOpsService& service_;
+    const engine::LogCapture& log_;
 };
 
 class RemoteConfigTest : public testsupport::BackendTest {
@@ -177,6 +207,42 @@ TEST_F(RemoteConfigTest, OnlyTheMonthlyPassNotesEveryOtherMissingKeyInRoutingOrd
     std::vector<std::string> expected = kMissingNotesInRoutingOrder;
     std::erase(expected, "GetRemoteConfigData no MonthlyPassConfig defined!");
     EXPECT_EQ(NotesLogged(kMissingNotesInRoutingOrder), expected);
+}
+
+TEST_F(RemoteConfigTest, TheLiveOpsRegistryGetsTheWholeReplyAfterEveryRoutingRow) {
+    testsupport::DebugSwitch debug(true);
+    auto probe = std::make_shared<ProbeLiveOps>(*service, log);
+    service->liveOps.push_back(probe);
+    struct Case {
+        const char* name;
+        standin::RemoteConfigList reply;
+        const char* lastRowTaken;
+        int missingNotes;
+    };
+    const Case cases[] = {
+        {"only the monthly pass of the rows",
+         {{"ProbeConfig", R"({"p":1})"}, {"MonthlyPassConfig", "{}"}},
+         "kept",
+         int(kMissingNotesInRoutingOrder.size()) - 1},
+        {"the last row too",
+         {{"ProbeConfig", R"({"p":1})"}, {"LevelPlayRewardsConfig", R"({"r":2})"}, {"MonthlyPassConfig", "{}"}},
+         R"({"r":2})",
+         int(kMissingNotesInRoutingOrder.size()) - 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        probe->seen.clear();
+        service->monthlyPassInitialized = false;
+        KPlayerPrefs::SetLevelPlayRewardsConfigData("kept");
+        Serve(c.reply);
+        Run(&KDBWebService::GetRemoteConfigData);
+        ASSERT_EQ(probe->seen.size(), 1u);
+        EXPECT_EQ(probe->seen[0].config, R"({"p":1})");
+        EXPECT_TRUE(probe->seen[0].monthlyPassTaken);
+        EXPECT_EQ(probe->seen[0].lastRowTaken, c.lastRowTaken);
+        EXPECT_EQ(probe->seen[0].missingNotesBefore, c.missingNotes) << "every row was routed first";
+    }
 }
 
 TEST_F(RemoteConfigTest, WithoutTheDebugSwitchMissingKeysAreNotNoted) {
