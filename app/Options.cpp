@@ -49,7 +49,7 @@ const char* Options::Usage() {
            "  --level N           start in level N's scene (default: the start-up, then the title)\n"
            "  --debug             turn the game's debug switches on\n"
            "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n"
-           "  --content-host URL  the content host's base address, for remote levels\n"
+           "  --content-host URL  the content host's base address, for asset bundles and remote levels\n"
            "  --platform NAME     answer as desktop (default), web, android or ios\n"
            "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n"
            "  --dialogue T:N      the story dialogue `dialogue` plays: arena, garden, start or end, and its number (default start:1)\n"

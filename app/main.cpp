@@ -19,7 +19,6 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/Economy.h"
 #include "backend/api/KDBWebService.h"
-#include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
@@ -34,6 +33,7 @@
 #include "foundation/DeviceInfo.h"
 #include "foundation/GamingServicesInitializer.h"
 #include "foundation/InternetConnectivity.h"
+#include "foundation/KAssetLoader.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
         Economy::EconomyUrl = base + "economy/";
         KDebug::Log("Backend at " + base);
     }
-    if (!options.contentHost.empty())
-        LevelDownloader::contentHostUrl = options.contentHost.back() == '/' ? options.contentHost : options.contentHost + "/";
+    if (!options.contentHost.empty())  // the bundles' address, which the level downloads share
+        KAssetLoader::bundlesFolderUrl = (options.contentHost.back() == '/' ? options.contentHost
+                                                                              : options.contentHost + "/") +
+                                         KAssetLoader::kBundlesBelowContentHost;
     if (!options.headless && !DisplayAvailable()) {
         Log::Info("No display found: running headless");
         options.headless = true;

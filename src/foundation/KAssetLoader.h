@@ -29,9 +29,12 @@ public:
         Garden = 4
     };
 
-    // Where bundles are downloaded from: the folder, then the bundle's name ("map/3"). A setting.
+    // Where bundles are downloaded from: the folder, then the bundle's name ("map/3"). A setting;
+    // the content host's other files (remote levels) lie below the same host.
     static inline std::string bundlesFolderUrl =
         "https://content.invalid/assetsBundles/Android/AssetBundles_version_WebGL/";
+    // The bundles' folder below the content host's base address.
+    static constexpr const char* kBundlesBelowContentHost = "assetsBundles/Android/AssetBundles_version_WebGL/";
     // Attempts of one Load that receive no bundle before it gives up.
     static constexpr int32_t kMaxAttempts = 5;
 

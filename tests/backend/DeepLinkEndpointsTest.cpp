@@ -205,6 +205,21 @@ TEST_F(DeepLinkEndpointsTest, TheStandInCountsClaimsPerPlayer) {
     ASSERT_TRUE(RunUntilReal([] { return KDeepLinksController::LinkPartInfoPopupShow == 3; }));
 }
 
+// Over HTTP to the stand-in, which answers too late: the claim decides nothing.
+TEST_F(DeepLinkEndpointsTest, ATimedOutClaimChangesNoFlag) {
+    ShortenTimeLimits();
+    backend.SetHoldTime(5s);
+    KPlayer::myFBUser.fbID = "321";
+    KDeepLinksController::dataJSON = engine::Json{{"rewardtype", "gold"}, {"rewardamount", "50"}};
+    backend.InjectFault("InsertDeepLink2", standin::Fault::Timeout);
+    client().InsertDeepLink("link-1", "reward", "10");
+    ASSERT_TRUE(RunUntilReal([&] { return requestsEnded == 1; }));
+    Settle();
+    EXPECT_FALSE(KDeepLinksController::RewardPopupShow);
+    EXPECT_EQ(KDeepLinksController::LinkPartInfoPopupShow, 0);
+    EXPECT_TRUE(KDeepLinksController::dataJSON) << "kept for nothing was decided";
+}
+
 class DeepLinkClaimAnalyticsTest : public testsupport::AnalyticsTest {};
 
 TEST_F(DeepLinkClaimAnalyticsTest, AClaimIsReportedToTheHubAndThePipelineBeforeItIsSent) {

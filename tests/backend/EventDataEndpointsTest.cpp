@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -478,6 +479,73 @@ TEST_F(EventDataEndpointsTest, RecordsSavedOnTheBackendComeBackAndFaultsKeepTheD
         // An empty body is an answer with no record in it: a new ticket record, not saved.
         EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, fault == Fault::EmptyBody ? 0 : 4);
         EXPECT_EQ(KPlayerPrefs::GetSeasonalTicketData(), engine::JsonRecord::ToText(Ticket(4, 1)));
+    }
+}
+
+// Over HTTP to the stand-in, which answers too late: what each fetch keeps when its answer would
+// have changed it.
+TEST_F(EventDataEndpointsTest, ATimedOutFetchKeepsTheDevicesState) {
+    SignIn("777");
+    ShortenTimeLimits();
+    backend.SetHoldTime(5s);
+    backend.AddEndpoint("GetCollectedGifts", [](const nlohmann::json&, standin::PlayerStore&) {
+        return standin::Reply::Status(200, Wrapped({{"collectedGiftsData", R"({"easter":[3]})"}}));
+    });
+    backend.AddEndpoint("GetWelcomeBackData", [](const nlohmann::json&, standin::PlayerStore&) {
+        return standin::Reply::Status(200, Wrapped({{"Request", true}, {"message", "True"}}));
+    });
+    const struct {
+        const char* endpoint;
+        std::function<void()> fetch;
+    } cases[] = {
+        {"GetCollectedGifts", [this] { client().CheckCollectedGifts(); }},
+        {"GetWelcomeBackData", [this] { client().CheckWelcomeBackCondition(); }},
+        // The stand-in holds no ticket: its answer would reset the stored one.
+        {"GetSeasonalTicketData", [this] { client().GetSeasonalTicketData(false, false); }},
+    };
+    KPlayerPrefs::SetSeasonalTicketData(engine::JsonRecord::ToText(Ticket(4, 1)));
+    // All at once, so the time-out is waited for once.
+    for (const auto& c : cases) {
+        backend.InjectFault(c.endpoint, Fault::Timeout);
+        c.fetch();
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return requestsEnded == 3; }));
+    Frames(3);
+    EXPECT_FALSE(KPlayerPrefs::GetConsumedGifts());
+    EXPECT_FALSE(KPlayerPrefs::GetWelcomeBackCondition());
+    ASSERT_TRUE(SeasonalTicket::seasonalTicketData.has_value()) << "the device's record serves";
+    EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, 4);
+    EXPECT_EQ(KPlayerPrefs::GetSeasonalTicketData(), engine::JsonRecord::ToText(Ticket(4, 1)));
+    EXPECT_EQ(backend.RequestCount(), 3u);
+}
+
+// Through the stand-in: a reply that is the object itself reads like the string-wrapped form.
+TEST_F(EventDataEndpointsTest, EachFetchReadsTheBareAndTheStringWrappedReply) {
+    SignIn("777");
+    const Body gifts = {{"collectedGiftsData", R"({"easter":[3]})"}};
+    const Body gift = {{"Title", "Sorry"}, {"Rewards", Body::array({{{"type", 16}, {"amount", 50}}})}};
+    const Body ticket = {{"seasonalTicketData", engine::JsonRecord::ToText(Ticket(6, 2))}};
+    for (bool bare : {false, true}) {
+        SCOPED_TRACE(bare ? "bare" : "string-wrapped");
+        KPlayerPrefs::DeleteAll();
+        SeasonalTicket::ResetForTests();
+        for (const auto& [endpoint, reply] : {std::pair{"GetCollectedGifts", gifts}, std::pair{"GetGiftData", gift},
+                                              std::pair{"GetSeasonalTicketData", ticket}}) {
+            const std::string body = bare ? reply.dump() : Wrapped(reply);
+            backend.AddEndpoint(endpoint, [body](const nlohmann::json&, standin::PlayerStore&) {
+                return standin::Reply::Status(200, body);
+            });
+        }
+        client().CheckCollectedGifts();
+        client().CheckExtraGifts();
+        client().GetSeasonalTicketData(false, false);
+        ASSERT_TRUE(RunUntilReal([] {
+            return KPlayerPrefs::GetConsumedGifts() && KPlayerPrefs::GetPlayerGiftData() &&
+                   SeasonalTicket::seasonalTicketData.has_value();
+        }));
+        EXPECT_EQ(KPlayerPrefs::GetConsumedGifts(), (KPlayerPrefs::IntListMap{{"easter", {3}}}));
+        EXPECT_EQ(KPlayerPrefs::GetPlayerGiftData()->Title, "Sorry");
+        EXPECT_EQ(SeasonalTicket::seasonalTicketData->currentRewardLevel, 6);
     }
 }
 

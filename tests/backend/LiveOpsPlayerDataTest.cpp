@@ -25,10 +25,13 @@ protected:
         EXPECT_TRUE(RunUntilReal([&] { return fetched.has_value(); }));
         return fetched.value_or(Fetched{});
     }
-    void Answer(std::string envelopeText) {
-        backend.AddEndpoint("GetEventsPlayerDataMultiKey", [envelopeText](const nlohmann::json&, standin::PlayerStore&) {
-            return standin::Reply::Status(200, nlohmann::json(envelopeText).dump());
-        });
+    // The backend's string-wrapped form, or the envelope as it stands when `bare`.
+    void Answer(std::string envelopeText, bool bare = false) {
+        backend.AddEndpoint("GetEventsPlayerDataMultiKey",
+                            [envelopeText, bare](const nlohmann::json&, standin::PlayerStore&) {
+                                return standin::Reply::Status(200, bare ? envelopeText
+                                                                        : nlohmann::json(envelopeText).dump());
+                            });
     }
 };
 
@@ -71,11 +74,13 @@ TEST_F(LiveOpsPlayerDataTest, TheFetchHandsTheTextAndSuccessByReply) {
         {"garbled", "oops", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Answer(c.reply);
-        const Fetched fetched = Fetch("Calendar");
-        EXPECT_EQ(fetched.text, c.text);
-        EXPECT_EQ(fetched.success, c.success);
+        for (bool bare : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (bare ? ", bare" : ", string-wrapped"));
+            Answer(c.reply, bare);
+            const Fetched fetched = Fetch("Calendar");
+            EXPECT_EQ(fetched.text, c.text);
+            EXPECT_EQ(fetched.success, c.success);
+        }
     }
 }
 
@@ -85,6 +90,16 @@ TEST_F(LiveOpsPlayerDataTest, ATransportErrorGivesNoTextAndFailureAndIsLogged) {
     EXPECT_FALSE(fetched.success);
     EXPECT_EQ(fetched.text, "");
     EXPECT_EQ(log.CountContaining("GetEventsPlayerData error: ", LogLevel::Error), 1);
+}
+
+TEST_F(LiveOpsPlayerDataTest, ATimedOutFetchGivesNoTextAndFailure) {
+    ShortenTimeLimits();
+    backend.SetHoldTime(std::chrono::seconds(5));
+    Answer(R"({"Request":true,"PlayerData":"{\"SaveTime\":3}"})");
+    backend.InjectFault("GetEventsPlayerDataMultiKey", standin::Fault::Timeout);
+    const Fetched fetched = Fetch("Calendar");
+    EXPECT_FALSE(fetched.success);
+    EXPECT_EQ(fetched.text, "");
 }
 
 }  // namespace

@@ -13,13 +13,16 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/GameObject.h"
 #include "integrations/SurveyManager.h"
+#include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
+#include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
+#include "social/network/KSingletoneFacebook.h"
 #include "support/BackendFixture.h"
 #include "support/DebugSwitch.h"
 #include "support/RecordingBackendTransport.h"
@@ -48,6 +51,35 @@ const std::vector<std::string> kMissingNotesInRoutingOrder = {
     "GetRemoteConfigData no ShooterConfig defined!",
     "GetRemoteConfigData no MonthlyPassConfig defined!",
     "GetRemoteConfigData no LevelPlayRewardsConfig defined!",
+};
+
+// A live op that notes what the other owners had already taken when its configuration came.
+class ProbeLiveOps : public LiveOps<> {
+public:
+    ProbeLiveOps(const LiveOpsService& service, const engine::LogCapture& log)
+        : LiveOps<>("Probe"), service_(service), log_(log) {}
+    bool TryLoadConfig(const std::string& json) override {
+        seen.push_back({json, service_.monthlyPassInitialized, KPlayerPrefs::GetLevelPlayRewardsConfigData(),
+                        log_.CountContaining("GetRemoteConfigData no ")});
+        return true;
+    }
+    void End() override {}
+    void Dispose() override {}
+    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
+    void EndConfig() override {}
+    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+
+    struct Seen {
+        std::string config;
+        bool monthlyPassTaken;
+        std::string lastRowTaken;
+        int missingNotesBefore;
+    };
+    std::vector<Seen> seen;
+
+private:
+    const LiveOpsService& service_;
+    const engine::LogCapture& log_;
 };
 
 class RemoteConfigTest : public testsupport::BackendTest {
@@ -133,6 +165,28 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
     EXPECT_EQ(keys, expected);
 }
 
+TEST_F(RemoteConfigTest, ASignedInPlayerSendsAllFiveEventRequestsInTheirOrderBeforeTheConfigurations) {
+    auto social = std::make_unique<platform::FakeSocialNetwork>();
+    social->loggedIn = true;
+    social->userId = "555";
+    platform::InstallSocialNetwork(std::move(social));
+    KSingletoneFacebook::Instance().sdkInitialized = true;
+    KPlayer::myFBUser.fbID = "555";
+    testsupport::RecordingBackendTransport transport;
+    transport.Hold();
+    client().StartCoroutine(client().GetConfig());
+    Frames(2);
+
+    std::vector<std::string> sent;
+    for (const auto& request : transport.requests) sent.push_back(request.wwwMethod);
+    // Nothing has been answered: the configurations were not kept waiting for the event requests.
+    EXPECT_EQ(sent, (std::vector<std::string>{"GetCollectedGifts", "GetWelcomeBackData", "GetGiftData",
+                                              "GetMakeoverSkinsData", "GetWhatsNewData", "GetRemoteConfig"}));
+    EXPECT_EQ(transport.HeldCount(), sent.size());
+    KSingletoneFacebook::Instance().ResetForTests();
+    platform::InstallSocialNetwork(nullptr);
+}
+
 TEST_F(RemoteConfigTest, OfflineNothingIsAskedAndTheMonthlyPassStartsUnconfigured) {
     network->SetOnline(false);
     service->monthlyPassConfig = "stale";
@@ -145,13 +199,50 @@ TEST_F(RemoteConfigTest, OfflineNothingIsAskedAndTheMonthlyPassStartsUnconfigure
 
 TEST_F(RemoteConfigTest, OnlyTheMonthlyPassNotesEveryOtherMissingKeyInRoutingOrderUnderTheDebugSwitch) {
     testsupport::DebugSwitch debug(true);
-    Serve({{"MonthlyPassConfig", R"({"season":4})"}, {"unknownKey", "x"}});
+    // An empty text is noted like a key that is not there.
+    Serve({{"MonthlyPassConfig", R"({"season":4})"}, {"unknownKey", "x"}, {"LevelPlayRewardsConfig", ""}});
     Run(&KDBWebService::GetRemoteConfigData);
     EXPECT_TRUE(service->monthlyPassInitialized);
     EXPECT_EQ(service->monthlyPassConfig, R"({"season":4})");
     std::vector<std::string> expected = kMissingNotesInRoutingOrder;
     std::erase(expected, "GetRemoteConfigData no MonthlyPassConfig defined!");
     EXPECT_EQ(NotesLogged(kMissingNotesInRoutingOrder), expected);
+}
+
+TEST_F(RemoteConfigTest, TheLiveOpsRegistryGetsTheWholeReplyAfterEveryRoutingRow) {
+    testsupport::DebugSwitch debug(true);
+    auto probe = std::make_shared<ProbeLiveOps>(*service, log);
+    service->liveOps.push_back(probe);
+    struct Case {
+        const char* name;
+        standin::RemoteConfigList reply;
+        const char* lastRowTaken;
+        int missingNotes;
+    };
+    const Case cases[] = {
+        {"only the monthly pass of the rows",
+         {{"ProbeConfig", R"({"p":1})"}, {"MonthlyPassConfig", "{}"}},
+         "kept",
+         int(kMissingNotesInRoutingOrder.size()) - 1},
+        {"the last row too",
+         {{"ProbeConfig", R"({"p":1})"}, {"LevelPlayRewardsConfig", R"({"r":2})"}, {"MonthlyPassConfig", "{}"}},
+         R"({"r":2})",
+         int(kMissingNotesInRoutingOrder.size()) - 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        probe->seen.clear();
+        service->monthlyPassInitialized = false;
+        KPlayerPrefs::SetLevelPlayRewardsConfigData("kept");
+        Serve(c.reply);
+        Run(&KDBWebService::GetRemoteConfigData);
+        ASSERT_EQ(probe->seen.size(), 1u);
+        EXPECT_EQ(probe->seen[0].config, R"({"p":1})");
+        EXPECT_TRUE(probe->seen[0].monthlyPassTaken);
+        EXPECT_EQ(probe->seen[0].lastRowTaken, c.lastRowTaken);
+        EXPECT_EQ(probe->seen[0].missingNotesBefore, c.missingNotes) << "every row was routed first";
+    }
 }
 
 TEST_F(RemoteConfigTest, WithoutTheDebugSwitchMissingKeysAreNotNoted) {
@@ -202,7 +293,7 @@ TEST_F(RemoteConfigTest, TheFrameRateSwitchReadsTrueOrFalseAndAnyOtherTextKeepsI
         {"False", true, false, false},
         {" TRUE ", false, true, false},
         {"yes", true, true, true},
-        {"", false, false, true},
+        {"", true, true, false},  // empty counts as missing: kept, no error
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -271,6 +362,7 @@ TEST_F(RemoteConfigTest, TheReplyFormsAndWhatEachRoutes) {
         {"string-wrapped object", nlohmann::json(object).dump(), true, nullptr},
         {"configuration as JSON itself", R"({"LevelPlayRewardsConfig":{"r":3}})", true, nullptr},
         {"null value counts as missing", R"({"LevelPlayRewardsConfig":null,"x":"1"})", false, nullptr},
+        {"empty text counts as missing", R"({"LevelPlayRewardsConfig":"","x":"1"})", false, nullptr},
         {"garbled", "<html>oops", false, "Couldn't deserialize wwwData!"},
         {"a list", "[1,2]", false, "Couldn't deserialize wwwData!"},
         {"empty object", "{}", false, "GetRemoteConfigData empty data in GetRemoteConfigData"},
@@ -350,6 +442,27 @@ TEST_F(RemoteEventConfigsTest, FailuresReachOnErrorWithThePrefix) {
         EXPECT_FALSE(outcome.values);
         EXPECT_EQ(outcome.error->rfind("Get remote live event config error: ", 0), 0u) << *outcome.error;
     }
+}
+
+// Over HTTP to the stand-in, which answers too late: each request ends at its own limit (one
+// second here) and the stored configurations stay.
+TEST_F(RemoteEventConfigsTest, ATimedOutRequestRoutesNothingAndTheEventServiceHearsAnError) {
+    std::vector<float> limits;
+    ShortenTimeLimits(&limits);
+    backend.SetHoldTime(std::chrono::seconds(5));
+    backend.InjectFault("GetRemoteConfig", standin::Fault::Timeout, -1);
+    Serve({{"LevelPlayRewardsConfig", R"({"r":3})"}, {"MonthlyPassConfig", "{}"}, {"timeLimitedOffer1", "{}"}});
+    KPlayerPrefs::SetLevelPlayRewardsConfigData("kept");
+
+    Run(&KDBWebService::GetRemoteConfigData);
+    EXPECT_EQ(KPlayerPrefs::GetLevelPlayRewardsConfigData(), "kept");
+    EXPECT_FALSE(service->monthlyPassInitialized);
+
+    Outcome outcome = Fetch({"timeLimitedOffer1"});
+    EXPECT_FALSE(outcome.values);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->rfind("Get remote live event config error: ", 0), 0u) << *outcome.error;
+    EXPECT_EQ(limits, (std::vector<float>{5.0f, 60.0f}));
 }
 
 TEST_F(RemoteEventConfigsTest, TheStartUpWaitsFiveSecondsAndTheEventServiceSixty) {

@@ -11,6 +11,7 @@
 #include "backend/levels/LevelDownloader.h"
 #include "engine/JsonRecord.h"
 #include "engine/Paths.h"
+#include "foundation/KAssetLoader.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KLevel.h"
@@ -79,6 +80,27 @@ protected:
     testsupport::LevelContentServer server;
     LevelDownloader* downloader = nullptr;
 };
+
+// Levels come from the host the asset bundles come from, however that address is given.
+TEST(LevelDownloaderAddressTest, LevelsLieBelowTheAssetBundlesHost) {
+    const std::string saved = KAssetLoader::bundlesFolderUrl;
+    const struct {
+        const char* bundles;
+        const char* level7;
+    } cases[] = {
+        {"https://cdn.example/assetsBundles/Android/AssetBundles_version_WebGL/",
+         "https://cdn.example/assetsBundles/Levels/level7.json"},
+        {"https://cdn.example/game/v2/assetsBundles/Android/", "https://cdn.example/game/v2/assetsBundles/Levels/level7.json"},
+        {"http://127.0.0.1:9000/bundles/", "http://127.0.0.1:9000/assetsBundles/Levels/level7.json"},
+        {"http://127.0.0.1:9000", "http://127.0.0.1:9000/assetsBundles/Levels/level7.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundles);
+        KAssetLoader::bundlesFolderUrl = c.bundles;
+        EXPECT_EQ(LevelDownloader::LevelUrl(7), c.level7);
+    }
+    KAssetLoader::bundlesFolderUrl = saved;
+}
 
 TEST_F(RemoteLevelDownloadTest, TheMapAndTheLevelStartAskOnlyForLevelsInTheSet) {
     KSceneMap::lastPlayedLevel = 12;

@@ -39,4 +39,17 @@ void BackendTest::Send(const std::string& method, KDBWebService::Body body, KDBW
                                                             std::move(body), std::move(done), limit));
 }
 
+void BackendTest::ShortenTimeLimits(std::vector<float>* limits) {
+    KDBWebService::SetTransport([this, limits](const KDBWebService::Request& request,
+                                               KDBWebService::RequestDone done) {
+        if (limits) limits->push_back(request.limitTime);
+        KDBWebService::Request shortened = request;
+        shortened.limitTime = 1;
+        KDBWebService::SendOverHttp(shortened, [this, done](bool wwwError, const std::string& wwwData) {
+            ++requestsEnded;
+            done(wwwError, wwwData);
+        });
+    });
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "StandIn.h"
 #include "backend/api/KDBWebService.h"
@@ -23,6 +24,12 @@ protected:
     // Sends one POST through the transport and starts it on the client.
     void Send(const std::string& method, KDBWebService::Body body, KDBWebService::RequestDone done,
               float limit = KDBWebService::kRequestTimeLimit);
+
+    // Requests still go over HTTP to the stand-in, but give up after one second whatever their
+    // limit, so a Timeout fault ends fast; `limits` (if given) gets each request's own limit.
+    // `requestsEnded` counts the requests that ended this way.
+    void ShortenTimeLimits(std::vector<float>* limits = nullptr);
+    int requestsEnded = 0;
 
     standin::StandIn backend;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/levels/LevelDownloader.h"
+#include "foundation/KAssetLoader.h"
 #include "support/LoopbackServer.h"
 
 namespace testsupport {
@@ -15,7 +16,7 @@ namespace testsupport {
 // while alive.
 class LevelContentServer {
 public:
-    LevelContentServer() : savedUrl_(LevelDownloader::contentHostUrl) {
+    LevelContentServer() : savedUrl_(KAssetLoader::bundlesFolderUrl) {
         http_.server().Get(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string path = request.matches[1].str();
             std::lock_guard lock(mutex_);
@@ -28,9 +29,10 @@ public:
             response.set_content(found->second, "application/json");
         });
         http_.Start();
-        LevelDownloader::contentHostUrl = http_.Url("/");
+        // Levels lie below the host of the asset bundles.
+        KAssetLoader::bundlesFolderUrl = http_.Url("/") + KAssetLoader::kBundlesBelowContentHost;
     }
-    ~LevelContentServer() { LevelDownloader::contentHostUrl = savedUrl_; }
+    ~LevelContentServer() { KAssetLoader::bundlesFolderUrl = savedUrl_; }
     LevelContentServer(const LevelContentServer&) = delete;
     LevelContentServer& operator=(const LevelContentServer&) = delete;
 

@@ -59,6 +59,8 @@ public:
     // in a later frame. None set (the default): the engine's HTTP client, to BaseAddress().
     using Transport = std::function<void(const Request& request, RequestDone done)>;
     static void SetTransport(Transport transport);
+    // The default transport: the engine's HTTP client, to BaseAddress().
+    static void SendOverHttp(const Request& request, RequestDone done);
 
     // Time limits in seconds.
     static constexpr float kRequestTimeLimit = 5;
@@ -390,7 +392,6 @@ public:
 
 private:
     static engine::HttpRequest BuildHttpRequest(const Request& request);
-    static void SendOverHttp(const Request& request, RequestDone done);
     engine::Routine KSaveWebPlayerData(std::string webDataToSave);
     engine::Routine KSyncPlayerGold(int32_t gold, std::string product, bool syncGold,
                                     GoldSyncDone completion);

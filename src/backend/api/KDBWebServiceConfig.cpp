@@ -154,7 +154,9 @@ std::optional<KDBWebService::RemoteConfigList> KDBWebService::ReadRemoteConfigRe
 
 void KDBWebService::RouteRemoteConfigs(const RemoteConfigList& configs) {
     std::map<std::string, std::string> byKey;
-    for (const auto& [key, value] : configs) byKey.emplace(key, value);
+    // An empty text configures nothing: missing for the owners and the live-ops registry alike.
+    for (const auto& [key, value] : configs)
+        if (!value.empty()) byKey.emplace(key, value);
     for (const ConfigRoute& route : kRoutes) {
         auto found = byKey.find(route.key);
         if (found == byKey.end()) {

@@ -2,13 +2,22 @@
 
 #include "engine/HttpClient.h"
 #include "engine/JsonRecord.h"
+#include "foundation/KAssetLoader.h"
 #include "foundation/KGameSettings.h"
 #include "map/chapters/KChapters.h"
 #include "map/scene/KSceneMap.h"
 #include "engine/Log.h"
 
+std::string LevelDownloader::ContentHostUrl() {
+    const std::string& bundles = KAssetLoader::bundlesFolderUrl;
+    if (auto folder = bundles.find("assetsBundles/"); folder != std::string::npos) return bundles.substr(0, folder);
+    const auto scheme = bundles.find("://");
+    const auto path = bundles.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? bundles + "/" : bundles.substr(0, path + 1);
+}
+
 std::string LevelDownloader::LevelUrl(int32_t level) {
-    return contentHostUrl + "assetsBundles/Levels/level" + std::to_string(level) + ".json";
+    return ContentHostUrl() + "assetsBundles/Levels/level" + std::to_string(level) + ".json";
 }
 
 void LevelDownloader::CheckRemoteLevelAndDownload(int32_t level) {

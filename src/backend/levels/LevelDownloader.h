@@ -13,9 +13,10 @@
 // copy exists. Levels are asked for only when their number is in KGameSettings::modifiedLevels.
 class LevelDownloader : public PersistentMonoSingleton<LevelDownloader> {
 public:
-    // The content host's base address (a setting, ends with "/"): the web build's asset bundles
-    // lie under it, and a level N under "assetsBundles/Levels/level<N>.json".
-    static inline std::string contentHostUrl = "https://content.invalid/";
+    // The content host's base address (ends with "/"), taken from the asset bundles' address so
+    // the two never disagree: the part before its "assetsBundles/" folder, else its host's root.
+    // A level N lies under "assetsBundles/Levels/level<N>.json".
+    static std::string ContentHostUrl();
     static std::string LevelUrl(int32_t level);
 
     // Level number -> the downloaded record. The first record to arrive stays for the run.
