@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -65,7 +66,13 @@ protected:
 
 class Chapter1IntroRenderTest : public Chapter1IntroTest {
 protected:
-    Chapter1IntroRenderTest() : Chapter1IntroTest(true) {}
+    Chapter1IntroRenderTest() : Chapter1IntroTest(true) { backend->SetDrawEveryFrame(false); }
+    // Draws the next frame only: the intro's eleven seconds are laid out, not drawn.
+    bool Shot(const std::string& path) {
+        backend->DrawNextFrame();
+        Frames(1);
+        return backend->SaveScreenshot(path);
+    }
 };
 
 TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
@@ -96,7 +103,7 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     auto* avatar = map->playerBox->GetComponent<KPlayerAvatar>();
     EXPECT_EQ(avatar->lioraRoot->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name,
               "Liora_PortalJump_intro");
-    ASSERT_TRUE(backend->SaveScreenshot("intro-render/portal-jump.png"));
+    ASSERT_TRUE(Shot("intro-render/portal-jump.png"));
 
     Seconds(3);  // 8.1 s: the owl comes in on pin 6
     engine::GameObject* firstOwl = map->vaduOnPinInitialized.get();
@@ -104,7 +111,7 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     EXPECT_TRUE(firstOwl->activeSelf());
     EXPECT_EQ(firstOwl->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name, "Vadu_intro_anim");
     EXPECT_FALSE(Effect(1)->isEmitting());
-    ASSERT_TRUE(backend->SaveScreenshot("intro-render/owl-entrance.png"));
+    ASSERT_TRUE(Shot("intro-render/owl-entrance.png"));
     EXPECT_FALSE(KSceneMap::IntroPlayed());
     EXPECT_TRUE(BackBlocked());
 
@@ -132,7 +139,7 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     EXPECT_TRUE(KSceneMap::alreadyShowedFirstDialogueEver);
     EXPECT_FALSE(KPlayer::showDialogueStart);
     Seconds(1);
-    ASSERT_TRUE(backend->SaveScreenshot("intro-render/handed-over.png"));
+    ASSERT_TRUE(Shot("intro-render/handed-over.png"));
     ASSERT_TRUE(RunUntil(
         [&] {
             // The dialogue asks for the name on the way; the player keeps the one she has.

@@ -342,6 +342,9 @@ TEST_F(MapSceneTest, APhoneStartedStoreWithNothingScoredOpensLevelOnesPopupOnThe
     EXPECT_EQ(IntAt(TopParameters(), 0), 1);
     EXPECT_TRUE(map->playerBox->activeSelf());
     EXPECT_FALSE(map->forceOrientationFlag);
+    EXPECT_EQ(map->introObject.get(), nullptr) << "no intro";
+    EXPECT_TRUE(map->HUD->GetComponent<engine::Canvas>()->enabled());
+    EXPECT_FALSE(popups->introAnimActive);
 }
 
 TEST_F(MapSceneTest, AFreshStoreOnTheWebRoadGetsTheIntroLook) {
