@@ -191,7 +191,9 @@ TEST_F(Chapter1IntroTest, TheIntroOperationsIgnoreValuesOutOfRangeAndHandOverOnc
     for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Effect(i)->isEmitting()) << i;
     intro->stopParticles(4);
     EXPECT_FALSE(Effect(3)->isEmitting());
+    EXPECT_FALSE(intro->pSystem[3]->FindChild("Glow")->activeSelf()) << "its glow goes with it";
     EXPECT_TRUE(Effect(2)->isEmitting());
+    EXPECT_TRUE(intro->pSystem[2]->FindChild("Glow")->activeSelf());
 
     // The boss flips twice back to where he was; the hand-over flips him once, however often
     // the timeline names it.

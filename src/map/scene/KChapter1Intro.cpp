@@ -7,6 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "map/hud/KMapButton.h"
@@ -21,23 +23,31 @@ using engine::GameObject;
 namespace {
 
 // The four effects: sparkles over the map while it pans, the portal, the owl's arrival, a
-// last shimmer. Screen positions on the 540 x 960 canvas, counted from its centre.
+// last shimmer. Screen positions on the 540 x 960 canvas, counted from its centre. Each has a
+// glow the timeline fades, drawn with the map, and an emitter; stopping the effect ends both.
 struct Effect {
     const char* name;
     engine::Vector2 at;
     engine::Color colour;
     float rate;
+    float glow;
 };
 constexpr Effect kEffects[4] = {
-    {"IntroFx1", {0, 200}, {1.0f, 0.95f, 0.6f, 1}, 30},
-    {"IntroFx2", {-160, -60}, {0.7f, 0.5f, 1.0f, 1}, 60},
-    {"IntroFx3", {120, -160}, {0.6f, 0.9f, 1.0f, 1}, 40},
-    {"IntroFx4", {0, 0}, {1, 1, 1, 1}, 20},
+    {"IntroFx1", {0, 150}, {1.0f, 0.95f, 0.6f, 1}, 30, 220},
+    {"IntroFx2", {-94, 80}, {0.7f, 0.5f, 1.0f, 1}, 60, 170},
+    {"IntroFx3", {125, -110}, {0.6f, 0.9f, 1.0f, 1}, 40, 140},
+    {"IntroFx4", {0, 0}, {1, 1, 1, 1}, 20, 520},
 };
 
 GameObject* MakeEffect(GameObject* parent, const Effect& effect, uint32_t seed) {
     GameObject* object = GameObject::Create(effect.name, parent);
     engine::PlaceWithPivot(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, effect.at);
+    GameObject* glow = engine::DefaultControls::CreateImage(object, "Glow", {effect.glow, effect.glow}, effect.colour);
+    engine::PlaceWithPivot(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {effect.glow, effect.glow}, {0, 0});
+    auto* image = glow->GetComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::Disc());
+    image->SetRaycastTarget(false);
+    image->SetAlpha(0);
     auto* particles = object->AddComponent<engine::ParticleSystem>();
     particles->SetRandomSeed(seed);
     particles->rateOverTime = effect.rate;
@@ -118,7 +128,10 @@ void KChapter1Intro::overideBackButton(int32_t value) { KSceneMap::overideBackBu
 void KChapter1Intro::stopParticles(int32_t index) {
     if (index < 1 || index > 4) return;
     if (GameObject* effect = pSystem[static_cast<size_t>(index - 1)].get())
+    {
         if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Stop();
+        if (GameObject* glow = effect->FindChild("Glow")) glow->SetActive(false);
+    }
 }
 
 void KChapter1Intro::ShowDialogue() {
