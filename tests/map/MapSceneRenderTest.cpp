@@ -6,7 +6,16 @@
 #include "engine/render/Color32.h"
 #include "gameplay/KMetaData.h"
 #include "map/hud/KStarForGardenLerp.h"
+#include "engine/Paths.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "map/scene/KPlayerAvatar.h"
+#include "map/scene/decorations/FadeAnimation.h"
+#include "map/scene/decorations/MapAnimeWaver.h"
+#include "map/scene/decorations/ParalaxMapElements.h"
+#include "map/scene/decorations/PositionWaverFlyOffscrean.h"
+#include "map/scene/decorations/RandomizeAnimationStart.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/MapSceneFixture.h"
 
@@ -77,6 +86,54 @@ TEST_F(MapSceneRenderTest, TheGardenStarAndTheJumpingHeroineDrawOverTheMap) {
     ASSERT_TRUE(backend->SaveScreenshot("map-render/jump.png"));
     const std::string box = "MapCanvas/MapScroll/Viewport/BackgroundRect/PlayerBox/Liora/Figure/";
     EXPECT_TRUE(Near(PixelAt(driver->ScreenCenter(box + "Dress")), engine::Color32{225, 70, 140, 255}));
+}
+
+// The shipped art's decorations run by themselves: birds swim their loops, motes rise, fireflies
+// glow and fade, and the clouds shift when the map scrolls.
+TEST_F(MapSceneRenderTest, TheMapsDecorationsMoveByThemselves) {
+    const std::filesystem::path timeline = "Animations/MapDecor.json";
+    std::filesystem::copy(std::filesystem::path(MARBLE_ASSETS_DIR) / timeline,
+                          std::filesystem::path(engine::Paths::AssetsFolder()) / timeline);
+    CompleteLevels(2);
+    Arrive(30);
+    engine::GameObject* art = &map->backgroundRect->gameObject();
+    auto birds = art->GetComponentsInChildren<MapAnimeWaver>();
+    auto motes = art->GetComponentsInChildren<PositionWaverFlyOffscrean>();
+    auto glows = art->GetComponentsInChildren<FadeAnimation>();
+    auto clouds = art->GetComponentsInChildren<ParalaxMapElements>();
+    auto flowers = art->GetComponentsInChildren<RandomizeAnimationStart>();
+    ASSERT_FALSE(birds.empty() || motes.empty() || glows.empty() || clouds.empty() || flowers.empty());
+    std::filesystem::create_directories("map-render");
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/decorations-before.png"));
+    const engine::Vector3 bird = birds[0]->transform().localPosition();
+    const float mote = motes[0]->transform().localPosition().y;
+    const float glow = glows[0]->group()->alpha();
+    const engine::Vector3 cloud = clouds[0]->transform().localPosition();
+    // A firefly on the screen, drawn at its glow: once its glow has changed by 0.3, its pixel differs.
+    FadeAnimation* firefly = nullptr;
+    for (FadeAnimation* g : glows) {
+        const engine::Vector3 at = g->transform().position();  // the overlay canvas's world is the screen
+        if (at.x > 10 && at.x < 530 && at.y > 10 && at.y < 800) firefly = g;
+    }
+    ASSERT_NE(firefly, nullptr);
+    const engine::Vector2 fireflyOnScreen{firefly->transform().position().x, firefly->transform().position().y};
+    const float lit = firefly->group()->alpha();
+    const auto litPixel = PixelAt(fireflyOnScreen);
+    ASSERT_TRUE(RunUntil([&] { return std::abs(firefly->group()->alpha() - lit) > 0.3f; }, 240));
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/decorations-glow.png"));
+    EXPECT_FALSE(Near(PixelAt(fireflyOnScreen), *litPixel, 12)) << "the firefly glows and fades";
+
+    Frames(90);
+    EXPECT_GT(std::abs(birds[0]->transform().localPosition().x - bird.x), 5);
+    EXPECT_GT(motes[0]->transform().localPosition().y, mote + 20);
+    EXPECT_NE(glows[0]->group()->alpha(), glow);
+    EXPECT_TRUE(flowers[0]->gameObject().GetComponent<engine::Animator>()->enabled());
+    map->scrollRect->SetNormalizedPosition({0.6f, 0});
+    Frames(2);
+    EXPECT_NE(clouds[0]->transform().localPosition().x, cloud.x) << "the clouds drift with the scroll";
+    map->scrollRect->SetNormalizedPosition({0, 0});
+    Frames(2);
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/decorations-after.png"));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(PopupRenderTest, EachSystemPopupIsWrittenAsAPicture) {
         {"settings", PopupType::SettingsPopup, {}},
         {"screenshot-share", PopupType::PopupScreenshotShare, {false}},
         {"tutorial-spotlight", PopupType::PopupTutorialSpotlight,
-         {target, std::function<void()>([] {}), 1.0f, int32_t{0}, true, 120.0f}},
+         {target, std::function<void()>([] {}), 1.0f, int32_t{0}, true, 0.12f}},
     };
     std::filesystem::create_directories("popup-render");
     for (const auto& shot : shots) {

@@ -478,7 +478,7 @@ TEST_F(SystemPopupsTest, TheSpotlightTakesItsParametersByPosition) {
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->hand->transform().localScale(), (engine::Vector3{-2, 2, 2}));
     EXPECT_EQ(spot->gameObject().GetComponent<engine::Canvas>(), nullptr) << "order 0 keeps the template's";
-    EXPECT_EQ(spot->spotlight->currentSpotSize, 160) << "size 0 keeps the template's";
+    EXPECT_FLOAT_EQ(spot->spotlight->currentSpotSize, 0.12f) << "size 0 keeps the template's";
     EXPECT_EQ(spot->spotlight->spotPoint.get(), target);
     EXPECT_FALSE(spot->canBeClosed);
     Frames(1);
@@ -490,12 +490,12 @@ TEST_F(SystemPopupsTest, TheSpotlightTakesItsParametersByPosition) {
     Frames(1);
 
     manager->ShowPopupNow(PopupType::PopupTutorialSpotlight,
-                          {target, action, 1.5f, int32_t{7}, true, 90.0f, engine::Vector3{1, -1, 1}});
+                          {target, action, 1.5f, int32_t{7}, true, 0.09f, engine::Vector3{1, -1, 1}});
     spot = Top<PopupTutorialSpotlight>();
     ASSERT_NE(spot->gameObject().GetComponent<engine::Canvas>(), nullptr);
     EXPECT_TRUE(spot->gameObject().GetComponent<engine::Canvas>()->overrideSorting());
     EXPECT_EQ(spot->gameObject().GetComponent<engine::Canvas>()->sortingOrder(), 7);
-    EXPECT_EQ(spot->spotlight->currentSpotSize, 90);
+    EXPECT_FLOAT_EQ(spot->spotlight->currentSpotSize, 0.09f);
     EXPECT_EQ(spot->hand->transform().localScale(), (engine::Vector3{1.5f, -1.5f, 1.5f}));
     manager->HideAllPopups();
     Frames(1);

@@ -57,6 +57,7 @@ def background(part, levels):
         nodes.append({"name": "Tree%d" % t, "pos": [tx, ty], "size": [26, 70], "shape": "box", "color": "#6b4226",
                       "children": [{"name": "Crown", "pos": [13, 95], "size": [90, 90], "shape": "disc",
                                     "color": darker(hill_dark)}]})
+    nodes.extend(decorations(part, w, rnd))
     # The road: dots from pin to pin.
     dots = []
     for i in range(levels - 1):
@@ -67,6 +68,50 @@ def background(part, levels):
                          "size": [18, 18], "shape": "disc", "color": road})
     nodes.append({"name": "Road", "pos": [0, 0], "pivot": [0, 0], "size": [w, HEIGHT], "children": dots})
     return {"format": "map-art", "version": 1, "name": "MapBkg%d" % part, "size": [w, HEIGHT], "children": nodes}
+
+
+def decorations(part, w, rnd):
+    """The self-running decorations (docs/map.md): clouds that shift with the scroll, birds on
+    looping paths, glowing fireflies, swaying flowers with staggered starts, rising motes and a
+    garland kept at the top."""
+    nodes = []
+    for c in range(3):
+        x = (c + 0.5) * w / 3 + rnd.randint(-80, 80)
+        nodes.append({"name": "Cloud%d" % c, "pos": [x, rnd.randint(860, 960)], "size": [240, 80],
+                      "shape": "rounded", "color": "#ffffffd0",
+                      "components": [{"type": "ParalaxMapElements", "maxMove": 0.4 + 0.2 * c}]})
+    for b in range(2):
+        x = (b + 0.5) * w / 2 + rnd.randint(-120, 120)
+        nodes.append({"name": "BirdPath%d" % b, "pos": [x, rnd.randint(780, 900)], "size": [0, 0],
+                      "children": [{"name": "Bird", "pos": [0, 0], "size": [48, 20], "shape": "disc",
+                                    "color": "#3b3b4f",
+                                    "children": [{"name": "Head", "pos": [6, 18], "size": [20, 20],
+                                                  "shape": "disc", "color": "#3b3b4f"},
+                                                 {"name": "Beak", "pos": [-2, 20], "size": [9, 7],
+                                                  "shape": "disc", "color": "#f0a030"}],
+                                    "components": [{"type": "MapAnimeWaver", "amplitudeX": 90,
+                                                    "amplitudeY": 12, "speed": 3 + b}]}]})
+    for f in range(4):
+        x = rnd.randint(120, w - 120)
+        nodes.append({"name": "Firefly%d" % f, "pos": [x, rnd.randint(300, 520)], "size": [22, 22],
+                      "shape": "disc", "color": "#fff27a",
+                      "components": [{"type": "FadeAnimation", "random": True, "frequency": 0.4,
+                                      "minAlpha": 0.15, "maxAlpha": 1}]})
+    for f in range(3):
+        x = rnd.randint(140, w - 140)
+        nodes.append({"name": "Flower%d" % f, "pos": [x, rnd.randint(200, 250)], "size": [30, 30],
+                      "shape": "disc", "color": ["#f25f8a", "#f7c948", "#b784f0"][f], "animator": "MapDecor",
+                      "components": [{"type": "RandomizeAnimationStart", "random": True, "speed": 1}]})
+    for m in range(5):
+        x = rnd.randint(80, w - 80)
+        nodes.append({"name": "Mote%d" % m, "pos": [x, rnd.randint(0, 600)], "size": [10, 10], "shape": "disc",
+                      "color": "#ffffffa0",
+                      "components": [{"type": "PositionWaverFlyOffscrean", "yMovingSpeed": 18 + 4 * m}]})
+    lights = [{"name": "Light%d" % i, "pos": [30 + 70 * i, 0], "size": [22, 22], "shape": "disc",
+               "color": ["#ff6b6b", "#ffd93d", "#6bcBff"][i % 3]} for i in range(int(w // 70))]
+    nodes.append({"name": "Garland", "pos": [0, 1000], "pivot": [0, 0.5], "size": [w, 0], "children": lights,
+                  "components": [{"type": "KTopDecalsAdjust", "Y_ValuePortrait": 1040}]})
+    return nodes
 
 
 def switch_button(name, x):

@@ -17,6 +17,7 @@
 #include "gameplay/MarbleArt.h"
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/KMapButton.h"
+#include "map/scene/KotusCharacter.h"
 
 using namespace engine;
 
@@ -171,6 +172,18 @@ const std::array<SpritePtr, MapPinArt::kIconCount>& MapPinArt::Icons() {
     return icons;
 }
 
+static void OwlFigure(GameObject& root) {
+    engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {70, 80}, {0, 0});
+    GameObject* body = Picture(&root, "Body", Sprite::Disc(), {70, 80}, {0, 0}, Rgb(140, 95, 55));
+    Picture(body, "Belly", Sprite::Disc(), {42, 46}, {0, -10}, Rgb(225, 200, 150));
+    for (int side : {-1, 1}) {
+        GameObject* eye = Picture(body, side < 0 ? "EyeLeft" : "EyeRight", Sprite::Disc(), {24, 24},
+                                  {side * 14.f, 18}, Color::White());
+        Picture(eye, "Pupil", Sprite::Disc(), {10, 10}, {0, 0}, Rgb(30, 30, 30));
+    }
+    Picture(body, "Beak", Sprite::Disc(), {10, 12}, {0, 6}, Rgb(240, 170, 40));
+}
+
 void MapPinArt::RegisterTemplates() {
     Templates::Register(kPin, [](GameObject& root) { BuildPin(root, PinKind::Normal); });
     Templates::Register(kPinChest, [](GameObject& root) { BuildPin(root, PinKind::Chest); });
@@ -191,16 +204,20 @@ void MapPinArt::RegisterTemplates() {
                     {static_cast<float>(i - 1) * 30, -58}, Rgb(200, 40, 35));
     });
     Templates::Register(kOwlOnPin, [](GameObject& root) {
-        engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {70, 80}, {0, 0});
-        GameObject* body = Picture(&root, "Body", Sprite::Disc(), {70, 80}, {0, 0}, Rgb(140, 95, 55));
-        Picture(body, "Belly", Sprite::Disc(), {42, 46}, {0, -10}, Rgb(225, 200, 150));
-        for (int side : {-1, 1}) {
-            GameObject* eye = Picture(body, side < 0 ? "EyeLeft" : "EyeRight", Sprite::Disc(), {24, 24},
-                                      {side * 14.f, 18}, Color::White());
-            Picture(eye, "Pupil", Sprite::Disc(), {10, 10}, {0, 0}, Rgb(30, 30, 30));
-        }
-        Picture(body, "Beak", Sprite::Disc(), {10, 12}, {0, 6}, Rgb(240, 170, 40));
+        OwlFigure(root);
+        root.AddComponent<KItemLerper>()->_time = 0.9f;
+        root.AddComponent<KotusCharacter>();
         root.AddComponent<Animator>()->LoadController("Vadu");
+    });
+    Templates::Register(kFlyingOwl, [](GameObject& root) {
+        OwlFigure(root);
+        // Flies over the header and the pins.
+        auto* canvas = root.AddComponent<Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(20);
+        root.AddComponent<KItemLerper>()->_time = 0.9f;
+        root.AddComponent<KotusCharacter>();
+        root.AddComponent<Animator>()->LoadController("VaduFlying");
     });
     Templates::Register(KStarForGardenLerp::kTemplate, [](GameObject& root) {
         engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {56, 56}, {0, 0});

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kCurrentLevelMarker = "MapCurrentLevelMarker";
     static constexpr const char* kHardAddon = "MapHardLevelAddon";
     static constexpr const char* kOwlOnPin = "VaduOnPin";
+    // The owl flying in over the map; it lands as the owl on a pin ("VaduFlyIn" ends in CreateNewVadu).
+    static constexpr const char* kFlyingOwl = "VaduFlying";
     static constexpr size_t kIconCount = 20;
 
     static void RegisterTemplates();

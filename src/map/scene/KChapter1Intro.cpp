@@ -15,8 +15,7 @@
 #include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
-#include "player/KPlayer.h"
-#include "shell/dialogues/KDialogueManager.h"
+#include "map/scene/KotusCharacter.h"
 
 using engine::GameObject;
 
@@ -143,14 +142,13 @@ void KChapter1Intro::ShowDialogue() {
 
 engine::Routine KChapter1Intro::HandOver() {
     KSceneMap* map = Map();
-    if (map) map->forceOrientationFlag = false;
-    engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
-    engine::Screen::autorotateToLandscapeLeft = engine::Screen::autorotateToLandscapeRight = true;
+    // Stored before the heroine is placed: her placement asks whether the intro is still due.
     KSceneMap::IntroPlayed(true);
     cameraFollow = false;
     if (GameObject* driver = screenSwipeDriver.get()) GameObject::Destroy(driver);
     screenSwipeDriver = {};
 
+    GameObject* owl = nullptr;
     if (map) {
         // The start dialogue leads to level 1; the placement must not open its popup first.
         KSceneMap::_introPlayCalledOnce = true;
@@ -161,27 +159,18 @@ engine::Routine KChapter1Intro::HandOver() {
         if (auto it = map->buttonsMap.find(6); it != map->buttonsMap.end())
             if (KMapButton* pin = it->second.get()) {
                 GameObject* parent = map->backgroundRect.get() ? &map->backgroundRect->gameObject() : nullptr;
-                if (GameObject* owl = pin->SetVaduOnPin(map->vaduOnPinTemplate, parent))
-                    map->vaduOnPinInitialized = owl->handle();
+                owl = pin->SetVaduOnPin(map->vaduOnPinTemplate, parent);
+                if (owl) map->vaduOnPinInitialized = owl->handle();
             }
     }
 
-    if (KPlayer::GetLevelScoresCount() == 0 && !KSceneMap::alreadyShowedFirstDialogueEver) KPlayer::showDialogueStart = true;
-    if (KPlayer::showDialogueStart) {
-        if (KDialogueManager* dialogues = KDialogueManager::Ensure())
-            dialogues->StartDialogue(KSceneMap::currentMapPart, KDialogueManager::DialogueType::StartMapDialogue);
-        if (KSceneMap::currentMapPart == 1) KSceneMap::alreadyShowedFirstDialogueEver = true;
-        KPlayer::showDialogueStart = false;
-    }
-
-    if (auto* cutscene = gameObject().GetComponent<KCutsceneManager>()) cutscene->HideVizozud();
-
-    // Nothing else switches the map back on after the intro: the header, the sidebar, the back
-    // key and the map's input come back with the hand-over.
-    KSceneMap::overideBackButton(0);
-    if (map) map->EndIntroLook();
-
-    co_await engine::EndOfFrame();
+    // The resting owl ends the intro with its dialogue step: the orientation, the stored flag,
+    // the start dialogue, the boss figure back, the back key and the map's input.
+    KotusCharacter* companion = owl ? owl->GetOrAddComponent<KotusCharacter>() : gameObject().GetOrAddComponent<KotusCharacter>();
+    engine::Routine ownersStep = companion->ShowDialogue();
+    co_await std::move(ownersStep);
+    // The header and the sidebar come back with the map.
+    if (KSceneMap* still = Map()) still->EndIntroLook();
     GameObject::Destroy(&gameObject());
 }
 

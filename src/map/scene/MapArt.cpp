@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Color32.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "map/scene/decorations/MapDecorations.h"
 
 using engine::GameObject;
 using engine::Json;
@@ -112,11 +114,20 @@ std::string Build(const Json& node, GameObject* parent, bool root, GameObject*& 
         auto* button = object->AddComponent<engine::Button>();
         if (image) button->SetTargetGraphic(image);
     }
-    if (children == node.end()) return {};
-    for (const Json& child : *children) {
-        GameObject* ignored = nullptr;
-        if (std::string error = Build(child, object, false, ignored); !error.empty()) return error;
+    if (children != node.end())
+        for (const Json& child : *children) {
+            GameObject* ignored = nullptr;
+            if (std::string error = Build(child, object, false, ignored); !error.empty()) return error;
+        }
+    // A missing timeline is logged by the animator; the decoration then stands still.
+    if (auto a = node.find("animator"); a != node.end()) {
+        if (!a->is_string()) return "node '" + nodeName + "': animator is the name of a timeline";
+        object->AddComponent<engine::Animator>()->LoadController(a->get<std::string>());
     }
+    // Decorations wake last, when the node's tree stands as the art drew it.
+    if (auto c = node.find("components"); c != node.end())
+        if (std::string error = MapDecorations::Attach(*object, *c); !error.empty())
+            return "node '" + nodeName + "': " + error;
     return {};
 }
 

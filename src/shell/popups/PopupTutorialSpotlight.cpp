@@ -11,17 +11,18 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpotlightOverlay.h"
 
 void PopupTutorialSpotlight::RegisterTemplate() {
     engine::Templates::Register("PopupTutorialSpotlight", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Stretch();
         auto* popup = root.AddComponent<PopupTutorialSpotlight>();
-        engine::GameObject* dark = engine::DefaultControls::CreatePanel(&root, "Spotlight", engine::Color{0, 0, 0, 0.7f});
+        engine::GameObject* dark = engine::GameObject::Create("Spotlight", &root);
+        dark->AddComponent<engine::RectTransform>()->Stretch();
+        auto* overlay = dark->AddComponent<engine::SpotlightOverlay>();
+        overlay->sharedMaterial()->SetFloat(engine::SpotlightOverlay::kFade, 0.2f);
         auto* controller = dark->AddComponent<ScreenSpotlightController>();
-        engine::GameObject* spot = engine::DefaultControls::CreateImage(dark, "Spot", {160, 160}, engine::Color{1, 1, 0.85f, 0.35f});
-        spot->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
-        spot->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        controller->spot = spot->handle();
+        controller->spotlightMaterial = overlay->sharedMaterial();
         popup->spotlight = controller->handle<ScreenSpotlightController>();
         engine::GameObject* button = engine::DefaultControls::CreateButton(&root, "ActionButton", "", {160, 160});
         button->GetComponent<engine::Image>()->SetColor(engine::Color{1, 1, 1, 0});
