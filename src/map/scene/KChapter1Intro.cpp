@@ -1,5 +1,6 @@
 #include "map/scene/KChapter1Intro.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -114,7 +115,11 @@ void KChapter1Intro::Update() {
     }
     if (!cameraFollow) return;
     if (KSceneMap* map = Map())
-        if (engine::RectTransform* content = map->backgroundRect.get()) content->SetAnchoredPosition({screenSwipe, 0});
+        if (engine::RectTransform* content = map->backgroundRect.get()) {
+            // A wider screen has less to pan: the view never leaves the art.
+            const float x = std::clamp(screenSwipe, std::min(map->boundary, 0.f), 0.f);
+            content->SetAnchoredPosition({x, 0});
+        }
 }
 
 void KChapter1Intro::showPins() {
@@ -200,14 +205,26 @@ void KChapter1IntroManager::OnEnable() {
 
 void KChapter1IntroManager::PlayCharacterAnimation(character who) {
     KSceneMap* map = Map();
+    // The entrance's effect appears where the character does, whatever the screen's shape.
+    auto effectOver = [this](size_t index, const engine::Animator* target) {
+        auto* intro = gameObject().GetComponent<KChapter1Intro>();
+        GameObject* effect = intro ? intro->pSystem[index].get() : nullptr;
+        if (effect && target) effect->transform().SetPosition(target->gameObject().transform().position());
+    };
     switch (who) {
         case character::Vadu:
             if (GameObject* owl = map ? map->vaduOnPinInitialized.get() : nullptr) owl->SetActive(true);
-            if (engine::Animator* animator = vaduAnimator.get()) animator->Play("Vadu_intro_anim", -1, 0);
+            if (engine::Animator* animator = vaduAnimator.get()) {
+                animator->Play("Vadu_intro_anim", -1, 0);
+                effectOver(2, animator);
+            }
             return;
         case character::Liora:
             if (GameObject* box = map ? map->playerBox.get() : nullptr) box->SetActive(true);
-            if (engine::Animator* animator = lioraAnimator.get()) animator->Play("Liora_PortalJump_intro", -1, 0);
+            if (engine::Animator* animator = lioraAnimator.get()) {
+                animator->Play("Liora_PortalJump_intro", -1, 0);
+                effectOver(1, animator);
+            }
             return;
     }
 }
