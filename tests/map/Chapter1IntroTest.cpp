@@ -36,6 +36,7 @@ protected:
     }
     ~Chapter1IntroTest() override {
         engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
+        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         KPlayer::showDialogueStart = false;
     }
 
@@ -81,6 +82,7 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     ASSERT_NE(Intro(), nullptr);
     EXPECT_FALSE(map->HUD->GetComponent<engine::Canvas>()->enabled()) << "the header is hidden";
     EXPECT_TRUE(map->forceOrientationFlag);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
     EXPECT_TRUE(BackBlocked());
     EXPECT_FALSE(map->playerBox->activeSelf());
     engine::GameObject* boss = map->vizozud_mapPin.get();
@@ -121,6 +123,7 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     EXPECT_TRUE(KPlayerPrefs::GetIntroPlayed());
     EXPECT_FALSE(map->forceOrientationFlag);
     EXPECT_TRUE(engine::Screen::autorotateToPortrait);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::AutoRotation);
     EXPECT_TRUE(map->HUD->GetComponent<engine::Canvas>()->enabled());
     EXPECT_TRUE(InputOn());
     EXPECT_FALSE(popups->introAnimActive);

@@ -16,6 +16,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/BackendFixture.h"
+#include "support/MapSceneFixture.h"
 #include "support/PlayerStateFixture.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(WelcomeBackSaveTest, TheGrantSendsOneEmptyPlayerDataSave) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"LastSaveTime", "Platform", "Point", "Email", "PlayerName"}));
     EXPECT_EQ(point, "");
+}
+
+}  // namespace
+
+namespace {
+
+class WelcomeBackOnTheMapTest : public testsupport::MapSceneTestBase {};
+
+TEST_F(WelcomeBackOnTheMapTest, TheMapOffersTheGiftWhenItStarts) {
+    CompleteLevels(2);
+    KPlayerPrefs::SetWelcomeBackCondition(true);
+    Arrive();
+    EXPECT_TRUE(popups->popupStack.Contains(KSingletonePopupController::PopupType::PopupDeepLinkReward));
+    EXPECT_FALSE(KPlayerPrefs::GetWelcomeBackCondition());
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ void KChapter1Intro::ShowDialogue() {
 
 engine::Routine KChapter1Intro::HandOver() {
     KSceneMap* map = Map();
+    engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
     // Stored before the heroine is placed: her placement asks whether the intro is still due.
     KSceneMap::IntroPlayed(true);
     cameraFollow = false;
