@@ -360,6 +360,7 @@ TEST_F(MapSceneTest, AFreshStoreOnTheWebRoadGetsTheIntroLook) {
     EXPECT_FALSE(map->vaduOnPinInitialized->activeSelf()) << "the owl waits hidden on pin 6";
     EXPECT_EQ(Top(), PopupType::None);
     engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
 }
 
 TEST_F(MapSceneTest, EntryShowsTheNewMapNoticeOnceToOldPlayersAndSavesOnlyUnderTheDebugSwitch) {
