@@ -111,7 +111,8 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     engine::GameObject* firstOwl = map->vaduOnPinInitialized.get();
     ASSERT_NE(firstOwl, nullptr);
     EXPECT_TRUE(firstOwl->activeSelf());
-    EXPECT_EQ(firstOwl->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name, "Vadu_intro_anim");
+    EXPECT_EQ(firstOwl->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name,
+              "Vadu_intro_anim");
     EXPECT_FALSE(Effect(1)->isEmitting());
     ASSERT_TRUE(Shot("intro-render/owl-entrance.png"));
     EXPECT_FALSE(KSceneMap::IntroPlayed());
@@ -130,7 +131,8 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     EXPECT_EQ(boss->activeSelf(), bossShown) << "the boss stands again";
     // The heroine on level 1's pin, one owl on pin 6.
     EXPECT_TRUE(map->playerBox->activeSelf());
-    EXPECT_EQ(map->playerBox->transform().localPosition(), Pin(1)->gameObject().parent()->transform().localPosition());
+    EXPECT_EQ(map->playerBox->transform().localPosition(),
+              Pin(1)->gameObject().parent()->transform().localPosition());
     EXPECT_EQ(OwlsOnTheMap(), 1);
     ASSERT_NE(map->vaduOnPinInitialized.get(), nullptr);
     EXPECT_NE(map->vaduOnPinInitialized.get(), firstOwl);
@@ -146,7 +148,8 @@ TEST_F(Chapter1IntroRenderTest, TheIntroRunsToItsEndAndHandsTheMapOver) {
     ASSERT_TRUE(RunUntil(
         [&] {
             // The dialogue asks for the name on the way; the player keeps the one she has.
-            if (popups->popupStack.Contains(PopupType::PopupEnterName)) popups->ClosePopupByType(PopupType::PopupEnterName);
+            if (popups->popupStack.Contains(PopupType::PopupEnterName))
+                popups->ClosePopupByType(PopupType::PopupEnterName);
             if (KDialogueManager::InDialogue()) KDialogueManager::Instance()->OkButtonClicked();
             return Top() == PopupType::PopupLevelPlay;
         },

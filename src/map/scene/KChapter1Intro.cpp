@@ -42,7 +42,8 @@ constexpr Effect kEffects[4] = {
 GameObject* MakeEffect(GameObject* parent, const Effect& effect, uint32_t seed) {
     GameObject* object = GameObject::Create(effect.name, parent);
     engine::PlaceWithPivot(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, effect.at);
-    GameObject* glow = engine::DefaultControls::CreateImage(object, "Glow", {effect.glow, effect.glow}, effect.colour);
+    GameObject* glow =
+        engine::DefaultControls::CreateImage(object, "Glow", {effect.glow, effect.glow}, effect.colour);
     engine::PlaceWithPivot(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {effect.glow, effect.glow}, {0, 0});
     auto* image = glow->GetComponent<engine::Image>();
     image->SetSprite(engine::Sprite::Disc());
@@ -62,7 +63,9 @@ GameObject* MakeEffect(GameObject* parent, const Effect& effect, uint32_t seed) 
     return object;
 }
 
-KSceneMap* Map() { return KSceneMap::instance.get(); }
+KSceneMap* Map() {
+    return KSceneMap::instance.get();
+}
 
 }  // namespace
 
@@ -127,15 +130,16 @@ void KChapter1Intro::showPins() {
         if (auto* animator = pins->GetComponent<engine::Animator>()) animator->Play("ShowPins", -1, 0);
 }
 
-void KChapter1Intro::overideBackButton(int32_t value) { KSceneMap::overideBackButton(value); }
+void KChapter1Intro::overideBackButton(int32_t value) {
+    KSceneMap::overideBackButton(value);
+}
 
 void KChapter1Intro::stopParticles(int32_t index) {
     if (index < 1 || index > 4) return;
-    if (GameObject* effect = pSystem[static_cast<size_t>(index - 1)].get())
-    {
-        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Stop();
-        if (GameObject* glow = effect->FindChild("Glow")) glow->SetActive(false);
-    }
+    GameObject* effect = pSystem[static_cast<size_t>(index - 1)].get();
+    if (!effect) return;
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Stop();
+    if (GameObject* glow = effect->FindChild("Glow")) glow->SetActive(false);
 }
 
 void KChapter1Intro::ShowDialogue() {
@@ -172,7 +176,8 @@ engine::Routine KChapter1Intro::HandOver() {
 
     // The resting owl ends the intro with its dialogue step: the orientation, the stored flag,
     // the start dialogue, the boss figure back, the back key and the map's input.
-    KotusCharacter* companion = owl ? owl->GetOrAddComponent<KotusCharacter>() : gameObject().GetOrAddComponent<KotusCharacter>();
+    KotusCharacter* companion =
+        owl ? owl->GetOrAddComponent<KotusCharacter>() : gameObject().GetOrAddComponent<KotusCharacter>();
     engine::Routine ownersStep = companion->ShowDialogue();
     co_await std::move(ownersStep);
     // The header and the sidebar come back with the map.
@@ -199,7 +204,8 @@ void KChapter1IntroManager::OnEnable() {
         if (auto* animator = liora ? liora->GetComponent<engine::Animator>() : nullptr)
             lioraAnimator = animator->handle<engine::Animator>();
         if (GameObject* owl = map->vaduOnPinInitialized.get())
-            if (auto* animator = owl->GetComponent<engine::Animator>()) vaduAnimator = animator->handle<engine::Animator>();
+            if (auto* animator = owl->GetComponent<engine::Animator>())
+                vaduAnimator = animator->handle<engine::Animator>();
     }
     if (auto* own = gameObject().GetComponent<engine::Animator>()) own->Play(kTimeline, -1, 0);
 }
@@ -242,5 +248,6 @@ void KCutsceneManager::Awake() {
 
 void KCutsceneManager::HideVizozud() {
     GameObject* boss = vizozud_pin.get();
-    if (auto* figure = boss ? boss->GetComponent<KAnimationClipRandomizer>() : nullptr) figure->ShowHideVizozud();
+    if (auto* figure = boss ? boss->GetComponent<KAnimationClipRandomizer>() : nullptr)
+        figure->ShowHideVizozud();
 }
