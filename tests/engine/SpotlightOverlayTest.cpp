@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "engine/render/Camera.h"
+#include "engine/render/GpuSurfaceRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpotlightOverlay.h"
@@ -14,10 +20,19 @@ const Color32 kWhite{255, 255, 255};
 // White under 0.8 of black.
 const Color32 kDark{51, 51, 51};
 
-// 200 x 100 pixels, white behind an overlay canvas.
-class SpotlightOverlayTest : public testsupport::PresentationTest {
+enum class Offscreen { Gl, Software };
+
+std::unique_ptr<Renderer> MakeRenderer(Offscreen kind) {
+    if (kind == Offscreen::Gl)
+        if (auto gl = GpuSurfaceRenderer::Create(200, 100)) return gl;
+    return std::make_unique<SurfaceRenderer>(200, 100);
+}
+
+// 200 x 100 pixels, white behind an overlay canvas, on both off-screen renderers (the OpenGL one
+// batches its triangles).
+class SpotlightOverlayTest : public testsupport::PresentationTest, public testing::WithParamInterface<Offscreen> {
 protected:
-    SpotlightOverlayTest() : PresentationTest(200, 100, true) {
+    SpotlightOverlayTest() : PresentationTest(MakeRenderer(GetParam())) {
         GameObject* cam = GameObject::Create("Camera");
         cam->transform().SetPosition({0, 0, -10});
         cam->AddComponent<Camera>()->SetBackgroundColor(Color::White());
@@ -36,12 +51,16 @@ protected:
         material->SetFloat(SpotlightOverlay::kTransparency, transparency);
         material->SetFloat(SpotlightOverlay::kFade, fade);
     }
+    void SetUp() override {
+        if (GetParam() == Offscreen::Gl && std::string_view(backend->renderer().kind()) != "offscreen-gl")
+            GTEST_SKIP() << "no OpenGL off the screen here";
+    }
     RectTransform* rect = nullptr;
     SpotlightOverlay* overlay = nullptr;
     MaterialPtr material;
 };
 
-TEST_F(SpotlightOverlayTest, DarkensAllButTheSpotTheMaterialNames) {
+TEST_P(SpotlightOverlayTest, DarkensAllButTheSpotTheMaterialNames) {
     // A hard spot of radius 20 px around (150, 50).
     Set(0.5f, 0, 0.2f, 0.8f, 0);
     Draw();
@@ -61,7 +80,7 @@ TEST_F(SpotlightOverlayTest, DarkensAllButTheSpotTheMaterialNames) {
     EXPECT_TRUE(Near(PixelAt(150, 50), kDark));
 }
 
-TEST_F(SpotlightOverlayTest, TransparencyAndFadeShadeTheSpot) {
+TEST_P(SpotlightOverlayTest, TransparencyAndFadeShadeTheSpot) {
     const struct {
         const char* name;
         float transparency, fade;
@@ -82,7 +101,7 @@ TEST_F(SpotlightOverlayTest, TransparencyAndFadeShadeTheSpot) {
     }
 }
 
-TEST_F(SpotlightOverlayTest, KeepsToItsRectangle) {
+TEST_P(SpotlightOverlayTest, KeepsToItsRectangle) {
     // The left half only; a spot off its right edge leaves the right half untouched.
     rect->SetAnchors({0, 0}, {0.5f, 1});
     Set(1.5f, 0, 0.1f, 0.8f, 0);
@@ -91,5 +110,10 @@ TEST_F(SpotlightOverlayTest, KeepsToItsRectangle) {
     EXPECT_TRUE(Near(PixelAt(150, 50), kWhite));
     EXPECT_FLOAT_EQ(overlay->DarknessAt({0, 0}), 0.8f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SpotlightOverlayTest, testing::Values(Offscreen::Gl, Offscreen::Software),
+                         [](const testing::TestParamInfo<Offscreen>& info) {
+                             return std::string(info.param == Offscreen::Gl ? "Gl" : "Software");
+                         });
 
 }  // namespace

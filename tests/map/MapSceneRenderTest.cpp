@@ -128,9 +128,16 @@ TEST_F(MapSceneRenderTest, TheMapsDecorationsMoveByThemselves) {
     EXPECT_GT(motes[0]->transform().localPosition().y, mote + 20);
     EXPECT_NE(glows[0]->group()->alpha(), glow);
     EXPECT_TRUE(flowers[0]->gameObject().GetComponent<engine::Animator>()->enabled());
+    // Measured on the laid-out map: a cloud's shift is its distance from the view's middle over
+    // half the art's width, never the sizes the art had before its first layout.
     map->scrollRect->SetNormalizedPosition({0.6f, 0});
     Frames(2);
     EXPECT_NE(clouds[0]->transform().localPosition().x, cloud.x) << "the clouds drift with the scroll";
+    for (ParalaxMapElements* c : clouds) {
+        const float centre = map->scrollRect->gameObject().transform().position().x;
+        const float fraction = (centre - c->transform().position().x) / (map->backgroundRect->rect().width * 0.5f);
+        EXPECT_NEAR(c->transform().localPosition().x, c->startPosition().x - 100 * c->maxMove * fraction, 1);
+    }
     map->scrollRect->SetNormalizedPosition({0, 0});
     Frames(2);
     ASSERT_TRUE(backend->SaveScreenshot("map-render/decorations-after.png"));

@@ -1,11 +1,12 @@
 #include "map/scene/decorations/FadeAnimation.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 
 void FadeAnimation::OnEnable() {
     if (minAlpha > maxAlpha) minAlpha = maxAlpha;
-    if (random) startOpacity = random_.Value();
+    if (random) startOpacity = engine::Random::FromText(gameObject().Path()).Value();
     auto* g = gameObject().GetOrAddComponent<engine::CanvasGroup>();
     g->SetBlocksRaycasts(false);
     g->SetInteractable(false);

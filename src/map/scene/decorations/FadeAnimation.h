@@ -2,11 +2,11 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Random.h"
 #include "engine/ui/CanvasGroup.h"
 
 // A glowing decoration: its group's opacity sweeps between minAlpha and maxAlpha, one sweep in
-// 0.5 / frequency seconds, paced by the physics step. The group takes no touches.
+// 0.5 / frequency seconds, paced by the physics step. The group takes no touches. A drawn start
+// comes from a generator seeded by the object's path: pieces differ, a visit repeats the last.
 class FadeAnimation : public engine::Component {
 public:
     bool random = false;
@@ -24,5 +24,4 @@ private:
     engine::Handle<engine::CanvasGroup> group_;
     bool down_ = true;
     bool pulsing_ = false;
-    engine::Random random_ = engine::Random::FromText("FadeAnimation");
 };

@@ -1,11 +1,12 @@
 #include "map/scene/decorations/RandomizeAnimationStart.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/anim/Animator.h"
 
 void RandomizeAnimationStart::Start() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
-    if (random) offset = random_.Value();
+    if (random) offset = engine::Random::FromText(gameObject().Path()).Value();
     if (offset <= 0)
         StartAnimation();
     else

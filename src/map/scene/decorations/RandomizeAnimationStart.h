@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Random.h"
 #include "engine/Routine.h"
 
 // Staggers a decoration's animation: the animator is held for `offset` seconds (a draw from 0..1
@@ -17,5 +16,4 @@ public:
 
 private:
     engine::Routine AfterDelay();
-    engine::Random random_ = engine::Random::FromText("RandomizeAnimationStart");
 };
