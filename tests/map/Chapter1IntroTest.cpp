@@ -177,6 +177,19 @@ TEST_F(Chapter1IntroTest, WithoutDialogueTextTheHandedOverMapTakesATapOnAPin) {
     EXPECT_EQ(Top(), PopupType::PopupLevelPlay);
 }
 
+TEST_F(Chapter1IntroTest, LeavingTheMapUnderTheIntroGivesTheBackKeyAndTheRotationBack) {
+    engine::SceneManager::Register("SceneAfterIntro", [](engine::Scene&) {});
+    Arrive();
+    Seconds(2);
+    ASSERT_TRUE(popups->introAnimActive);
+    ASSERT_FALSE(engine::Screen::autorotateToPortrait);
+    engine::SceneManager::LoadScene("SceneAfterIntro");
+    Frames(2);
+    EXPECT_FALSE(popups->introAnimActive);
+    EXPECT_TRUE(engine::Screen::autorotateToPortrait);
+    EXPECT_FALSE(KSceneMap::IntroPlayed()) << "it runs again next time";
+}
+
 TEST_F(Chapter1IntroTest, TheIntroOperationsIgnoreValuesOutOfRangeAndHandOverOnce) {
     Arrive();
     KChapter1Intro* intro = Intro();

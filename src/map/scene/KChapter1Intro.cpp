@@ -125,6 +125,13 @@ void KChapter1Intro::Update() {
         }
 }
 
+void KChapter1Intro::OnDestroy() {
+    if (handingOver_) return;
+    KSceneMap::overideBackButton(0);
+    engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
+    engine::Screen::autorotateToLandscapeLeft = engine::Screen::autorotateToLandscapeRight = true;
+}
+
 void KChapter1Intro::showPins() {
     if (GameObject* pins = MapAddon1.get())
         if (auto* animator = pins->GetComponent<engine::Animator>()) animator->Play("ShowPins", -1, 0);

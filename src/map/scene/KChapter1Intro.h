@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // An intro cut short (the scene left under it) gives the back key and the rotation back.
+    void OnDestroy() override;
 
 private:
     engine::Routine HandOver();
