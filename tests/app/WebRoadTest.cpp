@@ -39,6 +39,7 @@
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
 #include "shell/popups/KPopup.h"
+#include "shell/popups/KPopupPrivacyPolicy.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/KLoadGameWeb.h"
@@ -170,6 +171,32 @@ TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWho
     ASSERT_TRUE(RunUntilReal([] { return TopPopup<KPopupLevelComplete>() != nullptr; }));
     TopPopup<KPopupLevelComplete>()->Continue();
     ASSERT_TRUE(RunToScene(Homescreen::kSceneName));
+}
+
+// A player new to the stand-in accepts the privacy question and meets the chapter-one intro on
+// the map; its end is stored in the web key-value text that goes to the backend.
+TEST_F(WebRoadTest, ANewWebPlayerGetsTheIntroWhoseEndIsSavedWithTheWebStore) {
+    standin::Identity other;
+    other.socialId = "someone-else";
+    ASSERT_TRUE(backend.players().FindOrCreate(other)) << "takes the stored player, so ours is new";
+    engine::SceneManager::LoadScene(KSceneLoadGame::kSceneName);
+    ASSERT_TRUE(RunUntilReal([] { return TopPopup<KPopupPrivacyPolicy>() != nullptr; }, std::chrono::seconds(20)))
+        << "on " << Scene();
+    TopPopup<KPopupPrivacyPolicy>()->okPopupButton->onClick.Invoke();
+    ASSERT_TRUE(RunToScene(KSceneMap::kSceneName)) << "ended on " << Scene();
+    KSceneMap* map = KSceneMap::instance.get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(KPlayer::GetLevelScoresCount(), 0);
+    ASSERT_NE(map->introObject.get(), nullptr) << "the web road does not mark the intro as played";
+    for (int i = 0; i < 11 * 60 && map->introObject.get(); ++i) app->Step(1.0 / 60.0);
+    EXPECT_EQ(map->introObject.get(), nullptr);
+    EXPECT_TRUE(KPlayerPrefs::GetIntroPlayed());
+    const bool saved = RunUntilReal([&] {
+        for (const standin::SeenRequest& seen : backend.Requests())
+            if (seen.endpoint == "SaveWebData" && seen.body.find("IntroPlayed") != std::string::npos) return true;
+        return false;
+    });
+    EXPECT_TRUE(saved) << "the flag reaches the backend's copy of the web store";
 }
 
 // A player who ran out of lives comes back on the web road an hour and five minutes after the

@@ -342,6 +342,9 @@ TEST_F(MapSceneTest, APhoneStartedStoreWithNothingScoredOpensLevelOnesPopupOnThe
     EXPECT_EQ(IntAt(TopParameters(), 0), 1);
     EXPECT_TRUE(map->playerBox->activeSelf());
     EXPECT_FALSE(map->forceOrientationFlag);
+    EXPECT_EQ(map->introObject.get(), nullptr) << "no intro";
+    EXPECT_TRUE(map->HUD->GetComponent<engine::Canvas>()->enabled());
+    EXPECT_FALSE(popups->introAnimActive);
 }
 
 TEST_F(MapSceneTest, AFreshStoreOnTheWebRoadGetsTheIntroLook) {
@@ -357,6 +360,7 @@ TEST_F(MapSceneTest, AFreshStoreOnTheWebRoadGetsTheIntroLook) {
     EXPECT_FALSE(map->vaduOnPinInitialized->activeSelf()) << "the owl waits hidden on pin 6";
     EXPECT_EQ(Top(), PopupType::None);
     engine::Screen::autorotateToPortrait = engine::Screen::autorotateToPortraitUpsideDown = true;
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
 }
 
 TEST_F(MapSceneTest, EntryShowsTheNewMapNoticeOnceToOldPlayersAndSavesOnlyUnderTheDebugSwitch) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,6 +256,13 @@ TEST_F(PlayerAvatarTest, TheBossFigureVariesItsIdleAndCutScenesHideAndShowIt) {
         seen.insert(boss->GetComponent<engine::Animator>()->GetInteger("idleTransition"));
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+    // Each as likely: 4000 draws of the fixed-seed generator land near 1000 apiece.
+    std::map<int, int> counts;
+    for (int i = 0; i < 4000; ++i) {
+        figure->PlayRandomClip();
+        ++counts[boss->GetComponent<engine::Animator>()->GetInteger("idleTransition")];
+    }
+    for (int idle = 0; idle < 4; ++idle) EXPECT_NEAR(counts[idle], 1000, 120) << idle;
     const bool shown = boss->activeSelf();
     figure->ShowHideVizozud();
     EXPECT_NE(boss->activeSelf(), shown);

@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "engine/Engine.h"
+#include "engine/HttpClient.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "support/BackendFixture.h"
+#include "support/MapSceneFixture.h"
 #include "support/PlayerStateFixture.h"
 
 namespace {
@@ -50,6 +56,62 @@ TEST_F(WelcomeBackTest, TheGiftShowsOnceWithItsFourRewards) {
                                    Reward::AsStored(RewardType::InfiniteChakraCharge, 30)}));
     EXPECT_TRUE(std::any_cast<bool>(params[1])) << "granted as it shows";
     EXPECT_EQ(std::any_cast<std::string>(params[2]), "welcome");
+    EXPECT_FALSE(KPlayerPrefs::GetWelcomeBackCondition());
+}
+
+}  // namespace
+
+namespace {
+
+class WelcomeBackSaveTest : public testsupport::BackendTest {
+protected:
+    WelcomeBackSaveTest() {
+        KPopupPlaceholder::Install();
+        popups = engine::GameObject::Create("PopupController")->AddComponent<KSingletonePopupController>();
+    }
+    ~WelcomeBackSaveTest() override {
+        KPopupPlaceholder::Uninstall();
+        KPlayer::SetLevelScores({});
+    }
+    KSingletonePopupController* popups = nullptr;
+};
+
+TEST_F(WelcomeBackSaveTest, TheGrantSendsOneEmptyPlayerDataSave) {
+    KPlayer::SetLevelScores({{1, LevelStats(1000, 3)}, {2, LevelStats(1000, 3)}});
+    KPlayerPrefs::SetWelcomeBackCondition(true);
+    client();
+    backend.ClearRequests();
+    WelcomeBack::CheckWelcomeBack();
+    WelcomeBack::CheckWelcomeBack();
+    ASSERT_TRUE(backend.WaitForRequests(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntilReal([] { return engine::HttpClient::InFlight() == 0; }));
+    Frames(3);
+    const auto requests = backend.Requests();
+    ASSERT_EQ(requests.size(), 1u) << "the second check finds the flag cleared";
+    EXPECT_EQ(requests[0].endpoint, "SaveUserDataMultiKey");
+    // Only the keys every save adds, with an empty log text.
+    std::vector<std::string> keys;
+    std::string point = "?";
+    const auto body = requests[0].Json();
+    for (const auto& entry : body["dataToUpdate"]) {
+        keys.push_back(entry["Key"].get<std::string>());
+        if (entry["Key"] == "Point") point = entry["Value"].get<std::string>();
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"LastSaveTime", "Platform", "Point", "Email", "PlayerName"}));
+    EXPECT_EQ(point, "");
+}
+
+}  // namespace
+
+namespace {
+
+class WelcomeBackOnTheMapTest : public testsupport::MapSceneTestBase {};
+
+TEST_F(WelcomeBackOnTheMapTest, TheMapOffersTheGiftWhenItStarts) {
+    CompleteLevels(2);
+    KPlayerPrefs::SetWelcomeBackCondition(true);
+    Arrive();
+    EXPECT_TRUE(popups->popupStack.Contains(KSingletonePopupController::PopupType::PopupDeepLinkReward));
     EXPECT_FALSE(KPlayerPrefs::GetWelcomeBackCondition());
 }
 

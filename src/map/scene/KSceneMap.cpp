@@ -32,6 +32,7 @@
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/scene/KLoadingMapIndicator.h"
 #include "map/scene/KPlayerAvatar.h"
+#include "map/scene/KChapter1Intro.h"
 #include "map/scene/KotusCharacter.h"
 #include "map/scene/MapArt.h"
 #include "player/KPlayer.h"
@@ -329,7 +330,20 @@ void KSceneMap::StartIntroLook() {
                 vaduOnPinInitialized = owl->handle();
             }
         }
+    if (GameObject* intro = KChapter1Intro::Create(*this)) introObject = intro->handle();
 }
+
+void KSceneMap::EndIntroLook() {
+    if (GameObject* hud = HUD.get()) {
+        if (auto* canvas = hud->GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+        if (auto* animator = hud->GetComponent<engine::Animator>()) animator->Play("showMapHUD");
+    }
+    if (KQuestsSidebar* bar = sideBar.get())
+        if (auto* canvas = bar->gameObject().GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+    SetMapInput(true);
+}
+
+void KSceneMap::SetMapInput(bool on) { SetRaycasterOn(mapCanvas.get(), on); }
 
 engine::Routine KSceneMap::BlockInputWhileLoading() {
     sceneLoadedToken_ = engine::SceneManager::AddSceneLoaded([this](const std::string&) { sceneNotLoaded = false; });
@@ -337,7 +351,8 @@ engine::Routine KSceneMap::BlockInputWhileLoading() {
     do {
         co_await engine::WaitForSeconds(0.5f);
     } while (sceneNotLoaded);
-    SetRaycasterOn(mapCanvas.get(), true);
+    // A running intro keeps the map deaf; its hand-over switches the input on.
+    if (!introObject.get()) SetRaycasterOn(mapCanvas.get(), true);
     engine::SceneManager::RemoveSceneLoaded(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
 }

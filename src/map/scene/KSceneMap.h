@@ -215,6 +215,12 @@ public:
     static bool IsOldPlayer();
     // 0 or 1: the popup manager's back-key block during the intro.
     static void overideBackButton(int32_t value);
+    // The chapter-one intro's object while it runs.
+    engine::Handle<engine::GameObject> introObject;
+    // The header and the sidebar back, and the map's input on: the end of the intro.
+    void EndIntroLook();
+    // Switches the map canvas's input on or off.
+    void SetMapInput(bool on);
 
     // Takes the stored chapter whose completion is still to be shown into chapterCompleted.
     static void ShowNewChaptersFlag();

@@ -14,6 +14,7 @@
 #include "gameplay/KMetaData.h"
 #include "map/hud/LivesRefill.h"
 #include "map/scene/KSceneMap.h"
+#include "map/scene/WelcomeBack.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
@@ -46,8 +47,11 @@ void AddClick(const engine::Handle<engine::Button>& button, std::function<void()
 }  // namespace
 
 void KSceneMap::Start() {
-    // The rest of the start sequence (welcome back, events, the entry popups) joins with the
-    // map's entry checks; the header's buttons are wired at their place in it.
+    // The rest of the start sequence (events, the entry popups) joins with the map's entry
+    // checks; the header's buttons are wired at their place in it.
+    WelcomeBack::CheckWelcomeBack();
+    if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
     if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
 }
