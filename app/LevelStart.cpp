@@ -15,8 +15,11 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
+#include "levelflow/popups/KPopupExitLevel.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
+#include "levelflow/popups/PopupExitLevelCurrency.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
 #include "levelflow/popups/PopupSpecialLevel.h"
 #include "levelflow/popups/PopupSpecialLevelComplete.h"
@@ -165,6 +168,10 @@ void RegisterLevelScenes() {
     PopupSpecialLevelComplete::RegisterTemplate();
     PopupSpecialLevelShare::RegisterTemplate();
     PopupMasterLevelInfo::RegisterTemplate();
+    // A lost level and the questions before leaving one.
+    KPopupLevelFailed::RegisterTemplate();
+    KPopupExitLevel::RegisterTemplate();
+    PopupExitLevelCurrency::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();

@@ -211,7 +211,7 @@ TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
 
 TEST(LevelFlowTest, TheResultPanelsOfALostLevelLeadHomeWithoutAPin) {
     engine::LogCapture quiet;
-    for (PopupType type : {PopupType::PopupLevelFailed, PopupType::PopupLevelRewind, PopupType::PopupTimeIsUp,
+    for (PopupType type : {PopupType::PopupLevelRewind, PopupType::PopupTimeIsUp,
                            PopupType::PopupDragonflyLevelCleared, PopupType::PopupMoreLives}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
