@@ -20,6 +20,7 @@
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupExitLevelCurrency.h"
+#include "ranking/KPopupMarbleChallengeQuit.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
 #include "levelflow/popups/PopupSpecialLevel.h"
 #include "levelflow/popups/PopupSpecialLevelComplete.h"
@@ -172,6 +173,7 @@ void RegisterLevelScenes() {
     KPopupLevelFailed::RegisterTemplate();
     KPopupExitLevel::RegisterTemplate();
     PopupExitLevelCurrency::RegisterTemplate();
+    KPopupMarbleChallengeQuit::RegisterTemplate();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();

@@ -25,6 +25,7 @@
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KPopupMarbleChallengeQuit.h"
 #include "ranking/KReCore.h"
 #include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -47,6 +48,7 @@ protected:
         KPopupLevelFailed::RegisterTemplate();
         KPopupExitLevel::RegisterTemplate();
         PopupExitLevelCurrency::RegisterTemplate();
+        KPopupMarbleChallengeQuit::RegisterTemplate();
         KSceneLoading::ResetForTests();
         KSceneMap::ResetStatics();
         main = engine::GameObject::Create("Main")->AddComponent<KMain>();
@@ -58,7 +60,7 @@ protected:
             [this](const CustomEventSystem::LevelFailedMessage&) { ++failedMessages; });
     }
     ~ExitLevelPopupsTest() override {
-        for (const char* name : {"PopupLevelFailed", "PopupExitLevel", "PopupExitLevelCurrency"})
+        for (const char* name : {"PopupLevelFailed", "PopupExitLevel", "PopupExitLevelCurrency", "PopupMarbleChallengeQuit"})
             engine::Templates::Unregister(name);
         KPopupPlaceholder::Uninstall();
         KArenaData::arenaPlaying = false;
@@ -240,6 +242,36 @@ TEST_F(ExitLevelPopupsTest, TheRankingEventChoosesThePanels) {
     EXPECT_TRUE(exit->jewelObj->activeSelf());
     EXPECT_FALSE(exit->clashObj->activeSelf());
     EXPECT_EQ(exit->jewelCounter->text(), "-4");
+}
+
+TEST_F(ExitLevelPopupsTest, AMarbleChallengeAsksWithItsOwnPopupWhoseQuitLosesTheLevelToTheArena) {
+    StoreArena(true);
+    // With gems the warning comes first and leads to the challenge's question.
+    Collected(1);
+    main->TryExitLevel();
+    Frames(1);
+    ASSERT_NE(Top<PopupExitLevelCurrency>(), nullptr);
+    Press(*Top<PopupExitLevelCurrency>(), "Panel/ButtonQuit");
+    Seconds(1);
+    ASSERT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupMarbleChallengeQuit});
+    auto* ask = Top<KPopupMarbleChallengeQuit>();
+    ASSERT_NE(ask, nullptr);
+    Press(*ask, "Panel/ButtonOk");
+    Seconds(1);
+    EXPECT_TRUE(Stack().empty()) << "OK returns to the level";
+
+    main->shooterCollectableSpawnSystem.reset();
+    main->TryExitLevel();
+    Frames(1);
+    ask = Top<KPopupMarbleChallengeQuit>();
+    ASSERT_NE(ask, nullptr);
+    Press(*ask, "Panel/ButtonQuit");
+    Frames(1);
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLevelFailed});
+    EXPECT_EQ(failedMessages, 1);
+    Seconds(4);
+    EXPECT_EQ(KSceneLoading::sceneToLoad, KArena::GetSceneToLoad("SceneArena"));
+    EXPECT_FALSE(manager->popupStack.Contains(PopupType::PopupLevelPlay));
 }
 
 }  // namespace
