@@ -18,6 +18,8 @@
 #include "levelflow/popups/KPopupExitLevel.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
+#include "levelflow/popups/KPopupLevelRewind.h"
+#include "levelflow/popups/LevelEndBanners.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupExitLevelCurrency.h"
 #include "ranking/KPopupMarbleChallengeQuit.h"
@@ -153,6 +155,9 @@ void RegisterWidgetTemplates() {
 void RegisterLevelScenes() {
     KSceneGame::Register();
     KPopupLevelComplete::RegisterTemplate();
+    KPopupLevelRewind::RegisterTemplate();
+    KPopupTimeIsUp::RegisterTemplate();
+    KPopupDragonflyLevelCleared::RegisterTemplate();
     PopupTutorial::RegisterTemplate();
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();

@@ -12,6 +12,8 @@
 #include "liveops/LiveOps.h"
 #include "shop/offers/RemoteOffer.h"
 
+class SeasonalTicket;
+
 // The registry of the live ops. For now the list of configured game-event definitions, the
 // lookup by type and the start-up's entries; the live ops themselves join it with the live-ops
 // framework.
@@ -79,6 +81,9 @@ public:
     LiveOps<>* GetLiveOpsByKey(const std::string& key) const;
 
     void OnDestroy() override;
+
+    // The season ticket while one runs; none otherwise.
+    std::shared_ptr<SeasonalTicket> seasonalTicket;
 
     // The running remote offers, shared with the remote-offer manager.
     std::vector<std::shared_ptr<RemoteOffer>> offers;

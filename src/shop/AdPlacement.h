@@ -64,3 +64,11 @@ struct ChakraAd {
 struct InterstitialAd {
     static constexpr const char* Name = "InterstitialAd";
 };
+
+// The continue offer's video after a lost level, and the same in the arena.
+struct RewindAd {
+    static constexpr const char* Name = "rewind";
+};
+struct ArenaRewindAd {
+    static constexpr const char* Name = "arenaRewind";
+};

@@ -23,6 +23,8 @@ void AdsManager::Init() {
     RegisterPlacement(GardenPotionsAd::Name);
     RegisterPlacement(ChakraAd::Name);
     RegisterPlacement(InterstitialAd::Name);
+    RegisterPlacement(RewindAd::Name);
+    RegisterPlacement(ArenaRewindAd::Name);
     CreateAdTypes();
 }
 

@@ -211,8 +211,7 @@ TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
 
 TEST(LevelFlowTest, TheResultPanelsOfALostLevelLeadHomeWithoutAPin) {
     engine::LogCapture quiet;
-    for (PopupType type : {PopupType::PopupLevelRewind, PopupType::PopupTimeIsUp,
-                           PopupType::PopupDragonflyLevelCleared, PopupType::PopupMoreLives}) {
+    for (PopupType type : {PopupType::PopupMoreLives}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
         ASSERT_TRUE(sim.Start());

@@ -179,6 +179,12 @@ def effects():
         "lvlSucceed": melody([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 3)], 0.1, "triangle", 0.4),
         "lvlFailed": melody([("G4", 1), ("E4", 1), ("C4", 3)], 0.14, "triangle", 0.4),
         "ohNoEndLevel": tone(330, 0.5, "saw", 0.3, 0.01, 0.3, 160),
+        # The timed level's end banner: a clock's last ticks and a buzzer.
+        "TimeEndLevel": seq(tone(1200, 0.05, "square", 0.25, 0.001, 0.03), silence(0.1),
+                            tone(1200, 0.05, "square", 0.25, 0.001, 0.03), silence(0.1),
+                            tone(220, 0.45, "saw", 0.3, 0.01, 0.25)),
+        # The dragonfly level's banner: a rising flutter.
+        "DragonflyLvlEndPopup": melody([("C5", 1), ("E5", 1), ("A5", 1), ("C6", 3)], 0.08, "sine", 0.35),
         "LevelComplete": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("G5", 3)], 0.1, "square", 0.25),
         # The dragonfly level's marbles sucked into the hole as it ends.
         "DragonflyDragAllBallsToHole": mix(noise(0.8, 0.3, 23, 0.9, 2), tone(500, 0.8, "sine", 0.25, 0.02, 0.3, 120)),

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+// The season ticket: a legacy event whose levels each add progress to a ticket while it runs.
+// For now what the level's popups read: whether it can take progress and which levels hold some.
+class SeasonalTicket {
+public:
+    struct LevelData {
+        int32_t firstLevel = 0;
+        int32_t lastLevel = 0;
+        // Level -> progress the level has added.
+        std::map<int32_t, int32_t> levelProgress;
+    };
+    struct Data {
+        LevelData levelData;
+    };
+
+    bool isStarted = false;
+    bool isActive = false;
+    Data seasonalTicketData;
+
+    // Started and active.
+    bool CanPlayerProgress() const { return isStarted && isActive; }
+    bool HasProgressFor(int32_t level) const {
+        const auto& progress = seasonalTicketData.levelData.levelProgress;
+        auto found = progress.find(level);
+        return found != progress.end() && found->second > 0;
+    }
+};
