@@ -381,6 +381,13 @@ void KAnalyticsController::EvBoosterUse(int32_t booster, int32_t levelPlayed) {
     AFBoosterUsed();
 }
 
+void KAnalyticsController::EvBoosterBuy(int32_t goldAmount, int32_t boosterType) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("type", boosterType).Set("coins", goldAmount + KPlayer::GetPlayerGold(false));
+    Dispatch(&KIAnalytics::EvBoosterBuy, map);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UABoosterBuy);
+}
+
 void KAnalyticsController::BoosterGet(int32_t boosterIndex, int32_t amount, const std::string& where) {
     AnalyticsParameters map = DefaultParms();
     map.Set("booster", boosterIndex)

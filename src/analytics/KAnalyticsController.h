@@ -89,6 +89,8 @@ public:
     // Then the booster-use milestones.
     void EvBoosterUse(int32_t booster, int32_t levelPlayed);
     void BoosterGet(int32_t boosterIndex, int32_t amount, const std::string& where);
+    // A booster pack was bought for `goldAmount`; reported with the gold held before the buy.
+    void EvBoosterBuy(int32_t goldAmount, int32_t boosterType);
     // A paid or free rewind also counts the rewind milestones.
     void EvRewind(const std::string& type, int32_t countInLevel, int32_t coinsUsed);
     void EvRewindFirstUse(const std::string& type);

@@ -1,0 +1,107 @@
+#include "levelflow/popups/KPopupInfoBoosters.h"
+
+#include "engine/Templates.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/KLocalization.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/PLBTutorialPopupClosedMessage.h"
+#include "levelflow/popups/BoosterPopupArt.h"
+#include "levelflow/popups/BoosterPopupTable.h"
+#include "shell/popups/PlainPopupPanel.h"
+#include "shell/popups/PopupText.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kOutState = "BuyMoreBoosters_out";
+
+void Build(GameObject& root) {
+    auto* popup = PlainPopupPanel::MakeRoot<KPopupInfoBoosters>(root);
+    const BoosterPopupArt::Parts parts =
+        BoosterPopupArt::Build(root, 600, 40, KLocalization::Get("ok", true),
+                               PlainPopupPanel::Call(*popup, &KPopupInfoBoosters::CloseMe));
+    popup->boosterNameTitle = parts.title;
+    popup->boosterNameText = parts.titleShadow;
+    popup->infoText = parts.info;
+    popup->boosterImage = parts.picture;
+    popup->okButton = parts.button;
+    popup->closeButton = parts.close;
+    const std::string folder = std::string("Boosters/");
+    popup->booster1Sprite = BoosterPopupArt::Load(folder + "Booster1");
+    popup->booster2Sprite = BoosterPopupArt::Load(folder + "Booster2");
+    popup->booster3Sprite = BoosterPopupArt::Load(folder + "Booster3");
+    popup->preLevelBooster1Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster1");
+    popup->preLevelBooster2Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster2");
+    popup->preLevelBooster3Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster3");
+    popup->animator = PopupText::DefaultAnimator(root, "PopupBoosters");
+    popup->popupBaseAnimator = popup->animator;
+}
+
+}  // namespace
+
+void KPopupInfoBoosters::RegisterTemplate() {
+    engine::Templates::Register(
+        std::string(KSingletonePopupController::PopupTypeName(PopupType::PopupInfoBoosters)), Build);
+}
+
+void KPopupInfoBoosters::Awake() {
+    PopupBase::Awake();
+    engine::AnimationEvents::Register(*this, "AnimationAction",
+                                      std::function<void()>([this] { AnimationAction(); }));
+}
+
+void KPopupInfoBoosters::OnShow(const Parameters& params) {
+    PopupBase::OnShow(params);
+    _boosterName = params.empty() ? std::string() : PopupText::AsText(params[0]);
+    onClose = {};
+    Extensions::TryGetElementAtIndex(params, 1, onClose);
+    if (const BoosterPopupEntry* entry = BoosterPopupTable::Find(_boosterName)) {
+        const std::string title = KLocalization::Get(entry->titleKey);
+        if (auto* text = boosterNameTitle.get()) text->SetText(title);
+        if (auto* text = boosterNameText.get()) text->SetText(title);
+        if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
+        const engine::SpritePtr* sprites[] = {&booster1Sprite,         &booster2Sprite,
+                                              &booster3Sprite,         &preLevelBooster1Sprite,
+                                              &preLevelBooster2Sprite, &preLevelBooster3Sprite};
+        if (auto* image = boosterImage.get()) {
+            image->SetSprite(*sprites[entry->index - 1]);
+            if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>())
+                rt->SetSizeDelta(entry->PictureSize());
+        }
+    }
+    // Both buttons close it the same way, so the tutorial hears of it either way.
+    for (engine::Handle<engine::Button>* button : {&closeButton, &okButton}) {
+        engine::Button* b = button->get();
+        if (!b) continue;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(PlainPopupPanel::Call(*this, &KPopupInfoBoosters::CloseMe));
+    }
+}
+
+void KPopupInfoBoosters::CloseMe() {
+    if (isClosing) return;
+    isClosing = true;
+    PlayClosePopupSound();
+    if (engine::Animator* a = animator.get())
+        a->Play(kOutState, -1, 0);
+    else
+        AnimationAction();
+}
+
+void KPopupInfoBoosters::AnimationAction() {
+    Hide();
+}
+
+void KPopupInfoBoosters::Hide() {
+    ClosePopup();
+}
+
+void KPopupInfoBoosters::ClosePopup() {
+    // The back key and the animation's end may both come; the tutorial hears once.
+    if (closed_) return;
+    closed_ = true;
+    CustomEventSystem::Notifier::Instance().Notify(PLBTutorialPopupClosedMessage(_boosterName));
+    if (auto* manager = KSingletonePopupController::Instance()) manager->ClosePopupByTypeReverse(popupType());
+}
