@@ -19,6 +19,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
+#include "events/legacy/SeasonalTicket.h"
 #include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "liveops/MinesLuckyStreak.h"
@@ -207,6 +208,38 @@ TEST_F(LevelFailedPopupTest, ABossLevelOtherThanTheLastAsksTheMapToStepBackAPart
         KSceneMap::decreaseCurrentMapPart = !c.decrease;
         ASSERT_NE(Open(), nullptr);
         EXPECT_EQ(KSceneMap::decreaseCurrentMapPart, c.decrease);
+        manager->HideAllPopups();
+        Frames(1);
+    }
+}
+
+TEST_F(LevelFailedPopupTest, TheSeasonTicketEntersALostLevelOfItsWindowOutsideTheArena) {
+    auto* service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    service->seasonalTicket = std::make_shared<SeasonalTicket>();
+    SeasonalTicket& ticket = *service->seasonalTicket;
+    ticket.isStarted = ticket.isActive = true;
+    ticket.seasonalTicketData.levelData.firstLevel = 10;
+    ticket.seasonalTicketData.levelData.lastLevel = 20;
+    ticket.seasonalTicketData.levelData.levelProgress = {{11, 2}};
+    struct Case {
+        const char* name;
+        int32_t level;
+        bool arena;
+        bool entered;
+    } cases[] = {{"a window level", kLevel, false, true},
+                 {"won before", 11, false, true},
+                 {"outside the window", 25, false, false},
+                 {"in the arena", 13, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseLevel(c.level, LevelType::DESTROY_ALL);
+        KArenaData::arenaPlaying = c.arena;
+        ASSERT_NE(Open(), nullptr);
+        const auto& progress = ticket.seasonalTicketData.levelData.levelProgress;
+        EXPECT_EQ(progress.count(c.level), c.entered ? 1u : 0u);
+        if (c.entered) {
+            EXPECT_EQ(progress.at(c.level), c.level == 11 ? 2 : 0) << "a loss takes nothing away";
+        }
         manager->HideAllPopups();
         Frames(1);
     }

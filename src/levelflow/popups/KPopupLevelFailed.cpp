@@ -19,6 +19,8 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
+#include "events/legacy/SeasonalTicket.h"
+#include "liveops/LiveOpsService.h"
 #include "liveops/MinesLuckyStreak.h"
 #include "map/quests/KQuests.h"
 #include "map/scene/KSceneMap.h"
@@ -186,6 +188,10 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
         countdown_ = StartCoroutine(Countdown());
     }
     KLevelBalanceSystem::SetLevelFail(level, true);
+    if (!KArenaData::arenaPlaying)
+        if (LiveOpsService* live = LiveOpsService::Instance(); live && live->seasonalTicket &&
+                                                               live->seasonalTicket->CanPlayerProgress())
+            live->seasonalTicket->seasonalTicketData.levelData.LevelPlayed(level, false);
     OnLevelFailed.Invoke(KMetaData::GetCurrentLevelType());
     CustomEventSystem::Notifier::Instance().Notify(
         CustomEventSystem::LevelFailedMessage(tempScore, 0, KMetaData::IsMasterLevel));
