@@ -144,7 +144,8 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
         SetShown(title, false);
         SetShown(halloween, true);
     }
-    if (!KArenaData::arenaPlaying) KQuests::Instance()->CheckIfCompletedQuests(main ? main->stats.get() : nullptr, false);
+    if (KQuests* quests = KArenaData::arenaPlaying ? nullptr : KQuests::Instance())
+        quests->CheckIfCompletedQuests(main ? main->stats.get() : nullptr, false);
     if (auto* audio = KSingletoneAudioController::Instance()) {
         audio->StopSoundLoop("BallRollIn");
         audio->PlaySound("lvlFailed", 1, 1);
