@@ -281,6 +281,45 @@ TEST_F(LevelRewindPopupTest, TheRankingViewShowsTheJewelsAtStake) {
     KPlayer::RankingEvent = nullptr;
 }
 
+TEST_F(LevelRewindPopupTest, PayingFromTheCurrencyViewContinuesWithoutTheRankingView) {
+    UseLevelNumber(30, 40);
+    main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
+    main->shooterCollectableSpawnSystem->CollectCurrency();
+    auto event = std::make_shared<KReCore>();
+    event->Type = KReType::JewelCarnival;
+    event->IsSkinEnabled = true;
+    KPlayer::RankingEvent = event;
+    main->specialArenaItemsInLevel(2);
+    Open();
+    PassGuard();
+    ASSERT_TRUE(Press("ButtonClose"));
+    Frames(1, kFrame);
+    ASSERT_EQ(State(), "CurrencyRewind_in");
+    ASSERT_TRUE(Press("PayButtonCurrencyView"));
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_NE(State(), "CurrencyRewind_out_ToRanked_in") << "a paid continue is not offered again";
+    EXPECT_FALSE(Shown("RankingView"));
+    Leave();
+    EXPECT_TRUE(Continued());
+    EXPECT_EQ(KPlayer::gold, 40 - 9);
+    KPlayer::RankingEvent = nullptr;
+}
+
+TEST_F(LevelRewindPopupTest, TheCountdownWaitsForAPaymentTheBackendHasNotAnswered) {
+    UseLevelNumber(30, 40);
+    Open();
+    Frames(14 * 60, kFrame);
+    ASSERT_EQ(TextOf("TimerTxt"), "1s");
+    // Held long enough for the frames run meanwhile to pass the countdown's end many times.
+    backend.SetHoldTime(1500ms);
+    ASSERT_TRUE(Press("PayPopupButton"));
+    ASSERT_TRUE(RunUntilAnswered());
+    Leave();
+    EXPECT_TRUE(Continued()) << "paid, so continued rather than declined";
+    EXPECT_FALSE(KEndLevel::EndGameBallsEntering());
+    EXPECT_EQ(KPlayer::gold, 31);
+}
+
 TEST_F(LevelRewindPopupTest, TooLittleGoldOpensTheShopOverTheOffer) {
     UseLevelNumber(30, 4);
     Open();
@@ -298,9 +337,13 @@ TEST_F(LevelRewindPopupTest, FailedPaymentsLeaveTheGoldAndTheOffer) {
         const char* name;
         std::function<void()> arrange;
         PopupType shownOver;
+        // The backend's total is installed with its refusal.
+        int32_t goldAfter = 40;
     };
     const Case cases[] = {
         {"Offline", [this] { network->SetOnline(false); }, PopupType::PopupInfo},
+        // The backend holds less gold than the device shows and refuses the spend.
+        {"Refused", [this] { ledger.emplace(backend, 3); }, PopupType::ShopPopup, 3},
         {"GarbledReply",
          [this] { backend.InjectFault(testsupport::GoldLedger::kEndpoint, Fault::Garbled); },
          PopupType::ShopPopup},
@@ -321,7 +364,7 @@ TEST_F(LevelRewindPopupTest, FailedPaymentsLeaveTheGoldAndTheOffer) {
         ASSERT_TRUE(Press("PayPopupButton"));
         ASSERT_TRUE(RunUntilAnswered());
         Frames(2, kFrame);
-        EXPECT_EQ(KPlayer::gold, 40);
+        EXPECT_EQ(KPlayer::gold, c.goldAfter);
         EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupLevelRewind));
         EXPECT_TRUE(popups->IsPopupOpened(c.shownOver));
         EXPECT_TRUE(KEndLevel::IsEndGame()) << "no continue was given";

@@ -228,9 +228,12 @@ void KPopupLevelRewind::OnShow(const Parameters&) {
         SetText(payButtonCurrencyViewText, price);
         SetText(payButtonText, KLocalization::Get("rewind_continue"));
         if (firstLevelsVariant) {
-            // The main button takes the free continue instead of charging.
-            if (auto* b = payPopupButton.get()) b->onClick.RemoveAllListeners();
-            Wire(payPopupButton, &KPopupLevelRewind::FreeRewind);
+            // The pay buttons take the free continue instead of charging nothing through the
+            // backend.
+            for (const auto* button : {&payPopupButton, &payPopupButton2, &payButtonCurrencyView}) {
+                if (auto* b = button->get()) b->onClick.RemoveAllListeners();
+                Wire(*button, &KPopupLevelRewind::FreeRewind);
+            }
             SetText(payButtonText, KLocalization::Get("free"));
             SetActive(buttonGoldAmmount, false);
             SetActive(crossImage, true);
