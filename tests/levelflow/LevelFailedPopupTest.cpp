@@ -20,7 +20,9 @@
 #include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
 #include "events/legacy/SeasonalTicket.h"
+#include "integrations/NotificationController.h"
 #include "liveops/LiveOps.h"
+#include "player/LevelFailData.h"
 #include "liveops/LiveOpsService.h"
 #include "liveops/MinesLuckyStreak.h"
 #include "map/scene/KSceneMap.h"
@@ -130,6 +132,20 @@ TEST_F(LevelFailedPopupTest, ShowingRecordsTheLossOnceWithNoStarsEvenAboveTheFir
     ASSERT_TRUE(played[0].dictionary.Contains("passed"));
     EXPECT_EQ(AnalyticsParameters::TextForm(*played[0].dictionary.Find("passed")), "False");
     EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::PopupOverLevel));
+}
+
+TEST_F(LevelFailedPopupTest, TheNotificationsFailedLevelsRecordCountsTheLossOnceItIsRead) {
+    NotificationController::Instance().levelsFailed.reset();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LevelFailData::Load().GetFailCount(kLevel), 0) << "no record read, none written";
+    manager->HideAllPopups();
+    Frames(1);
+
+    NotificationController::Instance().LoadData();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LevelFailData::Load().GetFailCount(kLevel), 1);
+    EXPECT_EQ(NotificationController::Instance().levelsFailed->GetFailCount(kLevel), 1);
+    NotificationController::Instance().levelsFailed.reset();
 }
 
 TEST_F(LevelFailedPopupTest, NotEnoughPointsNamesItselfInTheTitleAndTheHub) {

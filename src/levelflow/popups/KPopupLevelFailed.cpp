@@ -20,6 +20,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "events/legacy/SeasonalTicket.h"
+#include "integrations/NotificationController.h"
 #include "liveops/LiveOpsService.h"
 #include "liveops/MinesLuckyStreak.h"
 #include "map/quests/KQuests.h"
@@ -144,6 +145,7 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
         SetShown(title, false);
         SetShown(halloween, true);
     }
+    if (auto& failedLevels = NotificationController::Instance().levelsFailed) failedLevels->AddLevelFailed(level);
     if (KQuests* quests = KArenaData::arenaPlaying ? nullptr : KQuests::Instance())
         quests->CheckIfCompletedQuests(main ? main->stats.get() : nullptr, false);
     if (auto* audio = KSingletoneAudioController::Instance()) {
