@@ -15,12 +15,15 @@
 #include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/SpecialMarbleSeeds.h"
+#include "levelflow/popups/KPopupExitLevel.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "levelflow/popups/KPopupBuyBoosters.h"
 #include "levelflow/popups/KPopupInfoBoosters.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/popups/LevelEndBanners.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
+#include "levelflow/popups/PopupExitLevelCurrency.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
 #include "levelflow/popups/PopupSpecialLevel.h"
 #include "levelflow/popups/PopupSpecialLevelComplete.h"
@@ -29,6 +32,7 @@
 #include "map/quests/ItemPreviewerDualGrid.h"
 #include "map/quests/QuestPlacement.h"
 #include "levelflow/tutorials/PopupTutorial.h"
+#include "ranking/KPopupMarbleChallengeQuit.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
 #include "shell/popups/ItemPreviewer.h"
@@ -172,6 +176,11 @@ void RegisterLevelScenes() {
     PopupSpecialLevelComplete::RegisterTemplate();
     PopupSpecialLevelShare::RegisterTemplate();
     PopupMasterLevelInfo::RegisterTemplate();
+    // A lost level and the questions before leaving one.
+    KPopupLevelFailed::RegisterTemplate();
+    KPopupExitLevel::RegisterTemplate();
+    PopupExitLevelCurrency::RegisterTemplate();
+    KPopupMarbleChallengeQuit::RegisterTemplate();
     // The boosters' explanation and purchase, from the level and the level start popup.
     KPopupInfoBoosters::RegisterTemplate();
     KPopupBuyBoosters::RegisterTemplate();

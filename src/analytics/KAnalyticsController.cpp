@@ -309,6 +309,39 @@ void KAnalyticsController::EvLevelPlayed(int32_t lvlNum, bool passed, int32_t is
         UserPropertiesLevelsFail();
 }
 
+void KAnalyticsController::EvArenaLevelPlayed(int32_t lvlNum, int32_t arenaLevelIndex, bool passed,
+                                              int32_t snowFlakes, int32_t wonstars, int32_t isEasier) {
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) return;
+    auto self = handle<KAnalyticsController>();
+    backend->CheckLogAppVersion([self, lvlNum, arenaLevelIndex, passed, snowFlakes, wonstars, isEasier] {
+        KAnalyticsController* hub = self.get();
+        if (!hub) return;
+        AnalyticsParameters map = DefaultParms();
+        map.Set("lvl", lvlNum)
+            .Set("passed", AnalyticsParameters::BoolText(passed))
+            .Set("arenaLevelIndex", std::to_string(arenaLevelIndex))
+            .Set("arenaMode", GetPlayingMode())
+            .Set("snowFlakes", std::to_string(snowFlakes))
+            .Set("wonStars", std::to_string(wonstars))
+            .Set("isEasier", std::to_string(isEasier))
+            .Set("LuckyCharmsHit", KMain::Instance() ? KMain::Instance()->LuckyCharmsHit : 0)
+            .Set("orientation", "PORTRAIT");
+        if (ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll))
+            map.Set("rewindPopupAccidentalClicks", KPopupLevelRewind::accidentalClickCounter);
+        hub->Dispatch(&KIAnalytics::EvArenaLevelPlayed, map);
+    });
+}
+
+void KAnalyticsController::EvNotEnoughPoints(int32_t) { Dispatch(&KIAnalytics::EvNotEnoughPoints, DefaultParms()); }
+
+void KAnalyticsController::EvQuestComplete(const std::string& quest) {
+    AnalyticsParameters map = DefaultParms();
+    map.Set("questnumber", quest);
+    Dispatch(&KIAnalytics::EvQuestComplete, map);
+    GoogleAdsEventController::Trigger(GoogleAdsEvent::UAQuestComplete);
+}
+
 void KAnalyticsController::EvEnterLevel1() {
     Dispatch(&KIAnalytics::EvEnterLevel1, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }

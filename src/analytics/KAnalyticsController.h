@@ -66,6 +66,13 @@ public:
     // 9, 24, 43 and 64 also sends its milestone. Then the level milestones and user properties.
     void EvLevelPlayed(int32_t lvlNum, bool passed, int32_t isEasier, int32_t wonstars, int32_t scored,
                        bool passedForFirstTime, int32_t ornamentCount);
+    // An arena level ended; sent only when the backend allows this version's event logs.
+    void EvArenaLevelPlayed(int32_t lvlNum, int32_t arenaLevelIndex, bool passed, int32_t snowFlakes,
+                            int32_t wonstars, int32_t isEasier);
+    // The level's goal was met below its first star. The level number is not sent.
+    void EvNotEnoughPoints(int32_t lvlNum);
+    // A classic quest of that kind was completed.
+    void EvQuestComplete(const std::string& quest);
     // The first scene after the start-up of a new device.
     void EvFirstSceneEnter();
     // The first story dialogue of the map has ended.

@@ -357,10 +357,12 @@ void KMain::TryExitLevel() {
     if (!popups) return;
     const bool currencyCollected =
         shooterCollectableSpawnSystem && shooterCollectableSpawnSystem->CollectedThisLevel() > 0;
+    // Only the marble challenge, whose run cannot be lost, has a quit popup of its own.
+    const auto arena = KArenaData::arenaPlaying ? KArenaData::GetArenaDataFromDevice() : std::nullopt;
     if (currencyCollected)
-        popups->ShowPopupNow(PopupType::PopupExitLevelCurrency);
-    else if (KArenaData::arenaPlaying)
+        popups->ShowPopupNow(PopupType::PopupExitLevelCurrency, {}, true);
+    else if (arena && arena->IsMarbleChallenge())
         popups->ShowPopupNow(PopupType::PopupMarbleChallengeQuit);
     else
-        popups->ShowPopupNow(PopupType::PopupExitLevel);
+        popups->ShowPopupNow(PopupType::PopupExitLevel, {}, true);
 }

@@ -4,3 +4,8 @@ void NotificationController::CreateAllNotifications() {
     LoadData();
     ++creations;
 }
+
+void NotificationController::LoadData() {
+    levelsFailed = LevelFailData::Load();
+    dataLoaded = true;
+}

@@ -165,8 +165,8 @@ TEST(LevelFlowTest, TheNextLevelThatCannotBePlayedIsNotStartedFromHome) {
 
 TEST(LevelFlowTest, ClosingAPanelThatIsNoResultLeavesTheLevelAsItWas) {
     engine::LogCapture quiet;
-    // The settings, a real popup, and a placeholder.
-    for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters}) {
+    // The settings and the booster purchase, real popups, and the shop, still a placeholder.
+    for (PopupType type : {PopupType::SettingsPopup, PopupType::PopupBuyBoosters, PopupType::ShopPopup}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
         ASSERT_TRUE(sim.Start());
@@ -211,7 +211,7 @@ TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
 
 TEST(LevelFlowTest, TheResultPanelsOfALostLevelLeadHomeWithoutAPin) {
     engine::LogCapture quiet;
-    for (PopupType type : {PopupType::PopupLevelFailed, PopupType::PopupMoreLives}) {
+    for (PopupType type : {PopupType::PopupMoreLives}) {
         SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
         LevelSimulation sim({.level = 1, .seed = 2});
         ASSERT_TRUE(sim.Start());

@@ -154,12 +154,14 @@ TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWho
     ASSERT_TRUE(RunToScene(KSceneGame::kSceneName));
     EXPECT_EQ(KMetaData::CurrentLevel(), 2);
 
-    // A lost level's result panel closes onto the home screen.
+    // A lost level offers it again; closing that offer goes to the home screen.
     for (int i = 0; i < 60; ++i) app->Step(1.0 / 60.0);
     Popups::Instance()->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
     app->Step(1.0 / 60.0);
     ASSERT_NE(TopPopup<KPopup>(), nullptr);
     TopPopup<KPopup>()->Hide();
+    ASSERT_TRUE(RunUntilReal([] { return TopPopup<KPopupLevelPlay>() != nullptr; }));
+    TopPopup<KPopupLevelPlay>()->ClosePopup();
     ASSERT_TRUE(RunToScene(Homescreen::kSceneName));
 
     // Level 2 again, won: its continue goes home too.

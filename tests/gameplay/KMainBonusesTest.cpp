@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
 #include "engine/Templates.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/FireballComboMessage.h"
@@ -13,6 +14,7 @@
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "support/BonusLevelFixture.h"
@@ -307,17 +309,22 @@ TEST_F(KMainBonusesTest, ACurveClearStoppedEarlyStillOpensTheResult) {
 TEST_F(KMainBonusesTest, LeavingTheLevelAsksWithThePopupThatFits) {
     struct Case {
         bool arena;
+        bool challenge;     // the arena's run is a marble challenge
         int32_t collected;  // -1: no shooter currency on this level
         PopupType popup;
     };
     const Case cases[] = {
-        {true, -1, PopupType::PopupMarbleChallengeQuit}, {true, 0, PopupType::PopupMarbleChallengeQuit},
-        {true, 2, PopupType::PopupExitLevelCurrency},    {false, 1, PopupType::PopupExitLevelCurrency},
-        {false, 0, PopupType::PopupExitLevel},           {false, -1, PopupType::PopupExitLevel},
+        {true, true, -1, PopupType::PopupMarbleChallengeQuit}, {true, true, 0, PopupType::PopupMarbleChallengeQuit},
+        {true, true, 2, PopupType::PopupExitLevelCurrency},    {true, false, 0, PopupType::PopupExitLevel},
+        {false, false, 1, PopupType::PopupExitLevelCurrency},  {false, false, 0, PopupType::PopupExitLevel},
+        {false, false, -1, PopupType::PopupExitLevel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.popup));
         KArenaData::arenaPlaying = c.arena;
+        KArenaData arena;
+        arena.canDie = !c.challenge;
+        KPlayerPrefs::SetArenaData(engine::JsonRecord::ToText(arena));
         main->shooterCollectableSpawnSystem.reset();
         if (c.collected >= 0) {
             main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();

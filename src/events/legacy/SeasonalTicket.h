@@ -12,6 +12,21 @@ public:
         int32_t lastLevel = 0;
         // Level -> progress the level has added.
         std::map<int32_t, int32_t> levelProgress;
+
+        // A level of the ticket's window was played: a first win counts 2, a win after a loss
+        // 1, a loss enters the level with 0. Levels outside the window are ignored.
+        void LevelPlayed(int32_t level, bool completed) {
+            if (level < firstLevel || level > lastLevel) return;
+            auto found = levelProgress.find(level);
+            if (completed) {
+                if (found == levelProgress.end())
+                    levelProgress[level] = 2;
+                else if (found->second == 0)
+                    found->second = 1;
+            } else if (found == levelProgress.end()) {
+                levelProgress[level] = 0;
+            }
+        }
     };
     struct Data {
         LevelData levelData;

@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MonoSingleton.h"
+#include "foundation/ISelfInstantiatingMonoSingleton.h"
+#include "foundation/PersistentMonoSingleton.h"
 
-// The classic map quests. For now the kinds that the saved quest records carry and the avatars
-// that generated friends are given; the quest system joins them with the map.
-class KQuests : public MonoSingleton<KQuests> {
+class Quest;
+class LevelStatsForQuest;
+
+// The classic map quests: the kinds the saved quest records carry, the avatars that generated
+// friends are given, the starting list and the progress a played level brings. The cards, the
+// goal generation and the queue join them with the map.
+class KQuests : public PersistentMonoSingleton<KQuests>, public ISelfInstantiatingMonoSingleton {
 public:
     // The avatar pictures (sprite names).
     std::vector<std::string> avatarImages;
@@ -30,4 +35,18 @@ public:
         TRIBES = 12,
     };
     enum class QuestCondition : int32_t { NORMAL = 0, SPECIAL = 1 };
+
+    static const char* QuestTypeName(QuestType type);
+
+    // A new starting list: the training quests while the unlock level is still ahead, then the
+    // default ones.
+    static std::vector<Quest> GetQuestList();
+    static std::vector<Quest>& AddDefaultQuests(std::vector<Quest>& list);
+    // A send-lives quest; with `check` only when the list has none ("quest6").
+    static void AddFacebookQuests(std::vector<Quest>& list, bool check);
+
+    // The progress a played level brings to the active quests. Creates the list once quests are
+    // unlocked. A completed quest raises the map's quests popup on every call while it stays
+    // active, until its card collects it.
+    void CheckIfCompletedQuests(LevelStatsForQuest* stats, bool levelCompleted);
 };
