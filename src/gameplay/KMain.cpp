@@ -48,6 +48,7 @@
 #include "shell/startup/KSceneLoading.h"
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KSwapColor.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/tutorials/TutorialLevels.h"
 #include "player/KPlayer.h"
@@ -192,6 +193,7 @@ void KMain::ResetForTests() {
     ComboBackwardMinSpeed = -275;
     KPopupLevelRewind::Opened = false;
     KPopupLevelRewind::accidentalClickCounter = 0;
+    KPopupLevelFailed::lossRecorded = false;
 }
 
 std::vector<KLevelPath*> KMain::Paths() const {
@@ -214,6 +216,7 @@ void KMain::Start() {
     stats = std::make_shared<LevelStatsForQuest>();
     nearLossSlowDown = std::make_shared<NearLossSlowDown>(RedAlertShadow, TutorialLevels::Instance());
     KPopupLevelRewind::accidentalClickCounter = 0;
+    KPopupLevelFailed::lossRecorded = false;
     specialArenaItemsInLevel(0);
     KDetachableBall::unchainedCntr = 0;
     if (KMetaData::GetCurrentLevelType() == LevelType::DRAGONFLY && KGameSettings::tempDragonflyFix)

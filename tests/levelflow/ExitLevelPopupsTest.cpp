@@ -155,7 +155,7 @@ TEST_F(ExitLevelPopupsTest, TheQuitEndingRecordsTheLossAndGoesHome) {
     Press(*exit, "Panel/ButtonQuit");
     Seconds(1);
     EXPECT_EQ(failedMessages, 1) << "the level failed popup recorded the loss";
-    EXPECT_GE(KLevelBalanceSystem::GetNUmberOfFailsForLevel(kLevel), fails + 1);
+    EXPECT_EQ(KLevelBalanceSystem::GetNUmberOfFailsForLevel(kLevel), fails + 1) << "one quit, one loss";
     EXPECT_EQ(KSceneLoading::sceneToLoad, "HomescreenScene");
     EXPECT_TRUE(Stack().empty()) << "every popup goes with the level";
     EXPECT_FALSE(manager->popupStack.Contains(PopupType::PopupLevelPlay)) << "no retry offer on the way home";

@@ -16,6 +16,7 @@
 #include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "levelflow/popups/KPopupLevelFailed.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArena.h"
@@ -179,29 +180,31 @@ void KPopupExitLevel::OnEndAnimation() {
     if (!quit) return;
     ended_ = true;
     const int32_t level = KMetaData::CurrentLevel();
-    int32_t gems = 0;
-    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
-        FHAnalytics::EvLevelPlayed record(level, pipeline->GetGroupId("", -1), false, tempScore, 0);
-        gems = record.GemsCollected();
-        pipeline->LogEvent(std::move(record));
-        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::GemsCollectedMessage(gems));
-        pipeline->ClearGuid(FHAnalytics::SnowPlowAnalyticsManager::GuidPriority::level);
-    } else {
+    // The level failed popup opened by the quit has recorded this loss already.
+    const bool record = !KPopupLevelFailed::lossRecorded;
+    if (record) {
+        int32_t gems = 0;
+        if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
+            FHAnalytics::EvLevelPlayed played(level, pipeline->GetGroupId("", -1), false, tempScore, 0);
+            gems = played.GemsCollected();
+            pipeline->LogEvent(std::move(played));
+            pipeline->ClearGuid(FHAnalytics::SnowPlowAnalyticsManager::GuidPriority::level);
+        }
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::GemsCollectedMessage(gems));
     }
     auto* hub = KAnalyticsController::Instance();
     auto* popups = KSingletonePopupController::Instance();
     if (KArenaData::arenaPlaying) {
-        if (hub)
+        if (hub && record)
             hub->EvArenaLevelPlayed(KArenaData::arenaLevelNumber, KArenaData::arenaLevelIndex, false, 0, 0,
                                     KMetaData::isLevelEasier);
         if (popups) popups->HideAllPopups();
         KSceneLoading::LoadScene(KArena::GetSceneToLoad(std::string(KGameSettings::sceneArena)));
         return;
     }
-    if (hub) hub->EvLevelPlayed(level, false, KMetaData::isLevelEasier, 0, tempScore, false, -1);
+    if (hub && record) hub->EvLevelPlayed(level, false, KMetaData::isLevelEasier, 0, tempScore, false, -1);
     if (popups) popups->HideAllPopups();
-    KLevelBalanceSystem::SetLevelFail(level, true);
+    if (record) KLevelBalanceSystem::SetLevelFail(level, true);
     KSceneMap::decreaseCurrentMapPart =
         KMetaData::GetCurrentLevelType() == LevelType::VIZOZUD && level != KMetaData::GetNumberOfAllLevels();
     KSceneLoading::LoadScene(kHomeScene);

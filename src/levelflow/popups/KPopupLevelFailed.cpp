@@ -191,6 +191,7 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
         countdown_ = StartCoroutine(Countdown());
     }
     KLevelBalanceSystem::SetLevelFail(level, true);
+    lossRecorded = true;
     if (!KArenaData::arenaPlaying)
         if (LiveOpsService* live = LiveOpsService::Instance(); live && live->seasonalTicket &&
                                                                live->seasonalTicket->CanPlayerProgress())

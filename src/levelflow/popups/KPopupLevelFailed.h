@@ -23,6 +23,9 @@ public:
     static inline bool notEnoughPoints = false;
     // Raised with the current level's type when the popup shows.
     static inline ListenerList<LevelType> OnLevelFailed;
+    // This level's loss has been recorded (analytics, difficulty): leaving afterwards must not
+    // count it again. Cleared when a level starts.
+    static inline bool lossRecorded = false;
 
     static void RegisterTemplate();
 
