@@ -46,7 +46,7 @@ private:
     static engine::Routine MakeTutorial(engine::Handle<PopupTutorial> self);
     static engine::Routine PreventAccidentalTouch(engine::Handle<PopupTutorial> self);
     void ActivatePartsOfTutorial();
-    void Close();
+    void Close() override;
     // The overlay's own pause ends when it closes, unless another overlay still holds it.
     void ReleasePause();
 
