@@ -65,13 +65,7 @@ void Build(GameObject& root) {
     BoosterPopupArt::Picture(parts.button->gameObject(), "GoldIcon",
                              BoosterPopupArt::Load("RewardIcons/gold"), {36, 36}, {-50, 0});
     BuildGoldBar(*popup, *parts.panel);
-    const std::string folder = "Boosters/";
-    popup->booster1Sprite = BoosterPopupArt::Load(folder + "Booster1");
-    popup->booster2Sprite = BoosterPopupArt::Load(folder + "Booster2");
-    popup->booster3Sprite = BoosterPopupArt::Load(folder + "Booster3");
-    popup->preLevelBooster1Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster1");
-    popup->preLevelBooster2Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster2");
-    popup->preLevelBooster3Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster3");
+    BoosterPopupArt::LoadPictures(*popup);
     popup->animator = PopupText::DefaultAnimator(root, "PopupBoosters");
 }
 
@@ -157,14 +151,7 @@ void KPopupBuyBoosters::SetSpriteAndInfoText(const std::string& name) {
     if (auto* text = boosterNameText.get()) text->SetText(title);
     if (auto* text = boosterNameShadow.get()) text->SetText(title);
     if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-    const engine::SpritePtr* sprites[] = {&booster1Sprite,         &booster2Sprite,
-                                          &booster3Sprite,         &preLevelBooster1Sprite,
-                                          &preLevelBooster2Sprite, &preLevelBooster3Sprite};
-    if (auto* image = boosterImage.get()) {
-        image->SetSprite(*sprites[entry->index - 1]);
-        if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>())
-            rt->SetSizeDelta(entry->PictureSize());
-    }
+    BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
 }
 
 ContextualType KPopupBuyBoosters::ShopContext(const std::string& name) const {

@@ -28,13 +28,7 @@ void Build(GameObject& root) {
     popup->boosterImage = parts.picture;
     popup->okButton = parts.button;
     popup->closeButton = parts.close;
-    const std::string folder = std::string("Boosters/");
-    popup->booster1Sprite = BoosterPopupArt::Load(folder + "Booster1");
-    popup->booster2Sprite = BoosterPopupArt::Load(folder + "Booster2");
-    popup->booster3Sprite = BoosterPopupArt::Load(folder + "Booster3");
-    popup->preLevelBooster1Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster1");
-    popup->preLevelBooster2Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster2");
-    popup->preLevelBooster3Sprite = BoosterPopupArt::Load(folder + "PreLevelBooster3");
+    BoosterPopupArt::LoadPictures(*popup);
     popup->animator = PopupText::DefaultAnimator(root, "PopupBoosters");
     popup->popupBaseAnimator = popup->animator;
 }
@@ -62,14 +56,7 @@ void KPopupInfoBoosters::OnShow(const Parameters& params) {
         if (auto* text = boosterNameTitle.get()) text->SetText(title);
         if (auto* text = boosterNameText.get()) text->SetText(title);
         if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-        const engine::SpritePtr* sprites[] = {&booster1Sprite,         &booster2Sprite,
-                                              &booster3Sprite,         &preLevelBooster1Sprite,
-                                              &preLevelBooster2Sprite, &preLevelBooster3Sprite};
-        if (auto* image = boosterImage.get()) {
-            image->SetSprite(*sprites[entry->index - 1]);
-            if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>())
-                rt->SetSizeDelta(entry->PictureSize());
-        }
+        BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
     }
     // Both buttons close it the same way, so the tutorial hears of it either way.
     for (engine::Handle<engine::Button>* button : {&closeButton, &okButton}) {
