@@ -1,12 +1,12 @@
 #include "levelflow/popups/KPopupInfoBoosters.h"
 
 #include "engine/Templates.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PLBTutorialPopupClosedMessage.h"
 #include "levelflow/popups/BoosterPopupArt.h"
+#include "levelflow/popups/BoosterPopupClosing.h"
 #include "levelflow/popups/BoosterPopupTable.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
@@ -14,8 +14,6 @@
 using engine::GameObject;
 
 namespace {
-
-constexpr const char* kOutState = "BuyMoreBoosters_out";
 
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupInfoBoosters>(root);
@@ -42,8 +40,7 @@ void KPopupInfoBoosters::RegisterTemplate() {
 
 void KPopupInfoBoosters::Awake() {
     PopupBase::Awake();
-    engine::AnimationEvents::Register(*this, "AnimationAction",
-                                      std::function<void()>([this] { AnimationAction(); }));
+    BoosterPopupClosing::ListenForTheEnd(*this);
 }
 
 void KPopupInfoBoosters::OnShow(const Parameters& params) {
@@ -71,10 +68,7 @@ void KPopupInfoBoosters::CloseMe() {
     if (isClosing) return;
     isClosing = true;
     PlayClosePopupSound();
-    if (engine::Animator* a = animator.get())
-        a->Play(kOutState, -1, 0);
-    else
-        AnimationAction();
+    BoosterPopupClosing::PlayOut(*this);
 }
 
 void KPopupInfoBoosters::AnimationAction() {
@@ -90,5 +84,5 @@ void KPopupInfoBoosters::ClosePopup() {
     if (closed_) return;
     closed_ = true;
     CustomEventSystem::Notifier::Instance().Notify(PLBTutorialPopupClosedMessage(_boosterName));
-    if (auto* manager = KSingletonePopupController::Instance()) manager->ClosePopupByTypeReverse(popupType());
+    BoosterPopupClosing::Close(popupType());
 }
