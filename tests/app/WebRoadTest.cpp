@@ -47,6 +47,7 @@
 #include "shell/startup/KSceneLoading.h"
 #include "shell/startup/KScenePlay.h"
 #include "social/network/KSingletoneFacebook.h"
+#include "WebRoadFixture.h"
 #include "support/BackendFixture.h"
 #include "support/ManualTimeProvider.h"
 #include "support/ScopedAssetsFolder.h"
@@ -58,50 +59,8 @@ using PopupType = Popups::PopupType;
 
 namespace {
 
-void ResetStartUp() {
-    testsupport::ResetStartUpStatics();
-    KSceneMap::ResetStatics();
-    KMetaData::ResetForTests();
-    KChapters::Clear();
-    Homescreen::ResetForTests();
-}
-
-class WebRoadTest : public testsupport::BackendTest {
+class WebRoadTest : public testsupport::WebRoadScenesTest {
 protected:
-    WebRoadTest() {
-        ResetStartUp();
-        app->SetBackend(std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
-        driver = std::make_unique<engine::UIDriver>(*app);
-        EXPECT_EQ(standin::SeedPlayersFromFile(backend.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
-                  std::nullopt);
-        // What `marble --platform web` installs: the local player signed in to the social network.
-        platform::InstallSocialNetwork(std::make_unique<platform::DesktopSocialNetwork>("desktop-road"));
-        KSceneGame::DefineSortingLayers();
-        RegisterLevelScenes();
-        KSceneLoadGame::Register();
-        KScenePlay::Register();
-        KSceneMap::Register();
-        EnsurePopupManager();
-    }
-    ~WebRoadTest() override {
-        driver.reset();
-        platform::InstallSocialNetwork(nullptr);
-        ResetStartUp();
-        app->Shutdown();
-    }
-
-    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
-    static PopupType Top() {
-        auto* popups = Popups::Instance();
-        auto top = popups ? popups->popupStack.Top() : nullptr;
-        return top ? top->type : PopupType::None;
-    }
-    template <class Popup>
-    static Popup* TopPopup() {
-        auto* popups = Popups::Instance();
-        auto top = popups ? popups->popupStack.Top() : nullptr;
-        return top && top->popupObject ? top->popupObject->GetComponent<Popup>() : nullptr;
-    }
     bool RunToScene(const std::string& scene) {
         return RunUntilReal([&] { return Scene() == scene; }, std::chrono::seconds(20));
     }
@@ -111,9 +70,6 @@ protected:
         auto it = map->buttonsMap.find(level);
         return it == map->buttonsMap.end() || !it->second ? "" : it->second->gameObject().Path();
     }
-
-    testsupport::ScopedPlatform web{PlatformInfo::Platform::Web};
-    std::unique_ptr<engine::UIDriver> driver;
 };
 
 TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWhoseWaysOutGoHome) {
