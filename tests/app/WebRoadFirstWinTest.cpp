@@ -37,6 +37,7 @@
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shell/startup/KScenePlay.h"
+#include "MarbleCommand.h"
 #include "WebRoadFixture.h"
 #include "support/BackendFixture.h"
 #include "support/ScopedAssetsFolder.h"
@@ -178,15 +179,11 @@ TEST(WebRoadFirstWinCommandTest, TheSeededWebRoadSeedsTheLevelItOpens) {
     testsupport::TempDir data;
     const std::string input = data.str() + "/taps.txt";
     std::ofstream(input) << "150 down 268 340\n151 up 268 340\n210 down 365 760\n211 up 365 760\n";
-    const std::string command = std::string(MARBLE_EXECUTABLE) + " --platform web --backend " + server.BaseUrl() +
-                                " --headless --data " + data.str() +
-                                "/run --seed 1 --frame-dt 0.0333333333333333333 --frames 300 --input " + input + " 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string output = testsupport::Marble("--platform web --backend " + server.BaseUrl() +
+                                                   " --headless --data " + data.str() +
+                                                   "/run --seed 1 --frame-dt 0.0333333333333333333 --frames 300 --input " +
+                                                   input)
+                                   .output;
     EXPECT_NE(output.find("Level scene seeded with 1 at frame "), std::string::npos) << output;
     EXPECT_NE(output.find("scene SceneGame, 300 frames"), std::string::npos) << output;
 }

@@ -47,6 +47,7 @@
 #include "shell/startup/KSceneLoading.h"
 #include "shell/startup/KScenePlay.h"
 #include "social/network/KSingletoneFacebook.h"
+#include "MarbleCommand.h"
 #include "WebRoadFixture.h"
 #include "support/BackendFixture.h"
 #include "support/ManualTimeProvider.h"
@@ -182,16 +183,6 @@ TEST_F(WebRoadTest, APlayerOutOfLivesFindsTheLivesThatCameDueOnTheMap) {
 }
 
 // The executable, as the README runs it: the stand-in on a stored player, a fresh data folder.
-std::string Marble(const std::string& arguments) {
-    std::string output;
-    FILE* pipe = popen((std::string(MARBLE_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
 class WebRoadCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -205,15 +196,19 @@ protected:
 
 TEST_F(WebRoadCommandTest, TheWebPlatformEndsOnTheMapWhileTheOtherRoadsStayAsTheyWere) {
     const std::string shot = data.str() + "/map.png";
-    const std::string web = Marble("--platform web --backend " + server.BaseUrl() + " --headless --data " +
-                                   data.str() + "/web --frames 300 --screenshot " + shot);
+    const std::string web = testsupport::Marble("--platform web --backend " + server.BaseUrl() +
+                                                " --headless --data " + data.str() + "/web --frames 300 --screenshot " +
+                                                shot)
+                                .output;
     EXPECT_NE(web.find("scene SceneMap, 300 frames"), std::string::npos) << web;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
-    const std::string level = Marble("--level 2 --headless --frames 3 --data " + data.str() + "/level");
+    const std::string level =
+        testsupport::Marble("--level 2 --headless --frames 3 --data " + data.str() + "/level").output;
     EXPECT_NE(level.find("scene SceneGame"), std::string::npos) << level;
-    const std::string phone = Marble("--headless --frames 600 --data " + data.str() + "/phone --input " +
-                                     testsupport::FixturePath("accept-privacy.txt"));
+    const std::string phone = testsupport::Marble("--headless --frames 600 --data " + data.str() + "/phone --input " +
+                                                  testsupport::FixturePath("accept-privacy.txt"))
+                                  .output;
     EXPECT_NE(phone.find("scene ScenePlay, 600 frames"), std::string::npos) << phone;
 }
 
