@@ -29,9 +29,10 @@ void LevelCompleteTest::WriteLevelTables(bool hard) {
         std::ofstream table(TablePath(chapter));
         table << "[";
         for (int i = 0; i < 80; ++i)
-            table << (i ? "," : "")
-                  << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":)"
-                  << (hard ? "true" : "false") << "}";
+            table
+                << (i ? "," : "")
+                << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":)"
+                << (hard ? "true" : "false") << "}";
         table << "]";
     }
     KMetaData::ResetForTests();
@@ -46,10 +47,11 @@ LevelCompleteTest::LevelCompleteTest() : PlayerStateTest(80) {
                   assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
     fs::create_directories(assets / "Audio/FX/Sounds");
     for (const char* name : {"collectStar1.wav", "collectStar2.wav", "collectStar3.wav", "LevelComplete.wav"})
-        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name, assets / "Audio/FX/Sounds" / name,
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name,
+                      assets / "Audio/FX/Sounds" / name, fs::copy_options::overwrite_existing);
     audio = &engine::Audio::InstallRecorder();
-    KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}, {"continue", "Continue"}, {"retry", "Retry"}});
+    KLocalization::SetTexts(
+        "EN", {{"pop_level_play_level", "Level"}, {"continue", "Continue"}, {"retry", "Retry"}});
     KSceneMap::ResetStatics();
     KChapters::ResetChapters();
     KHUD::ResetForTests();

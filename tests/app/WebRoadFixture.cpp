@@ -34,7 +34,8 @@ void WebRoadScenesTest::ResetAll() {
 
 WebRoadScenesTest::WebRoadScenesTest() {
     ResetAll();
-    app->SetBackend(std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
+    app->SetBackend(
+        std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
     driver = std::make_unique<engine::UIDriver>(*app);
     EXPECT_EQ(standin::SeedPlayersFromFile(backend.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
               std::nullopt);
@@ -54,7 +55,9 @@ WebRoadScenesTest::~WebRoadScenesTest() {
     app->Shutdown();
 }
 
-std::string WebRoadScenesTest::Scene() { return engine::SceneManager::ActiveSceneName(); }
+std::string WebRoadScenesTest::Scene() {
+    return engine::SceneManager::ActiveSceneName();
+}
 
 KSingletonePopupController::PopupStackElement* WebRoadScenesTest::TopEntry() {
     auto* popups = Popups::Instance();

@@ -24,7 +24,9 @@ LevelLossTest::LevelLossTest() {
     KPlayer::lives = 3;
     UseLevel(kLevel, LevelType::DESTROY_ALL);
     failed = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelFailedMessage>(
-        [this](const CustomEventSystem::LevelFailedMessage& m) { failedMessages.push_back({m.score, m.stars}); });
+        [this](const CustomEventSystem::LevelFailedMessage& m) {
+            failedMessages.push_back({m.score, m.stars});
+        });
 }
 
 LevelLossTest::~LevelLossTest() {

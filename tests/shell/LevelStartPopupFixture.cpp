@@ -47,7 +47,9 @@ LevelStartPopupTest::~LevelStartPopupTest() {
     KMetaData::ResetForTests();
 }
 
-void LevelStartPopupTest::UseLevels() { KMetaData::SetAllLevelsData(&levels); }
+void LevelStartPopupTest::UseLevels() {
+    KMetaData::SetAllLevelsData(&levels);
+}
 
 void LevelStartPopupTest::EnterScene(const std::string& name) {
     engine::SceneManager::LoadScene(name);

@@ -34,9 +34,9 @@ public:
     void Put(const std::string& name, const engine::Bytes& bundle) {
         LoopbackFileServer::Put(name, std::string(bundle.begin(), bundle.end()));
     }
-    // The bundle names asked for, in order.
-    using LoopbackFileServer::Requested;
+    // The bundle names asked for, in order; clearing forgets them.
     using LoopbackFileServer::ClearRequested;
+    using LoopbackFileServer::Requested;
 };
 
 }  // namespace testsupport

@@ -22,9 +22,9 @@ public:
         LoopbackFileServer::Put("assetsBundles/Levels/level" + std::to_string(level) + ".json",
                                 std::move(text));
     }
-    // The paths asked for, in order.
-    using LoopbackFileServer::Requested;
+    // The paths asked for, in order; clearing forgets them.
     using LoopbackFileServer::ClearRequested;
+    using LoopbackFileServer::Requested;
 };
 
 }  // namespace testsupport

@@ -23,7 +23,9 @@ LoopbackFileServer::LoopbackFileServer(std::string_view root, std::string conten
     KAssetLoader::bundlesFolderUrl = http_.Url(bundlesFolder);
 }
 
-LoopbackFileServer::~LoopbackFileServer() { KAssetLoader::bundlesFolderUrl = savedUrl_; }
+LoopbackFileServer::~LoopbackFileServer() {
+    KAssetLoader::bundlesFolderUrl = savedUrl_;
+}
 
 void LoopbackFileServer::Put(const std::string& path, std::string content) {
     std::lock_guard lock(mutex_);
