@@ -144,12 +144,9 @@ void KPopupBuyBoosters::OnShow(const Parameters& params) {
 
 void KPopupBuyBoosters::SetSpriteAndInfoText(const std::string& name) {
     const BoosterPopupEntry* entry = BoosterPopupTable::Find(name);
-    if (!entry) return;
-    const std::string title = KLocalization::Get(entry->titleKey);
-    if (auto* text = boosterNameText.get()) text->SetText(title);
-    if (auto* text = boosterNameShadow.get()) text->SetText(title);
-    if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-    BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
+    if (entry)
+        BoosterPopupArt::ShowEntry(*this, *entry, boosterNameText.get(), boosterNameShadow.get(),
+                                   infoText.get());
 }
 
 ContextualType KPopupBuyBoosters::ShopContext(const std::string& name) const {

@@ -48,13 +48,9 @@ void KPopupInfoBoosters::OnShow(const Parameters& params) {
     _boosterName = params.empty() ? std::string() : PopupText::AsText(params[0]);
     onClose = {};
     Extensions::TryGetElementAtIndex(params, 1, onClose);
-    if (const BoosterPopupEntry* entry = BoosterPopupTable::Find(_boosterName)) {
-        const std::string title = KLocalization::Get(entry->titleKey);
-        if (auto* text = boosterNameTitle.get()) text->SetText(title);
-        if (auto* text = boosterNameText.get()) text->SetText(title);
-        if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-        BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
-    }
+    if (const BoosterPopupEntry* entry = BoosterPopupTable::Find(_boosterName))
+        BoosterPopupArt::ShowEntry(*this, *entry, boosterNameTitle.get(), boosterNameText.get(),
+                                   infoText.get());
     // Both buttons close it the same way, so the tutorial hears of it either way.
     for (engine::Handle<engine::Button>* button : {&closeButton, &okButton}) {
         engine::Button* b = button->get();
