@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LiveOpsEndpoints.h"
+#include "MarbleCommand.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
 
@@ -35,18 +32,12 @@ TEST(AlchemistRoad, TheScriptedRunReachesTheEventSceneFromItsIcon) {
     testsupport::TempDir data;
     std::filesystem::copy(kept / "data", data.path(), std::filesystem::copy_options::recursive);
     const std::string screenshot = (data.path() / "alchemist.png").string();
-    const std::string command = std::string(MARBLE_EXECUTABLE) + " --headless --backend " + backend.BaseUrl() +
-                                " --data " + data.str() + " --input " + (kept / "to-scene.txt").string() +
-                                " --frames 1200 --screenshot " + screenshot + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
+    const testsupport::MarbleOutcome run =
+        testsupport::Marble("--headless --backend " + backend.BaseUrl() + " --data " + data.str() + " --input " +
+                            (kept / "to-scene.txt").string() + " --frames 1200 --screenshot " + screenshot);
     backend.Stop();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("scene SceneAlchemist, 1200 frames"), std::string::npos) << output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene SceneAlchemist, 1200 frames"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "MarbleCommand.h"
 #include "Options.h"
 #include "SimCommand.h"
 #include "engine/KeyValueStore.h"
@@ -31,23 +32,8 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// `environment`: "NAME=value " assignments put before the command.
-Outcome Marble(const std::string& arguments, const std::string& environment = "") {
-    Outcome run;
-    const std::string command = environment + MARBLE_EXECUTABLE + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using Outcome = testsupport::MarbleOutcome;
+using testsupport::Marble;
 
 class CommandLineTest : public ::testing::Test {
 protected:

@@ -25,76 +25,18 @@
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
 #include "shell/startup/KSceneLoading.h"
-#include "support/PlayerStateFixture.h"
+#include "LevelCompleteFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr int32_t kLevel = testsupport::LevelCompleteTest::kLevel;
 
-// Past the garden, in the middle of its chapter.
-constexpr int32_t kLevel = 72;
-constexpr int32_t kLevelCount = 80;
-
-fs::path TablePath(int chapter) {
-    return fs::path(engine::Paths::AssetsFolder()) / "Resources/Game/LevelsDataJSON" /
-           ("levelsData" + std::to_string(chapter) + ".json");
-}
-
-// Every level with the thresholds 1000, 2000 and 3000.
-void WriteLevelTables(bool hard) {
-    fs::create_directories(TablePath(1).parent_path());
-    for (int chapter = 1; chapter <= 8; ++chapter) {
-        std::ofstream table(TablePath(chapter));
-        table << "[";
-        for (int i = 0; i < 80; ++i)
-            table << (i ? "," : "")
-                  << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":)"
-                  << (hard ? "true" : "false") << "}";
-        table << "]";
-    }
-    KMetaData::ResetForTests();
-    KMetaData::CurrentLevel(kLevel);
-}
-
-class LevelCompleteOutcomeTest : public testsupport::PlayerStateTest {
+class LevelCompleteOutcomeTest : public testsupport::LevelCompleteTest {
 protected:
-    LevelCompleteOutcomeTest() : PlayerStateTest(kLevelCount) {
-        WriteLevelTables(false);
-        const fs::path assets = fs::path(engine::Paths::AssetsFolder());
-        fs::create_directories(assets / "Animations");
-        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations/PopupLevelComplete.json",
-                      assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
-        fs::create_directories(assets / "Audio/FX/Sounds");
-        for (const char* name : {"collectStar1.wav", "collectStar2.wav", "collectStar3.wav", "LevelComplete.wav"})
-            fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name, assets / "Audio/FX/Sounds" / name,
-                          fs::copy_options::overwrite_existing);
-        audio = &engine::Audio::InstallRecorder();
-        KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}, {"continue", "Continue"}, {"retry", "Retry"}});
-        KSceneMap::ResetStatics();
-        KChapters::ResetChapters();
-        KHUD::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KPopupLevelComplete::startLevel = nullptr;
-        KPopupLevelComplete::RegisterTemplate();
-    }
+    LevelCompleteOutcomeTest() { KPopupLevelComplete::startLevel = nullptr; }
     ~LevelCompleteOutcomeTest() override {
-        engine::Templates::Unregister("PopupLevelComplete");
-        engine::Templates::Unregister("GroundBalls");
         KPopupLevelComplete::startLevel = savedStartLevel;
-        KArenaData::arenaPlaying = false;
         KMain::isGamePaused.Set(KMain::PauseReason::PopupOverLevel, false);
-        KSceneLoading::ResetForTests();
-        KHUD::ResetForTests();
-        KSceneMap::ResetStatics();
-        KChapters::ResetChapters();
-        KMetaData::ResetForTests();
-        KLocalization::ResetForTests();
-        engine::Audio::Close();
-    }
-
-    KPopupLevelComplete* Make() {
-        engine::GameObject* object = engine::Templates::Instantiate("PopupLevelComplete");
-        return object ? object->GetComponent<KPopupLevelComplete>() : nullptr;
     }
 
     // The level scene's controller, whose score OnShow reads.
@@ -104,14 +46,8 @@ protected:
         main->scoreInCurrentLevel = score;
     }
 
-    static bool Shown(KPopupLevelComplete& popup, const char* path) {
-        engine::GameObject* object = popup.gameObject().FindChild(path);
-        return object && object->activeSelf();
-    }
-
     int32_t ChapterStars() { return KChapters::Chapters().at(KChapters::GetChapterNumber(kLevel)).starsCollected; }
 
-    engine::AudioRecorder* audio = nullptr;
     KMain* main = nullptr;
     const std::function<void(int32_t)> savedStartLevel = KPopupLevelComplete::startLevel;
 };

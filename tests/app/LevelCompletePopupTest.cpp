@@ -41,79 +41,26 @@
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
-#include "support/PlayerStateFixture.h"
+#include "LevelCompleteFixture.h"
 #include "support/AnalyticsFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace ces = CustomEventSystem;
 
 // Past the garden, where stars count towards the potion gift.
-constexpr int32_t kLevel = 72;
+constexpr int32_t kLevel = testsupport::LevelCompleteTest::kLevel;
 
-// Every level with the thresholds 1000, 2000 and 3000.
-void WriteLevelTables() {
-    const fs::path assets = engine::Paths::AssetsFolder();
-    fs::create_directories(assets / "Resources/Game/LevelsDataJSON");
-    for (int chapter = 1; chapter <= 8; ++chapter) {
-        std::ofstream table(assets / "Resources/Game/LevelsDataJSON" / ("levelsData" + std::to_string(chapter) + ".json"));
-        table << "[";
-        for (int i = 0; i < 80; ++i)
-            table << (i ? "," : "")
-                  << R"({"levelName":"L","levelDescription":[""],"levelType":1,"scoreStars":[1000,2000,3000],"hardLevel":false})";
-        table << "]";
-    }
-}
-
-class LevelCompletePopupTest : public testsupport::PlayerStateTest {
+class LevelCompletePopupTest : public testsupport::LevelCompleteTest {
 protected:
-    LevelCompletePopupTest() : PlayerStateTest(80) {
-        WriteLevelTables();
-        const fs::path assets = engine::Paths::AssetsFolder();
-        fs::create_directories(assets / "Animations");
-        fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations/PopupLevelComplete.json",
-                      assets / "Animations/PopupLevelComplete.json", fs::copy_options::overwrite_existing);
-        fs::create_directories(assets / "Audio/FX/Sounds");
-        for (const char* name : {"collectStar1.wav", "collectStar2.wav", "collectStar3.wav", "LevelComplete.wav"})
-            fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Audio/FX/Sounds" / name, assets / "Audio/FX/Sounds" / name,
-                          fs::copy_options::overwrite_existing);
-        audio = &engine::Audio::InstallRecorder();
-        KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}, {"continue", "Continue"}, {"retry", "Retry"}});
-        KMetaData::ResetForTests();
-        KMetaData::CurrentLevel(kLevel);
-        KSceneMap::ResetStatics();
-        KChapters::ResetChapters();
-        KHUD::ResetForTests();
-        KPopupLevelComplete::RegisterTemplate();
-    }
     ~LevelCompletePopupTest() override {
-        engine::Templates::Unregister("PopupLevelComplete");
-        engine::Templates::Unregister("GroundBalls");
         KGameSettings::speciallevels() = savedSpecialLevels;
-        KArenaData::arenaPlaying = false;
         KSingletoneNotifications::levelPassedFirstTime43 = false;
         KSingletoneNotifications::levelPassedFirstTime27 = false;
-        KHUD::ResetForTests();
-        KSceneMap::ResetStatics();
-        KMetaData::ResetForTests();
-        KLocalization::ResetForTests();
-        engine::Audio::Close();
-    }
-
-    KPopupLevelComplete* Make() {
-        engine::GameObject* object = engine::Templates::Instantiate("PopupLevelComplete");
-        return object ? object->GetComponent<KPopupLevelComplete>() : nullptr;
     }
 
     static std::string Label(const engine::Handle<engine::Text>& text) { return text ? text->text() : "?"; }
 
-    static bool Shown(KPopupLevelComplete& popup, const char* path) {
-        engine::GameObject* object = popup.gameObject().FindChild(path);
-        return object && object->activeSelf();
-    }
-
-    engine::AudioRecorder* audio = nullptr;
     const std::vector<int32_t> savedSpecialLevels = KGameSettings::speciallevels();
 };
 
@@ -487,10 +434,8 @@ TEST_F(LevelCompletePopupTest, TheTimelineShowsTheEarnedStarsThenTheButtons) {
 class LevelCompleteRecordsTest : public testsupport::AnalyticsTest {
 protected:
     LevelCompleteRecordsTest() {
-        WriteLevelTables();
+        testsupport::LevelCompleteTest::WriteLevelTables();
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"}});
-        KMetaData::ResetForTests();
-        KMetaData::CurrentLevel(kLevel);
         KSceneMap::ResetStatics();
         KChapters::ResetChapters();
         KPopupLevelComplete::RegisterTemplate();

@@ -37,6 +37,8 @@
 #include "shell/startup/KSceneLoadGame.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shell/startup/KScenePlay.h"
+#include "MarbleCommand.h"
+#include "WebRoadFixture.h"
 #include "support/BackendFixture.h"
 #include "support/ScopedAssetsFolder.h"
 #include "support/ScopedPlatform.h"
@@ -51,18 +53,6 @@ namespace {
 // level scene was built.
 constexpr double kLevelFrame = 1.0 / 30.0;
 constexpr uint64_t kLevelSeed = 1;
-
-void ResetAll() {
-    testsupport::ResetStartUpStatics();
-    ResetLevelState();
-    KSceneMap::ResetStatics();
-    KMetaData::ResetForTests();
-    KChapters::Clear();
-    Homescreen::ResetForTests();
-    KPopupLevelPlay::numberOfLevel = 1;
-    KFlags::playMovingPlayerAnimation = false;
-    KPlayerAvatar::skipOpenPopup = false;
-}
 
 // The script's frames moved to start at `first`.
 std::string ShiftedScript(const std::string& path, int first) {
@@ -80,21 +70,9 @@ std::string ShiftedScript(const std::string& path, int first) {
     return out.str();
 }
 
-class WebRoadFirstWinTest : public testsupport::BackendTest {
+class WebRoadFirstWinTest : public testsupport::WebRoadScenesTest {
 protected:
     WebRoadFirstWinTest() {
-        ResetAll();
-        app->SetBackend(std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
-        driver = std::make_unique<engine::UIDriver>(*app);
-        EXPECT_EQ(standin::SeedPlayersFromFile(backend.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
-                  std::nullopt);
-        platform::InstallSocialNetwork(std::make_unique<platform::DesktopSocialNetwork>("desktop-road"));
-        KSceneGame::DefineSortingLayers();
-        RegisterLevelScenes();
-        KSceneLoadGame::Register();
-        KScenePlay::Register();
-        KSceneMap::Register();
-        EnsurePopupManager();
         // The level is seeded as it is built and the shots start with it, as in the bot's run.
         engine::SceneManager::Register(KSceneGame::kSceneName, [this](engine::Scene& scene) {
             if (!levelBuilt_) {
@@ -108,24 +86,7 @@ protected:
             KSceneGame::BuildScene(scene);
         });
     }
-    ~WebRoadFirstWinTest() override {
-        driver.reset();
-        platform::InstallSocialNetwork(nullptr);
-        ResetAll();
-        app->Shutdown();
-    }
 
-    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
-    static Popups::PopupStackElement* TopEntry() {
-        auto* popups = Popups::Instance();
-        return popups && popups->popupStack.Top() ? popups->popupStack.Top().get() : nullptr;
-    }
-    static PopupType Top() { return TopEntry() ? TopEntry()->type : PopupType::None; }
-    template <class Popup>
-    static Popup* TopPopup() {
-        Popups::PopupStackElement* top = TopEntry();
-        return top && top->popupObject ? top->popupObject->GetComponent<Popup>() : nullptr;
-    }
     // Frames of `dt` with a little wall time each, for the stand-in's answers.
     template <class F>
     bool Run(F done, double dt = 1.0 / 60.0, std::chrono::seconds timeout = std::chrono::seconds(20)) {
@@ -150,8 +111,6 @@ protected:
         return driver->Click(button->gameObject().Path());
     }
 
-    testsupport::ScopedPlatform web{PlatformInfo::Platform::Web};
-    std::unique_ptr<engine::UIDriver> driver;
     bool levelBuilt_ = false;
 };
 
@@ -220,15 +179,11 @@ TEST(WebRoadFirstWinCommandTest, TheSeededWebRoadSeedsTheLevelItOpens) {
     testsupport::TempDir data;
     const std::string input = data.str() + "/taps.txt";
     std::ofstream(input) << "150 down 268 340\n151 up 268 340\n210 down 365 760\n211 up 365 760\n";
-    const std::string command = std::string(MARBLE_EXECUTABLE) + " --platform web --backend " + server.BaseUrl() +
-                                " --headless --data " + data.str() +
-                                "/run --seed 1 --frame-dt 0.0333333333333333333 --frames 300 --input " + input + " 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string output = testsupport::Marble("--platform web --backend " + server.BaseUrl() +
+                                                   " --headless --data " + data.str() +
+                                                   "/run --seed 1 --frame-dt 0.0333333333333333333 --frames 300 --input " +
+                                                   input)
+                                   .output;
     EXPECT_NE(output.find("Level scene seeded with 1 at frame "), std::string::npos) << output;
     EXPECT_NE(output.find("scene SceneGame, 300 frames"), std::string::npos) << output;
 }

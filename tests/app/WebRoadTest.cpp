@@ -47,6 +47,8 @@
 #include "shell/startup/KSceneLoading.h"
 #include "shell/startup/KScenePlay.h"
 #include "social/network/KSingletoneFacebook.h"
+#include "MarbleCommand.h"
+#include "WebRoadFixture.h"
 #include "support/BackendFixture.h"
 #include "support/ManualTimeProvider.h"
 #include "support/ScopedAssetsFolder.h"
@@ -58,50 +60,8 @@ using PopupType = Popups::PopupType;
 
 namespace {
 
-void ResetStartUp() {
-    testsupport::ResetStartUpStatics();
-    KSceneMap::ResetStatics();
-    KMetaData::ResetForTests();
-    KChapters::Clear();
-    Homescreen::ResetForTests();
-}
-
-class WebRoadTest : public testsupport::BackendTest {
+class WebRoadTest : public testsupport::WebRoadScenesTest {
 protected:
-    WebRoadTest() {
-        ResetStartUp();
-        app->SetBackend(std::make_unique<engine::PresentationBackend>(std::make_unique<engine::NullRenderer>(540, 960)));
-        driver = std::make_unique<engine::UIDriver>(*app);
-        EXPECT_EQ(standin::SeedPlayersFromFile(backend.players(), MARBLE_STANDIN_PLAYERS "/web-level-1.json"),
-                  std::nullopt);
-        // What `marble --platform web` installs: the local player signed in to the social network.
-        platform::InstallSocialNetwork(std::make_unique<platform::DesktopSocialNetwork>("desktop-road"));
-        KSceneGame::DefineSortingLayers();
-        RegisterLevelScenes();
-        KSceneLoadGame::Register();
-        KScenePlay::Register();
-        KSceneMap::Register();
-        EnsurePopupManager();
-    }
-    ~WebRoadTest() override {
-        driver.reset();
-        platform::InstallSocialNetwork(nullptr);
-        ResetStartUp();
-        app->Shutdown();
-    }
-
-    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
-    static PopupType Top() {
-        auto* popups = Popups::Instance();
-        auto top = popups ? popups->popupStack.Top() : nullptr;
-        return top ? top->type : PopupType::None;
-    }
-    template <class Popup>
-    static Popup* TopPopup() {
-        auto* popups = Popups::Instance();
-        auto top = popups ? popups->popupStack.Top() : nullptr;
-        return top && top->popupObject ? top->popupObject->GetComponent<Popup>() : nullptr;
-    }
     bool RunToScene(const std::string& scene) {
         return RunUntilReal([&] { return Scene() == scene; }, std::chrono::seconds(20));
     }
@@ -111,9 +71,6 @@ protected:
         auto it = map->buttonsMap.find(level);
         return it == map->buttonsMap.end() || !it->second ? "" : it->second->gameObject().Path();
     }
-
-    testsupport::ScopedPlatform web{PlatformInfo::Platform::Web};
-    std::unique_ptr<engine::UIDriver> driver;
 };
 
 TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWhoseWaysOutGoHome) {
@@ -226,16 +183,6 @@ TEST_F(WebRoadTest, APlayerOutOfLivesFindsTheLivesThatCameDueOnTheMap) {
 }
 
 // The executable, as the README runs it: the stand-in on a stored player, a fresh data folder.
-std::string Marble(const std::string& arguments) {
-    std::string output;
-    FILE* pipe = popen((std::string(MARBLE_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
 class WebRoadCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -249,15 +196,19 @@ protected:
 
 TEST_F(WebRoadCommandTest, TheWebPlatformEndsOnTheMapWhileTheOtherRoadsStayAsTheyWere) {
     const std::string shot = data.str() + "/map.png";
-    const std::string web = Marble("--platform web --backend " + server.BaseUrl() + " --headless --data " +
-                                   data.str() + "/web --frames 300 --screenshot " + shot);
+    const std::string web = testsupport::Marble("--platform web --backend " + server.BaseUrl() +
+                                                " --headless --data " + data.str() + "/web --frames 300 --screenshot " +
+                                                shot)
+                                .output;
     EXPECT_NE(web.find("scene SceneMap, 300 frames"), std::string::npos) << web;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
-    const std::string level = Marble("--level 2 --headless --frames 3 --data " + data.str() + "/level");
+    const std::string level =
+        testsupport::Marble("--level 2 --headless --frames 3 --data " + data.str() + "/level").output;
     EXPECT_NE(level.find("scene SceneGame"), std::string::npos) << level;
-    const std::string phone = Marble("--headless --frames 600 --data " + data.str() + "/phone --input " +
-                                     testsupport::FixturePath("accept-privacy.txt"));
+    const std::string phone = testsupport::Marble("--headless --frames 600 --data " + data.str() + "/phone --input " +
+                                                  testsupport::FixturePath("accept-privacy.txt"))
+                                  .output;
     EXPECT_NE(phone.find("scene ScenePlay, 600 frames"), std::string::npos) << phone;
 }
 

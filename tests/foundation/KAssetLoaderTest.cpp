@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <map>
 #include <string>
 
 #include "engine/Templates.h"
@@ -36,33 +34,15 @@ protected:
                                     [](engine::GameObject& root) { root.AddComponent<StillPopup>(); });
         popups = engine::GameObject::Create("PopupController")->AddComponent<Popups>();
         KLocalization::SetTexts("EN", {{"failed", "Failed"}, {"connection_problem", "No connection."}});
-        http.server().Get(R"(/bundles/(.+))",
-                          [this](const httplib::Request& request, httplib::Response& response) {
-                              ++requests;
-                              auto found = files.find(request.matches[1].str());
-                              if (found == files.end()) {
-                                  response.status = 404;
-                                  return;
-                              }
-                              response.set_content(std::string(found->second.begin(), found->second.end()),
-                                                   "application/octet-stream");
-                          });
-        savedUrl = KAssetLoader::bundlesFolderUrl;
         loader = KAssetLoader::Instance();
     }
     ~KAssetLoaderTest() override {
-        KAssetLoader::bundlesFolderUrl = savedUrl;
         KAssetLoader::ResetForTests();
         app.reset();
         engine::Templates::Unregister("PopupInfo");
         KLocalization::SetTexts("EN", {});
     }
 
-    // The content server, for the tests that reach it.
-    void Serve() {
-        http.Start();
-        KAssetLoader::bundlesFolderUrl = http.Url("/bundles/");
-    }
     void Start(const std::string& bundle, const std::string& asset, Condition condition,
                int32_t spriteIndex = 0) {
         loader->StartCoroutine(loader->Load(bundle, asset, condition, spriteIndex));
@@ -70,10 +50,7 @@ protected:
     bool ConnectionProblemShown() const { return popups->IsPopupOpened(Popups::PopupType::PopupInfo); }
 
     testsupport::TempStore store;
-    testsupport::LoopbackServer http;
-    std::map<std::string, engine::Bytes> files;  // set before a load; read by the server's thread
-    std::atomic<int> requests{0};
-    std::string savedUrl;
+    testsupport::BundleServer content;
     Popups* popups = nullptr;
     KAssetLoader* loader = nullptr;
 };
@@ -114,7 +91,6 @@ TEST_F(KAssetLoaderTest, ABundleReadsBackAndADamagedOneIsRefusedWhole) {
 }
 
 TEST_F(KAssetLoaderTest, ACachedBundleIsAppliedAtOnceWithoutARequest) {
-    Serve();
     KAssetLoader::downloadedAssetBundles["map/3"] =
         *AssetBundle::Parse("map/3", AssetBundle::Write({testsupport::TemplateAsset("MapBkg3")}));
     EXPECT_FALSE(KAssetLoader::ShowLoading("map/3"));
@@ -123,13 +99,12 @@ TEST_F(KAssetLoaderTest, ACachedBundleIsAppliedAtOnceWithoutARequest) {
     ASSERT_NE(loader->mapBckg, nullptr);
     EXPECT_EQ((*loader->mapBckg)["name"], "MapBkg3");
     Frames(3);
-    EXPECT_EQ(requests.load(), 0);
+    EXPECT_TRUE(content.Requested().empty());
 }
 
 TEST_F(KAssetLoaderTest, TwoLoadsOfOneBundleLeaveOneCacheEntryAndBothConditionsMet) {
-    Serve();
-    files["map/3"] =
-        AssetBundle::Write({testsupport::TemplateAsset("MapAddons3"), testsupport::TemplateAsset("MapBkg3")});
+    content.Put("map/3", AssetBundle::Write({testsupport::TemplateAsset("MapAddons3"),
+                                             testsupport::TemplateAsset("MapBkg3")}));
     EXPECT_TRUE(KAssetLoader::ShowLoading("map/3"));
     Start("map/3", "MapAddons3", Condition::MapAddon);
     Start("map/3", "MapBkg3", Condition::MapBckg);
@@ -138,13 +113,12 @@ TEST_F(KAssetLoaderTest, TwoLoadsOfOneBundleLeaveOneCacheEntryAndBothConditionsM
     EXPECT_EQ(KAssetLoader::downloadedAssetBundles.size(), 1u);
     EXPECT_NE(loader->mapAddon, nullptr);
     EXPECT_NE(loader->mapBckg, nullptr);
-    EXPECT_LE(requests.load(), 2);
+    EXPECT_LE(content.Requested().size(), 2u);
     EXPECT_TRUE(loader->failedConditions.empty());
 }
 
 TEST_F(KAssetLoaderTest, TheLevelBackgroundIsTheHalfOfTheChapter) {
-    Serve();
-    files["background/7"] = AssetBundle::Write({testsupport::TwoBackgrounds("bkg7")});
+    content.Put("background/7", AssetBundle::Write({testsupport::TwoBackgrounds("bkg7")}));
     for (int32_t spriteIndex : {0, 1}) {
         SCOPED_TRACE(spriteIndex);
         Start("background/7", "bkg7", Condition::GameBckg, spriteIndex);
@@ -158,7 +132,7 @@ TEST_F(KAssetLoaderTest, TheLevelBackgroundIsTheHalfOfTheChapter) {
                                                                            static_cast<int>(rect.y) + 10);
         EXPECT_EQ(seen.r, spriteIndex == 0 ? 255 : 0);
     }
-    EXPECT_EQ(requests.load(), 1);
+    EXPECT_EQ(content.Requested().size(), 1u);
 }
 
 TEST_F(KAssetLoaderTest, AConnectionErrorClosesTheWaitAsFailedAndShowsTheProblem) {
@@ -173,20 +147,18 @@ TEST_F(KAssetLoaderTest, AConnectionErrorClosesTheWaitAsFailedAndShowsTheProblem
 }
 
 TEST_F(KAssetLoaderTest, FiveAttemptsWithoutABundleGiveUpWithOneConnectionProblem) {
-    Serve();
-    files["map/4"] = engine::Bytes{'n', 'o', 'p', 'e'};  // answers, but not with a bundle
+    content.Put("map/4", engine::Bytes{'n', 'o', 'p', 'e'});  // answers, but not with a bundle
     Start("map/3", "MapAddons3", Condition::MapAddon);
     Start("map/4", "MapAddons4", Condition::MapAddon);
     ASSERT_TRUE(RunUntil([&] { return loader->failedConditions.size() == 2; }));
-    EXPECT_EQ(requests.load(), 2 * KAssetLoader::kMaxAttempts);
+    EXPECT_EQ(static_cast<int>(content.Requested().size()), 2 * KAssetLoader::kMaxAttempts);
     EXPECT_TRUE(loader->IsWaitConditionReached());
     EXPECT_EQ(popups->popupStack.Count(), 1);
     EXPECT_TRUE(KAssetLoader::downloadedAssetBundles.empty());
 }
 
 TEST_F(KAssetLoaderTest, AMissingAssetIsLoggedAndItsConditionStaysOpen) {
-    Serve();
-    files["map/5"] = AssetBundle::Write({testsupport::TemplateAsset("Other")});
+    content.Put("map/5", AssetBundle::Write({testsupport::TemplateAsset("Other")}));
     Start("map/5", "MapAddons5", Condition::MapAddon);
     RunUntil([&] { return !KAssetLoader::ShowLoading("map/5"); });
     EXPECT_EQ(log.CountContaining("MapAddonsCallback: (mapAddon == null)", engine::LogLevel::Error), 1);

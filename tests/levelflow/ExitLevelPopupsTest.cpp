@@ -30,54 +30,28 @@
 #include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/startup/KSceneLoading.h"
-#include "support/PopupFixture.h"
+#include "LevelLossFixture.h"
 
 namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
-constexpr double kStep = 0.05;
-constexpr int32_t kLevel = 12;
 
-class ExitLevelPopupsTest : public testsupport::PopupTest {
+class ExitLevelPopupsTest : public testsupport::LevelLossTest {
 protected:
     ExitLevelPopupsTest() {
         KLocalization::SetTexts("EN", {{"do_you_want_to_quit", "Quit?"},
                                        {"popup_lvl_quit_txt", "You lose a life."},
                                        {"breaking_victory_chain", "The chain breaks."}});
-        KPopupPlaceholder::Install();
-        KPopupLevelFailed::RegisterTemplate();
         KPopupExitLevel::RegisterTemplate();
         PopupExitLevelCurrency::RegisterTemplate();
         KPopupMarbleChallengeQuit::RegisterTemplate();
-        KSceneLoading::ResetForTests();
-        KSceneMap::ResetStatics();
-        main = engine::GameObject::Create("Main")->AddComponent<KMain>();
         main->scoreInCurrentLevel = 900;
-        CompleteLevels(kLevel - 1);
-        KPlayer::lives = 3;
-        UseLevel(kLevel, LevelType::DESTROY_ALL);
-        failed = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelFailedMessage>(
-            [this](const CustomEventSystem::LevelFailedMessage&) { ++failedMessages; });
     }
     ~ExitLevelPopupsTest() override {
-        for (const char* name : {"PopupLevelFailed", "PopupExitLevel", "PopupExitLevelCurrency", "PopupMarbleChallengeQuit"})
+        for (const char* name : {"PopupExitLevel", "PopupExitLevelCurrency", "PopupMarbleChallengeQuit"})
             engine::Templates::Unregister(name);
-        KPopupPlaceholder::Uninstall();
-        KArenaData::arenaPlaying = false;
-        KPlayer::RankingEvent = nullptr;
-        KSceneMap::ResetStatics();
-        KSceneLoading::ResetForTests();
-        KMetaData::SetAllLevelsData(nullptr);
     }
 
-    void UseLevel(int32_t level, LevelType type) {
-        LevelData entry;
-        entry.levelType = type;
-        entry.scoreStars = {1000, 2000, 3000};
-        table = {{level, entry}};
-        KMetaData::SetAllLevelsData(&table);
-        KMetaData::CurrentLevel(level);
-    }
     void Collected(int32_t count) {
         main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
         main->shooterCollectableSpawnSystem->_collectedThisLevel = count;
@@ -88,7 +62,6 @@ protected:
         KPlayerPrefs::SetArenaData(engine::JsonRecord::ToText(arena));
         KArenaData::arenaPlaying = true;
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5), kStep); }
     std::vector<PopupType> Stack() const {
         std::vector<PopupType> types;
         for (const auto& element : manager->popupStack.elements()) types.push_back(element->type);
@@ -104,11 +77,6 @@ protected:
         Frames(1);
         return Top<KPopupExitLevel>();
     }
-
-    KMain* main = nullptr;
-    std::map<int32_t, LevelData> table;
-    int failedMessages = 0;
-    CustomEventSystem::Subscription failed;
 };
 
 TEST_F(ExitLevelPopupsTest, CollectedCurrencyIsWarnedAboutFirstAndADoubleTapOnQuitAsksOnce) {
@@ -123,7 +91,7 @@ TEST_F(ExitLevelPopupsTest, CollectedCurrencyIsWarnedAboutFirstAndADoubleTapOnQu
     Seconds(1);
     EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupExitLevel});
     EXPECT_NE(Top<KPopupExitLevel>(), nullptr);
-    EXPECT_EQ(failedMessages, 0) << "nothing is lost before the confirmation";
+    EXPECT_TRUE(failedMessages.empty()) << "nothing is lost before the confirmation";
 }
 
 TEST_F(ExitLevelPopupsTest, ContinuingFromEitherQuestionReturnsToTheLevel) {
@@ -143,7 +111,7 @@ TEST_F(ExitLevelPopupsTest, ContinuingFromEitherQuestionReturnsToTheLevel) {
         Seconds(1);
         EXPECT_TRUE(Stack().empty());
     }
-    EXPECT_EQ(failedMessages, 0);
+    EXPECT_TRUE(failedMessages.empty());
     EXPECT_EQ(KSceneLoading::sceneToLoad, "");
 }
 
@@ -154,7 +122,7 @@ TEST_F(ExitLevelPopupsTest, TheQuitEndingRecordsTheLossAndGoesHome) {
     EXPECT_EQ(exit->descriptionText->text(), "Quit? You lose a life.");
     Press(*exit, "Panel/ButtonQuit");
     Seconds(1);
-    EXPECT_EQ(failedMessages, 1) << "the level failed popup recorded the loss";
+    EXPECT_EQ(failedMessages.size(), 1u) << "the level failed popup recorded the loss";
     EXPECT_EQ(KLevelBalanceSystem::GetNUmberOfFailsForLevel(kLevel), fails + 1) << "one quit, one loss";
     EXPECT_EQ(KSceneLoading::sceneToLoad, "HomescreenScene");
     EXPECT_TRUE(Stack().empty()) << "every popup goes with the level";
@@ -268,7 +236,7 @@ TEST_F(ExitLevelPopupsTest, AMarbleChallengeAsksWithItsOwnPopupWhoseQuitLosesThe
     Press(*ask, "Panel/ButtonQuit");
     Frames(1);
     EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLevelFailed});
-    EXPECT_EQ(failedMessages, 1);
+    EXPECT_EQ(failedMessages.size(), 1u);
     Seconds(4);
     EXPECT_EQ(KSceneLoading::sceneToLoad, KArena::GetSceneToLoad("SceneArena"));
     EXPECT_FALSE(manager->popupStack.Contains(PopupType::PopupLevelPlay));

@@ -33,12 +33,11 @@
 #include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/startup/KSceneLoading.h"
-#include "support/PopupFixture.h"
+#include "LevelLossFixture.h"
 
 namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
-constexpr double kStep = 0.05;
 
 // Stands for the running event: the popup asks the live-ops service for it by key.
 class RunningLuckyStreak : public LiveOps<> {
@@ -52,51 +51,19 @@ public:
     void OnPlayerDataFetched(const std::string&, bool, bool) override {}
 };
 
-class LevelFailedPopupTest : public testsupport::PopupTest {
+class LevelFailedPopupTest : public testsupport::LevelLossTest {
 protected:
     LevelFailedPopupTest() {
         KLocalization::SetTexts("EN", {{"pop_level_failed_title", "Level failed"},
                                        {"not_enough_points", "Not enough points"}});
-        KPopupPlaceholder::Install();
-        KPopupLevelFailed::RegisterTemplate();
-        KSceneLoading::ResetForTests();
-        KSceneMap::ResetStatics();
-        KMetaData::IsMasterLevel = false;
-        KPopupLevelFailed::notEnoughPoints = false;
-        main = engine::GameObject::Create("Main")->AddComponent<KMain>();
         main->scoreInCurrentLevel = 4200;
-        CompleteLevels(kLevel - 1);
-        KPlayer::lives = 3;
-        UseLevel(kLevel, LevelType::DESTROY_ALL);
-        failed = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelFailedMessage>(
-            [this](const CustomEventSystem::LevelFailedMessage& m) { messages.push_back({m.score, m.stars}); });
-    }
-    ~LevelFailedPopupTest() override {
-        engine::Templates::Unregister("PopupLevelFailed");
-        KPopupPlaceholder::Uninstall();
-        KPopupLevelFailed::notEnoughPoints = false;
-        KArenaData::arenaPlaying = false;
-        KPlayer::RankingEvent = nullptr;
-        KMetaData::IsMasterLevel = false;
-        KSceneMap::ResetStatics();
-        KSceneLoading::ResetForTests();
-        KMetaData::SetAllLevelsData(nullptr);
     }
 
-    void UseLevel(int32_t level, LevelType type) {
-        LevelData entry;
-        entry.levelType = type;
-        entry.scoreStars = {1000, 2000, 3000};
-        table = {{level, entry}};
-        KMetaData::SetAllLevelsData(&table);
-        KMetaData::CurrentLevel(level);
-    }
     KPopupLevelFailed* Open() {
         manager->ShowPopupNow(PopupType::PopupLevelFailed, {}, true);
         Frames(1);
         return Top<KPopupLevelFailed>();
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kStep + 0.5), kStep); }
     PopupType TopType() const {
         auto top = manager->popupStack.Top();
         return top ? top->type : PopupType::None;
@@ -105,12 +72,6 @@ protected:
         const auto played = recorder.Played();
         return static_cast<int>(std::count(played.begin(), played.end(), "FX/Sounds/" + clip));
     }
-
-    static constexpr int32_t kLevel = 12;
-    KMain* main = nullptr;
-    std::map<int32_t, LevelData> table;
-    std::vector<std::pair<int32_t, int32_t>> messages;
-    CustomEventSystem::Subscription failed;
 };
 
 TEST_F(LevelFailedPopupTest, ShowingRecordsTheLossOnceWithNoStarsEvenAboveTheFirstThreshold) {
@@ -122,8 +83,8 @@ TEST_F(LevelFailedPopupTest, ShowingRecordsTheLossOnceWithNoStarsEvenAboveTheFir
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->tempScore, 4200);
     EXPECT_EQ(popup->titleText->text(), "Level failed");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], std::make_pair(4200, 0)) << "4200 is past every threshold, still no star";
+    ASSERT_EQ(failedMessages.size(), 1u);
+    EXPECT_EQ(failedMessages[0], std::make_pair(4200, 0)) << "4200 is past every threshold, still no star";
     EXPECT_EQ(raised, std::vector<LevelType>{LevelType::DESTROY_ALL});
     EXPECT_EQ(KLevelBalanceSystem::GetNUmberOfFailsForLevel(kLevel), fails + 1);
     EXPECT_EQ(Played("lvlFailed"), 1);

@@ -43,8 +43,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/KSceneLoading.h"
-#include "support/PlayerStateFixture.h"
-#include "support/ScopedAssetsFolder.h"
+#include "LevelStartPopupFixture.h"
 
 namespace {
 
@@ -57,9 +56,9 @@ constexpr int32_t kHardLevel = 10;
 constexpr int32_t kTimedLevel = 7;
 constexpr int32_t kTimedLevelWithoutTime = 8;
 
-class LevelPlayPopupPanelsTest : public testsupport::PlayerStateTest {
+class LevelPlayPopupPanelsTest : public testsupport::LevelStartPopupTest {
 protected:
-    LevelPlayPopupPanelsTest() : PlayerStateTest(kLevels) {
+    LevelPlayPopupPanelsTest() : LevelStartPopupTest(kLevels) {
         audio = &engine::Audio::InstallRecorder();
         engine::SortingLayers::Define({"Default", "Popup"});
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"},
@@ -67,61 +66,29 @@ protected:
                                        {"master_level", "Master level"},
                                        {"play", "Play"},
                                        {"retry", "Retry"}});
-        KGameSettings::ResetForTests();
-        Homescreen::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KMetaData::ResetForTests();
-        KArenaData::arenaPlaying = false;
         for (int32_t level = 1; level <= kLevels; ++level) {
             levels[level].hardLevel = level == kHardLevel;
             levels[level].levelType = static_cast<LevelType>(level % 5);
         }
         levels[kTimedLevel].levelType = LevelType::TIMED;
         levels[kTimedLevelWithoutTime].levelType = LevelType::TIMED;
-        KMetaData::SetAllLevelsData(&levels);
+        UseLevels();
         KLevel::cachedLevels[kTimedLevel] = R"({"timeToCompleteLevel": 75})";
         KLevel::cachedLevels[kTimedLevelWithoutTime] = R"({"timeToCompleteLevel": 0})";
         auto probe = std::make_unique<platform::FakeConnectivityProbe>();
         connectivity = probe.get();
         platform::InstallConnectivityProbe(std::move(probe));
-        KPopupPlaceholder::Install();
-        PreLevelBoosterAddon::RegisterTemplate();
         CustomScroll::RegisterTemplate();
-        KPopupLevelPlay::RegisterTemplate();
-        KPopupLevelPlay::numberOfLevel = 1;
         KPopupLevelPlay::startLevel = [](int32_t) {};
-        Homescreen::Register();
-        GameObject* object = GameObject::Create("PopupController");
-        GameObject::DontDestroyOnLoad(object);
-        popups = object->AddComponent<Popups>();
-        KPlayer::lives = KPlayer::maxLives;
-        engine::SceneManager::LoadScene(Homescreen::kSceneName);
-        Frames(10);
-        popups->DeactivateAllOtherPopups(PopupType::None);
-        Frames(2);
+        EnterScene(Homescreen::kSceneName);
     }
     ~LevelPlayPopupPanelsTest() override {
         KPlayer::RankingEvent = rankingEvent;
         KPlayer::TestSkin.reset();
-        KPopupLevelPlay::startLevel = nullptr;
-        KPopupLevelPlay::numberOfLevel = 1;
         KLevel::cachedLevels.clear();
         platform::InstallConnectivityProbe(nullptr);
-        KPopupPlaceholder::Uninstall();
-        KLocalization::SetTexts("EN", {});
-        KGameSettings::ResetForTests();
-        KArenaData::arenaPlaying = false;
-        Homescreen::ResetForTests();
-        KMetaData::ResetForTests();
     }
 
-    KPopupLevelPlay* Open(Extensions::Parameters params) {
-        popups->ShowPopupNow(PopupType::PopupLevelPlay, std::move(params), true);
-        Frames(2);
-        auto top = popups->popupStack.Top();
-        if (!top || top->type != PopupType::PopupLevelPlay || !top->popupObject) return nullptr;
-        return top->popupObject->GetComponent<KPopupLevelPlay>();
-    }
     void Close(KPopupLevelPlay& popup) {
         popup.ClosePopup();
         Frames(30);
@@ -147,9 +114,6 @@ protected:
         return image ? image->sprite() : nullptr;
     }
 
-    testsupport::ScopedAssetsFolder shipped{MARBLE_ASSETS_DIR};
-    std::map<int32_t, LevelData> levels;
-    Popups* popups = nullptr;
     platform::FakeConnectivityProbe* connectivity = nullptr;
     engine::AudioRecorder* audio = nullptr;
     std::shared_ptr<KReCore> rankingEvent = KPlayer::RankingEvent;

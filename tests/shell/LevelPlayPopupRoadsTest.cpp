@@ -25,9 +25,8 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/KSceneLoading.h"
+#include "LevelStartPopupFixture.h"
 #include "support/HeaderFixture.h"
-#include "support/PlayerStateFixture.h"
-#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -39,73 +38,32 @@ constexpr int32_t kHardLevel = 10;
 // Beyond the shipped tables and left out of ours: its entry cannot be read anywhere.
 constexpr int32_t kUnreadableLevel = 95;
 
-class LevelPlayPopupRoadsTest : public testsupport::PlayerStateTest, protected testsupport::HeaderRig {
+class LevelPlayPopupRoadsTest : public testsupport::LevelStartPopupTest, protected testsupport::HeaderRig {
 protected:
-    LevelPlayPopupRoadsTest() : PlayerStateTest(kLevels) {
+    LevelPlayPopupRoadsTest() : LevelStartPopupTest(kLevels) {
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"},
                                        {"level_hard", "Hard level"},
                                        {"master_level", "Master level"},
                                        {"level_description_none", "none"},
                                        {"level_description_timed", "timed"}});
-        KGameSettings::ResetForTests();
-        Homescreen::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KMetaData::ResetForTests();
-        KArenaData::arenaPlaying = false;
         for (int32_t level = 1; level <= kLevels; ++level) {
             if (level == kUnreadableLevel) continue;
             levels[level].hardLevel = level == kHardLevel || level == kUnreadableLevel - 1;
             levels[level].levelType = LevelType::TIMED;
         }
-        KMetaData::SetAllLevelsData(&levels);
+        UseLevels();
         ChapterLevelData::AssetEdited();
         ChapterLevelData::Instance().levelCount = kLevels;
-        KPopupPlaceholder::Install();
-        PreLevelBoosterAddon::RegisterTemplate();
-        KPopupLevelPlay::RegisterTemplate();
-        KPopupLevelPlay::numberOfLevel = 1;
         // The real start: the level scene is loaded, not a hook.
-        KPopupLevelPlay::startLevel = nullptr;
-        Homescreen::Register();
         for (const char* scene : {"SceneMap", "SceneArena", "SceneGame"})
             if (!engine::SceneManager::IsRegistered(scene)) engine::SceneManager::Register(scene, [](engine::Scene&) {});
-        engine::GameObject* object = engine::GameObject::Create("PopupController");
-        engine::GameObject::DontDestroyOnLoad(object);
-        popups = object->AddComponent<Popups>();
-        KPlayer::lives = KPlayer::maxLives;
-        loads = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::PreLevelLoadMessage>(
-            [this](const auto& m) { announced.push_back(m.numberOfLevel); });
     }
     ~LevelPlayPopupRoadsTest() override {
-        KPopupLevelPlay::numberOfLevel = 1;
         // Pressing play records the level for the map.
         KSceneMap::lastPlayedLevel = -1;
-        KPopupPlaceholder::Uninstall();
-        KLocalization::SetTexts("EN", {});
-        KGameSettings::ResetForTests();
-        KArenaData::arenaPlaying = false;
         PlatformInfo::ResetForTests();
-        Homescreen::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KMetaData::ResetForTests();
     }
 
-    void EnterScene(const std::string& name) {
-        engine::SceneManager::LoadScene(name);
-        Frames(10);
-        popups->DeactivateAllOtherPopups(PopupType::None);
-        Frames(2);
-    }
-    KPopupLevelPlay* TopLevelPopup() {
-        auto top = popups->popupStack.Top();
-        if (!top || top->type != PopupType::PopupLevelPlay || !top->popupObject) return nullptr;
-        return top->popupObject->GetComponent<KPopupLevelPlay>();
-    }
-    KPopupLevelPlay* Open(Extensions::Parameters params) {
-        popups->ShowPopupNow(PopupType::PopupLevelPlay, std::move(params), true);
-        Frames(2);
-        return TopLevelPopup();
-    }
     // Presses a button of the popup's template as the player does.
     static void Press(KPopupLevelPlay& popup, const char* path) {
         engine::GameObject* object = popup.gameObject().FindChild(path);
@@ -114,20 +72,11 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         button->onClick.Invoke();
     }
-    static std::string State(KPopupLevelPlay& popup) {
-        return popup.popUpAnimator ? popup.popUpAnimator->GetCurrentAnimatorStateInfo(0).name : std::string();
-    }
     std::vector<PopupType> StackTypes() const {
         std::vector<PopupType> types;
         for (const auto& element : popups->popupStack.elements()) types.push_back(element->type);
         return types;
     }
-
-    testsupport::ScopedAssetsFolder shipped{MARBLE_ASSETS_DIR};
-    std::map<int32_t, LevelData> levels;
-    Popups* popups = nullptr;
-    std::vector<int32_t> announced;
-    CustomEventSystem::Subscription loads;
 };
 
 TEST_F(LevelPlayPopupRoadsTest, ALevelWhoseEntryCannotBeReadIsShownAsANormalLevel) {

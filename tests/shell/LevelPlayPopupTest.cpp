@@ -35,9 +35,8 @@
 #include "liveops/LiveOpsService.h"
 #include "map/chapters/ChapterLevelData.h"
 #include "player/KPlayerPrefs.h"
+#include "LevelStartPopupFixture.h"
 #include "support/HeaderFixture.h"
-#include "support/PlayerStateFixture.h"
-#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -49,9 +48,9 @@ constexpr int32_t kHardLevel = 10;
 constexpr int32_t kSpecialLevel = 11;
 constexpr const char* kOtherScene = "LevelPlayPopupTestLevel";
 
-class LevelPlayPopupTest : public testsupport::PlayerStateTest, protected testsupport::HeaderRig {
+class LevelPlayPopupTest : public testsupport::LevelStartPopupTest, protected testsupport::HeaderRig {
 protected:
-    explicit LevelPlayPopupTest(int32_t levelCount = kLevels) : PlayerStateTest(levelCount) {
+    explicit LevelPlayPopupTest(int32_t levelCount = kLevels) : LevelStartPopupTest(levelCount) {
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"},
                                        {"level_hard", "Hard level"},
                                        {"master_level", "Master level"},
@@ -62,69 +61,20 @@ protected:
                                        {"level_description_timed", "timed"},
                                        {"level_description_dragonfly", "dragonfly"},
                                        {"level_description_boss", "boss"}});
-        KGameSettings::ResetForTests();
         KGameSettings::speciallevels() = {kSpecialLevel};
-        Homescreen::ResetForTests();
-        KSceneLoading::ResetForTests();
-        KMetaData::ResetForTests();
-        KArenaData::arenaPlaying = false;
         for (int32_t level = 1; level <= levelCount; ++level) {
             levels[level].hardLevel = level == kHardLevel;
             levels[level].levelType = static_cast<LevelType>(level % 5);
         }
-        KMetaData::SetAllLevelsData(&levels);
+        UseLevels();
         // The shipped assets hold the popup's timelines and pictures; the game's length is ours.
         ChapterLevelData::AssetEdited();
         ChapterLevelData::Instance().levelCount = levelCount;
-        KPopupPlaceholder::Install();
-        PreLevelBoosterAddon::RegisterTemplate();
-        KPopupLevelPlay::RegisterTemplate();
-        KPopupLevelPlay::numberOfLevel = 1;
         KPopupLevelPlay::startLevel = [this](int32_t level) { started.push_back(level); };
-        Homescreen::Register();
         if (!engine::SceneManager::IsRegistered(kOtherScene)) engine::SceneManager::Register(kOtherScene, [](engine::Scene&) {});
-        engine::GameObject* object = engine::GameObject::Create("PopupController");
-        engine::GameObject::DontDestroyOnLoad(object);
-        popups = object->AddComponent<Popups>();
-        KPlayer::lives = KPlayer::maxLives;
-        loads = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::PreLevelLoadMessage>(
-            [this](const auto& m) { announced.push_back(m.numberOfLevel); });
-    }
-    ~LevelPlayPopupTest() override {
-        KPopupLevelPlay::startLevel = nullptr;
-        KPopupLevelPlay::numberOfLevel = 1;
-        KPopupPlaceholder::Uninstall();
-        KLocalization::SetTexts("EN", {});
-        KGameSettings::ResetForTests();
-        KArenaData::arenaPlaying = false;
-        Homescreen::ResetForTests();
-        KMetaData::ResetForTests();
     }
 
-    void EnterScene(const std::string& name) {
-        engine::SceneManager::LoadScene(name);
-        Frames(10);
-        popups->DeactivateAllOtherPopups(PopupType::None);
-        Frames(2);
-    }
-    KPopupLevelPlay* Open(Extensions::Parameters params) {
-        popups->ShowPopupNow(PopupType::PopupLevelPlay, std::move(params), true);
-        Frames(2);
-        auto top = popups->popupStack.Top();
-        if (!top || top->type != PopupType::PopupLevelPlay || !top->popupObject) return nullptr;
-        return top->popupObject->GetComponent<KPopupLevelPlay>();
-    }
-    static std::string State(KPopupLevelPlay& popup) {
-        return popup.popUpAnimator ? popup.popUpAnimator->GetCurrentAnimatorStateInfo(0).name : std::string();
-    }
-
-    // The shipped timelines and pictures of the popup.
-    testsupport::ScopedAssetsFolder shipped{MARBLE_ASSETS_DIR};
-    std::map<int32_t, LevelData> levels;
-    Popups* popups = nullptr;
     std::vector<int32_t> started;
-    std::vector<int32_t> announced;
-    CustomEventSystem::Subscription loads;
 };
 
 TEST_F(LevelPlayPopupTest, TheLevelShownIsClampedAndKeptFromTheLastOpening) {

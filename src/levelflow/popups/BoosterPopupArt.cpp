@@ -2,6 +2,7 @@
 
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/KLocalization.h"
 #include "levelflow/popups/SpecialLevelArt.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
@@ -19,6 +20,14 @@ const engine::Color kShadow = engine::Color::FromRGBA8(20, 24, 60);
 
 engine::SpritePtr BoosterPopupArt::Load(const std::string& path) {
     return engine::Sprite::Load("Resources/Sprites/" + path);
+}
+
+void BoosterPopupArt::ShowTexts(const BoosterPopupEntry& entry, engine::Text* title, engine::Text* shadow,
+                                engine::Text* info) {
+    const std::string text = KLocalization::Get(entry.titleKey);
+    if (title) title->SetText(text);
+    if (shadow) shadow->SetText(text);
+    if (info) info->SetText(KLocalization::Get(entry.infoKey));
 }
 
 GameObject* BoosterPopupArt::Picture(GameObject& parent, const std::string& name, engine::SpritePtr sprite,

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levelflow/popups/BoosterPopupTable.h"
 
 // The panel both booster popups are drawn on: a title with its shadow, the booster's picture on
 // a glow, the explanation, one wide button at the bottom and the close corner.
@@ -54,4 +55,14 @@ public:
         image->SetSprite(*sprites[index - 1]);
         if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>()) rt->SetSizeDelta(size);
     }
+    // The entry's title on `title` and its shadow, its explanation on `info` and its picture on the
+    // popup's booster image.
+    template <class Popup>
+    static void ShowEntry(const Popup& popup, const BoosterPopupEntry& entry, engine::Text* title,
+                          engine::Text* shadow, engine::Text* info) {
+        ShowTexts(entry, title, shadow, info);
+        ShowPicture(popup, popup.boosterImage.get(), entry.index, entry.PictureSize());
+    }
+    static void ShowTexts(const BoosterPopupEntry& entry, engine::Text* title, engine::Text* shadow,
+                          engine::Text* info);
 };

@@ -3,7 +3,6 @@
 #include "analytics/KAnalyticsController.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/InfoPopupUtil.h"
@@ -13,6 +12,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 #include "levelflow/popups/BoosterPopupArt.h"
+#include "levelflow/popups/BoosterPopupClosing.h"
 #include "levelflow/popups/BoosterPopupTable.h"
 #include "player/KPlayer.h"
 #include "shell/popups/PlainPopupPanel.h"
@@ -26,7 +26,6 @@ namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
 constexpr const char* kInState = "BuyMoreBoosters_in";
-constexpr const char* kOutState = "BuyMoreBoosters_out";
 constexpr const char* kShopOrigin = "PopupBuyBoosters";
 const engine::Color kGoldBar = engine::Color::FromRGBA8(24, 32, 76);
 
@@ -101,8 +100,7 @@ void KPopupBuyBoosters::RegisterTemplate() {
 }
 
 void KPopupBuyBoosters::Awake() {
-    engine::AnimationEvents::Register(*this, "AnimationAction",
-                                      std::function<void()>([this] { AnimationAction(); }));
+    BoosterPopupClosing::ListenForTheEnd(*this);
 }
 
 void KPopupBuyBoosters::OnEnable() {
@@ -146,12 +144,9 @@ void KPopupBuyBoosters::OnShow(const Parameters& params) {
 
 void KPopupBuyBoosters::SetSpriteAndInfoText(const std::string& name) {
     const BoosterPopupEntry* entry = BoosterPopupTable::Find(name);
-    if (!entry) return;
-    const std::string title = KLocalization::Get(entry->titleKey);
-    if (auto* text = boosterNameText.get()) text->SetText(title);
-    if (auto* text = boosterNameShadow.get()) text->SetText(title);
-    if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-    BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
+    if (entry)
+        BoosterPopupArt::ShowEntry(*this, *entry, boosterNameText.get(), boosterNameShadow.get(),
+                                   infoText.get());
 }
 
 ContextualType KPopupBuyBoosters::ShopContext(const std::string& name) const {
@@ -206,10 +201,7 @@ void KPopupBuyBoosters::GrantPurchase(int32_t index, int32_t price) {
 }
 
 void KPopupBuyBoosters::PlayOut() {
-    if (engine::Animator* a = animator.get())
-        a->Play(kOutState, -1, 0);
-    else
-        AnimationAction();
+    BoosterPopupClosing::PlayOut(*this);
 }
 
 void KPopupBuyBoosters::AnimationAction() {
@@ -221,6 +213,5 @@ void KPopupBuyBoosters::Hide() {
 }
 
 void KPopupBuyBoosters::ClosePopup() {
-    if (auto* popups = KSingletonePopupController::Instance())
-        popups->ClosePopupByTypeReverse(PopupType::PopupBuyBoosters);
+    BoosterPopupClosing::Close(PopupType::PopupBuyBoosters);
 }

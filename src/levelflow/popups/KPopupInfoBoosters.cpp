@@ -1,12 +1,12 @@
 #include "levelflow/popups/KPopupInfoBoosters.h"
 
 #include "engine/Templates.h"
-#include "engine/anim/AnimationEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PLBTutorialPopupClosedMessage.h"
 #include "levelflow/popups/BoosterPopupArt.h"
+#include "levelflow/popups/BoosterPopupClosing.h"
 #include "levelflow/popups/BoosterPopupTable.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
@@ -14,8 +14,6 @@
 using engine::GameObject;
 
 namespace {
-
-constexpr const char* kOutState = "BuyMoreBoosters_out";
 
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupInfoBoosters>(root);
@@ -42,8 +40,7 @@ void KPopupInfoBoosters::RegisterTemplate() {
 
 void KPopupInfoBoosters::Awake() {
     PopupBase::Awake();
-    engine::AnimationEvents::Register(*this, "AnimationAction",
-                                      std::function<void()>([this] { AnimationAction(); }));
+    BoosterPopupClosing::ListenForTheEnd(*this);
 }
 
 void KPopupInfoBoosters::OnShow(const Parameters& params) {
@@ -51,13 +48,9 @@ void KPopupInfoBoosters::OnShow(const Parameters& params) {
     _boosterName = params.empty() ? std::string() : PopupText::AsText(params[0]);
     onClose = {};
     Extensions::TryGetElementAtIndex(params, 1, onClose);
-    if (const BoosterPopupEntry* entry = BoosterPopupTable::Find(_boosterName)) {
-        const std::string title = KLocalization::Get(entry->titleKey);
-        if (auto* text = boosterNameTitle.get()) text->SetText(title);
-        if (auto* text = boosterNameText.get()) text->SetText(title);
-        if (auto* text = infoText.get()) text->SetText(KLocalization::Get(entry->infoKey));
-        BoosterPopupArt::ShowPicture(*this, boosterImage.get(), entry->index, entry->PictureSize());
-    }
+    if (const BoosterPopupEntry* entry = BoosterPopupTable::Find(_boosterName))
+        BoosterPopupArt::ShowEntry(*this, *entry, boosterNameTitle.get(), boosterNameText.get(),
+                                   infoText.get());
     // Both buttons close it the same way, so the tutorial hears of it either way.
     for (engine::Handle<engine::Button>* button : {&closeButton, &okButton}) {
         engine::Button* b = button->get();
@@ -71,10 +64,7 @@ void KPopupInfoBoosters::CloseMe() {
     if (isClosing) return;
     isClosing = true;
     PlayClosePopupSound();
-    if (engine::Animator* a = animator.get())
-        a->Play(kOutState, -1, 0);
-    else
-        AnimationAction();
+    BoosterPopupClosing::PlayOut(*this);
 }
 
 void KPopupInfoBoosters::AnimationAction() {
@@ -90,5 +80,5 @@ void KPopupInfoBoosters::ClosePopup() {
     if (closed_) return;
     closed_ = true;
     CustomEventSystem::Notifier::Instance().Notify(PLBTutorialPopupClosedMessage(_boosterName));
-    if (auto* manager = KSingletonePopupController::Instance()) manager->ClosePopupByTypeReverse(popupType());
+    BoosterPopupClosing::Close(popupType());
 }
