@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,13 @@ public:
                         const std::string& animation);
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
+    // The treasure chests started (the first live event of the player is reported at once) and
+    // were passed; the level-crusher offer was bought; a super sale was shown. Each is sent only
+    // when the backend allows event logging for this application version.
+    void EvTresureChestsStart();
+    void EvTresureChestPass();
+    void EvLevelCrusherOffer();
+    void EvSuperSale(int32_t superSaleType, const std::string& type, int32_t coins);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
 
     // ---- Boosters, rewinds, gold, potions ----
@@ -169,7 +177,8 @@ public:
                           const std::string& purchaseData);
 
     // ---- Helpers of the reports ----
-    // "Arena" while an arena level is played, "Map" otherwise.
+    // "MasterLevel" in a master level; while an arena level is played "Challenge" for the marble
+    // challenge and "Arena" for the others; "Map" otherwise.
     static std::string GetPlayingMode();
     // 0 without an active arena; 3 for an arena the player can lose, 1 for one they cannot.
     static int32_t GetArenaState();
@@ -184,6 +193,9 @@ private:
 
     // The dispatch rule: every sink that supports the platform, in list order, the same map.
     void Dispatch(EventOperation operation, const AnalyticsParameters& dictionary);
+    // Asks the backend anew whether this version may log events; only on its yes is the map
+    // built (defaults read then) and dispatched.
+    void DispatchWhenVersionAllows(EventOperation operation, std::function<AnalyticsParameters()> build);
     template <class F>
     void ForEachSink(F&& call);
     engine::Routine InitAnalyticsAfterTos();

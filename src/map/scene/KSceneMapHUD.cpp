@@ -21,6 +21,7 @@
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
+#include "shell/startup/KScenePlay.h"
 #include "shop/AdPlacement.h"
 #include "shop/AdsManager.h"
 #include "shop/FreeContentHandler.h"
@@ -53,6 +54,12 @@ void KSceneMap::Start() {
     if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
+    // Whichever of the title, map and home screen comes first in a launch reports the start.
+    if (!KScenePlay::firstGameEnter) {
+        if (auto* audio = KSingletoneAudioController::Instance()) audio->SetMusic(false);
+        if (auto* hub = KAnalyticsController::Instance()) hub->EvStartApp();
+        KScenePlay::firstGameEnter = true;
+    }
     if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
 }
 
