@@ -30,10 +30,12 @@ void KAnalyticsController::EvATTAuthorized(const std::string& authorizationStatu
     Dispatch(&KIAnalytics::EvATTAuthorized, map);
 }
 
-void KAnalyticsController::EvFPSCounter(int32_t fps, const std::string& activeScene, const std::string& platform) {
+void KAnalyticsController::EvFPSCounter(int32_t fps, const std::string& activeScene,
+                                        const std::string& platform) {
     if (!FPSdata::FPS_on) return;
     Dispatch(&KIAnalytics::EvFPSCounter,
-             AnalyticsParameters{{"framesPerSecond", fps}, {"activeScene", activeScene}, {"runningPlatform", platform}});
+             AnalyticsParameters{
+                 {"framesPerSecond", fps}, {"activeScene", activeScene}, {"runningPlatform", platform}});
 }
 
 void KAnalyticsController::EvRetryButtonClicked(bool reconnected) {
@@ -43,7 +45,8 @@ void KAnalyticsController::EvRetryButtonClicked(bool reconnected) {
 }
 
 void KAnalyticsController::EvFacebookLogin(const std::string& fbid, int32_t numberOfFriends) {
-    Dispatch(&KIAnalytics::EvFacebookLogin, AnalyticsParameters{{"fbid", fbid}, {"numberOfFriends", numberOfFriends}});
+    Dispatch(&KIAnalytics::EvFacebookLogin,
+             AnalyticsParameters{{"fbid", fbid}, {"numberOfFriends", numberOfFriends}});
 }
 
 void KAnalyticsController::EvFirstLevelFail(int32_t level) {
@@ -105,8 +108,8 @@ void KAnalyticsController::EvInAppPurchase(int32_t goldAmount, const std::string
 void KAnalyticsController::EvIAPurchase(double revenue, const std::string& type, const std::string& contentID,
                                         const std::string& currency, const std::string& orderID,
                                         const std::string& /*receipt*/, int32_t goldAmount, bool /*isFirst*/,
-                                        const std::string& /*receiptSigniture*/, const std::string& openedFrom,
-                                        float moneySpent, int32_t iapCount) {
+                                        const std::string& /*receiptSigniture*/,
+                                        const std::string& openedFrom, float moneySpent, int32_t iapCount) {
     AnalyticsParameters map = DefaultParms();
     map.Set("value", static_cast<float>(revenue))
         .Set("currency", currency)
@@ -129,17 +132,21 @@ void KAnalyticsController::EvIAPurchase(double revenue, const std::string& type,
 void KAnalyticsController::UnverifiedInAppPurchase(double /*revenue*/, const std::string& type,
                                                    const std::string& contentID, const std::string& currency,
                                                    const std::string& orderID) {
-    Dispatch(&KIAnalytics::UnverifiedInAppPurchase, AnalyticsParameters{{"revenue", KShopBundle::GetProductPriceUSD(contentID)},
-                                                                        {"type", type},
-                                                                        {"contentID", contentID},
-                                                                        {"currency", currency},
-                                                                        {"orderID", orderID}});
+    Dispatch(&KIAnalytics::UnverifiedInAppPurchase,
+             AnalyticsParameters{{"revenue", KShopBundle::GetProductPriceUSD(contentID)},
+                                 {"type", type},
+                                 {"contentID", contentID},
+                                 {"currency", currency},
+                                 {"orderID", orderID}});
 }
 
 void KAnalyticsController::EvPaymentFailed(const std::string& platform, const std::string& reason,
                                            const std::string& data) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("platform", platform).Set("reason", reason).Set("data", data).Set("playerID", KPlayer::GetPlayerID());
+    map.Set("platform", platform)
+        .Set("reason", reason)
+        .Set("data", data)
+        .Set("playerID", KPlayer::GetPlayerID());
     Dispatch(&KIAnalytics::EvPaymentFailed, map);
 }
 

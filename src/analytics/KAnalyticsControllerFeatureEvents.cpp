@@ -22,7 +22,8 @@ const KReCore* RankingEventOf(const char* report) {
 }
 
 void AddLeague(AnalyticsParameters& map, const KReCore& event) {
-    map.Set("leagueRank", KReLeagueName(event.League)).Set("levelCategory", KSceneMap::GetMapPart(event.StartLevel));
+    map.Set("leagueRank", KReLeagueName(event.League))
+        .Set("levelCategory", KSceneMap::GetMapPart(event.StartLevel));
 }
 
 void AddTribe(AnalyticsParameters& map, const Team& tribe) {
@@ -36,7 +37,8 @@ void AddTribe(AnalyticsParameters& map, const Team& tribe) {
 
 // ---- Garden ----
 
-void KAnalyticsController::EvGardenStart(const std::string& element, int32_t upgradeLvl, int32_t potionsCost) {
+void KAnalyticsController::EvGardenStart(const std::string& element, int32_t upgradeLvl,
+                                         int32_t potionsCost) {
     AnalyticsParameters map = DefaultParms();
     map.Set("element", element).Set("upgradelvl", upgradeLvl).Set("potionsCost", potionsCost);
     Dispatch(&KIAnalytics::EvGardenStart, map);
@@ -59,8 +61,8 @@ void KAnalyticsController::EvGardenUpgrade(const std::string& element, int32_t u
     EachSupportedSink([&](KIAnalytics& sink) { sink.SetUserProperties(properties); });
 }
 
-void KAnalyticsController::EvGardenChestOpen(int32_t infLife, int32_t booster1, int32_t booster2, int32_t booster3,
-                                             int32_t potion, int32_t upgradeLevel) {
+void KAnalyticsController::EvGardenChestOpen(int32_t infLife, int32_t booster1, int32_t booster2,
+                                             int32_t booster3, int32_t potion, int32_t upgradeLevel) {
     AnalyticsParameters map = DefaultParms();
     map.Set("infLife", infLife)
         .Set("booster1", booster1)
@@ -220,7 +222,9 @@ void KAnalyticsController::EvSeasonalTicketFailed(int32_t versionNumber) {
 void KAnalyticsController::EvSeasonalTicketPurchased(int32_t versionNumber, int32_t currentLevel,
                                                      int32_t currentStage) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("versionNumber", versionNumber).Set("currentLevel", currentLevel).Set("currentStage", currentStage);
+    map.Set("versionNumber", versionNumber)
+        .Set("currentLevel", currentLevel)
+        .Set("currentStage", currentStage);
     Dispatch(&KIAnalytics::EvSeasonalTicketPurchased, map);
 }
 
@@ -254,8 +258,8 @@ void KAnalyticsController::EvRazoRaviverFailed(int32_t versionNumber) {
     Dispatch(&KIAnalytics::EvRazoRaviverFailed, map);
 }
 
-void KAnalyticsController::EvRazoRaviverBeastEvolved(const std::string& beastName, const std::string& beastLevel,
-                                                     int32_t versionNumber) {
+void KAnalyticsController::EvRazoRaviverBeastEvolved(const std::string& beastName,
+                                                     const std::string& beastLevel, int32_t versionNumber) {
     AnalyticsParameters map = DefaultParms();
     map.Set("beastName", beastName).Set("beastLevel", beastLevel).Set("versionNumber", versionNumber);
     Dispatch(&KIAnalytics::EvRazoRaviverBeastEvolved, map);
@@ -368,7 +372,9 @@ void KAnalyticsController::EvJewelCarnivalFinished(int32_t position, int32_t ran
     AddLeague(map, *event);
     map.Set("numberOfShells", event->Score)
         .Set("levelsPassedDuringEvent", KReCore::GetLevelCount(event->PassedLevelsString()))
-        .Set("rankChanged", rankup < 0 ? "Down" : rankup > 0 ? "Up" : "Same")
+        .Set("rankChanged", rankup < 0   ? "Down"
+                            : rankup > 0 ? "Up"
+                                         : "Same")
         .Set("rankInLeaderboard", position);
     Dispatch(&KIAnalytics::EvJewelCarnivalFinished, map);
 }
@@ -401,9 +407,12 @@ void KAnalyticsController::RuneRaceStarted(bool isUserJourney, const std::string
     Dispatch(&KIAnalytics::RuneRaceStarted, map);
 }
 
-void KAnalyticsController::RuneRaceLeagueChanged(bool isUserJourney, int32_t statusPromotion, int32_t whatLeague) {
+void KAnalyticsController::RuneRaceLeagueChanged(bool isUserJourney, int32_t statusPromotion,
+                                                 int32_t whatLeague) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("leagueStatus", statusPromotion == -1 ? "demoted" : statusPromotion == 1 ? "promoted" : "stayed")
+    map.Set("leagueStatus", statusPromotion == -1  ? "demoted"
+                            : statusPromotion == 1 ? "promoted"
+                                                   : "stayed")
         .Set("league", whatLeague)
         .Set("isUserJourney", isUserJourney);
     Dispatch(&KIAnalytics::RuneRaceLeagueChanged, map);
@@ -422,8 +431,9 @@ void KAnalyticsController::RuneRaceRewardClaimed(bool isUserJourney, int32_t ran
 }
 
 void KAnalyticsController::RuneRaceRunesCollected(bool isUserJourney, const std::string& greatRune,
-                                                  int32_t lesserGold, int32_t lesserSilver, int32_t lesserBronze,
-                                                  int32_t lesserWood, bool claimed, int32_t currentLevel,
+                                                  int32_t lesserGold, int32_t lesserSilver,
+                                                  int32_t lesserBronze, int32_t lesserWood, bool claimed,
+                                                  int32_t currentLevel,
                                                   const PowerUpActivations& powerUpActivation) {
     AnalyticsParameters map = DefaultParms();
     map.Set("greatRune", greatRune)

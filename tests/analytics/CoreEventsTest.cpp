@@ -6,13 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "foundation/ABTestingController.h"
+#include "foundation/VersionInfo.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shop/KShopBundle.h"
-#include "foundation/VersionInfo.h"
 
 #include "EventTable.h"
 
@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(CoreEventsTest, ApplicationConsentAndServices) {
+    // clang-format off
     Run({
         {"session", [](Hub& h) { h.EvStartSession(); }, {"EvStartSession"}},
         {"consent", [](Hub& h) { h.EvPrivacyConsent("Authorized"); }, {"EvPrivacyConsent"}, "", true,
@@ -80,10 +81,12 @@ TEST_F(CoreEventsTest, ApplicationConsentAndServices) {
          {{"fbid", "4711"}, {"numberOfFriends", 12}}},
         {"user id", [](Hub& h) { h.EVLogUserId("u-1"); }, {"EVLogUserId"}, "", true, {{"uid", "u-1"}}},
     });
+    // clang-format on
 }
 
 TEST_F(CoreEventsTest, Levels) {
     KMetaData::isLevelEasier = 1;
+    // clang-format off
     Run({
         {"level 2 leaves the first-entry flag", [](Hub& h) { h.EvLevelStart(2, 40, 0); }, {"EvLevelStart"}, "", true,
          {{"lvl", 2}, {"coins", 40}, {"isEasier", "0"}, {"balanceLevel", 1}, {"orientation", "PORTRAIT"}}},
@@ -124,20 +127,31 @@ TEST_F(CoreEventsTest, Levels) {
         {"colour swaps", [](Hub& h) { h.FirstLevelColorSwapsAttempted(3); }, {"FirstLevelColorSwapsAttempted"}, "",
          true, {{"swaps", 3}}},
     });
+    // clang-format on
     KMetaData::isLevelEasier = 0;
 }
 
 TEST_F(CoreEventsTest, ALevelPlayedInTheLevelSceneCarriesItsCountersAndTheAccidentalClicksOnlyUnderUxUiAll) {
     EnterLevel();
     KPopupLevelRewind::accidentalClickCounter = 5;
-    const std::vector<AnalyticsParameters::Entry> counters = {
-        {"lvl", 7},          {"passed", "True"},     {"isEasier", "0"},      {"balanceLevel", 0},
-        {"type", "NONE"},    {"arenaMode", "Map"},   {"wonStars", "3"},      {"score", "5200"},
-        {"boosterUsed", 2},  {"rewindUsed", 1},      {"coinsUsed", 90},      {"ornamentCount", 6},
-        {"luckyCharmsHit", 4}, {"orientation", "PORTRAIT"}};
+    const std::vector<AnalyticsParameters::Entry> counters = {{"lvl", 7},
+                                                              {"passed", "True"},
+                                                              {"isEasier", "0"},
+                                                              {"balanceLevel", 0},
+                                                              {"type", "NONE"},
+                                                              {"arenaMode", "Map"},
+                                                              {"wonStars", "3"},
+                                                              {"score", "5200"},
+                                                              {"boosterUsed", 2},
+                                                              {"rewindUsed", 1},
+                                                              {"coinsUsed", 90},
+                                                              {"ornamentCount", 6},
+                                                              {"luckyCharmsHit", 4},
+                                                              {"orientation", "PORTRAIT"}};
     auto withClicks = counters;
     withClicks.push_back({"rewindPopupAccidentalClicks", 5});
     const Strings passed = {"EvLevelPlayed", "IncrementUserProperties", "SetUserProperties"};
+    // clang-format off
     Run({
         {"without the variable", [](Hub& h) { h.EvLevelPlayed(7, true, 0, 3, 5200, false, 6); }, passed,
          "EvLevelPlayed", true, counters},
@@ -148,6 +162,7 @@ TEST_F(CoreEventsTest, ALevelPlayedInTheLevelSceneCarriesItsCountersAndTheAccide
          },
          passed, "EvLevelPlayed", true, withClicks},
     });
+    // clang-format on
 }
 
 TEST_F(CoreEventsTest, AFirstPassOfLevel24GivesEachSinkItsMilestoneRightAfterTheLevel) {
@@ -167,6 +182,7 @@ TEST_F(CoreEventsTest, AFirstPassOfLevel24GivesEachSinkItsMilestoneRightAfterThe
 
 TEST_F(CoreEventsTest, Boosters) {
     KPlayer::gold = 50;
+    // clang-format off
     Run({
         {"bought", [](Hub& h) { h.EvBoosterBuy(30, 2); }, {"EvBoosterBuy"}, "", true, {{"type", 2}, {"coins", 80}},
          {{GoogleAdsEvent::UABoosterBuy, 1}}},
@@ -177,13 +193,15 @@ TEST_F(CoreEventsTest, Boosters) {
         {"got four", [](Hub& h) { h.BoosterGet(5, 4, "chest"); }, {"BoosterGet"}, "", true,
          {{"booster", 5}, {"amount", 4}, {"where", "chest"}, {"arenaMode", "Map"}}},
     });
+    // clang-format on
 }
 
 TEST_F(CoreEventsTest, AdsLivesAndRewinds) {
     KMetaData::CurrentLevel(23);
     KPlayerPrefs::SetUserAppsFlyerStatus({});
-    const std::vector<std::pair<GoogleAdsEvent, int32_t>> noRewindCounter = {{GoogleAdsEvent::UARewindWithGold, 0},
-                                                                             {GoogleAdsEvent::UARewindWithAd, 0}};
+    const std::vector<std::pair<GoogleAdsEvent, int32_t>> noRewindCounter = {
+        {GoogleAdsEvent::UARewindWithGold, 0}, {GoogleAdsEvent::UARewindWithAd, 0}};
+    // clang-format off
     Run({
         {"first video", [](Hub& h) { h.EvAdWatched("refill", 0, "SceneMapRefill"); },
          {"EvFirstVideoAdWatched", "EvAdWatched", "AdsWatched"}, "EvAdWatched", true,
@@ -219,6 +237,7 @@ TEST_F(CoreEventsTest, AdsLivesAndRewinds) {
          {{GoogleAdsEvent::UASendLives, 1}}},
         {"lives sent", [](Hub& h) { h.EvSendLife(2); }, {"EvSendLife"}, "", true, {{"amount", 2}}},
     });
+    // clang-format on
 }
 
 TEST_F(CoreEventsTest, GoldAndPurchases) {
@@ -228,6 +247,7 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
     KShopBundle::Instance().webglUsdPrices = {{"gold_pack_2", "$4.99"}};
     const std::string device = KPlayer::deviceID();
     ASSERT_FALSE(device.empty());
+    // clang-format off
     Run({
         {"first spend", [](Hub& h) { h.EvFirstGoldSpend(25, "rewind"); }, {"EvFirstGoldSpend"}, "", true,
          {{"itemBought", "rewind"}, {"goldAmount", 25}, {"arenaMode", "Map"}}},
@@ -277,6 +297,7 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
         {"potions", [](Hub& h) { h.EvPotionsGet(5, "shop"); }, {"EvPotionsGet"}, "", true,
          {{"amount", 5}, {"openedFrom", "shop"}}},
     });
+    // clang-format on
     calls.clear();
     hub().EvInAppPurchase(500, "gold_pack_2", "shop", false, 9.98f, 2);
     ASSERT_EQ(Operations(), (Strings{"SetUserProperties", "EvInAppPurchase"}));
@@ -286,7 +307,8 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
 // Logs every call it gets, so its place among the attribution service's own lines shows.
 class JournalSink : public testsupport::RecordingAnalytics {
 public:
-    JournalSink(std::vector<Call>& calls, std::string name) : RecordingAnalytics(calls), name_(std::move(name)) {}
+    JournalSink(std::vector<Call>& calls, std::string name)
+        : RecordingAnalytics(calls), name_(std::move(name)) {}
     using RecordingAnalytics::IncrementUserProperties;
     void EvIAPurchase(const AnalyticsParameters& d, float value, const std::string& currency) override {
         engine::Log::Info("Journal " + name_ + " EvIAPurchase " + AnalyticsParameters::TextForm(value) + " " +
@@ -309,8 +331,8 @@ TEST_F(CoreEventsTest, APurchaseWithRevenueGoesSinkBySinkWithTheAttributionServi
     log.Clear();
     calls.clear();
 
-    hub().EvIAPurchase(599.0, "consumable", "gold_pack_2", "RSD", "o-1", "receipt", 500, true, "sig", "shop", 9.98f,
-                       2);
+    hub().EvIAPurchase(599.0, "consumable", "gold_pack_2", "RSD", "o-1", "receipt", 500, true, "sig", "shop",
+                       9.98f, 2);
 
     // Each journal line by its sink and call, each attribution revenue event by its name.
     Strings lines;
@@ -328,8 +350,8 @@ TEST_F(CoreEventsTest, APurchaseWithRevenueGoesSinkBySinkWithTheAttributionServi
     ASSERT_EQ(Operations(), (Strings{"EvIAPurchase", "IncrementUserProperties"}));
     const AnalyticsParameters& purchase = calls[0].dictionary;
     Strings keys = KAnalyticsController::DefaultParms().Keys();
-    for (const char* key : {"value", "currency", "gold", "arenaMode", "segmentation", "openedFrom", "count", "ltv",
-                            "revenue"})
+    for (const char* key :
+         {"value", "currency", "gold", "arenaMode", "segmentation", "openedFrom", "count", "ltv", "revenue"})
         keys.push_back(key);
     EXPECT_EQ(purchase.Keys(), keys);
     EXPECT_EQ(std::get<float>(*purchase.Find("value")), 599.0f);

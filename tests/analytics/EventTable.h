@@ -44,7 +44,8 @@ protected:
             calls.clear();
             second.clear();
             std::vector<int32_t> before;
-            for (const auto& [milestone, rise] : row.counted) before.push_back(GoogleAdsEventController::Count(milestone));
+            for (const auto& [milestone, rise] : row.counted)
+                before.push_back(GoogleAdsEventController::Count(milestone));
             const size_t funnelBefore = SentRecords("funnel").size();
 
             row.call(hub());
@@ -53,15 +54,18 @@ protected:
             ASSERT_EQ(second.size(), calls.size());
             for (size_t i = 0; i < calls.size(); ++i) {
                 EXPECT_EQ(second[i].operation, calls[i].operation);
-                EXPECT_TRUE(second[i].dictionary.Entries() == calls[i].dictionary.Entries()) << calls[i].operation;
+                EXPECT_TRUE(second[i].dictionary.Entries() == calls[i].dictionary.Entries())
+                    << calls[i].operation;
             }
             if (!row.sent.empty()) ExpectMap(row);
             for (size_t i = 0; i < row.counted.size(); ++i)
-                EXPECT_EQ(GoogleAdsEventController::Count(row.counted[i].first), before[i] + row.counted[i].second)
+                EXPECT_EQ(GoogleAdsEventController::Count(row.counted[i].first),
+                          before[i] + row.counted[i].second)
                     << "milestone " << static_cast<int>(row.counted[i].first);
             std::vector<std::string> steps;
             const auto funnel = SentRecords("funnel");
-            for (size_t i = funnelBefore; i < funnel.size(); ++i) steps.push_back(funnel[i].data.value("step", ""));
+            for (size_t i = funnelBefore; i < funnel.size(); ++i)
+                steps.push_back(funnel[i].data.value("step", ""));
             EXPECT_EQ(steps, row.funnel);
         }
     }
@@ -81,9 +85,9 @@ private:
         for (const auto& [key, value] : row.keys) {
             const AnalyticsParameters::Value* got = map.Find(key);
             if (!got) continue;
-            EXPECT_TRUE(*got == value) << key << ": " << AnalyticsParameters::ValueText(*got) << " of kind "
-                                       << got->index() << ", expected " << AnalyticsParameters::ValueText(value)
-                                       << " of kind " << value.index();
+            EXPECT_TRUE(*got == value)
+                << key << ": " << AnalyticsParameters::ValueText(*got) << " of kind " << got->index()
+                << ", expected " << AnalyticsParameters::ValueText(value) << " of kind " << value.index();
         }
     }
 };

@@ -30,6 +30,7 @@ TEST_F(FeatureEventsTest, Garden) {
     KPlayer::garden.version = 3;
     KPlayer::potions = 12;
     KPlayer::firstGoldSpend = true;
+    // clang-format off
     Run({
         {"start", [](Hub& h) { h.EvGardenStart("fountain", 2, 40); }, {"EvGardenStart"}, "", true,
          {{"element", "fountain"}, {"upgradelvl", 2}, {"potionsCost", 40}}},
@@ -64,9 +65,11 @@ TEST_F(FeatureEventsTest, Garden) {
         {"third upgrade", [](Hub& h) { h.EvGardenThirdUpgrade(); }, {"EvGardenThirdUpgrade"}, "", false},
         {"first cycle", [](Hub& h) { h.EvGardenFirstCycle(); }, {"EvGardenFirstCycle"}, "", false},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, QuestsDailyPrizeFreeGiftAndCalendar) {
+    // clang-format off
     Run({
         {"quest", [](Hub& h) { h.EvQuestComplete("PlayLevels"); }, {"EvQuestComplete"}, "", true,
          {{"questnumber", "PlayLevels"}}, {{GoogleAdsEvent::UAQuestComplete, 1}}},
@@ -80,10 +83,12 @@ TEST_F(FeatureEventsTest, QuestsDailyPrizeFreeGiftAndCalendar) {
         {"calendar", [](Hub& h) { h.CalendarRewardGot(3, true); }, {"CalendarRewardGot"}, "", true,
          {{"day", 3}, {"doublelvl", true}}},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, ChestAndCollectionEventsSeasonalTicketHatchingAndLuckyStreak) {
     CompleteLevels(14);
+    // clang-format off
     Run({
         // One first live event per player, whichever comes first.
         {"star chest first", [](Hub& h) { h.EvStarChestStart(14, 7200, 3); },
@@ -132,6 +137,7 @@ TEST_F(FeatureEventsTest, ChestAndCollectionEventsSeasonalTicketHatchingAndLucky
         {"streak saved", [](Hub& h) { h.EvLuckyStreakRewindSaved(2); }, {"EvLuckyStreakRewindSaved"}, "", true,
          {{"rewindsWatched", 2}}},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, GoldVaultArenaOffersAndTreasureMap) {
@@ -140,6 +146,7 @@ TEST_F(FeatureEventsTest, GoldVaultArenaOffersAndTreasureMap) {
     KPlayer::goldVaultLevelActivated = 31;
     KPlayer::firstGoldSpend = false;
     KSceneMap::lastPlayedLevel = 45;
+    // clang-format off
     Run({
         {"vault activated", [](Hub& h) { h.EvGoldVaultActivated(); }, {"EvGoldVaultActivated"}, "", true,
          {{"levelActivated", 31}}},
@@ -162,6 +169,7 @@ TEST_F(FeatureEventsTest, GoldVaultArenaOffersAndTreasureMap) {
         {"map completed", [](Hub& h) { h.TreasureMapCompleted(60, 50); }, {"TreasureMapCompleted"}, "", true,
          {{"treasureMapCompletedOnLevel", 60}, {"treasureMapCompletedAfter", 50}}},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, RankingEventAndRuneRace) {
@@ -177,6 +185,7 @@ TEST_F(FeatureEventsTest, RankingEventAndRuneRace) {
     const AnalyticsParameters::Entry category{"levelCategory", part};
     const int32_t passed = KReCore::GetLevelCount("1101");
     const engine::DateTime now = clock().UtcNow();
+    // clang-format off
     Run({
         {"carnival started", [](Hub& h) { h.EvJewelCarnivalStarted(); }, {"EvFirstLiveOpsEvent", "EvJewelCarnivalStarted"},
          "EvJewelCarnivalStarted", true, {league, category, {"versionOfEvent", 90}}},
@@ -225,6 +234,7 @@ TEST_F(FeatureEventsTest, RankingEventAndRuneRace) {
           {"lesserRuneWood", 1}, {"isUserJourney", true}, {"claimed", false}, {"level", 32},
           {"SpawnByBooster", 2}, {"MagnetByNormalBall", 5}}},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, MakeoverTribesAndScavengerHuntTasks) {
@@ -233,6 +243,7 @@ TEST_F(FeatureEventsTest, MakeoverTribesAndScavengerHuntTasks) {
     joined.type = TribeType::Closed;
     joined.requiredLevel = 20;
     joined.iconId = 4;
+    // clang-format off
     Run({
         {"makeover without items sends nothing", [](Hub& h) { h.EvMakeoveritemsPurchased({}); }, {}},
         {"makeover items", [](Hub& h) { h.EvMakeoveritemsPurchased({"Head_3", "Staff_1"}); },
@@ -265,6 +276,7 @@ TEST_F(FeatureEventsTest, MakeoverTribesAndScavengerHuntTasks) {
         {"stars collected", [](Hub& h) { h.SHTaskEventStarsCollected(5); }, {"SHTaskEventStarsCollected"}, "", false,
          {{"NumberOfStars", 5}}},
     });
+    // clang-format on
 }
 
 TEST_F(FeatureEventsTest, TheGoldVaultAndTheDoubleBoosterReportTheirChangesOfState) {
