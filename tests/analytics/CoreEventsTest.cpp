@@ -244,7 +244,7 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
     KPlayer::gold = 100;
     KPlayer::SetSegmentation(3);
     KPlayer::garden.totalUpgrades = 6;
-    KShopBundle::Instance().webglUsdPrices = {{"gold_pack_2", "$4.99"}};
+    KShopBundle::Instance().webglUsdPrices = {{"gold_pack_2", "$4.99"}, {"gold_pack_3", "n/a"}};
     const std::string device = KPlayer::deviceID();
     ASSERT_FALSE(device.empty());
     // clang-format off
@@ -280,6 +280,9 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
          {"UnverifiedInAppPurchase"}, "", false,
          {{"revenue", 0.01}, {"type", "consumable"}, {"contentID", "nope"}, {"currency", "EUR"},
           {"orderID", "o-2"}}},
+        {"a price that does not read", [](Hub& h) { h.UnverifiedInAppPurchase(1.0, "consumable", "gold_pack_3", "EUR", "o-3"); },
+         {"UnverifiedInAppPurchase"}, "", false,
+         {{"revenue", 0.01}, {"type", "consumable"}, {"contentID", "gold_pack_3"}, {"currency", "EUR"}, {"orderID", "o-3"}}},
         {"payment failed while signed out", [](Hub& h) { h.EvPaymentFailed("GooglePlay", "cancelled", "{}"); },
          {"EvPaymentFailed"}, "", true,
          {{"platform", "GooglePlay"}, {"reason", "cancelled"}, {"data", "{}"}, {"playerID", "d" + device}}},
@@ -298,6 +301,7 @@ TEST_F(CoreEventsTest, GoldAndPurchases) {
          {{"amount", 5}, {"openedFrom", "shop"}}},
     });
     // clang-format on
+    EXPECT_EQ(log.CountContaining("price of gold_pack_3 does not read", engine::LogLevel::Warning), 1);
     calls.clear();
     hub().EvInAppPurchase(500, "gold_pack_2", "shop", false, 9.98f, 2);
     ASSERT_EQ(Operations(), (Strings{"SetUserProperties", "EvInAppPurchase"}));
