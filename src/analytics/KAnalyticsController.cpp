@@ -279,7 +279,7 @@ void KAnalyticsController::EvLevelPlayed(int32_t lvlNum, bool passed, int32_t is
                                          int32_t scored, bool passedForFirstTime, int32_t ornamentCount) {
     AnalyticsParameters map = DefaultParms();
     if (!passed && KPlayerPrefs::GetFirstLevelFailed()) {
-        Dispatch(&KIAnalytics::EvFirstLevelFail, AnalyticsParameters{{"level", lvlNum}});
+        EvFirstLevelFail(lvlNum);
         LogFunnel("First Level Fail", "popup");
     }
     static constexpr const char* kTypes[] = {"NONE", "DESTROY_ALL", "TIMED", "DRAGONFLY", "VIZOZUD"};
@@ -462,7 +462,7 @@ void KAnalyticsController::EvDeepLinkRewardClaimed(const std::string& deeplinkID
 
 void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
     AnalyticsParameters map;
-    map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));
+    map.Set("clickedOnLink", clickedOnLink);
     Dispatch(&KIAnalytics::EvAcceptTC, map);
 }
 
@@ -471,7 +471,7 @@ void KAnalyticsController::EvIntroSkipped(engine::TimeSpan introDuration, bool s
     AnalyticsParameters map = DefaultParms();
     map.Set("counter_timer", counterTimer);
     map.Set("skip_scene", skipScene);
-    map.Set("skipped", AnalyticsParameters::BoolText(skipped));
+    map.Set("skipped", skipped);
     map.Set("total_time", introDuration);
     map.Set("animation", animation);
     Dispatch(&KIAnalytics::EvIntroSkipped, map);
@@ -486,28 +486,24 @@ void KAnalyticsController::EnterName(const std::string& name) {
 void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
     AnalyticsParameters map = DefaultParms();
     map.Set("version", VersionInfo::Current().ToInt());
-    map.Set("manual", AnalyticsParameters::BoolText(manual));
-    map.Set("withReward", AnalyticsParameters::BoolText(withReward));
+    map.Set("manual", manual);
+    map.Set("withReward", withReward);
     Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
 }
 
 void KAnalyticsController::SHTaskEventStarted(const std::string& taskName) {
-    AnalyticsParameters map = DefaultParms();
-    map.Set("task", taskName);
-    Dispatch(&KIAnalytics::SHTaskEventStarted, map);
+    Dispatch(&KIAnalytics::SHTaskEventStarted, AnalyticsParameters{{"task", taskName}});
 }
 
 void KAnalyticsController::SHTaskEventChanged(const std::string& oldTask) {
-    AnalyticsParameters map = DefaultParms();
-    map.Set("OldTask", oldTask);
-    Dispatch(&KIAnalytics::SHTaskEventChanged, map);
+    Dispatch(&KIAnalytics::SHTaskEventChanged, AnalyticsParameters{{"OldTask", oldTask}});
 }
 
 void KAnalyticsController::SHTaskEventCompleted(const std::string& taskName, bool isBonusGot, int32_t leaderboardPos,
                                                 int32_t levelPassed, int32_t oldLevelPassed) {
-    AnalyticsParameters map = DefaultParms();
+    AnalyticsParameters map;
     map.Set("task", taskName)
-        .Set("CompletedInTimeframe", AnalyticsParameters::BoolText(isBonusGot))
+        .Set("CompletedInTimeframe", isBonusGot)
         .Set("LeaderBoardPlace", leaderboardPos)
         .Set("LevelsPassed", levelPassed)
         .Set("OldScrollLevelsPassed", oldLevelPassed);
@@ -516,13 +512,13 @@ void KAnalyticsController::SHTaskEventCompleted(const std::string& taskName, boo
 
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic)).Set("upgradelvl", KPlayer::garden.totalUpgrades);
     Dispatch(&KIAnalytics::EvGardenScreenshot, map);
 }
 
 void KAnalyticsController::EvGardenShare(bool automatic) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic)).Set("upgradelvl", KPlayer::garden.totalUpgrades);
     Dispatch(&KIAnalytics::EvGardenShare, map);
 }
 
