@@ -185,7 +185,7 @@ engine::Routine KAnalyticsController::StartAppAfterAttribution() {
     map.Set("installDate", KPlayer::installDate).Set("fbid", KPlayer::myFBUser.fbID);
     Dispatch(&KIAnalytics::EvStartApp, map);
     Dispatch(&KIAnalytics::AppOpen, map);
-    Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
+    EvStartSession();
     SetUserPropertiesOnStart();
     // Once a launch: the live events and offers were loaded before the first scene showed.
     SetUserPropertiesEventData();

@@ -305,6 +305,13 @@ TEST_F(KAnalyticsControllerFrameTest, EachCountedOperationCountsItsMilestoneOnce
         {"rewind ad", [&] { hub().EvRewind("ad", 2, 0); }, E::UARewindWithAd, "EvRewind", false},
         {"rewind free", [&] { hub().EvRewind("free", 3, 0); }, std::nullopt, "EvRewind", false},
         {"quest", [&] { hub().EvQuestComplete("q3"); }, E::UAQuestComplete, "EvQuestComplete", false},
+        {"purchase", [&] { hub().EvInAppPurchase(500, "gold_pack", "shop", true, 4.99f, 1); }, E::UAInAppPurchase,
+         "EvInAppPurchase", false},
+        {"free gift", [&] { hub().EvFreeGiftCollected("gold", 20, 2); }, E::UAAdWatched, "EvFreeGiftCollected",
+         false},
+        {"garden upgrade", [&] { hub().EvGardenUpgrade("fountain", 2, true, 30, 90, 4); }, E::UAUpgradeGarden,
+         "EvGardenUpgrade", false},
+        {"life sent", [&] { hub().EvLifeSent("map"); }, E::UASendLives, "EvLifeSent", false},
         {"session", [&] { hub().UserPropertiesSession(); }, E::UASessionStart, "IncrementUserProperties", true},
     };
     for (const auto& c : cases) {
