@@ -23,6 +23,7 @@
 #include "platform/MobileAnalytics.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/KSaveLoad.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KSceneArena.h"
 #include "shell/KDebug.h"
@@ -219,6 +220,17 @@ TEST_F(KAnalyticsControllerFrameTest, TheFirstOpenGoesAtOnceWithConsent) {
     const AnalyticsParameters open = calls[0].dictionary;
     EXPECT_EQ(open.Keys(), DefaultsPlus({"installDate", "appVersion"}));
     EXPECT_EQ(std::get<engine::DateTime>(*open.Find("installDate")), now);
+}
+
+TEST_F(KAnalyticsControllerFrameTest, OnlyADeviceWithoutAPlayerRecordReportsTheInstall) {
+    KSaveLoad::Instance()->LoadUserFromDevice();
+    EXPECT_EQ(CallsOf("EvFirstOpen").size(), 1u);
+    // The next launch finds the record the first one saved.
+    calls.clear();
+    KSaveLoad::Instance()->LoadUserFromDevice();
+    Run(2);
+    EXPECT_TRUE(CallsOf("EvFirstOpen").empty());
+    EXPECT_EQ(CallsOf("EvAppInstall").size(), 1u) << "the first launch's, once the conversion data came";
 }
 
 TEST_F(KAnalyticsControllerFrameTest, TheStartCountsTheSessionOnlyWhenTheConversionDataComeAndSendsOneMap) {
