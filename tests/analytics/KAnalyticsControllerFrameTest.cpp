@@ -474,4 +474,12 @@ TEST_F(VersionGateTest, ARefusalOrAFailedAnswerSendsNothing) {
     }
 }
 
+TEST_F(VersionGateTest, AStarChestMetFirstIsThePlayersFirstLiveEventAndTheTreasureChestsLaterAreNot) {
+    hub().EvStarChestStart(12, 3600, 4);
+    hub().EvTresureChestsStart();
+    AwaitRequests(1);
+    EXPECT_EQ(Operations(), (Strings{"EvFirstLiveOpsEvent", "EvStarChestStart", "EvTresureChestsStart"}));
+    EXPECT_EQ(std::get<std::string>(*calls[0].dictionary.Find("event")), "ShootForTheStars");
+}
+
 }  // namespace
