@@ -54,13 +54,13 @@ void KSceneMap::Start() {
     if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
+    if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
     // Whichever of the title, map and home screen comes first in a launch reports the start.
     if (!KScenePlay::firstGameEnter) {
         if (auto* audio = KSingletoneAudioController::Instance()) audio->SetMusic(false);
         if (auto* hub = KAnalyticsController::Instance()) hub->EvStartApp();
         KScenePlay::firstGameEnter = true;
     }
-    if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
 }
 
 void KSceneMap::CheckTimeOfLives() {
