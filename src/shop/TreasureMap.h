@@ -63,11 +63,11 @@ public:
 
     int32_t state = None;
     std::vector<TreasureMapChapter> chapters;
+    // Chapters passed and their rewards collected.
+    int32_t GetTotalCollectedChapters() const;
 
     bool IsActive() const { return state == Active; }
     void SetState(int32_t newState);
-    // Chapters passed and their rewards collected.
-    int32_t GetTotalCollectedChapters() const;
 
     template <class F>
     void JsonFields(F& f) {
