@@ -32,7 +32,9 @@
 #include "player/KSaveLoad.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
+#include "ranking/KSceneArena.h"
 #include "shell/startup/Homescreen.h"
+#include "shop/TreasureMap.h"
 #include "shop/offers/SuperSale.h"
 #include "social/tribes/Tribes.h"
 
@@ -111,6 +113,16 @@ void KAnalyticsController::Dispatch(EventOperation operation, const AnalyticsPar
     ForEachSink([&](KIAnalytics& sink) { (sink.*operation)(dictionary); });
 }
 
+void KAnalyticsController::DispatchWhenVersionAllows(EventOperation operation,
+                                                     std::function<AnalyticsParameters()> build) {
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) return;
+    // Nothing is cached: every call asks, and a refusal or a failed request sends nothing.
+    backend->CheckLogAppVersion([self = handle<KAnalyticsController>(), operation, build = std::move(build)] {
+        if (KAnalyticsController* hub = self.get()) hub->Dispatch(operation, build());
+    });
+}
+
 AnalyticsParameters& KAnalyticsController::AddDefaultParms(AnalyticsParameters& data) {
     data.Set("retentionDayServer", KPlayer::retensionDay)
         .Set("daysPlayed", KPlayer::GetDaysPlayed())
@@ -121,7 +133,11 @@ AnalyticsParameters& KAnalyticsController::AddDefaultParms(AnalyticsParameters& 
         .Set("userLives", KPlayer::GetPlayerLives())
         .Set("sessionCount", KPlayer::sessionCount)
         .Set("numberOfSessions", KPlayer::sessionCount);
-    // The treasure-map keys join with the treasure map, which the game does not have yet.
+    const TreasureMap& treasureMap = TreasureMap::Instance();
+    const bool inTreasureMapGroup = treasureMap.Config.IsInABGroup(1) || treasureMap.Config.IsInABGroup(2);
+    if (TreasureMap::IsTreasureMapEnabled() && inTreasureMapGroup)
+        data.Set("treasureMapActive", treasureMap.Subscription.IsActive())
+            .Set("treasureMapCollected", treasureMap.Subscription.GetTotalCollectedChapters());
     data.Set("soundOff", KSingletoneAudioController::IsSoundOff())
         .Set("musicOff", KSingletoneAudioController::IsMusicOff());
     return data;
@@ -169,7 +185,7 @@ engine::Routine KAnalyticsController::StartAppAfterAttribution() {
     map.Set("installDate", KPlayer::installDate).Set("fbid", KPlayer::myFBUser.fbID);
     Dispatch(&KIAnalytics::EvStartApp, map);
     Dispatch(&KIAnalytics::AppOpen, map);
-    Dispatch(&KIAnalytics::EvStartSession, DefaultParms());
+    EvStartSession();
     SetUserPropertiesOnStart();
     // Once a launch: the live events and offers were loaded before the first scene showed.
     SetUserPropertiesEventData();
@@ -263,7 +279,7 @@ void KAnalyticsController::EvLevelPlayed(int32_t lvlNum, bool passed, int32_t is
                                          int32_t scored, bool passedForFirstTime, int32_t ornamentCount) {
     AnalyticsParameters map = DefaultParms();
     if (!passed && KPlayerPrefs::GetFirstLevelFailed()) {
-        Dispatch(&KIAnalytics::EvFirstLevelFail, AnalyticsParameters{{"level", lvlNum}});
+        EvFirstLevelFail(lvlNum);
         LogFunnel("First Level Fail", "popup");
     }
     static constexpr const char* kTypes[] = {"NONE", "DESTROY_ALL", "TIMED", "DRAGONFLY", "VIZOZUD"};
@@ -311,12 +327,7 @@ void KAnalyticsController::EvLevelPlayed(int32_t lvlNum, bool passed, int32_t is
 
 void KAnalyticsController::EvArenaLevelPlayed(int32_t lvlNum, int32_t arenaLevelIndex, bool passed,
                                               int32_t snowFlakes, int32_t wonstars, int32_t isEasier) {
-    KDBWebService* backend = KDBWebService::Instance();
-    if (!backend) return;
-    auto self = handle<KAnalyticsController>();
-    backend->CheckLogAppVersion([self, lvlNum, arenaLevelIndex, passed, snowFlakes, wonstars, isEasier] {
-        KAnalyticsController* hub = self.get();
-        if (!hub) return;
+    DispatchWhenVersionAllows(&KIAnalytics::EvArenaLevelPlayed, [=] {
         AnalyticsParameters map = DefaultParms();
         map.Set("lvl", lvlNum)
             .Set("passed", AnalyticsParameters::BoolText(passed))
@@ -329,7 +340,7 @@ void KAnalyticsController::EvArenaLevelPlayed(int32_t lvlNum, int32_t arenaLevel
             .Set("orientation", "PORTRAIT");
         if (ABTestingController::GetBoolValue(ABTestingVariable::UxUiAll))
             map.Set("rewindPopupAccidentalClicks", KPopupLevelRewind::accidentalClickCounter);
-        hub->Dispatch(&KIAnalytics::EvArenaLevelPlayed, map);
+        return map;
     });
 }
 
@@ -355,13 +366,35 @@ void KAnalyticsController::EvFirstDialogEnd() {
 }
 
 void KAnalyticsController::EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier) {
-    KDBWebService* backend = KDBWebService::Instance();
-    if (!backend) return;
-    auto self = handle<KAnalyticsController>();
-    backend->CheckLogAppVersion([self, lvlNum, coins, isEasier] {
-        // The defaults are read when the backend's permission arrives.
-        if (KAnalyticsController* hub = self.get())
-            hub->Dispatch(&KIAnalytics::EvArenaLevelStart, LevelStartParms(lvlNum, coins, isEasier));
+    DispatchWhenVersionAllows(&KIAnalytics::EvArenaLevelStart,
+                              [=] { return LevelStartParms(lvlNum, coins, isEasier); });
+}
+
+void KAnalyticsController::EvTresureChestsStart() {
+    EvFirstLiveOpsEvent("TreasureChests");
+    DispatchWhenVersionAllows(&KIAnalytics::EvTresureChestsStart, [] { return DefaultParms(); });
+}
+
+void KAnalyticsController::EvTresureChestPass() {
+    DispatchWhenVersionAllows(&KIAnalytics::EvTresureChestPass, [] { return DefaultParms(); });
+}
+
+void KAnalyticsController::EvLevelCrusherOffer() {
+    DispatchWhenVersionAllows(&KIAnalytics::EvLevelCrusherOffer, [] {
+        AnalyticsParameters map = DefaultParms();
+        map.Set("arenaMode", GetPlayingMode());
+        return map;
+    });
+}
+
+void KAnalyticsController::EvSuperSale(int32_t superSaleType, const std::string& type, int32_t coins) {
+    DispatchWhenVersionAllows(&KIAnalytics::EvSuperSale, [=] {
+        AnalyticsParameters map = DefaultParms();
+        map.Set("arenaMode", GetPlayingMode())
+            .Set("ordernumber", superSaleType)
+            .Set("type", type)
+            .Set("coins", coins);
+        return map;
     });
 }
 
@@ -429,7 +462,7 @@ void KAnalyticsController::EvDeepLinkRewardClaimed(const std::string& deeplinkID
 
 void KAnalyticsController::EvAcceptTC(bool clickedOnLink) {
     AnalyticsParameters map;
-    map.Set("clickedOnLink", AnalyticsParameters::BoolText(clickedOnLink));
+    map.Set("clickedOnLink", clickedOnLink);
     Dispatch(&KIAnalytics::EvAcceptTC, map);
 }
 
@@ -438,7 +471,7 @@ void KAnalyticsController::EvIntroSkipped(engine::TimeSpan introDuration, bool s
     AnalyticsParameters map = DefaultParms();
     map.Set("counter_timer", counterTimer);
     map.Set("skip_scene", skipScene);
-    map.Set("skipped", AnalyticsParameters::BoolText(skipped));
+    map.Set("skipped", skipped);
     map.Set("total_time", introDuration);
     map.Set("animation", animation);
     Dispatch(&KIAnalytics::EvIntroSkipped, map);
@@ -453,28 +486,24 @@ void KAnalyticsController::EnterName(const std::string& name) {
 void KAnalyticsController::WhatsNewPopupOpen(bool manual, bool withReward) {
     AnalyticsParameters map = DefaultParms();
     map.Set("version", VersionInfo::Current().ToInt());
-    map.Set("manual", AnalyticsParameters::BoolText(manual));
-    map.Set("withReward", AnalyticsParameters::BoolText(withReward));
+    map.Set("manual", manual);
+    map.Set("withReward", withReward);
     Dispatch(&KIAnalytics::WhatsNewPopupOpen, map);
 }
 
 void KAnalyticsController::SHTaskEventStarted(const std::string& taskName) {
-    AnalyticsParameters map = DefaultParms();
-    map.Set("task", taskName);
-    Dispatch(&KIAnalytics::SHTaskEventStarted, map);
+    Dispatch(&KIAnalytics::SHTaskEventStarted, AnalyticsParameters{{"task", taskName}});
 }
 
 void KAnalyticsController::SHTaskEventChanged(const std::string& oldTask) {
-    AnalyticsParameters map = DefaultParms();
-    map.Set("OldTask", oldTask);
-    Dispatch(&KIAnalytics::SHTaskEventChanged, map);
+    Dispatch(&KIAnalytics::SHTaskEventChanged, AnalyticsParameters{{"OldTask", oldTask}});
 }
 
 void KAnalyticsController::SHTaskEventCompleted(const std::string& taskName, bool isBonusGot, int32_t leaderboardPos,
                                                 int32_t levelPassed, int32_t oldLevelPassed) {
-    AnalyticsParameters map = DefaultParms();
+    AnalyticsParameters map;
     map.Set("task", taskName)
-        .Set("CompletedInTimeframe", AnalyticsParameters::BoolText(isBonusGot))
+        .Set("CompletedInTimeframe", isBonusGot)
         .Set("LeaderBoardPlace", leaderboardPos)
         .Set("LevelsPassed", levelPassed)
         .Set("OldScrollLevelsPassed", oldLevelPassed);
@@ -483,13 +512,13 @@ void KAnalyticsController::SHTaskEventCompleted(const std::string& taskName, boo
 
 void KAnalyticsController::EvGardenScreenshot(bool automatic) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic)).Set("upgradelvl", KPlayer::garden.totalUpgrades);
     Dispatch(&KIAnalytics::EvGardenScreenshot, map);
 }
 
 void KAnalyticsController::EvGardenShare(bool automatic) {
     AnalyticsParameters map = DefaultParms();
-    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic));
+    map.Set("isAutomatic", AnalyticsParameters::BoolText(automatic)).Set("upgradelvl", KPlayer::garden.totalUpgrades);
     Dispatch(&KIAnalytics::EvGardenShare, map);
 }
 
@@ -769,7 +798,13 @@ void KAnalyticsController::AFLevelRewind() {
 // ---- Helpers ----
 
 std::string KAnalyticsController::GetPlayingMode() {
-    return KArenaData::arenaPlaying ? "Arena" : "Map";
+    if (KMetaData::IsMasterLevel) return "MasterLevel";
+    if (!KArenaData::arenaPlaying) return "Map";
+    // In the level the arena scene is gone; the arena data it used are the device's.
+    if (const KSceneArena* arena = KSceneArena::instance.get())
+        return arena->arenaData.IsMarbleChallenge() ? "Challenge" : "Arena";
+    const std::optional<KArenaData> stored = KArenaData::GetArenaDataFromDevice();
+    return stored && stored->IsMarbleChallenge() ? "Challenge" : "Arena";
 }
 
 int32_t KAnalyticsController::GetArenaState() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/AnalyticsParameters.h"
@@ -12,6 +14,8 @@
 #include "engine/TimeSpan.h"
 #include "foundation/ISelfInstantiatingMonoSingleton.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "ranking/RuneRace.h"
+#include "social/tribes/Team.h"
 
 // The one place the game reports to the analytics services. Each named operation builds a map,
 // as a rule starting from the default parameters, and hands it to every sink in list order.
@@ -83,6 +87,13 @@ public:
                         const std::string& animation);
     // Sent only when the backend allows event logging for this application version.
     void EvArenaLevelStart(int32_t lvlNum, int32_t coins, int32_t isEasier);
+    // The treasure chests started (the first live event of the player is reported at once) and
+    // were passed; the level-crusher offer was bought; a super sale was shown. Each is sent only
+    // when the backend allows event logging for this application version.
+    void EvTresureChestsStart();
+    void EvTresureChestPass();
+    void EvLevelCrusherOffer();
+    void EvSuperSale(int32_t superSaleType, const std::string& type, int32_t coins);
     void FirstLevelColorSwapsAttempted(int32_t swapAmount);
 
     // ---- Boosters, rewinds, gold, potions ----
@@ -169,7 +180,8 @@ public:
                           const std::string& purchaseData);
 
     // ---- Helpers of the reports ----
-    // "Arena" while an arena level is played, "Map" otherwise.
+    // "MasterLevel" in a master level; while an arena level is played "Challenge" for the marble
+    // challenge and "Arena" for the others; "Map" otherwise.
     static std::string GetPlayingMode();
     // 0 without an active arena; 3 for an arena the player can lose, 1 for one they cannot.
     static int32_t GetArenaState();
@@ -184,6 +196,9 @@ private:
 
     // The dispatch rule: every sink that supports the platform, in list order, the same map.
     void Dispatch(EventOperation operation, const AnalyticsParameters& dictionary);
+    // Asks the backend anew whether this version may log events; only on its yes is the map
+    // built (defaults read then) and dispatched.
+    void DispatchWhenVersionAllows(EventOperation operation, std::function<AnalyticsParameters()> build);
     template <class F>
     void ForEachSink(F&& call);
     engine::Routine InitAnalyticsAfterTos();
@@ -202,4 +217,138 @@ private:
     static AnalyticsParameters LevelStartParms(int32_t lvlNum, int32_t coins, int32_t isEasier);
 
     std::vector<std::unique_ptr<KIAnalytics>> analyticsList_;
+
+    // core and feature events
+public:
+    // ---- Application, consent and services ----
+    void EvStartSession();
+    // The tracking-permission answers.
+    void EvPrivacyConsent(const std::string& authorizationStatus);
+    void EvATTDenied(const std::string& authorizationStatus);
+    void EvATTAuthorized(const std::string& authorizationStatus);
+    // Sent only while the frame-rate report is switched on.
+    void EvFPSCounter(int32_t fps, const std::string& activeScene, const std::string& platform);
+    void EvRetryButtonClicked(bool reconnected);
+    void EvFacebookLogin(const std::string& fbid, int32_t numberOfFriends);
+    // The first failed level of the device; EvLevelPlayed sends it.
+    void EvFirstLevelFail(int32_t level);
+
+    // ---- Lives ----
+    void EvLivesAccepted(int32_t numberOfLives, const std::string& where);
+    // Then the send-lives milestone.
+    void EvLifeSent(const std::string& where);
+    void EvSendLife(int32_t amount);
+
+    // ---- Purchases and the shop ----
+    void EvFirstInAppPurchase(int32_t goldAmount, const std::string& package, const std::string& openedFrom);
+    // The purchase's map is first set as user properties, then sent; then the purchase milestone.
+    void EvInAppPurchase(int32_t goldAmount, const std::string& package, const std::string& openedFrom, bool isFirst,
+                         float moneySpent, int32_t iapCount);
+    // Sink by sink: the attribution service's own revenue event first, then the purchase, then
+    // the money spent (the product's US dollar price) as a user property.
+    void EvIAPurchase(double revenue, const std::string& type, const std::string& contentID,
+                      const std::string& currency, const std::string& orderID, const std::string& receipt,
+                      int32_t goldAmount, bool isFirst, const std::string& receiptSigniture,
+                      const std::string& openedFrom, float moneySpent, int32_t iapCount);
+    // Carries the product's US dollar price, not the revenue the store told.
+    void UnverifiedInAppPurchase(double revenue, const std::string& type, const std::string& contentID,
+                                 const std::string& currency, const std::string& orderID);
+    void EvPaymentFailed(const std::string& platform, const std::string& reason, const std::string& data);
+    void EvFirstShopOpen(const std::string& openPlacement);
+    void EvFirstInitiatedPurchase(const std::string& package);
+
+    // ---- Garden ----
+    void EvGardenStart(const std::string& element, int32_t upgradeLvl, int32_t potionsCost);
+    // Then the garden milestone and the total upgrades as a user property.
+    void EvGardenUpgrade(const std::string& element, int32_t upgradeLvl, bool isPay, int32_t goldSpent,
+                         int32_t timeFromStart, int32_t potionsCost);
+    void EvGardenChestOpen(int32_t infLife, int32_t booster1, int32_t booster2, int32_t booster3, int32_t potion,
+                           int32_t upgradeLevel);
+    void EvGardenFriendExit(int32_t leavesCount);
+    void EvGardenEnterance();
+    void EvGardenSpend(const std::string& elementName);
+    void EvGardenFirstEntrance();
+    void EvGardenFirstUpgrade();
+    void EvGardenSecondUpgrade();
+    void EvGardenThirdUpgrade();
+    void EvGardenFirstCycle();
+
+    // ---- Quests, daily prize, free gift, calendar ----
+    void EvQuestGiftTaken(const std::string& quest);
+    void EvQuestFirstComplete();
+    void EvQuestSecondComplete();
+    void EvDailyPrize(int32_t DailyCount);
+    // Then the advertisement milestone.
+    void EvFreeGiftCollected(const std::string& prize, int32_t amount, int32_t order);
+    void CalendarRewardGot(int32_t day, bool doubleLvl);
+
+    // ---- Chest and collection events, seasonal ticket, hatching, lucky streak ----
+    void EvStarChestEnd(int32_t starsCollected, int32_t timePassed, int32_t levelsPassed, bool isCompleted,
+                        int32_t version);
+    void EvCharmedChestEnd(int32_t levelFinished, int32_t timePassed, bool isCompleted, int32_t version);
+    void EvLeavingTheNestStart();
+    void EvLeavingTheNestEnd(int32_t phase, int32_t levelsPassed, bool isCompleted);
+    void EvCardOpen(int32_t rewardIndex, int32_t lastLevel);
+    void EvChestOpen(int32_t rewardIndex, int32_t lastLevel, int32_t version);
+    void EvSeasonalTicketStarted(int32_t versionNumber);
+    void EvSeasonalTicketCompleted(int32_t versionNumber);
+    void EvSeasonalTicketFailed(int32_t versionNumber);
+    void EvSeasonalTicketPurchased(int32_t versionNumber, int32_t currentLevel, int32_t currentStage);
+    void EvSeasonalTicketStageUnlocked(int32_t versionNumber, int32_t stage);
+    void EvSeasonalTicketGoldExchanged(int32_t versionNumber, int32_t goldAmount);
+    void EvRazoRaviverStarted(int32_t versionNumber);
+    void EvRazoRaviverCompleted(int32_t versionNumber);
+    void EvRazoRaviverFailed(int32_t versionNumber);
+    void EvRazoRaviverBeastEvolved(const std::string& beastName, const std::string& beastLevel,
+                                   int32_t versionNumber);
+    void EvRazoRaviverEggChosen(const std::string& beastName, int32_t versionNumber);
+    void EvLuckyStreakStreakBroken(int32_t currentStreak);
+    void EvLuckyStreakRewindSaved(int32_t rewindsWatched);
+
+    // ---- Gold vault, arena, offers, treasure map ----
+    void EvGoldVaultActivated();
+    void EvGoldVaultFilled();
+    void EvGoldVaultBuy();
+    void EvArenaStarted(int32_t version);
+    void LimitedOfferOpened(int32_t noOfLimitedOpened);
+    void PickYourPackPurchased(const std::string& product, int32_t level);
+    void TreasureMapShown(int32_t level, int32_t hoursPassed);
+    void TreasureMapPurchased(int32_t level, int32_t hoursPassed);
+    void TreasureMapCompleted(int32_t level, int32_t hoursPassed);
+
+    // ---- Ranking event and rune race (the player's ranking event; nothing without one) ----
+    void EvJewelCarnivalStarted();
+    void EvJewelCarnivalQualified();
+    // rankup below 0 went down, above 0 up.
+    void EvJewelCarnivalFinished(int32_t position, int32_t rankup);
+    void EvJewelCarnivalWaitingRewards();
+    void JewelCarnivalDoubleBoosterStarted();
+    void JewelCarnivalDoubleBoosterEnded();
+    void RuneRaceStarted(bool isUserJourney, const std::string& league);
+    // statusPromotion -1 demoted, 1 promoted, anything else stayed.
+    void RuneRaceLeagueChanged(bool isUserJourney, int32_t statusPromotion, int32_t whatLeague);
+    void RuneRaceGiftPreviewed(bool isUserJourney, int32_t giftFrom);
+    void RuneRaceRewardClaimed(bool isUserJourney, int32_t rank);
+    // One key per power-up activation counted, in the order given.
+    using PowerUpActivations = std::vector<std::pair<RuneRace::PowerUpActivation, int32_t>>;
+    void RuneRaceRunesCollected(bool isUserJourney, const std::string& greatRune, int32_t lesserGold,
+                                int32_t lesserSilver, int32_t lesserBronze, int32_t lesserWood, bool claimed,
+                                int32_t currentLevel, const PowerUpActivations& powerUpActivation);
+
+    // ---- Makeover, tribes, scavenger-hunt tasks ----
+    // Nothing at all for an empty list.
+    void EvMakeoveritemsPurchased(const std::vector<std::string>& purchasedItems);
+    void EvMakeoverUsedSkins(const std::vector<std::string>& usedSkins);
+    // The player's own new tribe; nothing without one.
+    void TribeCreated();
+    void TribeJoined(const Team& myTribe);
+    void SHTaskEventStarsCollected(int32_t numberOfStars);
+
+private:
+    // The dispatch rule for the operations that call each sink more than once.
+    template <class F>
+    void EachSupportedSink(F&& call) {
+        for (const auto& sink : analyticsList_)
+            if (sink->IsCurrentPlatformSupported()) call(*sink);
+    }
 };

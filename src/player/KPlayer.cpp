@@ -1047,11 +1047,13 @@ void KPlayer::UpdateGoldVaultState() {
         sinceTimer > S::goldVaultUnavailableTimer) {
         goldVaultProgress = 0;
         goldVaultState = GoldVaultState::Ready;
+        if (auto* analytics = Analytics()) analytics->EvGoldVaultActivated();
     }
     if ((goldVaultState == GoldVaultState::Ready || goldVaultState == GoldVaultState::Progressing) &&
         IsGoldVaultFull()) {
         goldVaultState = GoldVaultState::Complete;
         GoldVaultTimer = now;
+        if (auto* analytics = Analytics()) analytics->EvGoldVaultFilled();
     }
     if (goldVaultState == GoldVaultState::Complete &&
         (now - GoldVaultTimer).TotalSeconds() > S::goldVaultAvailableTimer) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/KGameSettings.h"
@@ -165,8 +166,14 @@ engine::TimeSpan KReCore::RemainingTime() const {
 }
 
 void KReCore::SaveJCstate(ReJcDoubleBoosterCore::State state, bool save) {
+    using State = ReJcDoubleBoosterCore::State;
+    const State before = reJcDoubleBoosterCore.state;
     reJcDoubleBoosterCore.state = state;
     if (save) Save();
+    auto* analytics = KAnalyticsController::Instance();
+    if (!analytics) return;
+    if (state == State::Activated && before != State::Activated) analytics->JewelCarnivalDoubleBoosterStarted();
+    if (before == State::Activated && state == State::Ended) analytics->JewelCarnivalDoubleBoosterEnded();
 }
 
 bool KReCore::ShowPopups() {

@@ -16,5 +16,9 @@ public:
     // a product without one keeps its price.
     void SetWebglUsdPricesRemote(const platform::RemoteSettingsValues& configuration);
 
+    // The product's price in US dollars from the table above ("4.99" or "$4.99"); 0.01 for a
+    // product without a readable price, so a purchase is never reported as free.
+    static double GetProductPriceUSD(const std::string& productId);
+
     void ResetForTests() { webglUsdPrices.clear(); }
 };

@@ -15,6 +15,19 @@ void TreasureMapSubscription::SetState(int32_t newState) {
     OnSubscriptionChanged.Invoke(newState);
 }
 
+int32_t TreasureMapSubscription::GetTotalCollectedChapters() const {
+    int32_t total = 0;
+    for (const TreasureMapChapter& chapter : chapters) total += chapter.passed && chapter.collected;
+    return total;
+}
+
+bool TreasureMapConfig::IsInABGroup(int32_t group) const {
+    const TreasureMapSubscription& subscription = TreasureMap::Instance().Subscription;
+    if (!subscription.IsActive()) return false;
+    const size_t chapters = subscription.chapters.size();
+    return (group == 1 && chapters == 5) || (group == 2 && chapters == 10);
+}
+
 void TreasureMap::Init() {
     TreasureMap& map = Instance();
     if (auto stored = KPlayerPrefs::GetCollectableData<TreasureMapConfig>(TreasureMapConfig::storeKey))

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
@@ -31,6 +32,25 @@ struct TreasureMapConfig {
     // Takes a delivered configuration while the feature is enabled and its version differs
     // from the stored one; text that does not read changes nothing.
     void Init(const std::string& json);
+
+    // Group 1 plays the five-chapter map, group 2 the ten-chapter one; only a running
+    // subscription puts the player in either.
+    bool IsInABGroup(int32_t group) const;
+};
+
+// One chapter of a bought treasure map: reached when its level is passed, then its reward
+// collected.
+struct TreasureMapChapter {
+    int32_t Level = 0;
+    bool passed = false;
+    bool collected = false;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("Level", Level);
+        f.field("passed", passed);
+        f.field("collected", collected);
+    }
 };
 
 // The player's bought treasure map.
@@ -42,6 +62,9 @@ public:
     static inline ListenerList<int32_t> OnSubscriptionChanged;
 
     int32_t state = None;
+    std::vector<TreasureMapChapter> chapters;
+    // Chapters passed and their rewards collected.
+    int32_t GetTotalCollectedChapters() const;
 
     bool IsActive() const { return state == Active; }
     void SetState(int32_t newState);
@@ -49,6 +72,7 @@ public:
     template <class F>
     void JsonFields(F& f) {
         f.field("state", state);
+        f.field("chapters", chapters);
     }
 };
 

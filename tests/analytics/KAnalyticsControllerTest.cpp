@@ -209,15 +209,30 @@ TEST_F(KAnalyticsControllerTest, RetentionMilestonesAreSentOnceEachInOrder) {
         {0.9, 0, {}, 0},
         {8.0, 0, {"RetensionD1", "RetensionD3", "RetensionD7"}, 7},
         {8.0, 7, {}, 7},
+        {0.9, 1, {}, 1},
+        {0.9, 3, {}, 3},
+        {2.5, 1, {}, 1},
+        {2.5, 3, {}, 3},
+        {3.0, 0, {"RetensionD1", "RetensionD3"}, 3},
+        {3.0, 3, {}, 3},
+        {7.0, 0, {"RetensionD1", "RetensionD3", "RetensionD7"}, 7},
+        {7.0, 1, {"RetensionD3", "RetensionD7"}, 7},
+        {8.0, 1, {"RetensionD3", "RetensionD7"}, 7},
+        {8.0, 3, {"RetensionD7"}, 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.daysSinceInstall);
+        SCOPED_TRACE(testing::Message() << c.daysSinceInstall << " days, last " << c.lastSent);
         calls.clear();
         KPlayer::installDate = clock().Now().AddDays(-c.daysSinceInstall);
         KPlayer::LastRetEvSent = c.lastSent;
         hub().SetRetensionDayUA();
         EXPECT_EQ(Operations(), c.sent);
         EXPECT_EQ(KPlayer::LastRetEvSent, c.lastAfter);
+        // Each milestone sent went with the same map.
+        for (const auto& call : calls) EXPECT_EQ(call.dictionary.Entries(), calls[0].dictionary.Entries());
+        calls.clear();
+        hub().SetRetensionDayUA();
+        EXPECT_TRUE(calls.empty()) << "a second call the same day";
     }
 }
 

@@ -219,7 +219,7 @@ TEST_F(EventDataEndpointsTest, BodiesCarryTheirMembersInOrderWithTheShortLimit) 
     EXPECT_EQ(body(3)["makeoverSkinsData"], R"({"witch":["hat"]})");
     EXPECT_EQ(body(5)["beastData"], "{\"b\":1}");
     EXPECT_EQ(body(7)["birthdayData"], R"({"2":{"isCollected":true,"index":2,"date":"2026-03-02","level":40}})");
-    EXPECT_EQ(body(8)["treasureMapData"], R"({"state":2})");
+    EXPECT_EQ(body(8)["treasureMapData"], R"({"state":2,"chapters":[]})");
 }
 
 TEST_F(EventDataEndpointsTest, CollectedGiftsAreFetchedOnlyWhileNoneAreStored) {

@@ -326,7 +326,7 @@ TEST_F(QuestManagerTest, CompletingReportsTheTaskAndClearingDrawsANewBoard) {
         ASSERT_EQ(CallsOf("SHTaskEventCompleted").size(), 1u);
         const AnalyticsParameters d = CallsOf("SHTaskEventCompleted")[0].dictionary;
         EXPECT_EQ(Text(d, "task"), name);
-        EXPECT_EQ(Text(d, "CompletedInTimeframe"), inTime ? "True" : "False");
+        EXPECT_EQ(std::get<bool>(*d.Find("CompletedInTimeframe")), inTime);
         EXPECT_EQ(Int(d, "LeaderBoardPlace"), 7);
         EXPECT_EQ(Int(d, "LevelsPassed"), 3);
         EXPECT_EQ(Int(d, "OldScrollLevelsPassed"), 2);

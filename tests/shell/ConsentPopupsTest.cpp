@@ -83,7 +83,7 @@ TEST_F(ConsentPopupsTest, AcceptingReportsWhetherALinkWasOpenedThenStoresTheCons
         popup->okPopupButton->onClick.Invoke();
         const auto hub = CallsOf("EvAcceptTC");
         ASSERT_EQ(hub.size(), 1u);
-        EXPECT_EQ(std::get<std::string>(*hub[0].dictionary.Find("clickedOnLink")), c.clicked ? "True" : "False");
+        EXPECT_EQ(std::get<bool>(*hub[0].dictionary.Find("clickedOnLink")), c.clicked);
         const auto records = SentRecords();
         ASSERT_GE(records.size(), 2u);
         EXPECT_EQ(records[records.size() - 2].name, "funnel");

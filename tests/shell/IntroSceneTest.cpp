@@ -106,7 +106,7 @@ TEST_F(IntroSceneTest, TheSkipButtonWaitsThreeSecondsAndASkipReportsTheWatchedTi
     intro->skipButton.get()->Press();
     ASSERT_EQ(CallsOf("EvIntroSkipped").size(), 1u);
     const AnalyticsParameters report = CallsOf("EvIntroSkipped")[0].dictionary;
-    EXPECT_EQ(Value<std::string>(report, "skipped"), "True");
+    EXPECT_TRUE(Value<bool>(report, "skipped"));
     EXPECT_NEAR(Value<float>(report, "counter_timer"), 4.1f, 0.15f);
     EXPECT_NEAR(Value<engine::TimeSpan>(report, "total_time").TotalSeconds(), 14.1, 0.15);
     EXPECT_EQ(Value<int32_t>(report, "skip_scene"), 2) << "skipped on the second picture";
@@ -142,7 +142,7 @@ TEST_F(IntroSceneTest, TheTimelineNamesEachPicturePlaysItsSoundsAndEndsOnTheMap)
     EXPECT_EQ(recorder.Played(), expected);
     ASSERT_EQ(CallsOf("EvIntroSkipped").size(), 1u);
     const AnalyticsParameters report = CallsOf("EvIntroSkipped")[0].dictionary;
-    EXPECT_EQ(Value<std::string>(report, "skipped"), "False");
+    EXPECT_FALSE(Value<bool>(report, "skipped"));
     EXPECT_EQ(Value<int32_t>(report, "skip_scene"), 4);
     EXPECT_NEAR(Value<float>(report, "counter_timer"), 12.0f, 0.15f);
     EXPECT_FALSE(popups->introAnimActive);

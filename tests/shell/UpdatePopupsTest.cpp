@@ -279,8 +279,8 @@ TEST_F(UpdatePopupsTest, AnEditionIsShownByItselfOnceWithItsReward) {
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupDeepLinkReward));
     const auto reports = CallsOf("WhatsNewPopupOpen");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(*reports[0].dictionary.Find("manual")), "False");
-    EXPECT_EQ(std::get<std::string>(*reports[0].dictionary.Find("withReward")), "True");
+    EXPECT_FALSE(std::get<bool>(*reports[0].dictionary.Find("manual")));
+    EXPECT_TRUE(std::get<bool>(*reports[0].dictionary.Find("withReward")));
     // The edition joins the player's list, on the device and on the backend.
     const std::string expected = R"({"collectedVersions":[7,)" + std::to_string(kRunning) + "]}";
     EXPECT_EQ(KPlayerPrefs::GetWhatsNewVersions(), expected);
@@ -340,8 +340,8 @@ TEST_F(UpdatePopupsTest, WithoutTheBackendsListOrOfflineNothingOpensByItselfButT
         EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupWhatsNew));
         const auto reports = CallsOf("WhatsNewPopupOpen");
         ASSERT_EQ(reports.size(), 2u) << "the button's, then the popup's";
-        EXPECT_EQ(std::get<std::string>(*reports[0].dictionary.Find("manual")), "True");
-        EXPECT_EQ(std::get<std::string>(*reports[1].dictionary.Find("manual")), "False");
+        EXPECT_TRUE(std::get<bool>(*reports[0].dictionary.Find("manual")));
+        EXPECT_FALSE(std::get<bool>(*reports[1].dictionary.Find("manual")));
         manager->HideAllPopups();
         engine::GameObject::Destroy(&button->gameObject());
         Frames(1);

@@ -392,21 +392,21 @@ void KDBWebService::CheckLogAppVersion(std::function<void()> success) {
     body["appVersion"] = VersionInfo::Current().ToString();
     auto done = [success](bool wwwError, const std::string& wwwData) {
         if (wwwError) {
-            KDebug::LogWarning("www KCheckLogAppVersion error. error data: " + wwwData);
+            KDebug::LogWarning("www WCheckLogAppVersion error. error data: " + wwwData);
             return;
         }
         Body reply;
         UtilIsRequestSuccsses(wwwData, reply);
         auto status = reply.find("status");
         if (status == reply.end()) {
-            KDebug::Log("www KCheckLogAppVersion data[status] exception");
+            KDebug::LogWarning("www WCheckLogAppVersion data[status] exception");
             return;
         }
         const std::string text = status->is_string() ? status->get<std::string>() : status->dump();
         if (text == "0") {
             if (success) success();
         } else {
-            KDebug::Log("www KCheckLogAppVersion status != 0");
+            KDebug::LogWarning("www WCheckLogAppVersion status != 0");
         }
     };
     StartCoroutine(UtilDoWWWRequest(HttpRequestType::POST, "CheckLogAppVersion", std::move(body), done,

@@ -21,6 +21,7 @@
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
+#include "shell/startup/KScenePlay.h"
 #include "shop/AdPlacement.h"
 #include "shop/AdsManager.h"
 #include "shop/FreeContentHandler.h"
@@ -54,6 +55,12 @@ void KSceneMap::Start() {
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
     if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
+    // Whichever of the title, map and home screen comes first in a launch reports the start.
+    if (!KScenePlay::firstGameEnter) {
+        if (auto* audio = KSingletoneAudioController::Instance()) audio->SetMusic(false);
+        if (auto* hub = KAnalyticsController::Instance()) hub->EvStartApp();
+        KScenePlay::firstGameEnter = true;
+    }
 }
 
 void KSceneMap::CheckTimeOfLives() {
