@@ -110,6 +110,7 @@ void PopupTutorial::RegisterTemplate() {
 
         popup->homescreenPlayButtonTutorial =
             HomescreenPlayButtonTutorial::Build(root).handle<HomescreenPlayButtonTutorial>();
+        BuildWidgets(root, *popup);
 
         engine::GameObject* bubble = engine::DefaultControls::CreateImage(&root, "TutorialInfoBubble", {440, 150},
                                                                            engine::Color::FromRGBA8(255, 250, 235));
@@ -154,6 +155,7 @@ void PopupTutorial::OnShow(const Parameters& params) {
         tokens_.push_back(pooled->ButtonClicked.AddListener([self](engine::Button* catcher) {
             if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
         }));
+    WireWidgets();
     PopupBase::OnShow(params);
     if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(self));
 }
@@ -174,6 +176,7 @@ void PopupTutorial::ReleasePause() {
 
 void PopupTutorial::OnDestroy() {
     ReleasePause();
+    UnwireWidgets();
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
         playButton->PlayButtonClicked.RemoveListener(tokens_.size() > 0 ? tokens_[0] : 0);
     if (TutorialShooterUI* shooter = tutorialShooterUI.get())
@@ -251,6 +254,7 @@ void PopupTutorial::ActivatePartsOfTutorial() {
         if (withButtons.FromIndex < 0 || withButtons.ToIndex < 0) shooter->ActivateShooterButtonTutorial();
     }
     if (shooter && data.Has<ShooterAndChakraOpenTutorialSignal>()) shooter->ActivateShooterMaskTutorial();
+    ActivateWidgets();
 
     HomescreenPlayButtonTutorialSignal playButton;
     const bool homeStep = data.TryGet(playButton);
