@@ -14,6 +14,10 @@
 #include "foundation/messages/BallSwapMessage.h"
 #include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/KShooterReplaceArea.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/specials/KVizozud.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -290,6 +294,130 @@ TEST_F(PopupTutorialTest, PooledMasksAreReusedWithTheirScale) {
     EXPECT_FLOAT_EQ(pooled->maskPool()[0]->transform().localScale().x, 2);
     EXPECT_FLOAT_EQ(pooled->maskPool()[2]->transform().localScale().x, 1);
     for (const auto& mask : pooled->maskPool()) EXPECT_TRUE(mask->activeSelf());
+}
+
+TEST_F(PopupTutorialTest, ThePlatformStepMakesTheShooterJumpAndLetsTheLevelRun) {
+    shooter->SetShooterPositions({{0, -2}, {2.5f, -3}}, true);
+    engine::GameObject* platform = shooter->SecondShooterPlatform();
+    ASSERT_NE(platform, nullptr);
+    int replaced = 0;
+    PopupTutorial* tutorial = Show({SecondShooterPlatformOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialSecondShooterPlatform& widget = *tutorial->secondShooterPlatform;
+    widget.ShooterReplacedPlatform.AddListener([&] { ++replaced; });
+    const engine::Vector2 at = Screen(platform->transform().position());
+    EXPECT_NEAR(OnScreen(*widget.secondShooterPlatformMask).x, at.x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.secondShooterPlatformMask).y, at.y, 0.5);
+    ASSERT_EQ(ui.TopAt(at), &widget.secondShooterPlatformButton->gameObject());
+    ui.TapAt(at);
+    Frames(1);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_FALSE(KMain::isGamePaused);
+    EXPECT_EQ(shooter->replaceAreaCurrentActive.get(), platform->GetComponent<KShooterReplaceArea>());
+    ASSERT_TRUE(RunUntil([&] { return !shooter->isShooterChangingPosition; }, 120));
+    EXPECT_NEAR(shooter->transform().position().x, 2.5f, 1e-3) << "the jump ran: the level is not frozen";
+}
+
+TEST_F(PopupTutorialTest, HoleStepsMaskTheEndsOfTheirPathsAndAreRead) {
+    KLevelPath* second = AddPath(testsupport::StraightPathPoints(12000));
+    main->levelPaths.push_back(second->handle<KLevelPath>());
+    auto end = [](const KLevelPath* p) {
+        const auto& last = p->pathCordinatesArray.back();
+        return Screen({last[0], last[1], 0});
+    };
+    const struct {
+        const char* name;
+        Extensions::Parameters signal;
+        bool second;
+    } cases[] = {{"one hole", {HoleOpenTutorialSignal{}}, false}, {"two holes", {TwoHolesOpenTutorialSignal{}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupTutorial* tutorial = Show(c.signal);
+        ASSERT_NE(tutorial, nullptr);
+        TutorialHoleUI& holes = *tutorial->tutorialHoleUI;
+        ASSERT_TRUE(holes.holeMask->activeSelf());
+        EXPECT_NEAR(OnScreen(*holes.holeMask).x, end(path).x, 0.5);
+        EXPECT_NEAR(OnScreen(*holes.holeMask).y, end(path).y, 0.5);
+        ASSERT_EQ(holes.holeMask2->activeSelf(), c.second);
+        if (c.second) {
+            EXPECT_NEAR(OnScreen(*holes.holeMask2).y, end(second).y, 0.5);
+        }
+        Frames(45);
+        ASSERT_TRUE(ui.Click(PathOf(tutorial->closeButton->gameObject()))) << ui.lastError();
+        Frames(2);
+        EXPECT_EQ(Tutorial(), nullptr) << "a hole step is read and closed with a tap";
+    }
+}
+
+// A boss level's boss, standing on the first of `stands` stands.
+class PopupTutorialBossTest : public PopupTutorialTest {
+protected:
+    PopupTutorialBossTest() {
+        KVizozud::RegisterTemplates();
+        LevelData entry;
+        entry.levelType = LevelType::VIZOZUD;
+        entry.scoreStars = {1000, 2000, 3000};
+        table = {{12, entry}};
+        KMetaData::SetAllLevelsData(&table);
+        KMetaData::CurrentLevel(12);
+    }
+    ~PopupTutorialBossTest() override {
+        KVizozud::vizozudData = {};
+        KMetaData::SetAllLevelsData(nullptr);
+    }
+    KVizozud* Boss(size_t stands) {
+        std::vector<engine::Vector2> where;
+        for (size_t i = 0; i < stands; ++i) where.push_back({i == 0 ? -1.5f : 1.5f, 2});
+        EXPECT_TRUE(KVizozud::LoadData(where, std::vector<bool>(stands, true), std::vector<int32_t>(stands, 3), 0,
+                                       false, true));
+        Frames(1);
+        KVizozud* boss = KVizozud::instance;
+        EXPECT_TRUE(RunUntil([boss] { return boss->currentState() == KVizozud::VizozudStates::STANDING; }, 240));
+        return boss;
+    }
+    std::map<int32_t, LevelData> table;
+};
+
+TEST_F(PopupTutorialBossTest, ASingleStandBossIsMaskedButItsCatcherDoesNothing) {
+    KVizozud* boss = Boss(1);
+    ASSERT_NE(boss, nullptr);
+    PopupTutorial* tutorial = Show({VizozudOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    const engine::Vector2 at = Screen(boss->character()->transform().position());
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).x, at.x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).y, at.y, 0.5);
+    engine::Button& catcher = *widget.vizozudButton;
+    EXPECT_TRUE(catcher.gameObject().activeSelf()) << "switched on in any case";
+    EXPECT_NEAR(catcher.transform().localPosition().x, 0, 1e-3) << "left where the template put it";
+    EXPECT_NEAR(catcher.transform().localPosition().y, 0, 1e-3);
+    KBall* loaded = shooter->currentBall();
+    ui.TapAt(OnScreen(catcher.gameObject()));
+    Frames(2);
+    EXPECT_NE(Tutorial(), nullptr);
+    EXPECT_EQ(shooter->currentBall(), loaded) << "no shot";
+    EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+}
+
+TEST_F(PopupTutorialBossTest, WithTwoStandsTheCatcherShootsAtTheBoss) {
+    KVizozud* boss = Boss(2);
+    ASSERT_NE(boss, nullptr);
+    PopupTutorial* tutorial = Show({VizozudOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    const engine::Vector3 bossAt = boss->character()->transform().position();
+    const engine::Vector2 at = Screen(bossAt);
+    ASSERT_EQ(ui.TopAt(at), &widget.vizozudButton->gameObject());
+    ui.TapAt(at);
+    Frames(1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_FALSE(KMain::isGamePaused);
+    ASSERT_NE(main->shooterFlyingBall, nullptr);
+    const engine::Vector3 from = shooter->transform().position();
+    const engine::Vector3 flying = main->shooterFlyingBall->transform().position();
+    EXPECT_GT(flying.y, from.y);
+    EXPECT_EQ(flying.x < from.x, bossAt.x < from.x) << "aimed at the boss";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/CoroutineRunner.h"
 #include "foundation/Notifier.h"
 #include "gameplay/KChainOfChains.h"
@@ -287,11 +288,13 @@ void PopupTutorial::ActivatePartsOfTutorial() {
 void PopupTutorial::ButtonAction(engine::Button* catcher) {
     if (closing_) return;
     const bool disableShooter = _data && _data->Has<DisableShooterTutorialSignal>();
-    const engine::Vector3 at = catcher ? catcher->transform().position() : engine::Vector3{};
+    // The catcher lies on the popup's canvas, so its place on the screen comes from that canvas.
+    const engine::RectTransform* rect = catcher ? engine::RectTransformOf(catcher->gameObject()) : nullptr;
+    const engine::Vector2 at = rect ? engine::RectTransformUtility::CenterOnScreen(*rect) : engine::Vector2{};
     Close();
     KShooter* shooter = KShooter::Instance();
     if (!shooter) return;
-    if (engine::Camera* camera = engine::Camera::main()) shooter->SetRotationOfShooter(camera->WorldToScreenPoint(at));
+    if (rect && engine::Camera::main()) shooter->SetRotationOfShooter({at.x, at.y, 0});
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
     if (!shooter->ShotCurentBall()) return;
     // The chains stand until the shot marble touches one.
