@@ -1,6 +1,7 @@
 #include "monthlypass/MonthlyPassTutorial.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/MonthlyOnboardingCompleteMessage.h"
@@ -16,6 +17,8 @@ namespace {
 using Shape = engine::MaskCutout::Shape;
 
 void Step(engine::GameObject* mask, engine::Button* button, engine::Vector3 position) {
+    // A popup made this frame is not laid out yet; placed before, the parts would move with it.
+    engine::Canvas::ForceUpdateCanvases();
     if (mask) {
         mask->SetActive(true);
         mask->transform().SetPosition(position);
