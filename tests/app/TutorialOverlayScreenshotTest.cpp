@@ -7,6 +7,7 @@
 #include "LevelSimulation.h"
 #include "engine/Log.h"
 #include "engine/render/PresentationBackend.h"
+#include "gameplay/KHUD.h"
 #include "gameplay/KMain.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "levelflow/tutorials/TutorialSignals.h"
@@ -33,6 +34,46 @@ TEST(TutorialOverlayScreenshot, MaskedMarblesHandAndBubbleOverLevelOne) {
     const auto file = (folder / "tutorial-overlay.png").string();
     ASSERT_TRUE(sim.view()->SaveScreenshot(file)) << file;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// One HUD step per picture, over level 28 (the red booster's tutorial level).
+TEST(TutorialOverlayScreenshot, HudStepsOverLevelTwentyEight) {
+    engine::LogCapture quiet;
+    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    LevelSimulation sim({.level = 28, .seed = 1, .frameDt = 1.0 / 30.0, .draw = true, .width = 540, .height = 960});
+    ASSERT_TRUE(sim.Start());
+    for (int i = 0; i < 120; ++i) sim.Step();
+    auto* popups = KSingletonePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    // The HUD's rainbow button, as a level with the rainbow rush on shows it.
+    ASSERT_NE(KHUD::Instance(), nullptr);
+    KHUD::Instance()->PreLevelBooster->SetActive(true);
+    const struct {
+        const char* file;
+        Extensions::Parameters params;
+    } steps[] = {
+        {"tutorial-booster.png",
+         {ShockwaveOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, 180),
+          TutorialRecords::Bubble("Tap the fire bomb to use it!", 0, -150)}},
+        {"tutorial-rainbow.png",
+         {RainbowOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, -135),
+          TutorialRecords::Bubble("The rainbow changes a marble's colour.", 0, -150)}},
+        {"tutorial-goal.png",
+         {ScoreOrTimerOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, -35),
+          TutorialRecords::Bubble("Clear every marble to win!", 0, 200)}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.file);
+        popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupTutorial, step.params, true);
+        for (int i = 0; i < 20; ++i) sim.Step();
+        EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+        const auto file = (folder / step.file).string();
+        ASSERT_TRUE(sim.view()->SaveScreenshot(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupTutorial);
+        for (int i = 0; i < 3; ++i) sim.Step();
+    }
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void TutorialBoosterUI::Awake() {
 void TutorialBoosterUI::IndexOfBoosterToActivate(int32_t boosterIndex) {
     KHUD* hud = KHUD::Instance();
     Booster* booster = hud ? hud->GetBoosterFromIndex(boosterIndex) : nullptr;
-    if (!booster) return;
+    // A hidden button gets no mask where it is not.
+    if (!booster || !booster->gameObject().activeInHierarchy()) return;
     target_ = booster->gameObject().handle();
     if (engine::GameObject* mask = boosterMask.get()) {
         mask->SetActive(true);

@@ -32,7 +32,8 @@ void TutorialRainbowUI::Awake() {
 void TutorialRainbowUI::ActivateRainbowTutorial() {
     KHUD* hud = KHUD::Instance();
     engine::GameObject* preLevel = hud ? hud->PreLevelBooster.get() : nullptr;
-    if (!preLevel) return;
+    // Hidden unless the level's rainbow rush is on; then there is nothing to show.
+    if (!preLevel || !preLevel->activeInHierarchy()) return;
     target_ = preLevel->handle();
     if (engine::GameObject* mask = rainbowMask.get()) {
         mask->SetActive(true);

@@ -19,7 +19,7 @@ void TutorialScoreUI::Awake() { TutorialWidgetParts::Hide(scoreMask.get()); }
 void TutorialScoreUI::ActivateScoreTutorial() {
     engine::GameObject* mask = scoreMask.get();
     engine::GameObject* goal = engine::GameObject::Find(ObjectiveName);
-    if (!mask || !goal) return;
+    if (!mask || !goal || !goal->activeInHierarchy()) return;
     target_ = goal->handle();
     mask->SetActive(true);
     TutorialWidgetParts::PlaceOverUI(*mask, *goal);

@@ -58,7 +58,8 @@ bool PlaceOverUI(engine::GameObject& object, const engine::GameObject& target) {
     const engine::RectTransform* from = engine::RectTransformOf(target);
     const engine::GameObject* parent = object.parent();
     const engine::RectTransform* area = parent ? engine::RectTransformOf(*parent) : nullptr;
-    if (!from || !area) return false;
+    // A hidden element has no place on the screen.
+    if (!from || !area || !target.activeInHierarchy()) return false;
     // A popup made this frame is not laid out yet.
     engine::Canvas::ForceUpdateCanvases();
     const engine::Rect r = from->rect();

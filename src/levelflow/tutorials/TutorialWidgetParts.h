@@ -18,7 +18,7 @@ engine::GameObject* Mask(engine::GameObject* parent, const char* name, engine::V
 engine::Button* Catcher(engine::GameObject* parent, const char* name, engine::Vector2 size);
 
 // Puts a UI object over a UI element of another canvas (the level's HUD) and gives it the
-// element's size on the screen. False when either has no rectangle.
+// element's size on the screen. False when either has no rectangle or the element is hidden.
 bool PlaceOverUI(engine::GameObject& object, const engine::GameObject& target);
 // Shows a mask or catcher; hidden ones take no part in the overlay.
 void Show(engine::GameObject* object);
