@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/InverseMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,6 +19,7 @@
 #include "gameplay/KShooterReplaceArea.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/specials/KVizozud.h"
+#include "gameplay/specials/chakra/KChakraNew.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -418,6 +420,31 @@ TEST_F(PopupTutorialBossTest, WithTwoStandsTheCatcherShootsAtTheBoss) {
     const engine::Vector3 flying = main->shooterFlyingBall->transform().position();
     EXPECT_GT(flying.y, from.y);
     EXPECT_EQ(flying.x < from.x, bossAt.x < from.x) << "aimed at the boss";
+}
+
+TEST_F(PopupTutorialTest, ChakraStepsMaskTheMeterAndTheShooterWhenAsked) {
+    engine::LogCapture quiet;  // the meter has no power of its own here
+    engine::GameObject* meter = engine::GameObject::Create("Chakra");
+    meter->transform().SetPosition({-1.5f, 3, 0});
+    meter->AddComponent<KChakraNew>();
+    const struct {
+        const char* name;
+        Extensions::Parameters signal;
+        bool shooter;
+    } cases[] = {{"chakra", {ChakraOpenTutorialSignal{}}, false},
+                 {"shooter and chakra", {ShooterAndChakraOpenTutorialSignal{}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupTutorial* tutorial = Show(c.signal);
+        ASSERT_NE(tutorial, nullptr);
+        engine::GameObject& mask = *tutorial->tutorialChakraUI->chakraMask;
+        ASSERT_TRUE(mask.activeSelf());
+        EXPECT_NEAR(OnScreen(mask).x, Screen({-1.5f, 3, 0}).x, 0.5);
+        EXPECT_NEAR(OnScreen(mask).y, Screen({-1.5f, 3, 0}).y, 0.5);
+        EXPECT_EQ(tutorial->tutorialShooterUI->shooterMask->activeSelf(), c.shooter);
+        popups->ClosePopupByType(PopupType::PopupTutorial);
+        Frames(2);
+    }
 }
 
 }  // namespace
