@@ -18,37 +18,13 @@
 #include "gameplay/KShooter.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "levelflow/tutorials/TutorialSignals.h"
+#include "levelflow/tutorials/TutorialWidgetParts.h"
 
 namespace {
 
 // A marble's size on the popup's canvas, with a little room around it.
 constexpr engine::Vector2 kBallHole{46, 46};
 constexpr engine::Vector2 kShooterHole{120, 120};
-const engine::Color kGlow = engine::Color::FromRGBA8(255, 220, 90, 170);
-
-engine::GameObject* Glow(engine::GameObject* parent, engine::Vector2 size) {
-    engine::GameObject* ring = engine::DefaultControls::CreateImage(parent, "Glow", size + engine::Vector2{10, 10}, kGlow);
-    ring->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Ring(0.08f));
-    ring->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return ring;
-}
-
-// A hole in the overlay with a ring around it.
-engine::GameObject* MakeMask(engine::GameObject* parent, const char* name, engine::Vector2 size) {
-    engine::GameObject* mask = engine::GameObject::Create(name, parent);
-    mask->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    mask->AddComponent<engine::MaskCutout>();
-    Glow(mask, size);
-    return mask;
-}
-
-// An invisible button; it still takes presses.
-engine::Button* MakeCatcher(engine::GameObject* parent, const char* name, engine::Vector2 size) {
-    engine::GameObject* catcher = engine::DefaultControls::CreateButton(parent, name, "", size);
-    catcher->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
-    if (engine::GameObject* label = catcher->FindChild("Text")) engine::GameObject::Destroy(label);
-    return catcher->GetComponent<engine::Button>();
-}
 
 engine::GameObject* Container(engine::GameObject* parent, const char* name) {
     engine::GameObject* o = engine::GameObject::Create(name, parent);
@@ -66,9 +42,7 @@ engine::GameObject* Anchor(engine::GameObject* parent, const char* name, engine:
 
 void PopupTutorial::RegisterTemplate() {
     engine::Templates::Register("TutorialBallMask", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
-        root.AddComponent<engine::MaskCutout>();
-        Glow(&root, kBallHole);
+        TutorialWidgetParts::MakeMask(root, kBallHole);
     });
     engine::Templates::Register("TutorialActionButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
@@ -101,11 +75,11 @@ void PopupTutorial::RegisterTemplate() {
 
         engine::GameObject* shooterObject = Container(&root, "TutorialShooterUI");
         auto* shooter = shooterObject->AddComponent<TutorialShooterUI>();
-        engine::Button* fullscreen = MakeCatcher(shooterObject, "FullscreenClick", {0, 0});
+        engine::Button* fullscreen = TutorialWidgetParts::Catcher(shooterObject, "FullscreenClick", {0, 0});
         engine::RectTransformOf(fullscreen->gameObject())->Stretch();
         shooter->fullscreenClick = fullscreen->handle<engine::Button>();
-        shooter->shooterMask = MakeMask(shooterObject, "ShooterMask", kShooterHole)->handle();
-        shooter->shooterButton = MakeCatcher(shooterObject, "ShooterButton", kShooterHole)->handle<engine::Button>();
+        shooter->shooterMask = TutorialWidgetParts::Mask(shooterObject, "ShooterMask", kShooterHole)->handle();
+        shooter->shooterButton = TutorialWidgetParts::Catcher(shooterObject, "ShooterButton", kShooterHole)->handle<engine::Button>();
         shooter->Awake();
         popup->tutorialShooterUI = shooter->handle<TutorialShooterUI>();
 

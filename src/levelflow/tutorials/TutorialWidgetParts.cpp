@@ -22,6 +22,12 @@ constexpr float kRim = 5;
 engine::GameObject* Mask(engine::GameObject* parent, const char* name, engine::Vector2 size,
                          engine::MaskCutout::Shape shape) {
     engine::GameObject* mask = engine::GameObject::Create(name, parent);
+    MakeMask(*mask, size, shape);
+    return mask;
+}
+
+void MakeMask(engine::GameObject& object, engine::Vector2 size, engine::MaskCutout::Shape shape) {
+    engine::GameObject* mask = &object;
     mask->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
     mask->AddComponent<engine::MaskCutout>()->shape = shape;
     // The rim stands just outside the hole, whatever size the hole is given.
@@ -44,7 +50,6 @@ engine::GameObject* Mask(engine::GameObject* parent, const char* name, engine::V
         rim("GlowLeft", {0, 0}, {0, 1}, {-kRim, 0}, {0, 0});
         rim("GlowRight", {1, 0}, {1, 1}, {0, 0}, {kRim, 0});
     }
-    return mask;
 }
 
 engine::Button* Catcher(engine::GameObject* parent, const char* name, engine::Vector2 size) {

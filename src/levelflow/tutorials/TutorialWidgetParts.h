@@ -14,6 +14,9 @@ namespace TutorialWidgetParts {
 // A hole in the overlay with a glowing rim that follows its size.
 engine::GameObject* Mask(engine::GameObject* parent, const char* name, engine::Vector2 size,
                          engine::MaskCutout::Shape shape = engine::MaskCutout::Shape::Ellipse);
+// The same on an object of its own (a template's root).
+void MakeMask(engine::GameObject& object, engine::Vector2 size,
+              engine::MaskCutout::Shape shape = engine::MaskCutout::Shape::Ellipse);
 // An invisible button; it still takes presses.
 engine::Button* Catcher(engine::GameObject* parent, const char* name, engine::Vector2 size);
 
