@@ -447,4 +447,23 @@ TEST_F(PopupTutorialTest, ChakraStepsMaskTheMeterAndTheShooterWhenAsked) {
     }
 }
 
+TEST_F(PopupTutorialBossTest, TheStandStepMasksTheFirstFallenStand) {
+    KVizozud* boss = Boss(2);
+    ASSERT_NE(boss, nullptr);
+    // One hit fells a stand of health 1.
+    KVizozud::vizozudData.instances[static_cast<size_t>(KVizozud::currentVizozudInstanceIndex)].health = 1;
+    const engine::Vector3 fallen = boss->character()->transform().position();
+    Shoot(KBallType::red, fallen);
+    Frames(1);
+    ASSERT_EQ(boss->removedStands().size(), 1u);
+    const engine::Vector3 stand = boss->removedStands().front()->transform().position();
+    PopupTutorial* tutorial = Show({VizozudStandOpenTutoialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    ASSERT_TRUE(widget.vizozudMask->activeSelf());
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).x, Screen(stand).x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).y, Screen(stand).y, 0.5);
+    EXPECT_FALSE(widget.vizozudButton->gameObject().activeSelf()) << "a mask only";
+}
+
 }  // namespace
