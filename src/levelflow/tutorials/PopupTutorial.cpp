@@ -102,6 +102,9 @@ void PopupTutorial::RegisterTemplate() {
             engine::DefaultControls::CreateImage(&root, "TutorialHand", {64, 84}, engine::Color::FromRGBA8(255, 224, 189));
         hand->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(20));
         hand->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        // The hand's place is a little short of its fingertip, so that standing one offset away
+        // from a target the finger points at it without covering it.
+        hand->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 91.f / 84.f});
         engine::GameObject* finger =
             engine::DefaultControls::CreateImage(hand, "Finger", {22, 46}, engine::Color::FromRGBA8(255, 224, 189));
         finger->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(10));
