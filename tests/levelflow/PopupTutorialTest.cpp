@@ -2,6 +2,7 @@
 // chain of the first path, the shooter widget, the hand, the close rules and the pause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,11 @@ protected:
     engine::Vector3 Marble(int e) const {
         const auto balls = front->ToList();
         return balls[balls.size() - 1 - static_cast<size_t>(e)]->transform().position();
+    }
+    // The angle between two directions on the level's plane.
+    static double Degrees(engine::Vector3 a, engine::Vector3 b) {
+        const double dot = a.x * b.x + a.y * b.y, cross = a.x * b.y - a.y * b.x;
+        return std::abs(std::atan2(cross, dot)) * 180 / 3.14159265358979;
     }
     engine::GameObject* Masks() const { return Tutorial()->pooledUI->maskContainer.get(); }
     engine::GameObject* Buttons() const { return Tutorial()->pooledUI->buttonContainer.get(); }
@@ -185,7 +191,7 @@ TEST_F(PopupTutorialTest, ACatcherShotFiresAtItsMarbleAndStandsTheChains) {
     const engine::Vector3 from = shooter->transform().position();
     const engine::Vector3 at = main->shooterFlyingBall->transform().position();
     EXPECT_GT(at.y, from.y);
-    EXPECT_EQ(at.x < from.x, Marble(2).x < from.x);
+    EXPECT_LT(Degrees(at - from, Marble(2) - from), 3) << "aimed at the catcher's marble";
 }
 
 TEST_F(PopupTutorialTest, TheSwapStepSwapsOnceAndUnfreezesTheLevel) {
@@ -418,8 +424,7 @@ TEST_F(PopupTutorialBossTest, WithTwoStandsTheCatcherShootsAtTheBoss) {
     ASSERT_NE(main->shooterFlyingBall, nullptr);
     const engine::Vector3 from = shooter->transform().position();
     const engine::Vector3 flying = main->shooterFlyingBall->transform().position();
-    EXPECT_GT(flying.y, from.y);
-    EXPECT_EQ(flying.x < from.x, bossAt.x < from.x) << "aimed at the boss";
+    EXPECT_LT(Degrees(flying - from, bossAt - from), 3) << "aimed at the boss";
 }
 
 TEST_F(PopupTutorialTest, ChakraStepsMaskTheMeterAndTheShooterWhenAsked) {
