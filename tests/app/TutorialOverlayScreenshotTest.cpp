@@ -76,4 +76,33 @@ TEST(TutorialOverlayScreenshot, HudStepsOverLevelTwentyEight) {
     }
 }
 
+// The boss and the hole over level 10 (the boss's tutorial level).
+TEST(TutorialOverlayScreenshot, BossAndHoleOverLevelTen) {
+    engine::LogCapture quiet;
+    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    LevelSimulation sim({.level = 10, .seed = 1, .frameDt = 1.0 / 30.0, .draw = true, .width = 540, .height = 960});
+    ASSERT_TRUE(sim.Start());
+    for (int i = 0; i < 150; ++i) sim.Step();
+    auto* popups = KSingletonePopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    const struct {
+        const char* file;
+        Extensions::Parameters params;
+    } steps[] = {
+        {"tutorial-boss.png", {VizozudOpenTutorialSignal{}, TutorialRecords::Bubble("Hit the boss!", 0, -250)}},
+        {"tutorial-hole.png", {HoleOpenTutorialSignal{}, TutorialRecords::Bubble("Keep the marbles out of the hole!", 0, -250)}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.file);
+        popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupTutorial, step.params, true);
+        for (int i = 0; i < 20; ++i) sim.Step();
+        const auto file = (folder / step.file).string();
+        ASSERT_TRUE(sim.view()->SaveScreenshot(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupTutorial);
+        for (int i = 0; i < 3; ++i) sim.Step();
+    }
+}
+
 }  // namespace

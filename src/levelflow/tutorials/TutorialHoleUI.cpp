@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr engine::Vector2 kHole{110, 110};
+constexpr engine::Vector2 kHole{90, 90};
 
 // The hole sits on its path's last point.
 void AtHole(const engine::Handle<engine::GameObject>& mask, const std::vector<engine::Handle<KLevelPath>>& paths,

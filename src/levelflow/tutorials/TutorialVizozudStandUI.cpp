@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr engine::Vector2 kBossHole{170, 170};
+constexpr engine::Vector2 kBossHole{120, 120};
 
 void Over(engine::GameObject& object, const engine::GameObject& target) {
     TutorialPooledUI::PlaceOver(object, target.transform().position(), object.transform().position().z);
