@@ -48,7 +48,11 @@ MonthlyPassTutorial& MonthlyPassTutorial::Build(engine::GameObject& parent) {
         engine::Handle<engine::Button>* buttonField;
     } steps[] = {
         {"BannerMask", "BannerButton", {320, 150}, &widget->bannerMask, &widget->bannerButton},
-        {"FirstRewardMask", "FirstRewardButton", {160, 160}, &widget->firstRewardMask, &widget->firstRewardButton},
+        {"FirstRewardMask",
+         "FirstRewardButton",
+         {160, 160},
+         &widget->firstRewardMask,
+         &widget->firstRewardButton},
         {"QuestsTabMask", "QuestsTabButton", {240, 100}, &widget->questsTabMask, &widget->questsTabButton},
     };
     for (const auto& s : steps) {

@@ -39,13 +39,15 @@ protected:
     }
 
     PopupTutorial* Show(Extensions::Parameters params) {
-        KSingletonePopupController::Instance()->ShowPopupNow(PopupType::PopupTutorial, std::move(params), true);
+        KSingletonePopupController::Instance()->ShowPopupNow(PopupType::PopupTutorial, std::move(params),
+                                                             true);
         Frames(2);
         return Tutorial();
     }
     static PopupTutorial* Tutorial() {
         auto top = KSingletonePopupController::Instance()->popupStack.Top();
-        engine::GameObject* object = top && top->type == PopupType::PopupTutorial ? top->popupObject.get() : nullptr;
+        engine::GameObject* object =
+            top && top->type == PopupType::PopupTutorial ? top->popupObject.get() : nullptr;
         return object ? object->GetComponent<PopupTutorial>() : nullptr;
     }
     static engine::Vector2 OnScreen(const engine::GameObject& o) {
@@ -90,10 +92,29 @@ TEST_F(TutorialHudWidgetsTest, ABoosterStepUsesItsBoosterOnceAndTheHandStandsByI
         int32_t level;
         bool used;  // else offered
     } cases[] = {
-        {"shockwave on its tutorial level", {ShockwaveOpenTutorialSignal{}}, 3, KHUD::boosterRedFirstUse, 28, true},
-        {"thunderbolt on its tutorial level", {ThunderboltOpenTutorialSignal{}}, 2, KHUD::boosterGreenFirstUse, 19, true},
-        {"superstorm on its tutorial level", {SuperstormOpenTutorialSignal{}}, 1, KHUD::boosterBlueFirstUse, 37, true},
-        {"superstorm not owned later on is offered", {SuperstormOpenTutorialSignal{}}, 1, KHUD::boosterBlueFirstUse, 60,
+        {"shockwave on its tutorial level",
+         {ShockwaveOpenTutorialSignal{}},
+         3,
+         KHUD::boosterRedFirstUse,
+         28,
+         true},
+        {"thunderbolt on its tutorial level",
+         {ThunderboltOpenTutorialSignal{}},
+         2,
+         KHUD::boosterGreenFirstUse,
+         19,
+         true},
+        {"superstorm on its tutorial level",
+         {SuperstormOpenTutorialSignal{}},
+         1,
+         KHUD::boosterBlueFirstUse,
+         37,
+         true},
+        {"superstorm not owned later on is offered",
+         {SuperstormOpenTutorialSignal{}},
+         1,
+         KHUD::boosterBlueFirstUse,
+         60,
          false},
     };
     int messages = 0;
@@ -129,8 +150,9 @@ TEST_F(TutorialHudWidgetsTest, ABoosterStepUsesItsBoosterOnceAndTheHandStandsByI
         EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
         EXPECT_EQ(!main->listOfCreatedBoosters.empty(), c.used) << "the booster is armed in the shooter";
         const auto shown = PopupsShown();
-        const bool offered = !shown.empty() && shown.back() == std::make_pair(PopupType::PopupBuyBoosters,
-                                                                              "booster" + std::to_string(c.index));
+        const bool offered =
+            !shown.empty() &&
+            shown.back() == std::make_pair(PopupType::PopupBuyBoosters, "booster" + std::to_string(c.index));
         EXPECT_EQ(offered, !c.used);
         KSingletonePopupController::Instance()->ClosePopupByType(PopupType::PopupBuyBoosters);
         engine::GameObject::Destroy(&hud->gameObject());
@@ -141,8 +163,9 @@ TEST_F(TutorialHudWidgetsTest, ABoosterStepUsesItsBoosterOnceAndTheHandStandsByI
 TEST_F(TutorialHudWidgetsTest, TheRainbowStepArmsTheColourChangerFromTheHudsButton) {
     OpenLevel({.number = 40});
     int clicked = 0;
-    auto counted = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::RainbowClickedMessage>(
-        [&](const auto&) { ++clicked; });
+    auto counted =
+        CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::RainbowClickedMessage>(
+            [&](const auto&) { ++clicked; });
     PopupTutorial* tutorial = Show({RainbowOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, 0)});
     ASSERT_NE(tutorial, nullptr);
     const engine::GameObject& button = *hud->PreLevelBooster;
@@ -208,21 +231,33 @@ TEST_F(TutorialLevelStartWidgetsTest, EachStepPostsItsMessageOnceAndCloses) {
         std::function<const engine::GameObject*()> live;  // none: the popup's fixed spot
         engine::Vector3 spot;
     } cases[] = {
-        {"mine field", {MineSignal{}}, [](PopupTutorial& p) -> Widget* { return p.tutorialMineUI.get(); },
-         [this] { return &addon->mines->gameObject(); }, {-190, -80, 0}},
-        {"rainbow rush", {RainbowRushSignal{}}, [](PopupTutorial& p) -> Widget* { return p.tutorialRainbowRushUI.get(); },
-         [this] { return &addon->bomb->gameObject(); }, {-10, -80, 0}},
-        {"chakra charge", {ChakraChargeSignal{}},
+        {"mine field",
+         {MineSignal{}},
+         [](PopupTutorial& p) -> Widget* { return p.tutorialMineUI.get(); },
+         [this] { return &addon->mines->gameObject(); },
+         {-190, -80, 0}},
+        {"rainbow rush",
+         {RainbowRushSignal{}},
+         [](PopupTutorial& p) -> Widget* { return p.tutorialRainbowRushUI.get(); },
+         [this] { return &addon->bomb->gameObject(); },
+         {-10, -80, 0}},
+        {"chakra charge",
+         {ChakraChargeSignal{}},
          [](PopupTutorial& p) -> Widget* { return p.tutorialChakraChargeUI.get(); },
-         [this] { return &addon->chakra->gameObject(); }, {170, -80, 0}},
-        {"play button", {PlayButtonSignal{}}, [](PopupTutorial& p) -> Widget* { return p.playButtonUI.get(); },
-         [] { return nullptr; }, {-10, -305, 0}},
+         [this] { return &addon->chakra->gameObject(); },
+         {170, -80, 0}},
+        {"play button",
+         {PlayButtonSignal{}},
+         [](PopupTutorial& p) -> Widget* { return p.playButtonUI.get(); },
+         [] { return nullptr; },
+         {-10, -305, 0}},
     };
     auto& bus = CustomEventSystem::Notifier::Instance();
     int mines = 0, rush = 0, charge = 0, play = 0, toggled = 0;
     auto a = bus.Subscribe<MineFieldActivatedInTutorialMessage>([&](const auto&) { ++mines; });
     auto b = bus.Subscribe<RainbowRushActivatedInTutorialMessage>([&](const auto&) { ++rush; });
-    auto c2 = bus.Subscribe<CustomEventSystem::ChakraChargeActivatedInTutorialMessage>([&](const auto&) { ++charge; });
+    auto c2 = bus.Subscribe<CustomEventSystem::ChakraChargeActivatedInTutorialMessage>(
+        [&](const auto&) { ++charge; });
     auto d = bus.Subscribe<PlayButtonPressedMessage>([&](const auto&) { ++play; });
     auto e = bus.Subscribe<PLBActivatedMessage>([&](const auto&) { ++toggled; });
     int step = 0;

@@ -72,7 +72,10 @@ TEST_F(MonthlyPassTutorialTest, EachStepShowsOnlyItsPartsAndPostsInItsOrder) {
         std::vector<std::pair<std::string, bool>> posted;
     } cases[] = {
         {"banner", MonthlyPassBannerTutorialSignal{at}, 0, {{"banner", true}}},
-        {"first reward", MonthlyPassFirstRewardTutorialSignal{at}, 1, {{"first reward", false}, {"complete", false}}},
+        {"first reward",
+         MonthlyPassFirstRewardTutorialSignal{at},
+         1,
+         {{"first reward", false}, {"complete", false}}},
         {"quests tab", MonthlyPassQuestsTabTutorialSignal{at}, 2, {{"quests tab", false}}},
     };
     for (const auto& c : cases) {

@@ -54,9 +54,10 @@ void PopupTutorial::WireWidgets() {
     auto hide = [self] {
         if (PopupTutorial* popup = self.get()) popup->Close();
     };
-    Wire(unwire_, tutorialVizozudStandUI, &TutorialVizozudStandUI::OnVizozudShot, [self](engine::Button* catcher) {
-        if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
-    });
+    Wire(unwire_, tutorialVizozudStandUI, &TutorialVizozudStandUI::OnVizozudShot,
+         [self](engine::Button* catcher) {
+             if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
+         });
     Wire(unwire_, secondShooterPlatform, &TutorialSecondShooterPlatform::ShooterReplacedPlatform, hide);
     Wire(unwire_, tutorialBoosterUI, &TutorialBoosterUI::OnBoosterClicked, hide);
     Wire(unwire_, tutorialRainbowUI, &TutorialRainbowUI::OnRainbowClicked, hide);
@@ -80,22 +81,30 @@ void PopupTutorial::ActivateWidgets() {
     KMain* level = KMain::Instance();
     const std::vector<engine::Handle<KLevelPath>> noPaths;
     const auto& paths = level ? level->levelPaths : noPaths;
-    When<SecondShooterPlatformOpenTutorialSignal>(data, secondShooterPlatform,
-                                                  &TutorialSecondShooterPlatform::ActivateSecondShooterPlatformTutorial);
-    When<TwoHolesOpenTutorialSignal>(data, tutorialHoleUI, [&](TutorialHoleUI& w) { w.ActivateTwoHolesTutorial(paths); });
-    When<VizozudOpenTutorialSignal>(data, tutorialVizozudStandUI, &TutorialVizozudStandUI::ActivateVizozudTutorial);
-    When<VizozudStandOpenTutoialSignal>(data, tutorialVizozudStandUI, &TutorialVizozudStandUI::ShowVizozudStandTutorial);
+    When<SecondShooterPlatformOpenTutorialSignal>(
+        data, secondShooterPlatform, &TutorialSecondShooterPlatform::ActivateSecondShooterPlatformTutorial);
+    When<TwoHolesOpenTutorialSignal>(data, tutorialHoleUI,
+                                     [&](TutorialHoleUI& w) { w.ActivateTwoHolesTutorial(paths); });
+    When<VizozudOpenTutorialSignal>(data, tutorialVizozudStandUI,
+                                    &TutorialVizozudStandUI::ActivateVizozudTutorial);
+    When<VizozudStandOpenTutoialSignal>(data, tutorialVizozudStandUI,
+                                        &TutorialVizozudStandUI::ShowVizozudStandTutorial);
     When<ChakraOpenTutorialSignal>(data, tutorialChakraUI, &TutorialChakraUI::ActivateChakraTutorial);
     When<ShockwaveOpenTutorialSignal>(data, tutorialBoosterUI, &TutorialBoosterUI::ActivateShockwaveTutorial);
-    When<ThunderboltOpenTutorialSignal>(data, tutorialBoosterUI, &TutorialBoosterUI::ActivateThunderboltTutorial);
-    When<SuperstormOpenTutorialSignal>(data, tutorialBoosterUI, &TutorialBoosterUI::ActivateSuperstormTutorial);
-    When<ShooterAndChakraOpenTutorialSignal>(data, tutorialChakraUI, &TutorialChakraUI::ActivateChakraTutorial);
+    When<ThunderboltOpenTutorialSignal>(data, tutorialBoosterUI,
+                                        &TutorialBoosterUI::ActivateThunderboltTutorial);
+    When<SuperstormOpenTutorialSignal>(data, tutorialBoosterUI,
+                                       &TutorialBoosterUI::ActivateSuperstormTutorial);
+    When<ShooterAndChakraOpenTutorialSignal>(data, tutorialChakraUI,
+                                             &TutorialChakraUI::ActivateChakraTutorial);
     When<RainbowOpenTutorialSignal>(data, tutorialRainbowUI, &TutorialRainbowUI::ActivateRainbowTutorial);
-    When<HoleOpenTutorialSignal>(data, tutorialHoleUI, [&](TutorialHoleUI& w) { w.ActivateHoleTutorial(paths); });
+    When<HoleOpenTutorialSignal>(data, tutorialHoleUI,
+                                 [&](TutorialHoleUI& w) { w.ActivateHoleTutorial(paths); });
     When<ScoreOrTimerOpenTutorialSignal>(data, tutorialScoreUI, &TutorialScoreUI::ActivateScoreTutorial);
     When<MineSignal>(data, tutorialMineUI, &TutorialMineUI::ActivateMineBooster);
     When<RainbowRushSignal>(data, tutorialRainbowRushUI, &TutorialRainbowRushUI::ActivateRainbowRushBooster);
-    When<ChakraChargeSignal>(data, tutorialChakraChargeUI, &TutorialChakraChargeUI::ActivateChakraChargeBooster);
+    When<ChakraChargeSignal>(data, tutorialChakraChargeUI,
+                             &TutorialChakraChargeUI::ActivateChakraChargeBooster);
     When<PlayButtonSignal>(data, playButtonUI, &TutorialPlayButtonUI::ActivatePlayButton);
     if (MonthlyPass::View::MonthlyPassTutorial* pass = monthlyPassTutorial.get()) {
         MonthlyPassBannerTutorialSignal banner;

@@ -19,8 +19,10 @@ TutorialBoosterUI& TutorialBoosterUI::Build(engine::GameObject& parent) {
     object->AddComponent<engine::RectTransform>()->Stretch();
     auto* widget = object->AddComponent<TutorialBoosterUI>();
     widget->boosterMask =
-        TutorialWidgetParts::Mask(object, "BoosterMask", kButtonHole, engine::MaskCutout::Shape::Rectangle)->handle();
-    widget->boosterButton = TutorialWidgetParts::Catcher(object, "BoosterButton", kButtonHole)->handle<engine::Button>();
+        TutorialWidgetParts::Mask(object, "BoosterMask", kButtonHole, engine::MaskCutout::Shape::Rectangle)
+            ->handle();
+    widget->boosterButton =
+        TutorialWidgetParts::Catcher(object, "BoosterButton", kButtonHole)->handle<engine::Button>();
     widget->Awake();
     return *widget;
 }

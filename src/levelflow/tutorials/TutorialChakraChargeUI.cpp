@@ -15,5 +15,8 @@ TutorialChakraChargeUI& TutorialChakraChargeUI::Build(engine::GameObject& parent
 }
 
 void TutorialChakraChargeUI::ActivateChakraChargeBooster() {
-    Activate(LiveToggle(&PreLevelBoosterAddon::chakra), {170, -80, 0}, [] { CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::ChakraChargeActivatedInTutorialMessage{}); });
+    Activate(LiveToggle(&PreLevelBoosterAddon::chakra), {170, -80, 0}, [] {
+        CustomEventSystem::Notifier::Instance().Notify(
+            CustomEventSystem::ChakraChargeActivatedInTutorialMessage{});
+    });
 }

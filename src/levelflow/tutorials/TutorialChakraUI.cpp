@@ -21,7 +21,9 @@ TutorialChakraUI& TutorialChakraUI::Build(engine::GameObject& parent) {
     return *widget;
 }
 
-void TutorialChakraUI::Awake() { TutorialWidgetParts::Hide(chakraMask.get()); }
+void TutorialChakraUI::Awake() {
+    TutorialWidgetParts::Hide(chakraMask.get());
+}
 
 void TutorialChakraUI::ActivateChakraTutorial() {
     engine::GameObject* mask = chakraMask.get();

@@ -11,8 +11,8 @@ namespace {
 constexpr engine::Vector2 kHole{90, 90};
 
 // The hole sits on its path's last point.
-void AtHole(const engine::Handle<engine::GameObject>& mask, const std::vector<engine::Handle<KLevelPath>>& paths,
-            size_t index) {
+void AtHole(const engine::Handle<engine::GameObject>& mask,
+            const std::vector<engine::Handle<KLevelPath>>& paths, size_t index) {
     engine::GameObject* object = mask.get();
     const KLevelPath* path = index < paths.size() ? paths[index].get() : nullptr;
     if (!object || !path || path->pathCordinatesArray.empty()) return;

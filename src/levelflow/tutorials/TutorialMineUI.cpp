@@ -15,5 +15,6 @@ TutorialMineUI& TutorialMineUI::Build(engine::GameObject& parent) {
 }
 
 void TutorialMineUI::ActivateMineBooster() {
-    Activate(LiveToggle(&PreLevelBoosterAddon::mines), {-190, -80, 0}, [] { CustomEventSystem::Notifier::Instance().Notify(MineFieldActivatedInTutorialMessage{}); });
+    Activate(LiveToggle(&PreLevelBoosterAddon::mines), {-190, -80, 0},
+             [] { CustomEventSystem::Notifier::Instance().Notify(MineFieldActivatedInTutorialMessage{}); });
 }

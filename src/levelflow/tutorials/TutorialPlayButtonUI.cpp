@@ -14,5 +14,6 @@ TutorialPlayButtonUI& TutorialPlayButtonUI::Build(engine::GameObject& parent) {
 }
 
 void TutorialPlayButtonUI::ActivatePlayButton() {
-    Activate(LivePlayButton(), {-10, -305, 0}, [] { CustomEventSystem::Notifier::Instance().Notify(PlayButtonPressedMessage{}); });
+    Activate(LivePlayButton(), {-10, -305, 0},
+             [] { CustomEventSystem::Notifier::Instance().Notify(PlayButtonPressedMessage{}); });
 }

@@ -11,8 +11,10 @@
 void TutorialPreLevelButtonUI::BuildParts(TutorialPreLevelButtonUI& widget, engine::Vector2 hole) {
     engine::GameObject* object = &widget.gameObject();
     widget.boosterMask =
-        TutorialWidgetParts::Mask(object, "BoosterMask", hole, engine::MaskCutout::Shape::Rectangle)->handle();
-    widget.boosterButton = TutorialWidgetParts::Catcher(object, "BoosterButton", hole)->handle<engine::Button>();
+        TutorialWidgetParts::Mask(object, "BoosterMask", hole, engine::MaskCutout::Shape::Rectangle)
+            ->handle();
+    widget.boosterButton =
+        TutorialWidgetParts::Catcher(object, "BoosterButton", hole)->handle<engine::Button>();
     widget.Awake();
 }
 
@@ -42,7 +44,8 @@ void TutorialPreLevelButtonUI::Activate(const engine::GameObject* button, engine
 const engine::GameObject* TutorialPreLevelButtonUI::LiveToggle(
     engine::Handle<PreLevelBoosterButton> PreLevelBoosterAddon::*toggle) {
     if (!engine::World::HasCurrent()) return nullptr;
-    for (const PreLevelBoosterAddon* addon : engine::World::Current().FindObjectsOfType<PreLevelBoosterAddon>())
+    for (const PreLevelBoosterAddon* addon :
+         engine::World::Current().FindObjectsOfType<PreLevelBoosterAddon>())
         if (const PreLevelBoosterButton* button = (addon->*toggle).get()) return &button->gameObject();
     return nullptr;
 }

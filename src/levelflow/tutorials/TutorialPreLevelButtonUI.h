@@ -29,6 +29,7 @@ protected:
     // layout gives it, relative to the overlay's centre.
     void Activate(const engine::GameObject* button, engine::Vector3 spot, std::function<void()> post);
     // The level start popup's toggle and play button, when it shows them.
-    static const engine::GameObject* LiveToggle(engine::Handle<PreLevelBoosterButton> PreLevelBoosterAddon::*toggle);
+    static const engine::GameObject* LiveToggle(
+        engine::Handle<PreLevelBoosterButton> PreLevelBoosterAddon::*toggle);
     static const engine::GameObject* LivePlayButton();
 };

@@ -15,5 +15,6 @@ TutorialRainbowRushUI& TutorialRainbowRushUI::Build(engine::GameObject& parent) 
 }
 
 void TutorialRainbowRushUI::ActivateRainbowRushBooster() {
-    Activate(LiveToggle(&PreLevelBoosterAddon::bomb), {-10, -80, 0}, [] { CustomEventSystem::Notifier::Instance().Notify(RainbowRushActivatedInTutorialMessage{}); });
+    Activate(LiveToggle(&PreLevelBoosterAddon::bomb), {-10, -80, 0},
+             [] { CustomEventSystem::Notifier::Instance().Notify(RainbowRushActivatedInTutorialMessage{}); });
 }

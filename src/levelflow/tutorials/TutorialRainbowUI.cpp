@@ -18,8 +18,10 @@ TutorialRainbowUI& TutorialRainbowUI::Build(engine::GameObject& parent) {
     object->AddComponent<engine::RectTransform>()->Stretch();
     auto* widget = object->AddComponent<TutorialRainbowUI>();
     widget->rainbowMask =
-        TutorialWidgetParts::Mask(object, "RainbowMask", kButtonHole, engine::MaskCutout::Shape::Rectangle)->handle();
-    widget->rainbowButton = TutorialWidgetParts::Catcher(object, "RainbowButton", kButtonHole)->handle<engine::Button>();
+        TutorialWidgetParts::Mask(object, "RainbowMask", kButtonHole, engine::MaskCutout::Shape::Rectangle)
+            ->handle();
+    widget->rainbowButton =
+        TutorialWidgetParts::Catcher(object, "RainbowButton", kButtonHole)->handle<engine::Button>();
     widget->Awake();
     return *widget;
 }

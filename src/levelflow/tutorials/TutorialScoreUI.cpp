@@ -9,12 +9,15 @@ TutorialScoreUI& TutorialScoreUI::Build(engine::GameObject& parent) {
     object->AddComponent<engine::RectTransform>()->Stretch();
     auto* widget = object->AddComponent<TutorialScoreUI>();
     widget->scoreMask =
-        TutorialWidgetParts::Mask(object, "ScoreMask", {240, 60}, engine::MaskCutout::Shape::Rectangle)->handle();
+        TutorialWidgetParts::Mask(object, "ScoreMask", {240, 60}, engine::MaskCutout::Shape::Rectangle)
+            ->handle();
     widget->Awake();
     return *widget;
 }
 
-void TutorialScoreUI::Awake() { TutorialWidgetParts::Hide(scoreMask.get()); }
+void TutorialScoreUI::Awake() {
+    TutorialWidgetParts::Hide(scoreMask.get());
+}
 
 void TutorialScoreUI::ActivateScoreTutorial() {
     engine::GameObject* mask = scoreMask.get();

@@ -20,7 +20,8 @@ TutorialSecondShooterPlatform& TutorialSecondShooterPlatform::Build(engine::Game
     widget->secondShooterPlatformMask =
         TutorialWidgetParts::Mask(object, "SecondShooterPlatformMask", kPlatformHole)->handle();
     widget->secondShooterPlatformButton =
-        TutorialWidgetParts::Catcher(object, "SecondShooterPlatformButton", kPlatformHole)->handle<engine::Button>();
+        TutorialWidgetParts::Catcher(object, "SecondShooterPlatformButton", kPlatformHole)
+            ->handle<engine::Button>();
     widget->Awake();
     return *widget;
 }
@@ -48,7 +49,8 @@ void TutorialSecondShooterPlatform::ActivateSecondShooterPlatformTutorial() {
         if (TutorialSecondShooterPlatform* widget = self.get()) widget->ShooterReplacedPlatform.Invoke();
         KShooter* s = KShooter::Instance();
         engine::GameObject* target = area.get();
-        if (KShooterReplaceArea* replace = target ? target->GetComponent<KShooterReplaceArea>() : nullptr; s && replace)
+        if (KShooterReplaceArea* replace = target ? target->GetComponent<KShooterReplaceArea>() : nullptr;
+            s && replace)
             s->ReplaceShooter(*replace);
     });
 }

@@ -29,7 +29,9 @@ TutorialVizozudStandUI& TutorialVizozudStandUI::Build(engine::GameObject& parent
     return *widget;
 }
 
-void TutorialVizozudStandUI::Awake() { DeactivateMaskAndButton(); }
+void TutorialVizozudStandUI::Awake() {
+    DeactivateMaskAndButton();
+}
 
 void TutorialVizozudStandUI::DeactivateMaskAndButton() {
     TutorialWidgetParts::Hide(vizozudMask.get());
@@ -50,12 +52,13 @@ void TutorialVizozudStandUI::ActivateVizozudTutorial() {
     Over(button->gameObject(), *character);
     button->SetInteractable(true);
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self = handle<TutorialVizozudStandUI>(), catcher = button->handle<engine::Button>()] {
-        TutorialVizozudStandUI* widget = self.get();
-        if (!widget) return;
-        widget->OnVizozudShot.Invoke(catcher.get());
-        widget->DeactivateMaskAndButton();
-    });
+    button->onClick.AddListener(
+        [self = handle<TutorialVizozudStandUI>(), catcher = button->handle<engine::Button>()] {
+            TutorialVizozudStandUI* widget = self.get();
+            if (!widget) return;
+            widget->OnVizozudShot.Invoke(catcher.get());
+            widget->DeactivateMaskAndButton();
+        });
 }
 
 void TutorialVizozudStandUI::ShowVizozudStandTutorial() {
