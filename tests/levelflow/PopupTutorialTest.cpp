@@ -338,7 +338,8 @@ TEST_F(PopupTutorialTest, HoleStepsMaskTheEndsOfTheirPathsAndAreRead) {
         const char* name;
         Extensions::Parameters signal;
         bool second;
-    } cases[] = {{"one hole", {HoleOpenTutorialSignal{}}, false}, {"two holes", {TwoHolesOpenTutorialSignal{}}, true}};
+    } cases[] = {{"one hole", {HoleOpenTutorialSignal{}}, false},
+                 {"two holes", {TwoHolesOpenTutorialSignal{}}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PopupTutorial* tutorial = Show(c.signal);
@@ -377,11 +378,12 @@ protected:
     KVizozud* Boss(size_t stands) {
         std::vector<engine::Vector2> where;
         for (size_t i = 0; i < stands; ++i) where.push_back({i == 0 ? -1.5f : 1.5f, 2});
-        EXPECT_TRUE(KVizozud::LoadData(where, std::vector<bool>(stands, true), std::vector<int32_t>(stands, 3), 0,
-                                       false, true));
+        EXPECT_TRUE(KVizozud::LoadData(where, std::vector<bool>(stands, true),
+                                       std::vector<int32_t>(stands, 3), 0, false, true));
         Frames(1);
         KVizozud* boss = KVizozud::instance;
-        EXPECT_TRUE(RunUntil([boss] { return boss->currentState() == KVizozud::VizozudStates::STANDING; }, 240));
+        EXPECT_TRUE(
+            RunUntil([boss] { return boss->currentState() == KVizozud::VizozudStates::STANDING; }, 240));
         return boss;
     }
     std::map<int32_t, LevelData> table;

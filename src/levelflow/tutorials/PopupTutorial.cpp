@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/CoroutineRunner.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KMain.h"
-#include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KShooter.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "levelflow/tutorials/TutorialSignals.h"
@@ -41,9 +41,8 @@ engine::GameObject* Anchor(engine::GameObject* parent, const char* name, engine:
 }  // namespace
 
 void PopupTutorial::RegisterTemplate() {
-    engine::Templates::Register("TutorialBallMask", [](engine::GameObject& root) {
-        TutorialWidgetParts::MakeMask(root, kBallHole);
-    });
+    engine::Templates::Register(
+        "TutorialBallMask", [](engine::GameObject& root) { TutorialWidgetParts::MakeMask(root, kBallHole); });
     engine::Templates::Register("TutorialActionButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
         root.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
@@ -78,8 +77,10 @@ void PopupTutorial::RegisterTemplate() {
         engine::Button* fullscreen = TutorialWidgetParts::Catcher(shooterObject, "FullscreenClick", {0, 0});
         engine::RectTransformOf(fullscreen->gameObject())->Stretch();
         shooter->fullscreenClick = fullscreen->handle<engine::Button>();
-        shooter->shooterMask = TutorialWidgetParts::Mask(shooterObject, "ShooterMask", kShooterHole)->handle();
-        shooter->shooterButton = TutorialWidgetParts::Catcher(shooterObject, "ShooterButton", kShooterHole)->handle<engine::Button>();
+        shooter->shooterMask =
+            TutorialWidgetParts::Mask(shooterObject, "ShooterMask", kShooterHole)->handle();
+        shooter->shooterButton = TutorialWidgetParts::Catcher(shooterObject, "ShooterButton", kShooterHole)
+                                     ->handle<engine::Button>();
         shooter->Awake();
         popup->tutorialShooterUI = shooter->handle<TutorialShooterUI>();
 
