@@ -61,7 +61,7 @@ TEST(TutorialOverlayScreenshot, HudStepsOverLevelTwentyEight) {
           TutorialRecords::Bubble("The rainbow changes a marble's colour.", 0, -150)}},
         {"tutorial-goal.png",
          {ScoreOrTimerOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, -35),
-          TutorialRecords::Bubble("Clear every marble to win!", 0, 200)}},
+          TutorialRecords::Bubble("Clear every marble to win!", 0, 100)}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.file);

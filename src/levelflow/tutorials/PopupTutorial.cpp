@@ -91,6 +91,8 @@ void PopupTutorial::RegisterTemplate() {
         engine::GameObject* bubble = engine::DefaultControls::CreateImage(&root, "TutorialInfoBubble", {440, 150},
                                                                            engine::Color::FromRGBA8(255, 250, 235));
         bubble->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(24));
+        // Its corners keep their round at any size.
+        bubble->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         bubble->GetComponent<engine::Image>()->SetRaycastTarget(false);
         engine::GameObject* text = engine::DefaultControls::CreateText(bubble, "TutorialText", "", 30,
                                                                        engine::Color::FromRGBA8(70, 45, 30));
