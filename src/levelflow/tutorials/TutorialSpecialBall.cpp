@@ -1,0 +1,61 @@
+#include "levelflow/tutorials/TutorialSpecialBall.h"
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "gameplay/KBall.h"
+#include "gameplay/KTextureResources.h"
+#include "gameplay/specials/KFirefly.h"
+#include "gameplay/specials/KFlyingProjectile.h"
+#include "gameplay/specials/KSwapColor.h"
+
+namespace {
+
+engine::GameObject* Projectile(const std::string& templateName, const char* name, engine::Vector3 from) {
+    engine::GameObject* object = nullptr;
+    if (!templateName.empty() && engine::Templates::Has(templateName))
+        object = engine::Templates::Instantiate(templateName);
+    if (!object) object = engine::GameObject::Create(name);
+    object->transform().SetPosition({from.x, from.y, 0});
+    return object;
+}
+
+}  // namespace
+
+void TutorialSpecialBall::Apply(KBall& ball, engine::Vector3 from, Kinds kinds) {
+    const KTextureResources* textures = KTextureResources::Instance();
+    if (kinds.frozen) {
+        // Already showing its first layer of ice: the step shows it as it is.
+        if (ball.frozen == 1) return;
+        auto* snow = Projectile(textures ? textures->flyingSnow : std::string(), "flyingSnow", from)
+                         ->GetOrAddComponent<KFlyingSnow>();
+        snow->levelToAdd = 1;
+        snow->snowHIT = textures ? textures->IceShatterFX : std::string();
+        snow->SetTarget(&ball);
+    }
+    if (kinds.gummy) {
+        if (ball.gummy) return;
+        auto* gum = Projectile(textures ? textures->flyingGummy : std::string(), "flyingGummy", from)
+                        ->GetOrAddComponent<KFlyingGummy>();
+        gum->SetTarget(&ball);
+        // A shot fired before the gum lands still meets a gummy marble.
+        ball.gummy = true;
+    }
+    if (kinds.firefly) KFirefly::AttachGraphic(ball, FireflyBallPosition);
+}
+
+bool TutorialSpecialBall::PlaySwap(KBall& ball) {
+    engine::GameObject* graphic = ball.swapColorRoot.get();
+    auto* swap = graphic ? graphic->GetComponent<KSwapColorFromAnimation>() : nullptr;
+    if (!swap) return false;
+    swap->ball = ball.handle<KBall>();
+    swap->PlaySwap();
+    return true;
+}
+
+engine::Routine TutorialSpecialBall::RepeatSwap(std::vector<engine::Handle<KBall>> balls) {
+    while (true) {
+        co_await engine::WaitForSeconds(SwapBallInterval);
+        for (const auto& handle : balls)
+            if (KBall* ball = handle.get(); ball && ball->IsOnPath()) PlaySwap(*ball);
+    }
+}
