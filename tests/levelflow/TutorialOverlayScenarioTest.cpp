@@ -9,6 +9,8 @@
 
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDriver.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KTextureResources.h"
@@ -84,6 +86,12 @@ protected:
     template <class P>
     static std::vector<P*> Flying() {
         return engine::World::Current().FindObjectsOfType<P>();
+    }
+    static std::vector<engine::GameObject*> FlyingHoles(engine::GameObject* container) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& child : container->children())
+            if (child->activeSelf() && child->name() == "TutorialFlyingMask") out.push_back(child.get());
+        return out;
     }
     void Press(const std::string& key) {
         NextFrame([key](engine::InputState& s) { s.KeyDown(key); });
@@ -176,6 +184,17 @@ TEST_F(TutorialOverlayScenarioTest, TheFirstCatcherMarbleBecomesTheMarbleTheStep
             EXPECT_EQ(p->Target(), target);
         }
         for (KFlyingGummy* p : gums) EXPECT_EQ(p->Target(), target);
+        // Each flies in a hole of the dark layer of its own, so the player sees it come.
+        engine::GameObject* masks = Tutorial()->pooledUI->maskContainer.get();
+        EXPECT_EQ(FlyingHoles(masks).size(), c.snowballs + c.gums);
+        for (engine::GameObject* hole : FlyingHoles(masks)) {
+            const KFlyingProjectile* p = hole->GetComponent<TutorialFlyingHole>()->target.get();
+            ASSERT_NE(p, nullptr);
+            const engine::Vector2 at =
+                engine::RectTransformUtility::CenterOnScreen(*engine::RectTransformOf(*hole));
+            EXPECT_NEAR(at.x, Screen(p->transform().position()).x, 0.5);
+            EXPECT_NEAR(at.y, Screen(p->transform().position()).y, 0.5);
+        }
         EXPECT_TRUE(RunUntil([&] {
             for (auto* p : Flying<KFlyingSnow>())
                 if (!p->HasHit()) return false;
@@ -183,6 +202,8 @@ TEST_F(TutorialOverlayScenarioTest, TheFirstCatcherMarbleBecomesTheMarbleTheStep
                 if (!p->HasHit()) return false;
             return true;
         }));
+        Frames(1);
+        EXPECT_TRUE(FlyingHoles(masks).empty()) << "the holes close once they land";
         EXPECT_EQ(target->frozen, c.frozenAfter);
         EXPECT_EQ(target->gummy, c.gummyAfter);
         engine::GameObject* firefly = target->fireflySprite.get();

@@ -70,7 +70,10 @@ void TutorialPooledUI::UpdateUI(const std::vector<engine::Handle<KLevelPath>>& p
         if (engine::Button* button = GetButton()) place(button->gameObject(), *ball);
         if (e == _ballsWithButtons.FromIndex && (_addFrozenBall || _addGummyBall || _addFireflyBall)) {
             _specialBall = ball;
-            TutorialSpecialBall::Apply(*ball, LevelPointOfWidget(), {_addFrozenBall, _addGummyBall, _addFireflyBall});
+            for (KFlyingProjectile* flying : TutorialSpecialBall::Apply(
+                     *ball, LevelPointOfWidget(), {_addFrozenBall, _addGummyBall, _addFireflyBall}))
+                if (engine::GameObject* container = maskContainer.get())
+                    TutorialFlyingHole::Follow(*container, *flying);
         }
     }
     std::vector<engine::Handle<KBall>> swapping;
