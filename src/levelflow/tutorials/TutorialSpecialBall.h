@@ -19,7 +19,6 @@ public:
         bool frozen = false;
         bool gummy = false;
         bool firefly = false;
-        bool any() const { return frozen || gummy || firefly; }
     };
 
     // Where the firefly sits in its marble: a little in front of it.
