@@ -473,4 +473,13 @@ TEST_F(PopupTutorialBossTest, TheStandStepMasksTheFirstFallenStand) {
     EXPECT_FALSE(widget.vizozudButton->gameObject().activeSelf()) << "a mask only";
 }
 
+TEST_F(PopupTutorialTest, AStepShowsNoWidgetItsSignalsDoNotAskFor) {
+    PopupTutorial* tutorial = Show({ReadMessageTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    for (const engine::MaskCutout* hole : tutorial->gameObject().GetComponentsInChildren<engine::MaskCutout>())
+        ADD_FAILURE() << "a hole shows: " << hole->gameObject().Path();
+    for (const engine::Button* button : tutorial->gameObject().GetComponentsInChildren<engine::Button>())
+        if (button != tutorial->closeButton.get()) ADD_FAILURE() << "a catcher shows: " << button->gameObject().Path();
+}
+
 }  // namespace
