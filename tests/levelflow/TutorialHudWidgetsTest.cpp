@@ -32,7 +32,9 @@ namespace {
 
 class TutorialHudWidgetsTest : public testsupport::HUDTest {
 protected:
-    TutorialHudWidgetsTest() { PopupTutorial::RegisterTemplate(); }
+    explicit TutorialHudWidgetsTest(int width = 720, int height = 1280) : HUDTest(width, height) {
+        PopupTutorial::RegisterTemplate();
+    }
     ~TutorialHudWidgetsTest() override {
         KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
         engine::Templates::Unregister("PopupTutorial");
@@ -203,6 +205,23 @@ TEST_F(TutorialHudWidgetsTest, TheGoalStepMasksTheObjectiveAndIsReadLikeAMessage
     Frames(2);
     EXPECT_EQ(Tutorial(), nullptr);
     EXPECT_FALSE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+}
+
+// In landscape the boosters stand in a column down the right edge.
+class TutorialHudWidgetsLandscapeTest : public TutorialHudWidgetsTest {
+protected:
+    TutorialHudWidgetsLandscapeTest() : TutorialHudWidgetsTest(1280, 720) {}
+};
+
+TEST_F(TutorialHudWidgetsLandscapeTest, TheBoosterStepFindsTheButtonWhereverTheLayoutPutsIt) {
+    OpenLevel({.number = 40});
+    PopupTutorial* tutorial = Show({ThunderboltOpenTutorialSignal{}, TutorialRecords::Hand(0, 0, 0)});
+    ASSERT_NE(tutorial, nullptr);
+    const engine::GameObject& button = hud->GetBoosterFromIndex(2)->gameObject();
+    ExpectOver(*tutorial->tutorialBoosterUI->boosterMask, button);
+    const engine::GameObject& anchor = *tutorial->tutorialHandUI->boosterUIPosition;
+    EXPECT_NEAR(OnScreen(anchor).x, OnScreen(button).x, 0.5);
+    EXPECT_NEAR(OnScreen(anchor).y, OnScreen(button).y, 0.5);
 }
 
 // The level start popup's toggles and play button; the toggles are the live ones.
