@@ -171,6 +171,8 @@ void BuildTopBar(GameObject* inGame, const HUDLayout& l) {
     Corner(goal, goalFromRight, row2, {232, 48}, true);
     Painted(goal, "Icon", "target", {0, 0.5f}, {0, 0}, {48, 48});
     Label(goal, "Text", "", 36, {1, 0.5f}, {0, 0}, {176, 48}, engine::TextAnchor::MiddleLeft);
+    // The goal display's frame, by the name the tutorials look for.
+    engine::CreatePlaced(goal, "ObjectiveBase", {0.5f, 0.5f}, {232, 48}, {0, 0});
 
     Image* settings = Rounded(bar, "Settings", {1, 1}, {0, 0}, {72, 72}, kButtonFace);
     Corner(&settings->gameObject(), kMargin, kMargin, {72, 72}, true);

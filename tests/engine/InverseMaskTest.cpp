@@ -61,6 +61,8 @@ protected:
         h->AddComponent<MaskCutout>()->shape = shape;
         return h;
     }
+    // A screen point in the mask's local space (its rectangle fills the 200 x 100 screen).
+    Vector2 LocalOf(float x, float y) const { return {x - 100, y - 50}; }
     GameObject* canvas = nullptr;
     GameObject* holes = nullptr;
     InverseMask* mask = nullptr;
@@ -123,6 +125,32 @@ TEST_P(InverseMaskTest, PressesPassOnlyThroughCutouts) {
     driver->TapAt({150, 50});
     driver->TapAt({34, 34});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(InverseMaskTest, TurnedCutoutsCutTheirOwnShape) {
+    // A bar and a flat disc, both turned 45 degrees: their bounding boxes are wide squares.
+    Cutout("Bar", 50, 50, {60, 12}, MaskCutout::Shape::Rectangle)->transform().SetLocalRotation(45);
+    Cutout("Flat", 150, 50, {60, 16}, MaskCutout::Shape::Ellipse)->transform().SetLocalRotation(45);
+    Draw();
+    const struct {
+        float x, y;
+        Color32 expected;
+        const char* what;
+    } points[] = {
+        {50, 50, kWhite, "the bar's centre"},
+        {64, 64, kWhite, "along the bar"},
+        {36, 36, kWhite, "along the bar the other way"},
+        {64, 36, kDark, "across the bar"},
+        {70, 30, kDark, "the bar's bounding corner"},
+        {150, 50, kWhite, "the disc's centre"},
+        {166, 66, kWhite, "along the disc"},
+        {160, 40, kDark, "across the disc, inside its bounding ellipse"},
+        {138, 62, kDark, "the other side"},
+    };
+    for (const auto& p : points) EXPECT_TRUE(Near(PixelAt(p.x, p.y), p.expected)) << p.what;
+    // Presses follow the turned shape too.
+    EXPECT_TRUE(mask->InCutout(LocalOf(64, 64)));
+    EXPECT_FALSE(mask->InCutout(LocalOf(64, 36)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, InverseMaskTest, testing::Values(Offscreen::Gl, Offscreen::Software),

@@ -2,10 +2,12 @@
 // chain of the first path, the shooter widget, the hand, the close rules and the pause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/InverseMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -14,6 +16,11 @@
 #include "foundation/messages/BallSwapMessage.h"
 #include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KMetaData.h"
+#include "gameplay/KShooterReplaceArea.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/specials/KVizozud.h"
+#include "gameplay/specials/chakra/KChakraNew.h"
 #include "levelflow/tutorials/PopupTutorial.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -71,6 +78,11 @@ protected:
     engine::Vector3 Marble(int e) const {
         const auto balls = front->ToList();
         return balls[balls.size() - 1 - static_cast<size_t>(e)]->transform().position();
+    }
+    // The angle between two directions on the level's plane.
+    static double Degrees(engine::Vector3 a, engine::Vector3 b) {
+        const double dot = a.x * b.x + a.y * b.y, cross = a.x * b.y - a.y * b.x;
+        return std::abs(std::atan2(cross, dot)) * 180 / 3.14159265358979;
     }
     engine::GameObject* Masks() const { return Tutorial()->pooledUI->maskContainer.get(); }
     engine::GameObject* Buttons() const { return Tutorial()->pooledUI->buttonContainer.get(); }
@@ -179,7 +191,7 @@ TEST_F(PopupTutorialTest, ACatcherShotFiresAtItsMarbleAndStandsTheChains) {
     const engine::Vector3 from = shooter->transform().position();
     const engine::Vector3 at = main->shooterFlyingBall->transform().position();
     EXPECT_GT(at.y, from.y);
-    EXPECT_EQ(at.x < from.x, Marble(2).x < from.x);
+    EXPECT_LT(Degrees(at - from, Marble(2) - from), 3) << "aimed at the catcher's marble";
 }
 
 TEST_F(PopupTutorialTest, TheSwapStepSwapsOnceAndUnfreezesTheLevel) {
@@ -290,6 +302,184 @@ TEST_F(PopupTutorialTest, PooledMasksAreReusedWithTheirScale) {
     EXPECT_FLOAT_EQ(pooled->maskPool()[0]->transform().localScale().x, 2);
     EXPECT_FLOAT_EQ(pooled->maskPool()[2]->transform().localScale().x, 1);
     for (const auto& mask : pooled->maskPool()) EXPECT_TRUE(mask->activeSelf());
+}
+
+TEST_F(PopupTutorialTest, ThePlatformStepMakesTheShooterJumpAndLetsTheLevelRun) {
+    shooter->SetShooterPositions({{0, -2}, {2.5f, -3}}, true);
+    engine::GameObject* platform = shooter->SecondShooterPlatform();
+    ASSERT_NE(platform, nullptr);
+    int replaced = 0;
+    PopupTutorial* tutorial = Show({SecondShooterPlatformOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialSecondShooterPlatform& widget = *tutorial->secondShooterPlatform;
+    widget.ShooterReplacedPlatform.AddListener([&] { ++replaced; });
+    const engine::Vector2 at = Screen(platform->transform().position());
+    EXPECT_NEAR(OnScreen(*widget.secondShooterPlatformMask).x, at.x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.secondShooterPlatformMask).y, at.y, 0.5);
+    ASSERT_EQ(ui.TopAt(at), &widget.secondShooterPlatformButton->gameObject());
+    ui.TapAt(at);
+    Frames(1);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_FALSE(KMain::isGamePaused);
+    EXPECT_EQ(shooter->replaceAreaCurrentActive.get(), platform->GetComponent<KShooterReplaceArea>());
+    ASSERT_TRUE(RunUntil([&] { return !shooter->isShooterChangingPosition; }, 120));
+    EXPECT_NEAR(shooter->transform().position().x, 2.5f, 1e-3) << "the jump ran: the level is not frozen";
+}
+
+TEST_F(PopupTutorialTest, HoleStepsMaskTheEndsOfTheirPathsAndAreRead) {
+    KLevelPath* second = AddPath(testsupport::StraightPathPoints(12000));
+    main->levelPaths.push_back(second->handle<KLevelPath>());
+    auto end = [](const KLevelPath* p) {
+        const auto& last = p->pathCordinatesArray.back();
+        return Screen({last[0], last[1], 0});
+    };
+    const struct {
+        const char* name;
+        Extensions::Parameters signal;
+        bool second;
+    } cases[] = {{"one hole", {HoleOpenTutorialSignal{}}, false},
+                 {"two holes", {TwoHolesOpenTutorialSignal{}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupTutorial* tutorial = Show(c.signal);
+        ASSERT_NE(tutorial, nullptr);
+        TutorialHoleUI& holes = *tutorial->tutorialHoleUI;
+        ASSERT_TRUE(holes.holeMask->activeSelf());
+        EXPECT_NEAR(OnScreen(*holes.holeMask).x, end(path).x, 0.5);
+        EXPECT_NEAR(OnScreen(*holes.holeMask).y, end(path).y, 0.5);
+        ASSERT_EQ(holes.holeMask2->activeSelf(), c.second);
+        if (c.second) {
+            EXPECT_NEAR(OnScreen(*holes.holeMask2).y, end(second).y, 0.5);
+        }
+        Frames(45);
+        ASSERT_TRUE(ui.Click(PathOf(tutorial->closeButton->gameObject()))) << ui.lastError();
+        Frames(2);
+        EXPECT_EQ(Tutorial(), nullptr) << "a hole step is read and closed with a tap";
+    }
+}
+
+// A boss level's boss, standing on the first of `stands` stands.
+class PopupTutorialBossTest : public PopupTutorialTest {
+protected:
+    PopupTutorialBossTest() {
+        KVizozud::RegisterTemplates();
+        LevelData entry;
+        entry.levelType = LevelType::VIZOZUD;
+        entry.scoreStars = {1000, 2000, 3000};
+        table = {{12, entry}};
+        KMetaData::SetAllLevelsData(&table);
+        KMetaData::CurrentLevel(12);
+    }
+    ~PopupTutorialBossTest() override {
+        KVizozud::vizozudData = {};
+        KMetaData::SetAllLevelsData(nullptr);
+    }
+    KVizozud* Boss(size_t stands) {
+        std::vector<engine::Vector2> where;
+        for (size_t i = 0; i < stands; ++i) where.push_back({i == 0 ? -1.5f : 1.5f, 2});
+        EXPECT_TRUE(KVizozud::LoadData(where, std::vector<bool>(stands, true),
+                                       std::vector<int32_t>(stands, 3), 0, false, true));
+        Frames(1);
+        KVizozud* boss = KVizozud::instance;
+        EXPECT_TRUE(
+            RunUntil([boss] { return boss->currentState() == KVizozud::VizozudStates::STANDING; }, 240));
+        return boss;
+    }
+    std::map<int32_t, LevelData> table;
+};
+
+TEST_F(PopupTutorialBossTest, ASingleStandBossIsMaskedButItsCatcherDoesNothing) {
+    KVizozud* boss = Boss(1);
+    ASSERT_NE(boss, nullptr);
+    PopupTutorial* tutorial = Show({VizozudOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    const engine::Vector2 at = Screen(boss->character()->transform().position());
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).x, at.x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).y, at.y, 0.5);
+    engine::Button& catcher = *widget.vizozudButton;
+    EXPECT_TRUE(catcher.gameObject().activeSelf()) << "switched on in any case";
+    EXPECT_NEAR(catcher.transform().localPosition().x, 0, 1e-3) << "left where the template put it";
+    EXPECT_NEAR(catcher.transform().localPosition().y, 0, 1e-3);
+    KBall* loaded = shooter->currentBall();
+    ui.TapAt(OnScreen(catcher.gameObject()));
+    Frames(2);
+    EXPECT_NE(Tutorial(), nullptr);
+    EXPECT_EQ(shooter->currentBall(), loaded) << "no shot";
+    EXPECT_TRUE(KMain::isGamePaused.Holds(KMain::PauseReason::Tutorial));
+}
+
+TEST_F(PopupTutorialBossTest, WithTwoStandsTheCatcherShootsAtTheBoss) {
+    KVizozud* boss = Boss(2);
+    ASSERT_NE(boss, nullptr);
+    PopupTutorial* tutorial = Show({VizozudOpenTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    const engine::Vector3 bossAt = boss->character()->transform().position();
+    const engine::Vector2 at = Screen(bossAt);
+    ASSERT_EQ(ui.TopAt(at), &widget.vizozudButton->gameObject());
+    ui.TapAt(at);
+    Frames(1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_FALSE(KMain::isGamePaused);
+    ASSERT_NE(main->shooterFlyingBall, nullptr);
+    const engine::Vector3 from = shooter->transform().position();
+    const engine::Vector3 flying = main->shooterFlyingBall->transform().position();
+    EXPECT_LT(Degrees(flying - from, bossAt - from), 3) << "aimed at the boss";
+}
+
+TEST_F(PopupTutorialTest, ChakraStepsMaskTheMeterAndTheShooterWhenAsked) {
+    engine::LogCapture quiet;  // the meter has no power of its own here
+    engine::GameObject* meter = engine::GameObject::Create("Chakra");
+    meter->transform().SetPosition({-1.5f, 3, 0});
+    meter->AddComponent<KChakraNew>();
+    const struct {
+        const char* name;
+        Extensions::Parameters signal;
+        bool shooter;
+    } cases[] = {{"chakra", {ChakraOpenTutorialSignal{}}, false},
+                 {"shooter and chakra", {ShooterAndChakraOpenTutorialSignal{}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupTutorial* tutorial = Show(c.signal);
+        ASSERT_NE(tutorial, nullptr);
+        engine::GameObject& mask = *tutorial->tutorialChakraUI->chakraMask;
+        ASSERT_TRUE(mask.activeSelf());
+        EXPECT_NEAR(OnScreen(mask).x, Screen({-1.5f, 3, 0}).x, 0.5);
+        EXPECT_NEAR(OnScreen(mask).y, Screen({-1.5f, 3, 0}).y, 0.5);
+        EXPECT_EQ(tutorial->tutorialShooterUI->shooterMask->activeSelf(), c.shooter);
+        popups->ClosePopupByType(PopupType::PopupTutorial);
+        Frames(2);
+    }
+}
+
+TEST_F(PopupTutorialBossTest, TheStandStepMasksTheFirstFallenStand) {
+    KVizozud* boss = Boss(2);
+    ASSERT_NE(boss, nullptr);
+    // One hit fells a stand of health 1.
+    KVizozud::vizozudData.instances[static_cast<size_t>(KVizozud::currentVizozudInstanceIndex)].health = 1;
+    const engine::Vector3 fallen = boss->character()->transform().position();
+    Shoot(KBallType::red, fallen);
+    Frames(1);
+    ASSERT_EQ(boss->removedStands().size(), 1u);
+    const engine::Vector3 stand = boss->removedStands().front()->transform().position();
+    PopupTutorial* tutorial = Show({VizozudStandOpenTutoialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    TutorialVizozudStandUI& widget = *tutorial->tutorialVizozudStandUI;
+    ASSERT_TRUE(widget.vizozudMask->activeSelf());
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).x, Screen(stand).x, 0.5);
+    EXPECT_NEAR(OnScreen(*widget.vizozudMask).y, Screen(stand).y, 0.5);
+    EXPECT_FALSE(widget.vizozudButton->gameObject().activeSelf()) << "a mask only";
+}
+
+TEST_F(PopupTutorialTest, AStepShowsNoWidgetItsSignalsDoNotAskFor) {
+    PopupTutorial* tutorial = Show({ReadMessageTutorialSignal{}});
+    ASSERT_NE(tutorial, nullptr);
+    for (const engine::MaskCutout* hole : tutorial->gameObject().GetComponentsInChildren<engine::MaskCutout>())
+        ADD_FAILURE() << "a hole shows: " << hole->gameObject().Path();
+    for (const engine::Button* button : tutorial->gameObject().GetComponentsInChildren<engine::Button>())
+        if (button != tutorial->closeButton.get()) ADD_FAILURE() << "a catcher shows: " << button->gameObject().Path();
 }
 
 }  // namespace

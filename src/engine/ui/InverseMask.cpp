@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/render/Color32.h"
@@ -16,10 +17,43 @@ struct Span {
     float from, to;
 };
 
+// A turned hole on the line at height y: the line walked in the hole's own space, where the
+// shape is upright. Both shapes are convex, so the covered part is one span.
+bool TurnedSpanAt(const InverseMask::Hole& h, float y, Span& out) {
+    const Vector2 p = h.toOwn.Apply({0, y});
+    const Vector2 d = h.toOwn.ApplyVector({1, 0});
+    const Rect& r = h.own;
+    float from = -1e30f, to = 1e30f;
+    if (h.shape == MaskCutout::Shape::Rectangle) {
+        auto slab = [&](float start, float step, float lo, float hi) {
+            if (std::fabs(step) < 1e-9f) return start >= lo && start <= hi;
+            float t0 = (lo - start) / step, t1 = (hi - start) / step;
+            if (t0 > t1) std::swap(t0, t1);
+            from = std::max(from, t0);
+            to = std::min(to, t1);
+            return from <= to;
+        };
+        if (!slab(p.x, d.x, r.xMin(), r.xMax()) || !slab(p.y, d.y, r.yMin(), r.yMax())) return false;
+    } else {
+        const float rx = r.width * 0.5f, ry = r.height * 0.5f;
+        const Vector2 c = r.center();
+        const float u = (p.x - c.x) / rx, v = (p.y - c.y) / ry, du = d.x / rx, dv = d.y / ry;
+        const float a = du * du + dv * dv, b = 2 * (u * du + v * dv), k = u * u + v * v - 1;
+        const float disc = b * b - 4 * a * k;
+        if (a <= 0 || disc < 0) return false;
+        const float root = std::sqrt(disc);
+        from = (-b - root) / (2 * a);
+        to = (-b + root) / (2 * a);
+    }
+    out = {from, to};
+    return true;
+}
+
 // The x-span a hole covers on the line at height y, if any.
 bool SpanAt(const InverseMask::Hole& h, float y, Span& out) {
     const Rect& b = h.bounds;
     if (y < b.yMin() || y > b.yMax() || b.width <= 0 || b.height <= 0) return false;
+    if (h.turned) return TurnedSpanAt(h, y, out);
     if (h.shape == MaskCutout::Shape::Rectangle) {
         out = {b.xMin(), b.xMax()};
         return true;
@@ -52,7 +86,10 @@ std::vector<InverseMask::Hole> InverseMask::Holes() const {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
-        holes.push_back({Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, cutout->shape});
+        // Off-diagonal terms mean the cut-out is turned (or slanted) against the mask.
+        const bool turned = std::fabs(map.xAxis.y) > 1e-4f * map.xAxis.Magnitude() ||
+                            std::fabs(map.yAxis.x) > 1e-4f * map.yAxis.Magnitude();
+        holes.push_back({Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, cutout->shape, turned, r, map.Inverse()});
     }
     return holes;
 }
@@ -116,7 +153,8 @@ void InverseMask::Populate(UIDrawContext& context) {
         const float y0 = cuts[i], y1 = cuts[i + 1];
         const float mid = (y0 + y1) * 0.5f;
         const bool curved = std::any_of(holes.begin(), holes.end(), [&](const Hole& h) {
-            return h.shape == MaskCutout::Shape::Ellipse && mid >= h.bounds.yMin() && mid <= h.bounds.yMax();
+            return (h.shape == MaskCutout::Shape::Ellipse || h.turned) && mid >= h.bounds.yMin() &&
+                   mid <= h.bounds.yMax();
         });
         if (!curved) {
             strip(y0, y1);

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/render/Affine2.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/Graphic.h"
 
@@ -27,10 +28,14 @@ public:
 
     Handle<GameObject> cutoutRoot;
 
-    // The cut-outs in this graphic's local space (their bounds; the mask ignores their turn).
+    // A cut-out seen from this graphic: its bounding box in local space and, for a turned or
+    // slanted one, the way back to the cut-out's own rectangle, where its shape is exact.
     struct Hole {
         Rect bounds;
         MaskCutout::Shape shape;
+        bool turned = false;
+        Rect own;
+        Affine2 toOwn;
     };
     std::vector<Hole> Holes() const;
     // Whether a local point lies in a cut-out.

@@ -41,11 +41,12 @@ bool KFirefly::AddFireifySprite(KBall& ball, bool force) {
     return true;
 }
 
-void KFirefly::AttachGraphic(KBall& ball) {
+void KFirefly::AttachGraphic(KBall& ball, Vector3 localPosition) {
     if (auto* old = ball.fireflySprite.get()) engine::GameObject::Destroy(old);
     const KTextureResources* textures = KTextureResources::Instance();
     const SpecialCarrier carrier =
-        SpecialCarrier::Attach(ball, textures ? textures->fireflyBallGraphic : std::string(), "fireflyBallGraphic");
+        SpecialCarrier::Attach(ball, textures ? textures->fireflyBallGraphic : std::string(), "fireflyBallGraphic",
+                               localPosition);
     auto* firefly = carrier.object->GetOrAddComponent<KFirefly>();
     // The moving part is the graphic's first child; a bare carrier wanders itself.
     const auto& children = carrier.object->children();

@@ -23,7 +23,7 @@ public:
     // predefined firefly marble, a firefly back from the reversed stack). True when it carries a
     // firefly now; the feed then attaches the graphic (AttachGraphic).
     static bool AddFireifySprite(KBall& ball, bool force);
-    static void AttachGraphic(KBall& ball);
+    static void AttachGraphic(KBall& ball, engine::Vector3 localPosition = {});
 
     // Every destroyed marble, before its burst: a marble with a firefly lets it go.
     static void DestroyingBall(KBall& ball);

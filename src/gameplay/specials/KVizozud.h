@@ -84,6 +84,8 @@ public:
     engine::Vector3 flyToPosition() const { return flyToPosition_; }
     engine::GameObject* character() const { return VizozudCharactedInGame; }
     const std::vector<engine::GameObject*>& stands() const { return InstancesStandInGame; }
+    // Fallen stands, first fallen first.
+    const std::vector<engine::GameObject*>& removedStands() const { return InstancesRemovedStandInGame; }
     int32_t bonusPointForHittedStand() const { return bonusPointForHittedStand_; }
     VizozudTarget* target() const { return vizozudTarget; }
 

@@ -9,45 +9,22 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/CoroutineRunner.h"
 #include "foundation/Notifier.h"
+#include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KMain.h"
-#include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KShooter.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "levelflow/tutorials/TutorialSignals.h"
+#include "levelflow/tutorials/TutorialWidgetParts.h"
 
 namespace {
 
 // A marble's size on the popup's canvas, with a little room around it.
 constexpr engine::Vector2 kBallHole{46, 46};
 constexpr engine::Vector2 kShooterHole{120, 120};
-const engine::Color kGlow = engine::Color::FromRGBA8(255, 220, 90, 170);
-
-engine::GameObject* Glow(engine::GameObject* parent, engine::Vector2 size) {
-    engine::GameObject* ring = engine::DefaultControls::CreateImage(parent, "Glow", size + engine::Vector2{10, 10}, kGlow);
-    ring->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Ring(0.08f));
-    ring->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return ring;
-}
-
-// A hole in the overlay with a ring around it.
-engine::GameObject* MakeMask(engine::GameObject* parent, const char* name, engine::Vector2 size) {
-    engine::GameObject* mask = engine::GameObject::Create(name, parent);
-    mask->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    mask->AddComponent<engine::MaskCutout>();
-    Glow(mask, size);
-    return mask;
-}
-
-// An invisible button; it still takes presses.
-engine::Button* MakeCatcher(engine::GameObject* parent, const char* name, engine::Vector2 size) {
-    engine::GameObject* catcher = engine::DefaultControls::CreateButton(parent, name, "", size);
-    catcher->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
-    if (engine::GameObject* label = catcher->FindChild("Text")) engine::GameObject::Destroy(label);
-    return catcher->GetComponent<engine::Button>();
-}
 
 engine::GameObject* Container(engine::GameObject* parent, const char* name) {
     engine::GameObject* o = engine::GameObject::Create(name, parent);
@@ -64,11 +41,8 @@ engine::GameObject* Anchor(engine::GameObject* parent, const char* name, engine:
 }  // namespace
 
 void PopupTutorial::RegisterTemplate() {
-    engine::Templates::Register("TutorialBallMask", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
-        root.AddComponent<engine::MaskCutout>();
-        Glow(&root, kBallHole);
-    });
+    engine::Templates::Register(
+        "TutorialBallMask", [](engine::GameObject& root) { TutorialWidgetParts::MakeMask(root, kBallHole); });
     engine::Templates::Register("TutorialActionButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta(kBallHole);
         root.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
@@ -100,20 +74,25 @@ void PopupTutorial::RegisterTemplate() {
 
         engine::GameObject* shooterObject = Container(&root, "TutorialShooterUI");
         auto* shooter = shooterObject->AddComponent<TutorialShooterUI>();
-        engine::Button* fullscreen = MakeCatcher(shooterObject, "FullscreenClick", {0, 0});
+        engine::Button* fullscreen = TutorialWidgetParts::Catcher(shooterObject, "FullscreenClick", {0, 0});
         engine::RectTransformOf(fullscreen->gameObject())->Stretch();
         shooter->fullscreenClick = fullscreen->handle<engine::Button>();
-        shooter->shooterMask = MakeMask(shooterObject, "ShooterMask", kShooterHole)->handle();
-        shooter->shooterButton = MakeCatcher(shooterObject, "ShooterButton", kShooterHole)->handle<engine::Button>();
+        shooter->shooterMask =
+            TutorialWidgetParts::Mask(shooterObject, "ShooterMask", kShooterHole)->handle();
+        shooter->shooterButton = TutorialWidgetParts::Catcher(shooterObject, "ShooterButton", kShooterHole)
+                                     ->handle<engine::Button>();
         shooter->Awake();
         popup->tutorialShooterUI = shooter->handle<TutorialShooterUI>();
 
         popup->homescreenPlayButtonTutorial =
             HomescreenPlayButtonTutorial::Build(root).handle<HomescreenPlayButtonTutorial>();
+        BuildWidgets(root, *popup);
 
         engine::GameObject* bubble = engine::DefaultControls::CreateImage(&root, "TutorialInfoBubble", {440, 150},
                                                                            engine::Color::FromRGBA8(255, 250, 235));
         bubble->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(24));
+        // Its corners keep their round at any size.
+        bubble->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         bubble->GetComponent<engine::Image>()->SetRaycastTarget(false);
         engine::GameObject* text = engine::DefaultControls::CreateText(bubble, "TutorialText", "", 30,
                                                                        engine::Color::FromRGBA8(70, 45, 30));
@@ -126,6 +105,9 @@ void PopupTutorial::RegisterTemplate() {
             engine::DefaultControls::CreateImage(&root, "TutorialHand", {64, 84}, engine::Color::FromRGBA8(255, 224, 189));
         hand->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(20));
         hand->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        // The hand's place is a little short of its fingertip, so that standing one offset away
+        // from a target the finger points at it without covering it.
+        hand->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 91.f / 84.f});
         engine::GameObject* finger =
             engine::DefaultControls::CreateImage(hand, "Finger", {22, 46}, engine::Color::FromRGBA8(255, 224, 189));
         finger->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(10));
@@ -154,6 +136,7 @@ void PopupTutorial::OnShow(const Parameters& params) {
         tokens_.push_back(pooled->ButtonClicked.AddListener([self](engine::Button* catcher) {
             if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
         }));
+    WireWidgets();
     PopupBase::OnShow(params);
     if (auto* runner = Util::CoroutineRunner::Instance()) runner->StartCoroutine(MakeTutorial(self));
 }
@@ -174,6 +157,7 @@ void PopupTutorial::ReleasePause() {
 
 void PopupTutorial::OnDestroy() {
     ReleasePause();
+    UnwireWidgets();
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
         playButton->PlayButtonClicked.RemoveListener(tokens_.size() > 0 ? tokens_[0] : 0);
     if (TutorialShooterUI* shooter = tutorialShooterUI.get())
@@ -251,6 +235,7 @@ void PopupTutorial::ActivatePartsOfTutorial() {
         if (withButtons.FromIndex < 0 || withButtons.ToIndex < 0) shooter->ActivateShooterButtonTutorial();
     }
     if (shooter && data.Has<ShooterAndChakraOpenTutorialSignal>()) shooter->ActivateShooterMaskTutorial();
+    ActivateWidgets();
 
     HomescreenPlayButtonTutorialSignal playButton;
     const bool homeStep = data.TryGet(playButton);
@@ -283,11 +268,13 @@ void PopupTutorial::ActivatePartsOfTutorial() {
 void PopupTutorial::ButtonAction(engine::Button* catcher) {
     if (closing_) return;
     const bool disableShooter = _data && _data->Has<DisableShooterTutorialSignal>();
-    const engine::Vector3 at = catcher ? catcher->transform().position() : engine::Vector3{};
+    // The catcher lies on the popup's canvas, so its place on the screen comes from that canvas.
+    const engine::RectTransform* rect = catcher ? engine::RectTransformOf(catcher->gameObject()) : nullptr;
+    const engine::Vector2 at = rect ? engine::RectTransformUtility::CenterOnScreen(*rect) : engine::Vector2{};
     Close();
     KShooter* shooter = KShooter::Instance();
     if (!shooter) return;
-    if (engine::Camera* camera = engine::Camera::main()) shooter->SetRotationOfShooter(camera->WorldToScreenPoint(at));
+    if (rect && engine::Camera::main()) shooter->SetRotationOfShooter({at.x, at.y, 0});
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
     if (!shooter->ShotCurentBall()) return;
     // The chains stand until the shot marble touches one.

@@ -6,6 +6,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
 #include "levelflow/tutorials/TutorialPooledUI.h"
+#include "levelflow/tutorials/TutorialWidgetParts.h"
 
 void TutorialHandUI::Awake() { gameObject().SetActive(false); }
 
@@ -55,4 +56,12 @@ void TutorialHandUI::UpdateUI(bool highlightScore, bool highlightBooster, bool h
     hand.SetLocalRotation(degrees);
     hand.SetLocalScale(_data->scalePortrait);
     gameObject().SetActive(true);
+}
+
+void TutorialHandUI::PlaceAnchors(const engine::GameObject* booster, const engine::GameObject* rainbow,
+                                  const engine::GameObject* score) {
+    const std::pair<const engine::Handle<engine::GameObject>*, const engine::GameObject*> anchors[] = {
+        {&boosterUIPosition, booster}, {&rainbowUIPosition, rainbow}, {&scoreUIPosition, score}};
+    for (const auto& [anchor, target] : anchors)
+        if (engine::GameObject* a = anchor->get(); a && target) TutorialWidgetParts::PlaceOverUI(*a, *target);
 }

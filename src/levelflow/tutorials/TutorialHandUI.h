@@ -26,6 +26,11 @@ public:
     void UpdateUI(bool highlightScore, bool highlightBooster, bool highlightRainbow,
                   std::optional<int32_t> highlightedBallIndex, const std::vector<engine::Handle<KLevelPath>>& paths);
 
+    // Moves the anchors onto the HUD's booster button, pre-level booster button and goal display
+    // the step highlights; an absent target leaves its anchor where the template put it.
+    void PlaceAnchors(const engine::GameObject* booster, const engine::GameObject* rainbow,
+                      const engine::GameObject* score);
+
     void Awake() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "gameplay/KChain.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KLevelPath.h"
+#include "levelflow/tutorials/TutorialSpecialBall.h"
 
 void TutorialPooledUI::SetData(const BallsWithButtonsTutorialData& withButtons,
                                const BallsWithoutButtonsTutorialData& withoutButtons, bool changeColor,
@@ -67,17 +68,36 @@ void TutorialPooledUI::UpdateUI(const std::vector<engine::Handle<KLevelPath>>& p
         if (!ball) continue;
         if (engine::GameObject* mask = GetMask()) place(*mask, *ball);
         if (engine::Button* button = GetButton()) place(button->gameObject(), *ball);
-        if (e == _ballsWithButtons.FromIndex && (_addFrozenBall || _addGummyBall || _addFireflyBall))
+        if (e == _ballsWithButtons.FromIndex && (_addFrozenBall || _addGummyBall || _addFireflyBall)) {
             _specialBall = ball;
+            for (KFlyingProjectile* flying : TutorialSpecialBall::Apply(
+                     *ball, LevelPointOfWidget(), {_addFrozenBall, _addGummyBall, _addFireflyBall}))
+                if (engine::GameObject* container = maskContainer.get())
+                    TutorialFlyingHole::Follow(*container, *flying);
+        }
     }
-    auto maskRange = [&](const std::vector<KBall*>& list) {
+    std::vector<engine::Handle<KBall>> swapping;
+    auto maskRange = [&](const std::vector<KBall*>& list, bool changeColor) {
         for (int32_t e = _ballsWithoutButtonsTutorialDataIndexes.FromIndex;
              e < _ballsWithoutButtonsTutorialDataIndexes.ToIndex; ++e)
-            if (KBall* ball = at(list, e))
+            if (KBall* ball = at(list, e)) {
                 if (engine::GameObject* mask = GetMask()) place(*mask, *ball);
+                if (changeColor && TutorialSpecialBall::PlaySwap(*ball)) swapping.push_back(ball->handle<KBall>());
+            }
     };
-    maskRange(balls);
-    if (paths.size() > 1) maskRange(LastChainBalls(paths[1].get()));
+    maskRange(balls, _changeColor);
+    if (paths.size() > 1) maskRange(LastChainBalls(paths[1].get()), false);
+    _changeColorAnimator.Stop();
+    if (!swapping.empty()) _changeColorAnimator = StartCoroutine(TutorialSpecialBall::RepeatSwap(std::move(swapping)));
+}
+
+engine::Vector3 TutorialPooledUI::LevelPointOfWidget() const {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::RectTransform* rect = engine::RectTransformOf(gameObject());
+    if (!camera || !rect) return {};
+    const engine::Vector2 screen = engine::RectTransformUtility::CenterOnScreen(*rect);
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {world.x, world.y, 0};
 }
 
 engine::GameObject* TutorialPooledUI::GetMask() {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIEvent.h"
 #include "levelflow/tutorials/TutorialRecords.h"
@@ -46,6 +47,8 @@ private:
     engine::Button* GetButton();
     void ResetMaskPool();
     void ResetButtonPool();
+    // The widget's place seen in the level, where the snowball and the gum start.
+    engine::Vector3 LevelPointOfWidget() const;
 
     BallsWithButtonsTutorialData _ballsWithButtons;
     BallsWithoutButtonsTutorialData _ballsWithoutButtonsTutorialDataIndexes;
@@ -54,4 +57,6 @@ private:
     std::vector<engine::Handle<engine::Button>> _buttonPool;
     engine::Vector3 _position{};
     KBall* _specialBall = nullptr;
+    // Replays the colour change of the masked marbles.
+    engine::RoutineHandle _changeColorAnimator;
 };
