@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Fault.h"
-#include "backend/Authorization.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/Authorization.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "platform/FakeConnectivityProbe.h"

@@ -1,6 +1,6 @@
 #include "analytics/EvSocialNetworkConnect.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Task.h"
 #include "foundation/Notifier.h"

@@ -1,4 +1,4 @@
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "analytics/EvCollectableChange.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/Authorization.h"
+#include "backend/economy/Authorization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/CoroutineRunner.h"
@@ -152,8 +152,8 @@ engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> d
         if (InternetConnectivity::Check()) {
             co_await Replay();
             const Economy& economy = Economy::Instance();
-            engine::Task<std::optional<PlayerItemList>> items = economy.GetPlayerInventory().GetInventoryAsync();
-            engine::Task<std::optional<PlayerBalanceMap>> balances = economy.GetPlayerBalance().GetBalancesAsync();
+            engine::Task<std::optional<PlayerItemList>> items = economy.PlayerInventory().GetInventoryAsync();
+            engine::Task<std::optional<PlayerBalanceMap>> balances = economy.PlayerBalance().GetBalancesAsync();
             const std::function<bool()> bothAnswered = [&items, &balances] {
                 return items.IsDone() && balances.IsDone();
             };
@@ -188,7 +188,7 @@ engine::Routine EconomyWrapper::Replay() {
         const std::vector<int32_t>& amounts = entry.second;
         const int32_t sum = std::accumulate(amounts.begin(), amounts.end(), int32_t{0});
         if (sum != 0) {
-            auto sent = economy.GetPlayerBalance().IncrementBalanceAsync(currency, sum);
+            auto sent = economy.PlayerBalance().IncrementBalanceAsync(currency, sum);
             const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
             co_await engine::WaitUntil(answered);
             auto balance = Answer(sent, "replaying queued gems");
@@ -203,7 +203,7 @@ engine::Routine EconomyWrapper::Replay() {
     }
     const std::vector<PlayerInventoryItem> queuedItems = OfflineInventory();
     for (const PlayerInventoryItem& item : queuedItems) {
-        auto sent = economy.GetPlayerInventory().AddInventoryItemAsync(item);
+        auto sent = economy.PlayerInventory().AddInventoryItemAsync(item);
         const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
         co_await engine::WaitUntil(answered);
         if (!Answer(sent, "replaying a queued item")) continue;
@@ -271,7 +271,7 @@ void EconomyWrapper::AddUpdateItemSilent(PlayerInventoryItem item) {
 }
 
 void EconomyWrapper::SendItemSilently(PlayerInventoryItem item) {
-    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+    Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
         [this, item](const engine::Task<std::optional<PlayerItemList>>& task) {
             if (auto list = Answer(task, "writing an item")) {
                 listOfPlayerItems_ = std::move(*list);
@@ -290,7 +290,7 @@ void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function
         return;
     }
     ShowLoading();
-    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+    Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
         [this, callBack](const engine::Task<std::optional<PlayerItemList>>& task) {
             auto list = Answer(task, "writing an item");
             if (!list) {
@@ -319,7 +319,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
     }
     ShowLoading();
     const Economy& economy = Economy::Instance();
-    economy.GetPlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
+    economy.PlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
         [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerBalance>>& spent) {
             auto balance = Answer(spent, "taking the price");
             if (!balance) {
@@ -328,7 +328,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
                 return;
             }
             ChangeCurrency(currency, *balance, -amount, reason);
-            Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+            Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
                 [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerItemList>>& added) {
                     auto list = Answer(added, "adding the bought item");
                     if (!list) {
@@ -364,7 +364,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
 }
 
 void EconomyWrapper::Refund(const std::string& currency, int32_t amount, const std::string& reason) {
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "giving back the price")) {
                 ChangeCurrency(currency, *balance, amount, reason + "Refund");
@@ -385,7 +385,7 @@ void EconomyWrapper::AddCoin(const std::string& currency, int32_t amount, const 
         return;
     }
     ShowLoading();
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "adding gems"))
                 ChangeCurrency(currency, *balance, amount, reason);
@@ -402,7 +402,7 @@ void EconomyWrapper::SpendCoin(const std::string& currency, int32_t amount, cons
         return;
     }
     ShowLoading();
-    Economy::Instance().GetPlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "spending gems"))
                 ChangeCurrency(currency, *balance, -amount, reason);
@@ -418,7 +418,7 @@ void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, 
         AddOfflineCurrency(Gem, amount);
         return;
     }
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "adding gems")) {
                 ChangeCurrency(currency, *balance, amount, reason);

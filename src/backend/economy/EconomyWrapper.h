@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analytics/EvCurrencyChange.h"
-#include "backend/Economy.h"
-#include "backend/PlayerInventoryItem.h"
+#include "backend/economy/Economy.h"
+#include "backend/economy/PlayerInventoryItem.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
