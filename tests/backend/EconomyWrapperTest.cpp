@@ -367,3 +367,48 @@ TEST_F(EconomyAnalyticsTest, APurchaseReportsTheShooterAndTheGemsSpent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The debug deletions empty the service's side and start again: what waits on the device is
+// replayed onto the emptied service, and the caches come from it.
+TEST_F(EconomyWrapperTest, DebugDeletionsEmptyTheServiceAndStartAgain) {
+    struct Case {
+        const char* name;
+        void (EconomyWrapper::*deletion)();
+        std::vector<std::string> deletes;
+        int32_t gems;
+        size_t items;
+    };
+    const std::string user = testsupport::EconomyStandIn::kUser;
+    const std::vector<Case> cases = {
+        {"coins", &EconomyWrapper::DeleteCoins, {"/economy/Balances/Gem/" + user}, 6, 1},
+        {"inventory", &EconomyWrapper::DeleteInventory, {"/economy/Inventory/" + user}, 56, 0},
+        {"everything", &EconomyWrapper::DeleteEverything,
+         {"/economy/Inventory/" + user, "/economy/Balances/Gem/" + user}, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        economy().ResetForTests();
+        service.SetGems(50);
+        service.SetInventory({Item("Gun")});
+        Start();
+        network->SetOnline(false);
+        economy().AddCoinSilent("Gem", 6, "level");
+        network->SetOnline(true);
+        service.server.ClearRequests();
+        (economy().*c.deletion)();
+        EXPECT_TRUE(Showing(PopupType::PopupLoading));
+        ASSERT_TRUE(RunUntilReal([&] { return !Showing(PopupType::PopupLoading); }));
+        ASSERT_TRUE(Settle());
+        std::vector<std::string> deletes;
+        for (const auto& r : Seen("DELETE")) deletes.push_back(r.path);
+        EXPECT_EQ(deletes, c.deletes);
+        EXPECT_EQ(service.Gems(), c.gems);
+        EXPECT_EQ(economy().GetBalance("Gem"), c.gems);
+        EXPECT_EQ(economy().ListOfPlayerItems()->size(), c.items);
+        EXPECT_TRUE(economy().InitSuccesfull());
+    }
+}
+
+}  // namespace

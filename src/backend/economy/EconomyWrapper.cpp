@@ -515,6 +515,46 @@ std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerItems() cons
     return items;
 }
 
+// ---- Debug deletions ------------------------------------------------------------------------
+
+void EconomyWrapper::RestartAfterDeletion() {
+    InitAsync();
+    CloseLoading();
+}
+
+void EconomyWrapper::DeleteCoins() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().PlayerBalance().DeleteAllAsync(Gem).ContinueWith(
+        [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+}
+
+void EconomyWrapper::DeleteInventory() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().PlayerInventory().DeleteAllAsync().ContinueWith(
+        [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+}
+
+void EconomyWrapper::DeleteEverything() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    // The balance deletion starts on the main thread too, where every request of the game starts.
+    Economy::Instance().PlayerInventory().DeleteAllAsync().ContinueWith([this](const engine::Task<bool>&) {
+        Economy::Instance().PlayerBalance().DeleteAllAsync(Gem).ContinueWith(
+            [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+    });
+}
+
 void EconomyWrapper::ResetForTests() {
     initSuccesfull_ = false;
     listOfPlayerItems_.reset();

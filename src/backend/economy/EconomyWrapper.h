@@ -105,6 +105,13 @@ public:
     static void SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount, const std::string& reason);
     static FHAnalytics::EvCurrencyChange::CurrencyTypes GetCurrencyTypeFromString(const std::string& currency);
 
+    // Debug tools: the player's gems, items or both deleted on the service, then a new start
+    // behind the loading popup (which closes once that start is under way). The device's caches
+    // and queues stay: the start replays the queues and reloads the caches.
+    void DeleteCoins();
+    void DeleteInventory();
+    void DeleteEverything();
+
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();
     // Stands for a service that answered its start (tests of the features it gates).
@@ -115,6 +122,7 @@ private:
     void Start(engine::TaskCompletionSource<void> done, std::function<void()> onFinished);
     engine::Routine InitRoutine(engine::TaskCompletionSource<void> done, std::function<void()> onFinished);
     void SendItemSilently(PlayerInventoryItem item);
+    void RestartAfterDeletion();
     engine::Routine Replay();
     void Refund(const std::string& currency, int32_t amount, const std::string& reason);
 
