@@ -44,6 +44,7 @@ protected:
         auto social = std::make_unique<platform::FakeSocialNetwork>();
         social->loggedIn = true;
         social->userId = "4242";
+        socialNetwork = social.get();
         platform::InstallSocialNetwork(std::move(social));
         KSingletoneFacebook::Instance().sdkInitialized = true;
         KPlayer::SetPlayerFBID("4242");
@@ -92,6 +93,7 @@ protected:
     testsupport::RecordingBackendTransport backend;
     testsupport::EconomyStandIn economy;
     platform::FakeConnectivityProbe* network = nullptr;
+    platform::FakeSocialNetwork* socialNetwork = nullptr;
     LiveOpsService* liveOps = nullptr;
     size_t messageAfterRequests = 0;
     int messages = 0;
@@ -142,6 +144,29 @@ TEST_F(SocialSignInFollowUpTest, OfflineItStillTellsTheGameAndEndsOnTheStoredBal
     EXPECT_FALSE(EconomyWrapper::Instance().InitSuccesfull());
     EXPECT_EQ(EconomyWrapper::Instance().GetBalance("Gem"), 45);
     ExpectTheEventWithoutTheEmailInTheLog();
+}
+
+// The social network's login on a device without a social id runs the follow-up after the
+// backend made the player of that id; a switch to another account does not.
+TEST_F(SocialSignInFollowUpTest, TheFirstSignInOfTheDeviceRunsItAndASwitchDoesNot) {
+    KPlayer::SetPlayerFBID("0");
+    socialNetwork->loggedIn = false;
+    KSingletoneFacebook::Instance().CallFBLogIn();
+    ASSERT_TRUE(RunUntilReal([&] { return messages == 1; }));
+    const std::vector<std::string> sent = Sent();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "CreateUserWithFbId");
+    EXPECT_EQ(sent[1], "GetRazoRaviverBeastData");
+    EXPECT_EQ(KPlayer::GetPlayerFBID(), "4242");
+    Frames(3);
+    ExpectTheEventWithoutTheEmailInTheLog();
+
+    backend.requests.clear();
+    socialNetwork->userId = "999";
+    KSingletoneFacebook::Instance().CallFBLogIn();
+    Frames(10);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(messages, 1);
 }
 
 }  // namespace
