@@ -318,13 +318,15 @@ TEST_F(EconomyWrapperTest, EveryAnswerIsHandledOnTheMainThread) {
     auto note = [&](const std::string& what) { seen.emplace_back(what, std::this_thread::get_id()); };
     auto started = economy().InitAsync([&] { note("onFinished"); });
     ASSERT_TRUE(RunUntilReal([&] { return started.IsDone(); }));
-    economy().onCurrencyChange.AddListener([&](std::string, int32_t) { note("onCurrencyChange"); });
+    const uint64_t listener =
+        economy().onCurrencyChange.AddListener([&](std::string, int32_t) { note("onCurrencyChange"); });
     economy().AddCoin("Gem", 5, "test");
     ASSERT_TRUE(Settle());
     economy().AddUpdateItem(Item("Ricochet"), [&] { note("callBack"); });
     ASSERT_TRUE(Settle());
     economy().BuyItem(Item("Gun", "", 0, true), "Gem", 200, "ShooterShop", [&] { note("onSuccess"); });
     ASSERT_TRUE(Settle());
+    economy().onCurrencyChange.RemoveListener(listener);
     std::vector<std::string> names;
     for (const auto& [what, thread] : seen) {
         names.push_back(what);

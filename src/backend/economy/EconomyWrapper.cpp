@@ -562,5 +562,7 @@ void EconomyWrapper::ResetForTests() {
     initRoutine_ = {};
     nextStart_.reset();
     IsShooterAddingInProgress = false;
+    // A test's handlers go with the test.
+    onCurrencyChange.RemoveAllListeners();
     KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, "");
 }
