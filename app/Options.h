@@ -20,6 +20,8 @@ struct Options {
     std::optional<int> level;
     bool debug = false;
     std::string backend;
+    // The economy service's base address; without it, the backend's followed by "economy/".
+    std::string economy;
     // The content host's base address (remote levels lie under it).
     std::string contentHost;
     // The platform the game answers as: "desktop" (default), "web", "android" or "ios".

@@ -17,7 +17,7 @@
 #include "PopupShowcase.h"
 #include "SimCommand.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/Economy.h"
+#include "backend/economy/Economy.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
@@ -176,6 +176,11 @@ int main(int argc, char** argv) {
         Economy::EconomyUrl = base + "economy/";
         KDebug::Log("Backend at " + base);
     }
+    if (!options.economy.empty()) {
+        // Paths are appended to it directly.
+        Economy::EconomyUrl = options.economy.back() == '/' ? options.economy : options.economy + "/";
+        KDebug::Log("Economy service at " + Economy::EconomyUrl);
+    }
     if (!options.contentHost.empty())  // the bundles' address, which the level downloads share
         KAssetLoader::bundlesFolderUrl = (options.contentHost.back() == '/' ? options.contentHost
                                                                               : options.contentHost + "/") +
@@ -205,6 +210,8 @@ int main(int argc, char** argv) {
     if (!options.backend.empty())
         platform::InstallConnectivityProbe(
             platform::HostConnectivityProbe::ForUrl(KDBWebService::webServiceUrl));
+    else if (!options.economy.empty())
+        platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(Economy::EconomyUrl));
     PlatformInfo::SetPlatform(*PlatformInfo::ParsePlatform(options.platform));
     PlatformInfo::Init();
     // The web build starts once someone is signed in to the social network: a local player here.

@@ -216,6 +216,18 @@ void ClientTracker::LogEvent(const std::string& eventName, const std::string& sc
     Track(state, eventName, schemaVersion, parameters, context, priority, eventTime, sessionTime);
 }
 
+namespace {
+
+// Personal members go to the collector but never into the log.
+engine::Json ForTheLog(engine::Json data) {
+    if (data.is_object())
+        for (const char* personal : {"email"})
+            if (data.contains(personal)) data[personal] = "(withheld)";
+    return data;
+}
+
+}  // namespace
+
 engine::Json ClientTracker::EventData(const engine::Json& parameters) {
     if (!parameters.is_object()) return parameters;
     engine::Json data = engine::Json::object();
@@ -260,7 +272,7 @@ void ClientTracker::Track(const std::shared_ptr<State>& state, const std::string
     state->lastEventTime = event.timestampMs;
     TrackerLog::LogVerbose("Tracker: tracked " + eventName + " " + schemaVersion + " priority " +
                            std::to_string(priority) + " " +
-                           (data.is_null() ? std::string("{}") : engine::JsonRecord::Dump(data)));
+                           (data.is_null() ? std::string("{}") : engine::JsonRecord::Dump(ForTheLog(data))));
     Prepare(state, std::move(event), priority);
 }
 

@@ -4,7 +4,7 @@
 
 #include "analytics/EvUserState.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "colorsort/event/Alchemist.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/Utils.h"

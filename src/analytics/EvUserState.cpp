@@ -1,7 +1,7 @@
 #include "analytics/EvUserState.h"
 
 #include "analytics/ClientTracker.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/Utils.h"
 #include "player/KPlayer.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Log.h"
 #include "foundation/LegacyHandler.h"
 #include "gameplay/specials/shooters/ShooterManager.h"

@@ -10,7 +10,7 @@
 #include "analytics/EvUserState.h"
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/TimeSpan.h"
 #include "events/legacy/LevelCrusherEventController.h"

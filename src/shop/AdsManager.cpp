@@ -14,10 +14,11 @@
 #include "shell/popups/KSingletonePopupController.h"
 
 void AdsManager::Init() {
+    // Per player: a sign-in brings another player's count.
+    rewardedWatchedToday = KPlayerPrefs::GetRewardedWatchedToday();
     if (initialized) return;
     initialized = true;
     adsAvailable = PlatformInfo::DoesPlatformSupportAds();
-    rewardedWatchedToday = KPlayerPrefs::GetRewardedWatchedToday();
     RegisterPlacement(GemAd::Name);
     RegisterPlacement(MapRefillAd::Name);
     RegisterPlacement(GardenPotionsAd::Name);

@@ -1,6 +1,6 @@
 #include "shop/KShopController.h"
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"

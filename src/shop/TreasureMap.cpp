@@ -1,5 +1,6 @@
 #include "shop/TreasureMap.h"
 
+#include "backend/api/KDBWebService.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
@@ -70,4 +71,14 @@ void TreasureMapConfig::Init(const std::string& json) {
     if (stored && stored->version == parsed->version) return;
     *this = *parsed;
     KPlayerPrefs::SetCollectableData(storeKey, *this);
+}
+
+void TreasureMapSubscription::OnFacebookSignIn() {
+    if (!TreasureMap::IsTreasureMapEnabled()) return;
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) return;
+    // No answer keeps the subscription the device had.
+    backend->GetTreasureMapData([](const std::optional<TreasureMapSubscription>& remote) {
+        if (remote) TreasureMap::Instance().Subscription.SetState(remote->state);
+    });
 }

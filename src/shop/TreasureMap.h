@@ -68,6 +68,8 @@ public:
 
     bool IsActive() const { return state == Active; }
     void SetState(int32_t newState);
+    // After a first social sign-in: the account's subscription from the backend, when enabled.
+    static void OnFacebookSignIn();
 
     template <class F>
     void JsonFields(F& f) {

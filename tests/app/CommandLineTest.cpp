@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "MarbleCommand.h"
 #include "Options.h"
 #include "SimCommand.h"
+#include "StandIn.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Prefs.h"
 #include "foundation/TimeProvider.h"
@@ -122,6 +124,25 @@ TEST_F(CommandLineTest, AnOfflineStartElevenDaysAfterADeletionRequestWipesTheDev
     EXPECT_EQ(keys, nullptr) << "left in the store: " << keys;
     sqlite3_finalize(count);
     sqlite3_close(db);
+}
+
+// The start-up's economy reads go to the address --economy names, not to the backend's.
+TEST_F(CommandLineTest, TheEconomyServiceAnswersWhereEconomyPoints) {
+    engine::Prefs::UseStore(std::make_unique<engine::KeyValueStore>(data.str()));
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    KPlayerPrefs::SetString(KPlayerPrefs::ANALYTICS_ID, "cli-user");
+    engine::Prefs::Close();
+    standin::StandIn backend, economy;
+    ASSERT_GT(backend.Start(), 0);
+    ASSERT_GT(economy.Start(), 0);
+    const Outcome run = Marble("--headless --frames 300 --data " + data.str() + " --backend " + backend.BaseUrl() +
+                               " --economy " + economy.BaseUrl() + "economy");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> paths;
+    for (const auto& r : economy.Requests()) paths.push_back(r.method + " " + r.path);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "GET /economy/Inventory/cli-user"), paths.end());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "GET /economy/Balances/cli-user"), paths.end());
+    for (const auto& r : backend.Requests()) EXPECT_EQ(r.path.find("/economy/"), std::string::npos) << r.path;
 }
 
 TEST_F(CommandLineTest, TheDialogueCommandPlaysOneOverItsBackdrop) {

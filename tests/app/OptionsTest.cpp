@@ -1,4 +1,4 @@
-// The command line: the window size and the platform answered as.
+// The command line: the window size, the platform answered as and the economy service's address.
 #include "Options.h"
 
 #include <gtest/gtest.h>
@@ -49,5 +49,19 @@ TEST(OptionsTest, PlatformNamesOneOfTheFourAndDefaultsToTheDesktop) {
         Options o;
         EXPECT_TRUE(Options::Parse(bad, o).has_value());
         EXPECT_EQ(o.platform, "desktop");
+    }
+}
+
+TEST(OptionsTest, TheEconomyServiceTakesAnHttpAddress) {
+    for (const char* url : {"http://127.0.0.1:8080/economy/", "https://economy.example/"}) {
+        Options o;
+        EXPECT_FALSE(Options::Parse({"--economy", url}, o).has_value()) << url;
+        EXPECT_EQ(o.economy, url);
+    }
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--economy", "127.0.0.1:8080"},
+                                          std::vector<std::string>{"--economy", "ftp://x/"},
+                                          std::vector<std::string>{"--economy"}}) {
+        Options o;
+        EXPECT_TRUE(Options::Parse(bad, o).has_value());
     }
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Fault.h"
-#include "backend/Authorization.h"
-#include "backend/Economy.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/Authorization.h"
+#include "backend/economy/Economy.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "platform/FakeConnectivityProbe.h"
@@ -96,11 +96,11 @@ TEST_F(EconomyServiceTest, BalanceChangesAreTransactionsOnTheCurrencyAndUserPath
     const Economy& client = Economy::Instance();
     service.SetGems(100);
     // One after the other: requests in flight together may arrive in any order.
-    client.GetPlayerBalance().IncrementBalanceAsync("Gem", 25);
+    client.PlayerBalance().IncrementBalanceAsync("Gem", 25);
     ASSERT_TRUE(Settle());
-    client.GetPlayerBalance().IncrementBalanceAsync("Gem", 25);
+    client.PlayerBalance().IncrementBalanceAsync("Gem", 25);
     ASSERT_TRUE(Settle());
-    auto down = client.GetPlayerBalance().DecrementBalanceAsync("Gem", 25);
+    auto down = client.PlayerBalance().DecrementBalanceAsync("Gem", 25);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(down.IsSuccessful());
     ASSERT_TRUE(down.Result().has_value());
@@ -127,7 +127,7 @@ TEST_F(EconomyServiceTest, BalanceChangesAreTransactionsOnTheCurrencyAndUserPath
 TEST_F(EconomyServiceTest, TheClientRefusesToSpeakBeforeTheAuthorisation) {
     Authorization::Instance().ResetForTests();
     try {
-        Economy::Instance().GetPlayerInventory();
+        Economy::Instance().PlayerInventory();
         FAIL() << "no exception";
     } catch (const NotAuthenticatedException& e) {
         EXPECT_STREQ(e.what(), "Client not authenticated");

@@ -148,6 +148,8 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
 
     // The configurations came while the event requests were still held.
     EXPECT_EQ(KPlayerPrefs::GetLevelPlayRewardsConfigData(), R"({"a":1})");
+    // The held requests were sent first, but a loaded machine may deliver one after the answer.
+    ASSERT_TRUE(backend.WaitForRequests(eventRequests.size() + 1, std::chrono::seconds(5)));
     std::vector<std::string> sentFirst;
     for (const auto& request : backend.Requests())
         if (request.endpoint != "GetRemoteConfig") sentFirst.push_back(request.endpoint);

@@ -103,6 +103,7 @@ TEST_F(StandInTest, FaultsGiveTheirAnswerTheAskedNumberOfTimes) {
         {Fault::NoRequestMember, 200, R"("{\"Status\":\"ok\"}")"},
         {Fault::RequestFalse, 200, R"("{\"Request\":false}")"},
         {Fault::HttpError, 500, R"("{\"Request\":true}")"},
+        {Fault::WrongShape, 200, R"([1,"two",null])"},
     };
     for (const Case& c : cases) {
         server.InjectFault("SaveWebData", c.fault, 2);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Log.h"
 #include "foundation/GameResource.h"
 #include "foundation/LegacyHandler.h"

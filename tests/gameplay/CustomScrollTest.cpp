@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "gameplay/specials/shooters/CustomScroll.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/DateTime.h"
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"

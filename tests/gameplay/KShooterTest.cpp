@@ -26,7 +26,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/KShooterInput.h"
 #include "gameplay/KTextureResources.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "support/ShooterFixture.h"
 

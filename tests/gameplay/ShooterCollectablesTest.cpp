@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Templates.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Texture2D.h"

@@ -15,7 +15,7 @@
 #include "platform/RewardedAds.h"
 #include "shell/messages/InternetConnectivityChangedMessage.h"
 #include "shop/AdsManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayerPrefs.h"
 #include "support/EconomyFixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Templates.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Utils.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Engine.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KGameSettingsTables.h"

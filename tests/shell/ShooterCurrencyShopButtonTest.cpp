@@ -5,7 +5,7 @@
 #include <any>
 #include <memory>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "platform/ConnectivityProbe.h"

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "backend/Authorization.h"
-#include "backend/Economy.h"
+#include "backend/economy/Authorization.h"
+#include "backend/economy/Economy.h"
 #include "engine/HttpClient.h"
 #include "engine/JsonRecord.h"
 

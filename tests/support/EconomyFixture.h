@@ -7,7 +7,7 @@
 
 #include "EconomyPaths.h"
 #include "StandIn.h"
-#include "backend/PlayerInventoryItem.h"
+#include "backend/economy/PlayerInventoryItem.h"
 #include "engine/App.h"
 
 namespace testsupport {

@@ -11,7 +11,12 @@ namespace standin {
 
 namespace {
 
-using nlohmann::json;
+// Members keep the records' order: the service's replies list them as the client declares them.
+using json = nlohmann::ordered_json;
+
+Reply Body(const json& value) {
+    return Reply::Status(200, value.dump());
+}
 
 // The economy's players live beside the backend's under an identity of their own.
 std::optional<int64_t> EconomyPlayer(PlayerStore& players, const std::string& user) {
@@ -46,7 +51,7 @@ Reply BalancesPath(const std::string& method, const std::vector<std::string>& s,
     if (method == "GET" && s.size() == 2) {
         auto player = EconomyPlayer(players, s[1]);
         if (!player) return Reply::Status(400, "no user");
-        return Reply::Bare(Load(players, *player, "EconomyBalances", json::object()));
+        return Body(Load(players, *player, "EconomyBalances", json::object()));
     }
     if (method == "DELETE" && s.size() == 3) {
         auto player = EconomyPlayer(players, s[2]);
@@ -68,7 +73,7 @@ Reply BalancePath(const std::string& method, const std::vector<std::string>& s, 
     const std::string& currency = s[1];
     json all = Load(players, *player, "EconomyBalances", json::object());
     json balance = all.contains(currency) ? all[currency] : NewBalance(currency);
-    if (method == "GET") return Reply::Bare(balance);
+    if (method == "GET") return Body(balance);
     if (method != "POST") return Reply::Status(405, "GET or POST");
     json transaction = json::parse(body, nullptr, false);
     if (!transaction.is_object() || !transaction.value("Debit", json()).is_number_integer() ||
@@ -82,7 +87,7 @@ Reply BalancePath(const std::string& method, const std::vector<std::string>& s, 
     balance["Modified"] = UtcNow();
     all[currency] = balance;
     players.Set(*player, "EconomyBalances", all.dump());
-    return Reply::Bare(balance);
+    return Body(balance);
 }
 
 Reply InventoryPath(const std::string& method, const std::vector<std::string>& s, const std::string& body,
@@ -91,7 +96,7 @@ Reply InventoryPath(const std::string& method, const std::vector<std::string>& s
     auto player = EconomyPlayer(players, s[1]);
     if (!player) return Reply::Status(400, "no user");
     json items = Load(players, *player, "EconomyInventory", json::array());
-    if (method == "GET") return Reply::Bare(items);
+    if (method == "GET") return Body(items);
     if (method == "DELETE") {
         players.Set(*player, "EconomyInventory", json::array().dump());
         return Reply::Bare(true);
@@ -109,7 +114,7 @@ Reply InventoryPath(const std::string& method, const std::vector<std::string>& s
     }
     kept.push_back(item);
     players.Set(*player, "EconomyInventory", kept.dump());
-    return Reply::Bare(kept);
+    return Body(kept);
 }
 
 }  // namespace
@@ -140,13 +145,13 @@ void EconomyPaths::SetBalance(PlayerStore& players, const std::string& user, con
     players.Set(*player, "EconomyBalances", all.dump());
 }
 
-void EconomyPaths::SetInventory(PlayerStore& players, const std::string& user, const json& items) {
+void EconomyPaths::SetInventory(PlayerStore& players, const std::string& user, const nlohmann::json& items) {
     if (auto player = EconomyPlayer(players, user)) players.Set(*player, "EconomyInventory", items.dump());
 }
 
-json EconomyPaths::Inventory(PlayerStore& players, const std::string& user) {
+nlohmann::json EconomyPaths::Inventory(PlayerStore& players, const std::string& user) {
     auto player = EconomyPlayer(players, user);
-    return player ? Load(players, *player, "EconomyInventory", json::array()) : json::array();
+    return nlohmann::json::parse(player ? Load(players, *player, "EconomyInventory", json::array()).dump() : "[]");
 }
 
 int32_t EconomyPaths::BalanceOf(PlayerStore& players, const std::string& user, const std::string& currency) {

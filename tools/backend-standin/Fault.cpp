@@ -7,13 +7,14 @@ namespace standin {
 
 namespace {
 
-constexpr std::array<std::pair<Fault, const char*>, 6> kNames = {{
+constexpr std::array<std::pair<Fault, const char*>, 7> kNames = {{
     {Fault::Garbled, "garbled"},
     {Fault::EmptyBody, "empty"},
     {Fault::NoRequestMember, "no-request"},
     {Fault::RequestFalse, "request-false"},
     {Fault::HttpError, "http-error"},
     {Fault::Timeout, "timeout"},
+    {Fault::WrongShape, "wrong-shape"},
 }};
 
 }  // namespace
@@ -47,6 +48,9 @@ std::optional<Reply> FaultReply(Fault fault) {
         }
         case Fault::Timeout:
             return std::nullopt;
+        case Fault::WrongShape:
+            // Reads as JSON, but neither as an object nor as a list of records.
+            return Reply::Status(200, "[1,\"two\",null]");
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@ enum class Fault {
     RequestFalse,     // 200 with "Request" false
     HttpError,        // 500 whose body still says "Request" true
     Timeout,          // the answer comes only after the hold time
+    WrongShape,       // 200 with JSON that is no record, list or envelope
 };
 
 const char* FaultName(Fault fault);

@@ -127,7 +127,7 @@ void StandIn::Impl::Control(const std::string& command, const httplib::Request& 
         res.status = 400;
         res.set_content(
             "expected {\"endpoint\": name or \"*\", \"fault\": garbled|empty|no-request|"
-            "request-false|http-error|timeout, \"times\": n}",
+            "request-false|http-error|timeout|wrong-shape, \"times\": n}",
             "text/plain");
         return;
     }

@@ -2,7 +2,7 @@
 //
 //   backend-standin --port 8080 --db players.sqlite
 //   backend-standin --port 8080 --seed tools/backend-standin/players/web-level-1.json
-//   marble --backend http://127.0.0.1:8080/
+//   marble --backend http://127.0.0.1:8080/ --economy http://127.0.0.1:8080/economy/
 //
 // Faults can be asked for at start (--fault SaveWebData:timeout:2) or while it runs:
 //   curl -d '{"endpoint":"*","fault":"garbled","times":1}' http://127.0.0.1:8080/_standin/fault
@@ -29,7 +29,9 @@ const char* kUsage =
     "  --db FILE     SQLite file of the players' data (default: in memory)\n"
     "  --seed FILE   stores the players a JSON description names (tools/backend-standin/players/)\n"
     "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
-    "                http-error or timeout, TIMES times (default 1; -1 for ever)\n"
+    "                http-error, timeout or wrong-shape, TIMES times (default 1; -1 for ever);\n"
+    "                the economy paths are named by their first segment (Balance, Balances,\n"
+    "                Inventory)\n"
     "  --hold S      seconds a timeout fault holds its answer (default 30)\n"
     "  --remote-config FILE  a JSON object of remote configurations (key -> object or text)\n"
     "                that \"GetRemoteConfig\" answers for the keys asked\n";

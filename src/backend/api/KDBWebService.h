@@ -381,6 +381,15 @@ public:
     // The body of a gold request.
     static Body GoldSyncBody(int32_t gold, const std::string& product, bool syncGold);
 
+    // ---- Social sign-in follow-up ----
+
+    // After a first social sign-in: refetches what the backend keeps per social id, in a fixed
+    // order, re-initialises the economy and posts FacebookSignInMessage once the live ops have
+    // their player data; ends only when the economy's re-initialisation has ended.
+    engine::Routine OnFacebookSignIn();
+    // Set when the follow-up's economy re-initialisation has ended, successfully or not.
+    bool asyncTasksDone = false;
+
     // ---- State ----
 
     std::deque<std::string> webDataToSaveQueue;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "backend/api/KDBWebService.h"
 #include "foundation/Extensions.h"
 #include "foundation/KGameSettings.h"

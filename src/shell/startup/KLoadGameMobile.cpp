@@ -9,7 +9,7 @@
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/AccountDeletionManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/MainThread.h"

@@ -2,11 +2,15 @@
 
 #include <optional>
 
+#include "backend/api/KDBWebService.h"
 #include "engine/Log.h"
+#include "foundation/KGameSettingsLogNames.h"
 #include "foundation/PlatformInfo.h"
 #include "map/chapters/KChapters.h"
 #include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
+#include "player/KSaveLoad.h"
+#include "player/Player.h"
 #include "social/network/KAFacebook.h"
 #include "shell/startup/KLoadGameWeb.h"
 
@@ -73,12 +77,35 @@ void KSingletoneFacebook::CallFBLogIn() {
     }
 }
 
+namespace {
+
+// A device without a social id signs in: the backend's player of that id becomes the record,
+// and then what the backend keeps per social id is fetched again.
+engine::Routine FirstSignIn(std::string fbid) {
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) co_return;
+    co_await backend->CreateUserWithFbId(fbid, [](const Player& merged) {
+        Player::SetKPlayerClass(merged, merged, false);
+        KSaveLoad::SaveData(std::string(KGameSettingsLogNames::logFBFirstLogin), {});
+    });
+    co_await backend->OnFacebookSignIn();
+}
+
+}  // namespace
+
 void KSingletoneFacebook::OnLoggedIn(bool success) {
     if (!success || !IsFbLoggedIn()) {
         engine::Log::Warning("The social network login did not succeed");
         return;
     }
+    const std::string before = KPlayer::myFBUser.fbID;
     KPlayer::myFBUser.fbID = platform::SocialNetwork().UserId();
+    // The web build names its player at load; a switch between two accounts keeps the record.
+    const bool firstSignIn = (before.empty() || before == "0") && !KPlayer::myFBUser.fbID.empty() &&
+                             KPlayer::myFBUser.fbID != "0" && !PlatformInfo::IsWebGLPlatform();
+    if (!firstSignIn) return;
+    if (KDBWebService* backend = KDBWebService::Instance())
+        backend->StartCoroutine(FirstSignIn(KPlayer::myFBUser.fbID));
 }
 
 void KSingletoneFacebook::CallFBLogOut() { platform::SocialNetwork().LogOut(); }

@@ -1,7 +1,9 @@
 #include "social/tribes/Tribes.h"
 
+#include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/InternetConnectivity.h"
 #include "foundation/PlatformInfo.h"
 #include "player/KPlayerPrefs.h"
 
@@ -24,6 +26,16 @@ void Tribes::Init() {
     if (!KGameSettings::tribesEnabled) TribeID.reset();
     if (auto stored = KPlayerPrefs::GetCollectableData<StoredTribes>(KPlayerPrefs::TRIBES))
         IsInitializedOnMap = stored->IsInitializedOnMap;
+    if (!KGameSettings::tribesEnabled || !InternetConnectivity::Check()) return;
+    KDBWebService* backend = KDBWebService::Instance();
+    if (!backend) return;
+    // No answer keeps the tribe the player had.
+    backend->GetMyTeam([](const std::optional<Team>& team) {
+        if (!team) return;
+        Tribes& tribes = Instance();
+        tribes.MyTribe = *team;
+        tribes.TribeID = team->id;
+    });
 }
 
 void Tribes::InitializeOnMap() {

@@ -1,6 +1,6 @@
 #include "gameplay/specials/collectables/ShooterCurrencyShopButtonUI.h"
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"

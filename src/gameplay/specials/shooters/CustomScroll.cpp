@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"

@@ -1,6 +1,6 @@
 #include "gameplay/specials/shooters/GemAdButton.h"
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"

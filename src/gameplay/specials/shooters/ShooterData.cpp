@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 

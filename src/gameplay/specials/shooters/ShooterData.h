@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/PlayerInventoryItem.h"
+#include "backend/economy/PlayerInventoryItem.h"
 #include "engine/DateTime.h"
 
 // One shooter of the roster: a JSON asset in the shipped resource folder "Shooters", whose file

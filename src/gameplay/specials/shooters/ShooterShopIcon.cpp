@@ -6,7 +6,7 @@
 
 #include "analytics/EvFunnel.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/media/VideoClip.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/PlayerInventoryItem.h"
+#include "backend/economy/PlayerInventoryItem.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"

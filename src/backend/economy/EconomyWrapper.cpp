@@ -1,17 +1,19 @@
-#include "backend/EconomyWrapper.h"
+#include "backend/economy/EconomyWrapper.h"
 
 #include <algorithm>
 #include <memory>
 #include <numeric>
 
+#include "analytics/EvCollectableChange.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/Authorization.h"
+#include "backend/economy/Authorization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "foundation/CoroutineRunner.h"
 #include "foundation/InfoPopupUtil.h"
 #include "foundation/InternetConnectivity.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/UserOriginalId.h"
 #include "shell/KDebug.h"
@@ -24,30 +26,53 @@ namespace {
 
 using Popups = KSingletonePopupController;
 
-// A shooter has one item, found by its name: shooter items carry no instance id, so the name is
-// what tells two of them apart.
-std::vector<PlayerInventoryItem>::iterator FindByName(std::vector<PlayerInventoryItem>& list,
-                                                      const std::string& itemGUID) {
-    return std::find_if(list.begin(), list.end(),
-                        [&](const PlayerInventoryItem& i) { return i.ItemGUID == itemGUID; });
+// Two items are one instance when their instance ids match. Shooter items carry no instance
+// id, and a shooter has one item, so without an id on both sides the name decides: by instance
+// id alone, every shooter granted offline would take the place of the one queued before it.
+bool SameInstance(const PlayerInventoryItem& a, const PlayerInventoryItem& b) {
+    if (a.InstanceGUID.empty() || b.InstanceGUID.empty()) return a.ItemGUID == b.ItemGUID;
+    return a.InstanceGUID == b.InstanceGUID;
+}
+
+std::vector<PlayerInventoryItem>::iterator FindSame(std::vector<PlayerInventoryItem>& list,
+                                                    const PlayerInventoryItem& item) {
+    return std::find_if(list.begin(), list.end(), [&](const PlayerInventoryItem& i) { return SameInstance(i, item); });
 }
 
 void AppendUnlessKnown(std::vector<PlayerInventoryItem>& list, const std::vector<PlayerInventoryItem>& items) {
     for (const PlayerInventoryItem& item : items)
-        if (FindByName(list, item.ItemGUID) == list.end()) list.push_back(item);
+        if (FindSame(list, item) == list.end()) list.push_back(item);
 }
 
-// The newer copy of an item takes the older one's place.
-void Put(std::vector<PlayerInventoryItem>& list, PlayerInventoryItem item) {
-    auto same = FindByName(list, item.ItemGUID);
-    if (same != list.end())
-        *same = std::move(item);
-    else
-        list.push_back(std::move(item));
-}
+// A cleared queue is stored as the JSON literal null.
+constexpr const char* kCleared = "null";
 
 void StoreOfflineInventory(const std::vector<PlayerInventoryItem>& items) {
-    KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, items.empty() ? std::string() : KPlayerPrefs::Serialize(items));
+    KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, items.empty() ? kCleared : KPlayerPrefs::Serialize(items));
+}
+
+void StoreOfflineBalances(const EconomyWrapper::OfflineBalances& queued) {
+    if (queued.empty())
+        KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_ECONOMY, kCleared);
+    else
+        KPlayerPrefs::SetOfflineBalances(queued);
+}
+
+// A stored queue; nothing for a cleared or missing one (an unreadable one is logged).
+template <class T>
+std::optional<T> ReadQueue(const std::string& text) {
+    if (text == kCleared) return std::nullopt;
+    return KPlayerPrefs::Deserialize<T>(text);
+}
+
+// Before the first authorisation the client cannot build a request; the call is refused instead.
+bool Authorised() {
+    try {
+        Authorization::Instance().CheckIsAuthenticated();
+        return true;
+    } catch (const NotAuthenticatedException&) {
+        return false;
+    }
 }
 
 std::string Text(const PlayerInventoryItem& item) {
@@ -82,22 +107,36 @@ bool EconomyWrapper::Online() const {
 // ---- Initialisation ----------------------------------------------------------------------
 
 engine::Task<void> EconomyWrapper::InitAsync(std::function<void()> onFinished) {
-    // A start while another runs joins it, so nothing queued is replayed twice.
+    // A start asked for while one runs follows it: two replays never walk the same queue, and
+    // the later start reads the player as they are then (a sign-in changes the player). Starts
+    // asked for meanwhile share that one.
     if (initRoutine_ && !initTask_.IsDone()) {
-        if (onFinished) initTask_.ContinueWith([onFinished](const engine::Task<void>&) { onFinished(); });
-        return initTask_;
+        if (!nextStart_) {
+            engine::TaskCompletionSource<void> next;
+            nextStart_ = next.task();
+            initTask_.ContinueWith([this, next](const engine::Task<void>&) {
+                nextStart_.reset();
+                Start(next, {});
+            });
+        }
+        if (onFinished) nextStart_->ContinueWith([onFinished](const engine::Task<void>&) { onFinished(); });
+        return *nextStart_;
     }
     engine::TaskCompletionSource<void> done;
+    Start(done, std::move(onFinished));
+    return done.task();
+}
+
+void EconomyWrapper::Start(engine::TaskCompletionSource<void> done, std::function<void()> onFinished) {
     auto* runner = Util::CoroutineRunner::Instance();
     if (!runner) {
         FallbackInit();
         if (onFinished) onFinished();
         done.SetResult();
-        return done.task();
+        return;
     }
     initTask_ = done.task();
     initRoutine_ = runner->StartCoroutine(InitRoutine(done, std::move(onFinished)));
-    return initTask_;
 }
 
 engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> done,
@@ -113,8 +152,8 @@ engine::Routine EconomyWrapper::InitRoutine(engine::TaskCompletionSource<void> d
         if (InternetConnectivity::Check()) {
             co_await Replay();
             const Economy& economy = Economy::Instance();
-            engine::Task<std::optional<PlayerItemList>> items = economy.GetPlayerInventory().GetInventoryAsync();
-            engine::Task<std::optional<PlayerBalanceMap>> balances = economy.GetPlayerBalance().GetBalancesAsync();
+            engine::Task<std::optional<PlayerItemList>> items = economy.PlayerInventory().GetInventoryAsync();
+            engine::Task<std::optional<PlayerBalanceMap>> balances = economy.PlayerBalance().GetBalancesAsync();
             const std::function<bool()> bothAnswered = [&items, &balances] {
                 return items.IsDone() && balances.IsDone();
             };
@@ -149,7 +188,7 @@ engine::Routine EconomyWrapper::Replay() {
         const std::vector<int32_t>& amounts = entry.second;
         const int32_t sum = std::accumulate(amounts.begin(), amounts.end(), int32_t{0});
         if (sum != 0) {
-            auto sent = economy.GetPlayerBalance().IncrementBalanceAsync(currency, sum);
+            auto sent = economy.PlayerBalance().IncrementBalanceAsync(currency, sum);
             const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
             co_await engine::WaitUntil(answered);
             auto balance = Answer(sent, "replaying queued gems");
@@ -160,15 +199,16 @@ engine::Routine EconomyWrapper::Replay() {
         std::vector<int32_t>& left = now[currency];
         left.erase(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(std::min(left.size(), amounts.size())));
         if (left.empty()) now.erase(currency);
-        KPlayerPrefs::SetOfflineBalances(now);
+        StoreOfflineBalances(now);
     }
     const std::vector<PlayerInventoryItem> queuedItems = OfflineInventory();
     for (const PlayerInventoryItem& item : queuedItems) {
-        auto sent = economy.GetPlayerInventory().AddInventoryItemAsync(item);
+        auto sent = economy.PlayerInventory().AddInventoryItemAsync(item);
         const std::function<bool()> answered = [&sent] { return sent.IsDone(); };
         co_await engine::WaitUntil(answered);
         if (!Answer(sent, "replaying a queued item")) continue;
         std::vector<PlayerInventoryItem> now = OfflineInventory();
+        // Only the copy that was sent: a newer one queued meanwhile stays.
         auto same = std::find_if(now.begin(), now.end(),
                                  [&](const PlayerInventoryItem& queued) { return Text(queued) == Text(item); });
         if (same != now.end()) now.erase(same);
@@ -206,23 +246,32 @@ void EconomyWrapper::SetListOfPlayerItems(std::vector<PlayerInventoryItem> items
 }
 
 std::vector<PlayerInventoryItem> EconomyWrapper::OfflineInventory() const {
-    return KPlayerPrefs::Deserialize<std::vector<PlayerInventoryItem>>(
-               KPlayerPrefs::GetString(KPlayerPrefs::OFFLINE_INVENTORY))
+    return ReadQueue<std::vector<PlayerInventoryItem>>(KPlayerPrefs::GetString(KPlayerPrefs::OFFLINE_INVENTORY))
         .value_or(std::vector<PlayerInventoryItem>{});
 }
 
 void EconomyWrapper::AddOfflineInventory(PlayerInventoryItem item) {
     std::vector<PlayerInventoryItem> queued = OfflineInventory();
-    Put(queued, std::move(item));
+    queued.erase(std::remove_if(queued.begin(), queued.end(),
+                                [&](const PlayerInventoryItem& q) { return SameInstance(q, item); }),
+                 queued.end());
+    queued.push_back(std::move(item));
     StoreOfflineInventory(queued);
 }
 
 void EconomyWrapper::AddUpdateItemSilent(PlayerInventoryItem item) {
+    IsShooterAddingInProgress = true;
     if (!Online()) {
         AddOfflineInventory(std::move(item));
+        IsShooterAddingInProgress = false;
         return;
     }
-    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+    SendItemSilently(std::move(item));
+    IsShooterAddingInProgress = false;
+}
+
+void EconomyWrapper::SendItemSilently(PlayerInventoryItem item) {
+    Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
         [this, item](const engine::Task<std::optional<PlayerItemList>>& task) {
             if (auto list = Answer(task, "writing an item")) {
                 listOfPlayerItems_ = std::move(*list);
@@ -241,7 +290,7 @@ void EconomyWrapper::AddUpdateItem(PlayerInventoryItem item, const std::function
         return;
     }
     ShowLoading();
-    Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+    Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
         [this, callBack](const engine::Task<std::optional<PlayerItemList>>& task) {
             auto list = Answer(task, "writing an item");
             if (!list) {
@@ -270,7 +319,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
     }
     ShowLoading();
     const Economy& economy = Economy::Instance();
-    economy.GetPlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
+    economy.PlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
         [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerBalance>>& spent) {
             auto balance = Answer(spent, "taking the price");
             if (!balance) {
@@ -279,7 +328,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
                 return;
             }
             ChangeCurrency(currency, *balance, -amount, reason);
-            Economy::Instance().GetPlayerInventory().AddInventoryItemAsync(item).ContinueWith(
+            Economy::Instance().PlayerInventory().AddInventoryItemAsync(item).ContinueWith(
                 [this, item, currency, amount, reason, onSuccess](const engine::Task<std::optional<PlayerItemList>>& added) {
                     auto list = Answer(added, "adding the bought item");
                     if (!list) {
@@ -292,13 +341,19 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
                     listOfPlayerItems_ = std::move(*list);
                     KDebug::Log("EconomyWrapper: bought " + item.ItemGUID + " for " + std::to_string(amount) + " " +
                                 currency + " (" + reason + ")");
-                    if (Popups* popups = Popups::Instance()) {
+                    Popups* popups = Popups::Instance();
+                    if (popups) {
                         popups->ClosePopupByType(Popups::PopupType::PopupLoading);
                         popups->ClosePopupByType(Popups::PopupType::PopupShooterDescription);
                         Extensions::Parameters purchase;
                         if (const ShooterData* shooter = ShooterManager::Instance().FindShooter(item.ItemGUID))
                             purchase.push_back(*shooter);
                         popups->ShowPopupNext(Popups::PopupType::PopupShopPurchase, std::move(purchase));
+                    }
+                    if (SnowPlowAnalyticsManager* pipeline = SnowPlowAnalyticsManager::Instance())
+                        pipeline->LogEvent(EvCollectableChange(GetBalance(Gem), amount, item.ItemGUID,
+                                                               pipeline->GetGroupId("", -1), reason, true));
+                    if (popups) {
                         popups->ClosePopupByType(Popups::PopupType::PopupShooterShop);
                         popups->ShowPopupLater(Popups::PopupType::PopupShooterShop,
                                                {ShooterManager::Instance().shooters});
@@ -309,7 +364,7 @@ void EconomyWrapper::BuyItem(PlayerInventoryItem item, const std::string& curren
 }
 
 void EconomyWrapper::Refund(const std::string& currency, int32_t amount, const std::string& reason) {
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "giving back the price")) {
                 ChangeCurrency(currency, *balance, amount, reason + "Refund");
@@ -330,10 +385,27 @@ void EconomyWrapper::AddCoin(const std::string& currency, int32_t amount, const 
         return;
     }
     ShowLoading();
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "adding gems"))
                 ChangeCurrency(currency, *balance, amount, reason);
+            else
+                InfoPopupUtil::ShowConnectionProblem();
+            CloseLoading();
+        });
+}
+
+void EconomyWrapper::SpendCoin(const std::string& currency, int32_t amount, const std::string& reason) {
+    if (amount <= 0) return;
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().PlayerBalance().DecrementBalanceAsync(currency, amount).ContinueWith(
+        [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
+            if (auto balance = Answer(task, "spending gems"))
+                ChangeCurrency(currency, *balance, -amount, reason);
             else
                 InfoPopupUtil::ShowConnectionProblem();
             CloseLoading();
@@ -346,7 +418,7 @@ void EconomyWrapper::AddCoinSilent(const std::string& currency, int32_t amount, 
         AddOfflineCurrency(Gem, amount);
         return;
     }
-    Economy::Instance().GetPlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
+    Economy::Instance().PlayerBalance().IncrementBalanceAsync(currency, amount).ContinueWith(
         [this, currency, amount, reason](const engine::Task<std::optional<PlayerBalance>>& task) {
             if (auto balance = Answer(task, "adding gems")) {
                 ChangeCurrency(currency, *balance, amount, reason);
@@ -402,11 +474,31 @@ int32_t EconomyWrapper::GetBalance(const std::string& curencyKey) const {
 void EconomyWrapper::AddOfflineCurrency(const std::string& currencyName, int32_t amount) {
     OfflineBalances queued = OfflineBalanceChanges();
     queued[currencyName].push_back(amount);
-    KPlayerPrefs::SetOfflineBalances(queued);
+    StoreOfflineBalances(queued);
 }
 
 EconomyWrapper::OfflineBalances EconomyWrapper::OfflineBalanceChanges() const {
-    return KPlayerPrefs::GetOfflineBalances().value_or(OfflineBalances{});
+    return ReadQueue<OfflineBalances>(KPlayerPrefs::GetString(KPlayerPrefs::OFFLINE_ECONOMY))
+        .value_or(OfflineBalances{});
+}
+
+void EconomyWrapper::AdoptSignedOutQueues() {
+    const std::string& player = KPlayer::GetPlayerFBID();
+    if (KPlayerPrefs::UsePrefsOnWeb() || player.empty() || player == kSignedOut) return;
+    const std::string gemsKey = std::string(kSignedOut) + KPlayerPrefs::OFFLINE_ECONOMY;
+    const std::string itemsKey = std::string(kSignedOut) + KPlayerPrefs::OFFLINE_INVENTORY;
+    const auto gems = ReadQueue<OfflineBalances>(KPlayerPrefs::GetString(gemsKey, "", true));
+    const auto items = ReadQueue<std::vector<PlayerInventoryItem>>(KPlayerPrefs::GetString(itemsKey, "", true));
+    if (!gems && !items) return;
+    // Appended behind the player's own, so a replay under way sends what it started with.
+    if (gems)
+        for (const auto& [currency, amounts] : *gems)
+            for (int32_t amount : amounts) AddOfflineCurrency(currency, amount);
+    if (items)
+        for (const PlayerInventoryItem& item : *items) AddOfflineInventory(item);
+    KPlayerPrefs::SetString(gemsKey, kCleared, true);
+    KPlayerPrefs::SetString(itemsKey, kCleared, true);
+    KDebug::Log("EconomyWrapper: grants queued while signed out follow the player " + player);
 }
 
 std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerCurrencies() const {
@@ -423,10 +515,54 @@ std::map<std::string, int32_t> EconomyWrapper::GetDictionaryOfPlayerItems() cons
     return items;
 }
 
+// ---- Debug deletions ------------------------------------------------------------------------
+
+void EconomyWrapper::RestartAfterDeletion() {
+    InitAsync();
+    CloseLoading();
+}
+
+void EconomyWrapper::DeleteCoins() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().PlayerBalance().DeleteAllAsync(Gem).ContinueWith(
+        [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+}
+
+void EconomyWrapper::DeleteInventory() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    Economy::Instance().PlayerInventory().DeleteAllAsync().ContinueWith(
+        [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+}
+
+void EconomyWrapper::DeleteEverything() {
+    if (!Authorised()) {
+        InfoPopupUtil::ShowConnectionProblem();
+        return;
+    }
+    ShowLoading();
+    // The balance deletion starts on the main thread too, where every request of the game starts.
+    Economy::Instance().PlayerInventory().DeleteAllAsync().ContinueWith([this](const engine::Task<bool>&) {
+        Economy::Instance().PlayerBalance().DeleteAllAsync(Gem).ContinueWith(
+            [this](const engine::Task<bool>&) { RestartAfterDeletion(); });
+    });
+}
+
 void EconomyWrapper::ResetForTests() {
     initSuccesfull_ = false;
     listOfPlayerItems_.reset();
     balances_.reset();
     initRoutine_ = {};
+    nextStart_.reset();
+    IsShooterAddingInProgress = false;
+    // A test's handlers go with the test.
+    onCurrencyChange.RemoveAllListeners();
     KPlayerPrefs::SetString(KPlayerPrefs::OFFLINE_INVENTORY, "");
 }

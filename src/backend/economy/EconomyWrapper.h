@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analytics/EvCurrencyChange.h"
-#include "backend/Economy.h"
-#include "backend/PlayerInventoryItem.h"
+#include "backend/economy/Economy.h"
+#include "backend/economy/PlayerInventoryItem.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
@@ -28,11 +28,13 @@ public:
 
     // Raised after every applied balance change with the currency and its new service balance.
     engine::UIEvent<std::string, int32_t> onCurrencyChange;
+    // True only while AddUpdateItemSilent runs its own part, never while its request is out.
+    bool IsShooterAddingInProgress = false;
 
     // The start: the player's unique id authorises the client; online, the queued grants are
     // replayed; then the balances and items are loaded. Anything missing afterwards falls back to
     // the device's copies and leaves the service uninitialised. Completes in every case; a call
-    // while a start runs joins that start.
+    // while a start runs makes one more start after it (calls meanwhile share that one).
     engine::Task<void> InitAsync(std::function<void()> onFinished = {});
     // Restores the caches that are missing from the device (empty when nothing readable).
     void FallbackInit();
@@ -45,12 +47,20 @@ public:
     // the service is reachable and initialised, and when it does not take the grant, the amount
     // is queued under "Gem".
     void AddCoinSilent(const std::string& currency, int32_t amount, const std::string& reason);
+    // Takes `amount` (above 0, else nothing) of `currency` behind the loading popup; before the
+    // client was ever authorised only the connection problem shows.
+    void SpendCoin(const std::string& currency, int32_t amount, const std::string& reason);
     // The service's last balance of `currency` plus its queued grants.
     int32_t GetBalance(const std::string& curencyKey) const;
     // Appends one grant to the stored queue.
     void AddOfflineCurrency(const std::string& currencyName, int32_t amount);
     // The stored queue; empty when nothing (or nothing readable) is stored.
     OfflineBalances OfflineBalanceChanges() const;
+    // After a first sign-in: the grants queued while signed out on this device move behind the
+    // signed-in player's own queues.
+    void AdoptSignedOutQueues();
+    // The social id the store keys carry while signed out.
+    static constexpr const char* kSignedOut = "0";
 
     // For analytics: the service's balances by currency id, and the unlimited items by their
     // ItemGUID (each -1).
@@ -58,8 +68,9 @@ public:
     std::map<std::string, int32_t> GetDictionaryOfPlayerItems() const;
 
     // A new list: the items queued offline, in queue order, then the cached service items; an
-    // item is taken only when no item already in the list has its ItemGUID (the queued copy is
-    // the newer). None before the cache has been set by an initialisation.
+    // item is taken only when no item already in the list is the same instance (the same
+    // InstanceGUID, or the same ItemGUID where one has no instance id). None before the cache
+    // has been set by an initialisation.
     std::optional<std::vector<PlayerInventoryItem>> ListOfPlayerItems() const;
     // Replaces the cache of the service's items (in memory only).
     void SetListOfPlayerItems(std::vector<PlayerInventoryItem> items);
@@ -70,7 +81,7 @@ public:
 
     // Item grants made while the service could not be reached, in the order queued (stored).
     std::vector<PlayerInventoryItem> OfflineInventory() const;
-    // Queues an item; a queued item of the same name is replaced in its place.
+    // Queues an item behind the others; queued copies of the same instance are dropped.
     void AddOfflineInventory(PlayerInventoryItem item);
     // Writes an item (new or changed) with no popup: to the service when it is reachable and
     // initialised, else (or when the service does not take it) into the offline queue.
@@ -94,6 +105,13 @@ public:
     static void SendCurrencyChangeAnalytics(const std::string& currency, int32_t amount, const std::string& reason);
     static FHAnalytics::EvCurrencyChange::CurrencyTypes GetCurrencyTypeFromString(const std::string& currency);
 
+    // Debug tools: the player's gems, items or both deleted on the service, then a new start
+    // behind the loading popup (which closes once that start is under way). The device's caches
+    // and queues stay: the start replays the queues and reloads the caches.
+    void DeleteCoins();
+    void DeleteInventory();
+    void DeleteEverything();
+
     // Back to the state of a fresh start: no cache, nothing queued.
     void ResetForTests();
     // Stands for a service that answered its start (tests of the features it gates).
@@ -101,7 +119,10 @@ public:
 
 private:
     bool Online() const;
+    void Start(engine::TaskCompletionSource<void> done, std::function<void()> onFinished);
     engine::Routine InitRoutine(engine::TaskCompletionSource<void> done, std::function<void()> onFinished);
+    void SendItemSilently(PlayerInventoryItem item);
+    void RestartAfterDeletion();
     engine::Routine Replay();
     void Refund(const std::string& currency, int32_t amount, const std::string& reason);
 
@@ -111,4 +132,6 @@ private:
     // The start in progress; its routine ends with the world it runs in.
     engine::RoutineHandle initRoutine_;
     engine::Task<void> initTask_;
+    // The start asked for while one ran; it begins when that one ends.
+    std::optional<engine::Task<void>> nextStart_;
 };

@@ -1,0 +1,9 @@
+#include "analytics/EvSocialNetworkConnect.h"
+
+EvSocialNetworkConnect::EvSocialNetworkConnect(std::string sn_id_, std::string email_, std::string first_name_,
+                                               std::string last_name_)
+    : SnowPlowFieldsEvent("snconnect", "1-0-0", 0),
+      sn_id(std::move(sn_id_)),
+      email(std::move(email_)),
+      first_name(std::move(first_name_)),
+      last_name(std::move(last_name_)) {}
