@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/MonoSingleton.h"
 
@@ -12,6 +13,12 @@ class MapIconHandler;
 class KQuestsSidebar : public MonoSingleton<KQuestsSidebar> {
 public:
     engine::Handle<engine::Toggle> sidebarToggle;
+    // Integration seam with the sidebar panel being built alongside; replaced by it on merge.
+    bool initDone = false;
+    engine::Handle<engine::Toggle> sidebarButton;
+    engine::Handle<engine::ScrollRect> eventsScrollView;
+    void ResizeSidebarContentRect() {}
+    void RefreshQuests() {}
 
     bool isSidebarOpen() const;
     void OpenSidebar();

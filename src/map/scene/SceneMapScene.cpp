@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/MarbleArt.h"
+#include "map/quests/KQuestCard.h"
 #include "map/hud/LivesText.h"
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/MapPinArt.h"
@@ -264,5 +265,6 @@ void BuildScene(Scene&) {
 
 void KSceneMap::Register() {
     MapPinArt::RegisterTemplates();
+    KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }
