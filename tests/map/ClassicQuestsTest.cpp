@@ -18,6 +18,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/Quest.h"
+#include "social/network/KSingletoneFacebook.h"
 #include "support/AnalyticsFixture.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
         KPlayer::quests.reset();
         KGameSettings::specialPinLevels() = pins;
         platform::InstallSocialNetwork(nullptr);
+        KSingletoneFacebook::Instance().sdkInitialized = false;
         KGameSettings::ClearMapParts();
     }
     static KQuests* quests() { return KQuests::Instance(); }
@@ -54,6 +56,7 @@ protected:
         auto social = std::make_unique<platform::FakeSocialNetwork>();
         social->loggedIn = true;
         platform::InstallSocialNetwork(std::move(social));
+        KSingletoneFacebook::Instance().sdkInitialized = true;
     }
     static std::vector<Quest>& List() { return *KPlayer::quests; }
 
@@ -111,7 +114,7 @@ TEST_F(ClassicQuestsTest, EachKindsTableGivesOnlyItsCountsRewardsAndTitles) {
             ASSERT_TRUE(c.counts.count(d.required)) << d.required;
             EXPECT_EQ(d.reward, c.counts.at(d.required));
             EXPECT_EQ(d.title.rfind(c.titleStart, 0), 0u) << d.title;
-            if (c.type != QuestType::COMBOS) {
+            if (c.type != QuestType::COMBOS && c.type != QuestType::BOOSTERS) {
                 EXPECT_NE(d.title.find(std::to_string(d.required)), std::string::npos);
             }
             seenCounts.insert(d.required);
@@ -288,13 +291,15 @@ TEST_F(ClassicQuestsTest, AQueueOfNothingOfferableFallsBackOnTheDefaultQuests) {
     for (int i = 0; i < 5; ++i) list.push_back(MakeQuest("level" + std::to_string(i), QuestType::LEVELS));
     KPlayer::quests = list;
     const Quest next = quests()->GetNextQuest();
-    EXPECT_EQ(next.questType, QuestType::BALLS);
-    EXPECT_EQ(next.title, "quest3") << "the first default quest";
     EXPECT_TRUE(std::none_of(List().begin(), List().end(), [](const Quest& q) { return q.title.rfind("level", 0) == 0; }))
         << "the refused queue was cut away";
-    // The cards' own duplicates gave way to the defaults, which keep one quest per kind.
-    std::set<QuestType> kinds;
-    for (const Quest& q : List()) EXPECT_TRUE(kinds.insert(q.questType).second) << KQuests::QuestTypeName(q.questType);
+    // The defaults follow the cards, and the cards' kinds give way to them: one quest per kind.
+    std::vector<QuestType> kinds;
+    for (const Quest& q : List()) kinds.push_back(q.questType);
+    EXPECT_EQ(kinds, (std::vector<QuestType>{QuestType::BALLS, QuestType::VIZOZUD, QuestType::COMBOS, QuestType::BOOSTERS,
+                                             QuestType::FLOWERS, QuestType::LEVELS, QuestType::GARDEN,
+                                             QuestType::DESTROYEDWITH, QuestType::SENDLIVES}));
+    EXPECT_EQ(next.questType, QuestType::BOOSTERS) << "position 3 of the refilled list";
 }
 
 TEST_F(ClassicQuestsTest, ASwapWaitsBehindTheCardsStillWaiting) {

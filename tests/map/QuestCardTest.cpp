@@ -29,6 +29,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/Quest.h"
+#include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/HeaderFixture.h"
 #include "support/PopupFixture.h"
@@ -65,8 +66,11 @@ protected:
         layout->childControlWidth = true;
         layout->childControlHeight = false;
         now = clock().Now();
+        past = now.AddHours(-1);
+        KPopupPlaceholder::Install();
     }
     ~QuestCardTest() override {
+        KPopupPlaceholder::Uninstall();
         KPlayer::quests.reset();
         KSceneMap::ResetStatics();
         KGameSettings::ClearMapParts();
@@ -106,7 +110,7 @@ protected:
     }
 
     engine::GameObject* fields = nullptr;
-    engine::DateTime now;
+    engine::DateTime now, past;
 };
 
 TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
@@ -126,7 +130,7 @@ TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
         SCOPED_TRACE(c.name);
         videos->ready = c.adReady;
         SetList({MakeQuest("waiting", QuestType::GARDEN, false, now.AddMinutes(c.minutesAhead)),
-                 MakeQuest("b", QuestType::FLOWERS, true, now), MakeQuest("c", QuestType::COMBOS, true, now)});
+                 MakeQuest("b", QuestType::FLOWERS, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
         KQuestCard* card = Card(0);
         EXPECT_FALSE(Shown(card->questRoot));
         EXPECT_EQ(Shown(card->timerRoot), c.countdown);
@@ -145,8 +149,8 @@ TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
 }
 
 TEST_F(QuestCardTest, TheCountdownEndsInAnActiveGeneratedQuestStartedThen) {
-    SetList({MakeQuest("quest1", QuestType::GARDEN, false, now.AddSeconds(2)), MakeQuest("b", QuestType::FLOWERS, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("quest1", QuestType::GARDEN, false, now.AddSeconds(2)), MakeQuest("b", QuestType::FLOWERS, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     ASSERT_TRUE(Shown(card->timerRoot));
     saves.clear();
@@ -169,8 +173,8 @@ TEST_F(QuestCardTest, TheCountdownEndsInAnActiveGeneratedQuestStartedThen) {
 }
 
 TEST_F(QuestCardTest, ACardShowsItsQuestsTitleProgressAndReward) {
-    SetList({MakeQuest("Burst 200 red marbles", QuestType::BALLS, true, now, 200, 50, 200),
-             MakeQuest("b", QuestType::FLOWERS, true, now), MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("Burst 200 red marbles", QuestType::BALLS, true, past, 200, 50, 200),
+             MakeQuest("b", QuestType::FLOWERS, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     EXPECT_EQ(card->title->text(), "Burst 200 red marbles");
     EXPECT_EQ(card->completedCount->text(), "50 / 200");
@@ -181,8 +185,8 @@ TEST_F(QuestCardTest, ACardShowsItsQuestsTitleProgressAndReward) {
 }
 
 TEST_F(QuestCardTest, SwitchingOnAgainLeavesOneActionOnEachButton) {
-    SetList({MakeQuest("a", QuestType::GARDEN, true, now), MakeQuest("b", QuestType::FLOWERS, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("a", QuestType::GARDEN, true, past), MakeQuest("b", QuestType::FLOWERS, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     for (int i = 0; i < 3; ++i) {
         card->gameObject().SetActive(false);
@@ -193,8 +197,8 @@ TEST_F(QuestCardTest, SwitchingOnAgainLeavesOneActionOnEachButton) {
 }
 
 TEST_F(QuestCardTest, TheSwapButtonQueuesAnotherQuestAndTheSwapVideoStartsItAtOnce) {
-    SetList({MakeQuest("a", QuestType::GARDEN, true, now), MakeQuest("b", QuestType::FLOWERS, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("a", QuestType::GARDEN, true, past), MakeQuest("b", QuestType::FLOWERS, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     saves.clear();
     card->swap->onClick.Invoke();
@@ -217,8 +221,8 @@ TEST_F(QuestCardTest, TheSwapButtonQueuesAnotherQuestAndTheSwapVideoStartsItAtOn
 
 TEST_F(QuestCardTest, TheReduceCooldownVideoStartsTheWaitingQuestNow) {
     videos->ready = true;
-    SetList({MakeQuest("quest1", QuestType::FLOWERS, false, now.AddMinutes(60)), MakeQuest("b", QuestType::GARDEN, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("quest1", QuestType::FLOWERS, false, now.AddMinutes(60)), MakeQuest("b", QuestType::GARDEN, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     ASSERT_TRUE(Shown(card->replaceQuestAdButton));
     card->replaceQuestAdButton->onClick.Invoke();
@@ -230,8 +234,8 @@ TEST_F(QuestCardTest, TheReduceCooldownVideoStartsTheWaitingQuestNow) {
 }
 
 TEST_F(QuestCardTest, TheGoButtonLeadsToWhereTheQuestProgresses) {
-    SetList({MakeQuest("a", QuestType::BALLS, true, now), MakeQuest("b", QuestType::FLOWERS, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("a", QuestType::BALLS, true, past), MakeQuest("b", QuestType::FLOWERS, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
 
     // On the player's own part: the level popup of the next level.
@@ -261,8 +265,8 @@ TEST_F(QuestCardTest, TheGoButtonLeadsToWhereTheQuestProgresses) {
 }
 
 TEST_F(QuestCardTest, GardenAndTribeQuestsGoToTheirOwnPlaces) {
-    SetList({MakeQuest("a", QuestType::GARDEN, true, now), MakeQuest("b", QuestType::TRIBES, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("a", QuestType::GARDEN, true, past), MakeQuest("b", QuestType::TRIBES, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* garden = Card(0);
     garden->go->onClick.Invoke();
     // No garden scene in this game: the garden's notice, and nothing else over it.
@@ -278,8 +282,8 @@ TEST_F(QuestCardTest, GardenAndTribeQuestsGoToTheirOwnPlaces) {
 }
 
 TEST_F(QuestCardTest, CollectingACompletedQuestHandsOverItsPotionsAndCountsDownToTheNext) {
-    SetList({MakeQuest("done", QuestType::GARDEN, true, now, 1, 1, 300), MakeQuest("b", QuestType::FLOWERS, true, now),
-             MakeQuest("c", QuestType::COMBOS, true, now)});
+    SetList({MakeQuest("done", QuestType::GARDEN, true, past, 1, 1, 300), MakeQuest("b", QuestType::FLOWERS, true, past),
+             MakeQuest("c", QuestType::COMBOS, true, past)});
     KPlayerAvatar::skipOpenPopup = true;
     KQuestCard* card = Card(0);
     const int32_t potions = KPlayer::GetPlayerPotions();

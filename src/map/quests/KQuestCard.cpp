@@ -120,14 +120,13 @@ void KQuestCard::OnEnable() {
     // The list may have moved on since the sidebar handed this copy over.
     if (const int32_t index = KQuests::IndexOf(quest); index >= 0) quest = (*KPlayer::quests)[static_cast<size_t>(index)];
     SetFields(false);
-    bool countdown = false;
-    if (quest.startTime >= TimeProvider::Current().Now()) {
-        countdown = true;
-        StartTimer();
-    } else if (!quest.isActive) {
-        ActivateQuest();
-    }
+    // The look is set before the countdown's first tick, which may turn it grey at once.
+    const bool countdown = quest.startTime >= TimeProvider::Current().Now();
     SetTimer(countdown);
+    if (countdown)
+        StartTimer();
+    else if (!quest.isActive)
+        ActivateQuest();
     Bind(swap, [this] { ActionSwap(); });
     Bind(replaceQuestAdButton, [this] { WatchToReduceTime(); });
     Bind(swapQuestAdButton, [this] { WatchToSwapQuest(); });
