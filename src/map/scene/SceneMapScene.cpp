@@ -14,6 +14,7 @@
 #include "map/hud/LivesText.h"
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/MapPinArt.h"
+#include "map/hud/SidebarArt.h"
 #include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
@@ -257,6 +258,7 @@ void BuildScene(Scene&) {
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
     map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
+    map->sideBar = SidebarArt::Build(canvas)->handle<KQuestsSidebar>();
     map->CreateMap();
 }
 
