@@ -100,6 +100,7 @@ void KQuestsSidebar::Init() {
             if (KQuestsSidebar* bar = self.get()) bar->OpenCloseSidebar(on);
         });
     }
+    TakePointer(isSidebarOpen());
     RefreshQuests();
     initDone = true;
     SetActive(buttonSeasonalTicket, false);
@@ -124,6 +125,12 @@ void KQuestsSidebar::OnEnable() {
     if (engine::Toggle* toggle = sidebarButton.get())
         if (auto* rect = toggle->gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 115});
     if (engine::CanvasGroup* group = eventsAlpha.get()) group->SetAlpha(0);
+    TakePointer(isSidebarOpen());
+}
+
+void KQuestsSidebar::TakePointer(bool on) {
+    if (engine::CanvasGroup* group = eventsAlpha.get()) group->SetBlocksRaycasts(on);
+    if (engine::Image* image = panelBackground.get()) image->SetRaycastTarget(on);
 }
 
 void KQuestsSidebar::OnDisable() {
@@ -542,6 +549,7 @@ void KQuestsSidebar::OnSidebarHandlerClicked(MapIconHandler*) { CloseSidebar(); 
 
 void KQuestsSidebar::OpenCloseSidebar(bool on) {
     open = on;
+    TakePointer(on);
     if (engine::Animator* animator = anim.get()) animator->Play(on ? AnimIn : AnimOut);
     if (on) ResizeSidebarContentRect();
 }

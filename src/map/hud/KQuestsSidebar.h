@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,8 @@ public:
     engine::Handle<engine::RectTransform> eventsSection;
     engine::Handle<engine::RectTransform> eventsContent;
     engine::Handle<engine::CanvasGroup> eventsAlpha;
+    // The panel's own picture: it takes the pointer only while the panel is out.
+    engine::Handle<engine::Image> panelBackground;
 
     engine::Handle<engine::GameObject> buttonArenaRoot, buttonChallengeRoot, buttonRazoRaviver, buttonSeasonalTicket,
         buttonTreasureChestRoot, buttonStarChestRoot, buttonCharmedChestRoot, buttonJewelCarnivalRoot,
@@ -175,6 +178,7 @@ protected:
     void OnAwake() override;
 
 private:
+    void TakePointer(bool on);
     void ShowRow(const engine::Handle<engine::GameObject>& row, bool on);
     void ComingSoon(int32_t passed);
     void StartSlideshow();

@@ -121,6 +121,8 @@ KQuestsSidebar* Build(GameObject* canvas) {
                                                             Color::FromRGBA8(24, 34, 72, 245));
     engine::PlaceAt(back, {0.5f, 0.5f}, {kPanelWidth, kPanelHeight}, {0, 0});
     back->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(22));
+    bar->panelBackground = back->GetComponent<engine::Image>()->handle<engine::Image>();
+    back->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(panel, "Title", KLocalization::Get("sidebar_title"), 30, {0.5f, 1}, {360, 50}, {0, -8});
 
     GameObject* particles = engine::DefaultControls::CreateImage(panel, "SidebarParticles", {kPanelWidth, 16},
@@ -135,6 +137,8 @@ KQuestsSidebar* Build(GameObject* canvas) {
                                               {0, -30});
     scroll->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.01f});
     auto* alpha = scroll->AddComponent<engine::CanvasGroup>();
+    alpha->SetAlpha(0);
+    alpha->SetBlocksRaycasts(false);
     GameObject* viewport = GameObject::Create("Viewport", scroll);
     auto* viewRt = viewport->AddComponent<engine::RectTransform>();
     viewRt->Stretch();
