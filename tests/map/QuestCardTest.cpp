@@ -23,7 +23,7 @@
 #include "map/quests/KPopupQuests.h"
 #include "map/quests/KQuestCard.h"
 #include "map/quests/KQuests.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"

@@ -4,7 +4,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "shell/popups/KSingletonePopupController.h"
 
 void KPopupQuests::RegisterTemplate() {

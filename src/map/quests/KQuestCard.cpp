@@ -25,7 +25,7 @@
 #include "gameplay/KMetaData.h"
 #include "map/chapters/KChapters.h"
 #include "map/quests/KQuests.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/DBSaveParameter.h"
 #include "player/KPlayer.h"

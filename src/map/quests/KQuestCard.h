@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/TimeSpan.h"
+#include "map/hud/SidebarQuestCard.h"
 #include "player/Quest.h"
 
 namespace engine {
@@ -21,10 +21,8 @@ class Text;
 // One classic quest card of the events sidebar: a waiting quest's countdown (or a grey bar when
 // its start is far), the quest itself once started, the two advertisement offers, the go action
 // and the collection of a completed quest. The sidebar gives it its quest and switches it on.
-class KQuestCard : public engine::Component {
+class KQuestCard : public SidebarQuestCard {
 public:
-    Quest quest;
-
     engine::Handle<engine::Text> title, completedCount, rewardAmount, timer;
     engine::Handle<engine::Image> image, prizeImage;
     engine::Handle<engine::GameObject> questRoot, timerRoot;
@@ -68,7 +66,7 @@ public:
     void WatchToSwapQuest();
     void AdWatchedToSwap();
     void SetGoButtonAction();
-    void PlayCollectingAnim(std::function<void()> actionToDoOnEnd, int32_t finishedPlayerQuestIndex);
+    void PlayCollectingAnim(std::function<void()> actionToDoOnEnd, int32_t finishedPlayerQuestIndex) override;
     // The collection animation's hand-over of the reward.
     void animGivePoption();
 

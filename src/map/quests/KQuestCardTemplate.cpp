@@ -96,36 +96,36 @@ void BuildQuestView(GameObject& root, KQuestCard& card) {
     card.questRoot = view->handle();
     Box(*view, kCard);
 
-    card.image = Picture(*view, "Image", {58, 58}, {-112, 2})->handle<engine::Image>();
-    card.title = Label(*view, "Title", "", 14, {160, 38}, {-8, 26}, Color::White(), engine::TextAnchor::MiddleLeft)
+    card.image = Picture(*view, "Image", {58, 58}, {-150, 2})->handle<engine::Image>();
+    card.title = Label(*view, "Title", "", 15, {210, 38}, {-25, 26}, Color::White(), engine::TextAnchor::MiddleLeft)
                      ->handle<engine::Text>();
 
     GameObject* bar = GameObject::Create("ProgressBar", view);
-    Place(*bar, {160, 16}, {-8, 0});
+    Place(*bar, {210, 16}, {-25, 0});
     Box(*bar, kBar, 8);
-    engine::Image* fill = Picture(*bar, "ScrollBar", {160, 16}, {0, 0}, engine::Sprite::RoundedBox(8));
+    engine::Image* fill = Picture(*bar, "ScrollBar", {210, 16}, {0, 0}, engine::Sprite::RoundedBox(8));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetColor(kFill);
     card.scrollBar = fill->handle<engine::Image>();
-    card.completedCount = Label(*bar, "CompletedCount", "", 12, {160, 16}, {0, 0})->handle<engine::Text>();
+    card.completedCount = Label(*bar, "CompletedCount", "", 12, {210, 16}, {0, 0})->handle<engine::Text>();
 
-    card.prizeImage = Picture(*view, "Prize", {26, 26}, {-72, -28})->handle<engine::Image>();
+    card.prizeImage = Picture(*view, "Prize", {26, 26}, {-115, -28})->handle<engine::Image>();
     card.rewardAmount =
-        Label(*view, "RewardAmount", "", 16, {70, 26}, {-22, -28}, kGold, engine::TextAnchor::MiddleLeft)
+        Label(*view, "RewardAmount", "", 16, {70, 26}, {-65, -28}, kGold, engine::TextAnchor::MiddleLeft)
             ->handle<engine::Text>();
 
-    card.go = CaptionButton(*view, "Go", KLocalization::Get("quest_go"), kGreen, {64, 34}, {110, 16}, 16)
+    card.go = CaptionButton(*view, "Go", KLocalization::Get("quest_go"), kGreen, {70, 34}, {148, 16}, 16)
                   ->handle<engine::Button>();
-    card.swap = CaptionButton(*view, "Swap", KLocalization::Get("quest_swap"), kBlue, {64, 26}, {110, -26}, 12)
+    card.swap = CaptionButton(*view, "Swap", KLocalization::Get("quest_swap"), kBlue, {70, 26}, {148, -26}, 12)
                     ->handle<engine::Button>();
-    engine::Button* adSwap = CaptionButton(*view, "SwapQuestAdButton", "", kBlue, {34, 26}, {56, -28}, 10);
+    engine::Button* adSwap = CaptionButton(*view, "SwapQuestAdButton", "", kBlue, {34, 26}, {70, -28}, 10);
     Picture(adSwap->gameObject(), "Video", {24, 18}, {0, 0}, engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
     adSwap->gameObject().SetActive(false);
     card.swapQuestAdButton = adSwap->handle<engine::Button>();
 
     GameObject* mark = GameObject::Create("NewQuest", view);
-    Place(*mark, {42, 18}, {-118, 38});
+    Place(*mark, {42, 18}, {-160, 38});
     Box(*mark, kRed, 8);
     Label(*mark, "Text", KLocalization::Get("quest_new"), 11, {42, 18}, {0, 0});
     mark->SetActive(false);
@@ -145,7 +145,7 @@ void BuildTimerView(GameObject& root, KQuestCard& card) {
                         ->gameObject()
                         .GetComponent<engine::RectTransform>()
                         ->handle<engine::RectTransform>();
-    engine::Button* ad = CaptionButton(*view, "ReplaceQuestAdButton", "", kGreen, {90, 30}, {92, 0}, 10);
+    engine::Button* ad = CaptionButton(*view, "ReplaceQuestAdButton", "", kGreen, {90, 30}, {130, 0}, 10);
     Picture(ad->gameObject(), "Video", {26, 20}, {-22, 0}, engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
     Label(ad->gameObject(), "Now", KLocalization::Get("quest_start_now"), 11, {56, 26}, {14, 0});
     ad->gameObject().SetActive(false);

@@ -20,7 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "map/hud/LivesText.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
 #include "player/InGameResourceItem.h"
 

@@ -57,6 +57,7 @@ void KSceneMap::Start() {
     if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
+    if (KQuestsSidebar* bar = sideBar.get()) bar->Init();
     if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
 }
 

@@ -15,6 +15,7 @@
 #include "map/hud/LivesText.h"
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/MapPinArt.h"
+#include "map/hud/SidebarArt.h"
 #include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
@@ -258,6 +259,13 @@ void BuildScene(Scene&) {
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
     map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
+    KQuestsSidebar* sidebar = SidebarArt::Build(canvas);
+    map->sideBar = sidebar->handle<KQuestsSidebar>();
+    if (GameObject* badge = sidebar->gameObject().FindChild("Panel/SidebarHandle/QuestBadge")) {
+        map->sidebarQuestFlag = badge->handle();
+        if (GameObject* count = badge->FindChild("Count"))
+            if (auto* text = count->GetComponent<engine::Text>()) map->sidebarQuestFlagText = text->handle<engine::Text>();
+    }
     map->CreateMap();
 }
 
