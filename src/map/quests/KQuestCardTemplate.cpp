@@ -103,7 +103,7 @@ void BuildQuestView(GameObject& root, KQuestCard& card) {
     GameObject* bar = GameObject::Create("ProgressBar", view);
     Place(*bar, {210, 16}, {-25, 0});
     Box(*bar, kBar, 8);
-    engine::Image* fill = Picture(*bar, "ScrollBar", {210, 16}, {0, 0}, engine::Sprite::RoundedBox(8));
+    engine::Image* fill = Picture(*bar, "ScrollBar", {202, 10}, {0, 0}, engine::Sprite::Square());
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetColor(kFill);
