@@ -71,6 +71,7 @@ protected:
     }
     ~QuestCardTest() override {
         KPopupPlaceholder::Uninstall();
+        for (const char* name : {"QuestCard", "PopupGetPotion", "PopupQuests"}) engine::Templates::Unregister(name);
         KPlayer::quests.reset();
         KSceneMap::ResetStatics();
         KGameSettings::ClearMapParts();

@@ -210,9 +210,9 @@ KQuestsSidebar* Build(GameObject* canvas) {
     cardsLayout->childControlWidth = cardsLayout->childForceExpandWidth = true;
     // The cards are the column's own children: a card moves itself after the others.
     for (int i = 0; i < 3; ++i) {
-        if (!engine::Templates::Has("QuestCard")) break;
-        GameObject* card = engine::Templates::Instantiate("QuestCard", fields);
-        if (!card) continue;
+        // Without the card template (a test of the panel alone) each place is an empty one.
+        GameObject* card = engine::Templates::Has("QuestCard") ? engine::Templates::Instantiate("QuestCard", fields) : nullptr;
+        if (!card) card = engine::CreatePlaced(fields, "", {0.5f, 1}, {kRowWidth, kCardHeight}, {0, 0});
         card->SetName("QuestCard" + std::to_string(i));
         if (auto* component = card->GetComponent<SidebarQuestCard>())
             bar->questsFields[static_cast<size_t>(i)] = component->handle<SidebarQuestCard>();
