@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "foundation/KLocalization.h"
 #include "garden/KPopupGetPotion.h"
 #include "gameplay/KMetaData.h"
+#include "map/hud/SidebarArt.h"
 #include "map/quests/KPopupQuests.h"
 #include "map/quests/KQuestCard.h"
 #include "map/quests/KQuests.h"
@@ -330,6 +332,33 @@ TEST_F(QuestCardTest, TheQuestsPopupOpensTheSidebarOnceItIsSetUp) {
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupQuests));
+}
+
+TEST_F(QuestCardTest, TheOpenedSidebarCollectsTheCompletedCardsInTurnThenClosesTheQuestsPopup) {
+    SetList({MakeQuest("first", QuestType::GARDEN, true, past, 1, 1, 300), MakeQuest("open", QuestType::FLOWERS, true, past),
+             MakeQuest("second", QuestType::COMBOS, true, past, 5, 5, 400)});
+    KPlayerAvatar::skipOpenPopup = true;
+    KQuestsSidebar* sidebar = SidebarArt::Build(engine::DefaultControls::CreateCanvas("MapCanvas", {540, 960}));
+    Frames(1);
+    sidebar->Init();
+    const int32_t potions = KPlayer::GetPlayerPotions();
+
+    manager->ShowPopupNow(PopupType::PopupQuests);
+    Frames(80);  // the popup opens the panel, whose opening collects the first completed card
+    EXPECT_TRUE(sidebar->isSidebarOpen());
+    EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 300);
+    ASSERT_NE(Top<KPopupGetPotion>(), nullptr);
+    Top<KPopupGetPotion>()->Hide();
+    Frames(80);  // then the second
+    EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 700);
+    ASSERT_NE(Top<KPopupGetPotion>(), nullptr);
+    Top<KPopupGetPotion>()->Hide();
+
+    EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupQuests)) << "nothing left to collect";
+    EXPECT_FALSE(sidebar->isSidebarOpen());
+    EXPECT_EQ(CallsOf("EvQuestGiftTaken").size(), 2u);
+    EXPECT_EQ(KSceneMap::GetCompletedQuestsNumber(), 0);
+    EXPECT_EQ((*KPlayer::quests)[0].title, "open");
 }
 
 }  // namespace
