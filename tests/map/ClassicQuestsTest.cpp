@@ -28,8 +28,8 @@ using QuestCondition = KQuests::QuestCondition;
 
 Quest MakeQuest(const std::string& title, QuestType type, bool active = false, int32_t required = 1,
                 QuestCondition condition = QuestCondition::NORMAL) {
-    return Quest(title, "", "", required, 0, 100, KQuests::RewardType::POTIONS, type, {}, active, KBallType::any,
-                 KBallType::any, condition);
+    return Quest(title, "", "", required, 0, 100, KQuests::RewardType::POTIONS, type, {}, active,
+                 KBallType::any, KBallType::any, condition);
 }
 
 class ClassicQuestsTest : public testsupport::AnalyticsTest {
@@ -131,7 +131,8 @@ TEST_F(ClassicQuestsTest, CombosNeedThreeTimesAsManyChakraFillsAsOtherCombos) {
     for (const Draw& d : DrawMany(QuestType::COMBOS, 300)) {
         if (d.primary == KBallType::firechakra_ball) {
             EXPECT_TRUE(d.required == 6 || d.required == 9 || d.required == 12) << d.required;
-            EXPECT_EQ(d.title, "quest_combos_fill_chakra " + std::to_string(d.required) + " quest_balls_times");
+            EXPECT_EQ(d.title,
+                      "quest_combos_fill_chakra " + std::to_string(d.required) + " quest_balls_times");
         } else {
             EXPECT_TRUE(d.required >= 2 && d.required <= 4) << d.required;
             const char* noun = d.primary == KBallType::megakumbafire_ball ? "quest_combos_fireballs"
@@ -168,14 +169,17 @@ TEST_F(ClassicQuestsTest, MarbleGoalsFollowTheirKindsCountsAndWords) {
     for (const Draw& d : DrawMany(QuestType::BALLS, 3000)) seen[d.primary].insert({d.required, d.reward});
     EXPECT_EQ(seen.size(), 15u) << "every entry but any";
     EXPECT_FALSE(seen.count(KBallType::any));
-    for (KBallType colour : {KBallType::red, KBallType::green, KBallType::blue, KBallType::purple, KBallType::yellow,
-                             KBallType::orange})
+    for (KBallType colour : {KBallType::red, KBallType::green, KBallType::blue, KBallType::purple,
+                             KBallType::yellow, KBallType::orange})
         EXPECT_EQ(seen[colour], (std::set<std::pair<int32_t, int32_t>>{{200, 200}}));
-    for (KBallType power : {KBallType::red_stop, KBallType::red_slow, KBallType::red_reverse, KBallType::red_plus5})
+    for (KBallType power :
+         {KBallType::red_stop, KBallType::red_slow, KBallType::red_reverse, KBallType::red_plus5})
         EXPECT_EQ(seen[power], (std::set<std::pair<int32_t, int32_t>>{{5, 100}, {10, 200}}));
-    for (KBallType other : {KBallType::mine_ball, KBallType::pearl_ball, KBallType::firefly_ball, KBallType::skull_ball})
+    for (KBallType other :
+         {KBallType::mine_ball, KBallType::pearl_ball, KBallType::firefly_ball, KBallType::skull_ball})
         EXPECT_EQ(seen[other], (std::set<std::pair<int32_t, int32_t>>{{50, 200}, {100, 300}}));
-    EXPECT_EQ(seen[KBallType::ball_dragonFly], (std::set<std::pair<int32_t, int32_t>>{{50, 300}, {100, 300}}));
+    EXPECT_EQ(seen[KBallType::ball_dragonFly],
+              (std::set<std::pair<int32_t, int32_t>>{{50, 300}, {100, 300}}));
 
     // The words of each family.
     const struct {
@@ -206,7 +210,8 @@ TEST_F(ClassicQuestsTest, FireChakraGoalsNameTheirColourAndTakeTheirOwnCounts) {
         const std::string noun = d.secondary == KBallType::any
                                      ? "quest_balls_marbles"
                                      : "color_" + ToString(d.secondary) + " quest_balls_marbles";
-        EXPECT_EQ(d.title, "quest_balls_destroy " + std::to_string(d.required) + " " + noun + " quest_balls_with_chakra");
+        EXPECT_EQ(d.title, "quest_balls_destroy " + std::to_string(d.required) + " " + noun +
+                               " quest_balls_with_chakra");
     }
     EXPECT_EQ(colours.size(), 7u) << "any and the six colours";
     EXPECT_EQ(colourCounts, (std::set<std::pair<int32_t, int32_t>>{{100, 200}, {200, 300}}));
@@ -214,9 +219,10 @@ TEST_F(ClassicQuestsTest, FireChakraGoalsNameTheirColourAndTakeTheirOwnCounts) {
 }
 
 TEST_F(ClassicQuestsTest, TrainingAndGoalLessQuestsAreNotRedrawn) {
-    for (const Quest& q : {MakeQuest("training", QuestType::BALLS, false, 7, QuestCondition::SPECIAL),
-                           MakeQuest("stars", QuestType::STARS, false, 7), MakeQuest("tribe", QuestType::TRIBES, false, 7),
-                           MakeQuest("special", QuestType::SPECIAL, false, 7)}) {
+    for (const Quest& q :
+         {MakeQuest("training", QuestType::BALLS, false, 7, QuestCondition::SPECIAL),
+          MakeQuest("stars", QuestType::STARS, false, 7), MakeQuest("tribe", QuestType::TRIBES, false, 7),
+          MakeQuest("special", QuestType::SPECIAL, false, 7)}) {
         const Quest drawn = quests()->RandomizeQuest(q);
         EXPECT_EQ(drawn.title, q.title);
         EXPECT_EQ(drawn.requiredCount, 7);
@@ -225,8 +231,9 @@ TEST_F(ClassicQuestsTest, TrainingAndGoalLessQuestsAreNotRedrawn) {
 
 TEST_F(ClassicQuestsTest, ALevelGoalAt45AimsWithinItsPartAndSwapsAtThePartsEnd) {
     CompleteLevels(45);
-    KPlayer::quests = std::vector<Quest>{MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::FLOWERS, true),
-                                         MakeQuest("c", QuestType::COMBOS, true), MakeQuest("next", QuestType::BALLS)};
+    KPlayer::quests =
+        std::vector<Quest>{MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::FLOWERS, true),
+                           MakeQuest("c", QuestType::COMBOS, true), MakeQuest("next", QuestType::BALLS)};
     std::set<int32_t> targets;
     int32_t swaps = 0;
     for (int32_t i = 0; i < 400; ++i) {
@@ -269,9 +276,10 @@ TEST_F(ClassicQuestsTest, TheNextQuestPassesOverWhatCannotBeOfferedNow) {
         CompleteLevels(c.scored);
         platform::InstallSocialNetwork(nullptr);
         if (c.signedIn) SignIn();
-        KPlayer::quests = std::vector<Quest>{MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::FLOWERS, true),
-                                             MakeQuest("c", QuestType::COMBOS, true), MakeQuest("refused", c.refused),
-                                             MakeQuest("ok", QuestType::VIZOZUD)};
+        KPlayer::quests = std::vector<Quest>{
+            MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::FLOWERS, true),
+            MakeQuest("c", QuestType::COMBOS, true), MakeQuest("refused", c.refused),
+            MakeQuest("ok", QuestType::VIZOZUD)};
         const Quest next = quests()->GetNextQuest();
         EXPECT_EQ(next.title, "ok");
         EXPECT_EQ(List()[3].title, "ok");
@@ -286,19 +294,22 @@ TEST_F(ClassicQuestsTest, TheNextQuestPassesOverWhatCannotBeOfferedNow) {
 
 TEST_F(ClassicQuestsTest, AQueueOfNothingOfferableFallsBackOnTheDefaultQuests) {
     CompleteLevels(80);
-    std::vector<Quest> list = {MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::FLOWERS, true),
+    std::vector<Quest> list = {MakeQuest("a", QuestType::GARDEN, true),
+                               MakeQuest("b", QuestType::FLOWERS, true),
                                MakeQuest("c", QuestType::COMBOS, true)};
     for (int i = 0; i < 5; ++i) list.push_back(MakeQuest("level" + std::to_string(i), QuestType::LEVELS));
     KPlayer::quests = list;
     const Quest next = quests()->GetNextQuest();
-    EXPECT_TRUE(std::none_of(List().begin(), List().end(), [](const Quest& q) { return q.title.rfind("level", 0) == 0; }))
-        << "the refused queue was cut away";
+    EXPECT_TRUE(std::none_of(List().begin(), List().end(), [](const Quest& q) {
+        return q.title.rfind("level", 0) == 0;
+    })) << "the refused queue was cut away";
     // The defaults follow the cards, and the cards' kinds give way to them: one quest per kind.
     std::vector<QuestType> kinds;
     for (const Quest& q : List()) kinds.push_back(q.questType);
-    EXPECT_EQ(kinds, (std::vector<QuestType>{QuestType::BALLS, QuestType::VIZOZUD, QuestType::COMBOS, QuestType::BOOSTERS,
-                                             QuestType::FLOWERS, QuestType::LEVELS, QuestType::GARDEN,
-                                             QuestType::DESTROYEDWITH, QuestType::SENDLIVES}));
+    EXPECT_EQ(kinds,
+              (std::vector<QuestType>{QuestType::BALLS, QuestType::VIZOZUD, QuestType::COMBOS,
+                                      QuestType::BOOSTERS, QuestType::FLOWERS, QuestType::LEVELS,
+                                      QuestType::GARDEN, QuestType::DESTROYEDWITH, QuestType::SENDLIVES}));
     EXPECT_EQ(next.questType, QuestType::BOOSTERS) << "position 3 of the refilled list";
 }
 
@@ -327,26 +338,32 @@ TEST_F(ClassicQuestsTest, ASwapWaitsBehindTheCardsStillWaiting) {
     EXPECT_EQ(List().back().startTime, engine::DateTime::MinValue);
 
     // With nobody waiting the swap waits five hours from now.
-    KPlayer::quests = std::vector<Quest>{collected, MakeQuest("x", QuestType::FLOWERS, true),
-                                         MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS)};
+    KPlayer::quests =
+        std::vector<Quest>{collected, MakeQuest("x", QuestType::FLOWERS, true),
+                           MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS)};
     EXPECT_EQ(quests()->SwapQuests(collected).startTime, noon.AddHours(5));
 }
 
 TEST_F(ClassicQuestsTest, ATrainingQuestLeavesTheListWhenItIsSwapped) {
     CompleteLevels(30);
     Quest training = MakeQuest("training", QuestType::LEVELS, true, 1, QuestCondition::SPECIAL);
-    KPlayer::quests = std::vector<Quest>{training, MakeQuest("x", QuestType::FLOWERS, true),
-                                         MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS)};
+    KPlayer::quests =
+        std::vector<Quest>{training, MakeQuest("x", QuestType::FLOWERS, true),
+                           MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS)};
     quests()->SwapQuests(training);
     ASSERT_EQ(List().size(), 3u);
-    EXPECT_TRUE(std::none_of(List().begin(), List().end(), [](const Quest& q) { return q.title == "training"; }));
+    EXPECT_TRUE(
+        std::none_of(List().begin(), List().end(), [](const Quest& q) { return q.title == "training"; }));
 }
 
 TEST_F(ClassicQuestsTest, DuplicatesGiveWayToTheQuestNearestTheEndButTrainingStays) {
-    KPlayer::quests = std::vector<Quest>{
-        MakeQuest("balls early", QuestType::BALLS), MakeQuest("train 1", QuestType::LEVELS, false, 1, QuestCondition::SPECIAL),
-        MakeQuest("garden", QuestType::GARDEN), MakeQuest("train 2", QuestType::LEVELS, false, 1, QuestCondition::SPECIAL),
-        MakeQuest("levels", QuestType::LEVELS), MakeQuest("balls late", QuestType::BALLS)};
+    KPlayer::quests =
+        std::vector<Quest>{MakeQuest("balls early", QuestType::BALLS),
+                           MakeQuest("train 1", QuestType::LEVELS, false, 1, QuestCondition::SPECIAL),
+                           MakeQuest("garden", QuestType::GARDEN),
+                           MakeQuest("train 2", QuestType::LEVELS, false, 1, QuestCondition::SPECIAL),
+                           MakeQuest("levels", QuestType::LEVELS),
+                           MakeQuest("balls late", QuestType::BALLS)};
     KQuests::ClearDuplicates();
     std::vector<std::string> titles;
     for (const Quest& q : List()) titles.push_back(q.title);
@@ -355,14 +372,16 @@ TEST_F(ClassicQuestsTest, DuplicatesGiveWayToTheQuestNearestTheEndButTrainingSta
 
 TEST_F(ClassicQuestsTest, CompletionCountsTheFirstAndSecondQuestsAndReplacesTheQuest) {
     CompleteLevels(30);
-    const std::vector<Quest> start = {MakeQuest("done", QuestType::GARDEN, true), MakeQuest("x", QuestType::FLOWERS, true),
-                                      MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS),
-                                      MakeQuest("quest1", QuestType::VIZOZUD)};
+    const std::vector<Quest> start = {
+        MakeQuest("done", QuestType::GARDEN, true), MakeQuest("x", QuestType::FLOWERS, true),
+        MakeQuest("y", QuestType::COMBOS, true), MakeQuest("quest3", QuestType::BALLS),
+        MakeQuest("quest1", QuestType::VIZOZUD)};
     const char* expected[] = {"EvQuestFirstComplete", "EvQuestSecondComplete", nullptr};
     for (int32_t n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         KPlayer::quests = start;
-        const size_t first = CallsOf("EvQuestFirstComplete").size(), second = CallsOf("EvQuestSecondComplete").size();
+        const size_t first = CallsOf("EvQuestFirstComplete").size(),
+                     second = CallsOf("EvQuestSecondComplete").size();
         const Quest next = quests()->CompleteQuest(start[0]);
         EXPECT_EQ(KPlayerPrefs::GetQuestCompletedCount(), n + 1);
         EXPECT_EQ(next.questType, QuestType::BALLS);
@@ -397,20 +416,23 @@ TEST_F(ClassicQuestsTest, LivesSentCountForActiveSendLivesQuestsAndSaveThePotion
 }
 
 TEST_F(ClassicQuestsTest, JoiningATribeCompletesAnActiveTribeQuestOrDropsAWaitingOne) {
-    KPlayer::quests = std::vector<Quest>{MakeQuest("tribe", QuestType::TRIBES, true), MakeQuest("g", QuestType::GARDEN)};
+    KPlayer::quests =
+        std::vector<Quest>{MakeQuest("tribe", QuestType::TRIBES, true), MakeQuest("g", QuestType::GARDEN)};
     KQuests::TribeJoined();
     EXPECT_EQ(List()[0].completedCount, 1);
     EXPECT_TRUE(KPlayerPrefs::GetQuestJoinTribesPassed());
 
-    KPlayer::quests = std::vector<Quest>{MakeQuest("g", QuestType::GARDEN), MakeQuest("tribe", QuestType::TRIBES)};
+    KPlayer::quests =
+        std::vector<Quest>{MakeQuest("g", QuestType::GARDEN), MakeQuest("tribe", QuestType::TRIBES)};
     KQuests::TribeJoined();
     ASSERT_EQ(List().size(), 1u);
     EXPECT_EQ(List()[0].title, "g");
 }
 
 TEST_F(ClassicQuestsTest, AGardenUpgradeCountsForActiveGardenQuests) {
-    KPlayer::quests = std::vector<Quest>{MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::GARDEN),
-                                         MakeQuest("c", QuestType::FLOWERS, true)};
+    KPlayer::quests =
+        std::vector<Quest>{MakeQuest("a", QuestType::GARDEN, true), MakeQuest("b", QuestType::GARDEN),
+                           MakeQuest("c", QuestType::FLOWERS, true)};
     KQuests::AddUpgradedGardenArea();
     EXPECT_EQ(List()[0].completedCount, 1);
     EXPECT_EQ(List()[1].completedCount, 0);

@@ -19,13 +19,13 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
-#include "garden/KPopupGetPotion.h"
 #include "gameplay/KMetaData.h"
+#include "garden/KPopupGetPotion.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "map/hud/SidebarArt.h"
 #include "map/quests/KPopupQuests.h"
 #include "map/quests/KQuestCard.h"
 #include "map/quests/KQuests.h"
-#include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
@@ -41,10 +41,10 @@ namespace {
 using QuestType = KQuests::QuestType;
 using PopupType = KSingletonePopupController::PopupType;
 
-Quest MakeQuest(const std::string& title, QuestType type, bool active, engine::DateTime start, int32_t required = 5,
-                int32_t completed = 0, int32_t reward = 300) {
-    return Quest(title, "", "", required, completed, reward, KQuests::RewardType::POTIONS, type, start, active,
-                 KBallType::red, KBallType::any, KQuests::QuestCondition::NORMAL);
+Quest MakeQuest(const std::string& title, QuestType type, bool active, engine::DateTime start,
+                int32_t required = 5, int32_t completed = 0, int32_t reward = 300) {
+    return Quest(title, "", "", required, completed, reward, KQuests::RewardType::POTIONS, type, start,
+                 active, KBallType::red, KBallType::any, KQuests::QuestCondition::NORMAL);
 }
 
 class QuestCardTest : public testsupport::PopupTest, public testsupport::HeaderRig {
@@ -73,7 +73,8 @@ protected:
     }
     ~QuestCardTest() override {
         KPopupPlaceholder::Uninstall();
-        for (const char* name : {"QuestCard", "PopupGetPotion", "PopupQuests"}) engine::Templates::Unregister(name);
+        for (const char* name : {"QuestCard", "PopupGetPotion", "PopupQuests"})
+            engine::Templates::Unregister(name);
         KPlayer::quests.reset();
         KSceneMap::ResetStatics();
         KGameSettings::ClearMapParts();
@@ -133,7 +134,8 @@ TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
         SCOPED_TRACE(c.name);
         videos->ready = c.adReady;
         SetList({MakeQuest("waiting", QuestType::GARDEN, false, now.AddMinutes(c.minutesAhead)),
-                 MakeQuest("b", QuestType::FLOWERS, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
+                 MakeQuest("b", QuestType::FLOWERS, true, past),
+                 MakeQuest("c", QuestType::COMBOS, true, past)});
         KQuestCard* card = Card(0);
         EXPECT_FALSE(Shown(card->questRoot));
         EXPECT_EQ(Shown(card->timerRoot), c.countdown);
@@ -141,9 +143,11 @@ TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
         if (c.countdown) {
             EXPECT_EQ(card->timer->text(), c.text);
             EXPECT_EQ(Shown(card->replaceQuestAdButton), c.adReady);
-            const engine::Vector2 expected = c.adReady ? engine::Vector2{-95.23f, -12.4f} : engine::Vector2{113.57f, -1.8f};
+            const engine::Vector2 expected =
+                c.adReady ? engine::Vector2{-95.23f, -12.4f} : engine::Vector2{113.57f, -1.8f};
             EXPECT_EQ(At(card->timer->gameObject().GetComponent<engine::RectTransform>()), expected);
-            EXPECT_EQ(At(card->timeIcon.get()), (c.adReady ? engine::Vector2{-157.4f, -12.4f} : engine::Vector2{51.4f, -1.8f}));
+            EXPECT_EQ(At(card->timeIcon.get()),
+                      (c.adReady ? engine::Vector2{-157.4f, -12.4f} : engine::Vector2{51.4f, -1.8f}));
         }
         EXPECT_FALSE((*KPlayer::quests)[0].isActive);
         engine::GameObject::Destroy(&card->gameObject());
@@ -152,8 +156,8 @@ TEST_F(QuestCardTest, TheLookFollowsTheTimeToTheQuestsStart) {
 }
 
 TEST_F(QuestCardTest, TheCountdownEndsInAnActiveGeneratedQuestStartedThen) {
-    SetList({MakeQuest("quest1", QuestType::GARDEN, false, now.AddSeconds(2)), MakeQuest("b", QuestType::FLOWERS, true, past),
-             MakeQuest("c", QuestType::COMBOS, true, past)});
+    SetList({MakeQuest("quest1", QuestType::GARDEN, false, now.AddSeconds(2)),
+             MakeQuest("b", QuestType::FLOWERS, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     ASSERT_TRUE(Shown(card->timerRoot));
     saves.clear();
@@ -195,7 +199,8 @@ TEST_F(QuestCardTest, SwitchingOnAgainLeavesOneActionOnEachButton) {
         card->gameObject().SetActive(false);
         card->gameObject().SetActive(true);
     }
-    for (const auto* button : {card->go.get(), card->swap.get(), card->replaceQuestAdButton.get(), card->swapQuestAdButton.get()})
+    for (const auto* button :
+         {card->go.get(), card->swap.get(), card->replaceQuestAdButton.get(), card->swapQuestAdButton.get()})
         EXPECT_EQ(button->onClick.listenerCount(), 1) << button->gameObject().name();
 }
 
@@ -224,8 +229,8 @@ TEST_F(QuestCardTest, TheSwapButtonQueuesAnotherQuestAndTheSwapVideoStartsItAtOn
 
 TEST_F(QuestCardTest, TheReduceCooldownVideoStartsTheWaitingQuestNow) {
     videos->ready = true;
-    SetList({MakeQuest("quest1", QuestType::FLOWERS, false, now.AddMinutes(60)), MakeQuest("b", QuestType::GARDEN, true, past),
-             MakeQuest("c", QuestType::COMBOS, true, past)});
+    SetList({MakeQuest("quest1", QuestType::FLOWERS, false, now.AddMinutes(60)),
+             MakeQuest("b", QuestType::GARDEN, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
     KQuestCard* card = Card(0);
     ASSERT_TRUE(Shown(card->replaceQuestAdButton));
     card->replaceQuestAdButton->onClick.Invoke();
@@ -285,8 +290,8 @@ TEST_F(QuestCardTest, GardenAndTribeQuestsGoToTheirOwnPlaces) {
 }
 
 TEST_F(QuestCardTest, CollectingACompletedQuestHandsOverItsPotionsAndCountsDownToTheNext) {
-    SetList({MakeQuest("done", QuestType::GARDEN, true, past, 1, 1, 300), MakeQuest("b", QuestType::FLOWERS, true, past),
-             MakeQuest("c", QuestType::COMBOS, true, past)});
+    SetList({MakeQuest("done", QuestType::GARDEN, true, past, 1, 1, 300),
+             MakeQuest("b", QuestType::FLOWERS, true, past), MakeQuest("c", QuestType::COMBOS, true, past)});
     KPlayerAvatar::skipOpenPopup = true;
     KQuestCard* card = Card(0);
     const int32_t potions = KPlayer::GetPlayerPotions();
@@ -299,7 +304,8 @@ TEST_F(QuestCardTest, CollectingACompletedQuestHandsOverItsPotionsAndCountsDownT
     EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 300);
     ASSERT_TRUE(manager->IsPopupOpened(PopupType::PopupGetPotion));
     const bool saved = std::any_of(saves.saves().begin(), saves.saves().end(), [](const auto& s) {
-        return s.description == "PotionUpdateQuestGarden300" && s.parts == KSaveLoad::Parts{{DBSaveParameter::Potion}};
+        return s.description == "PotionUpdateQuestGarden300" &&
+               s.parts == KSaveLoad::Parts{{DBSaveParameter::Potion}};
     });
     EXPECT_TRUE(saved);
     ASSERT_EQ(CallsOf("EvQuestGiftTaken").size(), 1u);
@@ -335,10 +341,12 @@ TEST_F(QuestCardTest, TheQuestsPopupOpensTheSidebarOnceItIsSetUp) {
 }
 
 TEST_F(QuestCardTest, TheOpenedSidebarCollectsTheCompletedCardsInTurnThenClosesTheQuestsPopup) {
-    SetList({MakeQuest("first", QuestType::GARDEN, true, past, 1, 1, 300), MakeQuest("open", QuestType::FLOWERS, true, past),
+    SetList({MakeQuest("first", QuestType::GARDEN, true, past, 1, 1, 300),
+             MakeQuest("open", QuestType::FLOWERS, true, past),
              MakeQuest("second", QuestType::COMBOS, true, past, 5, 5, 400)});
     KPlayerAvatar::skipOpenPopup = true;
-    KQuestsSidebar* sidebar = SidebarArt::Build(engine::DefaultControls::CreateCanvas("MapCanvas", {540, 960}));
+    KQuestsSidebar* sidebar =
+        SidebarArt::Build(engine::DefaultControls::CreateCanvas("MapCanvas", {540, 960}));
     Frames(1);
     sidebar->Init();
     const int32_t potions = KPlayer::GetPlayerPotions();

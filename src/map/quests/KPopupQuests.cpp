@@ -15,7 +15,9 @@ void KPopupQuests::RegisterTemplate() {
     });
 }
 
-void KPopupQuests::OnShow(const Parameters&) { StartCoroutine(OpenSidebarWhenReady()); }
+void KPopupQuests::OnShow(const Parameters&) {
+    StartCoroutine(OpenSidebarWhenReady());
+}
 
 engine::Routine KPopupQuests::OpenSidebarWhenReady() {
     for (;;) {

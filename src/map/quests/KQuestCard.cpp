@@ -20,12 +20,12 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Reward.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
 #include "garden/KSceneGarden.h"
 #include "garden/PopupGetPotion.h"
-#include "gameplay/KMetaData.h"
 #include "map/chapters/KChapters.h"
-#include "map/quests/KQuests.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "map/quests/KQuests.h"
 #include "map/scene/KSceneMap.h"
 #include "player/DBSaveParameter.h"
 #include "player/KPlayer.h"
@@ -40,7 +40,9 @@ using QuestType = KQuests::QuestType;
 
 namespace {
 
-KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
+KSingletonePopupController* Popups() {
+    return KSingletonePopupController::Instance();
+}
 
 template <class Placement>
 bool AdReady() {
@@ -118,7 +120,8 @@ void KQuestCard::OnEnable() {
     // A card made from the template gets its quest from the sidebar before it is switched on.
     if (quest.localId == 0 && quest.title.empty()) return;
     // The list may have moved on since the sidebar handed this copy over.
-    if (const int32_t index = KQuests::IndexOf(quest); index >= 0) quest = (*KPlayer::quests)[static_cast<size_t>(index)];
+    if (const int32_t index = KQuests::IndexOf(quest); index >= 0)
+        quest = (*KPlayer::quests)[static_cast<size_t>(index)];
     SetFields(false);
     // The look is set before the countdown's first tick, which may turn it grey at once.
     const bool countdown = quest.startTime >= TimeProvider::Current().Now();
@@ -132,7 +135,9 @@ void KQuestCard::OnEnable() {
     Bind(swapQuestAdButton, [this] { WatchToSwapQuest(); });
 }
 
-void KQuestCard::OnDestroy() { StopAllCoroutines(); }
+void KQuestCard::OnDestroy() {
+    StopAllCoroutines();
+}
 
 void KQuestCard::Bind(engine::Handle<engine::Button>& button, std::function<void()> action) {
     engine::Button* b = button.get();
@@ -155,12 +160,14 @@ void KQuestCard::SetFields(bool questActivated) {
     IECheckForSwapAd = StartCoroutine(IECheckForAd());
 
     if (auto* fill = scrollBar.get()) {
-        const float share = quest.requiredCount > 0 ? static_cast<float>(quest.completedCount) / quest.requiredCount : 0;
+        const float share =
+            quest.requiredCount > 0 ? static_cast<float>(quest.completedCount) / quest.requiredCount : 0;
         fill->SetFillAmount(quest.isCompleted() ? 0 : std::clamp(share, 0.f, 1.f));
         fill->gameObject().SetActive(quest.completedCount != 0);
     }
     SetPicture(prizeImage.get(), KQuests::rewards(), RewardKey(quest.rewardType));
-    if (const std::string key = ImageKey(quest); !key.empty()) SetPicture(image.get(), KQuests::questImage(), key);
+    if (const std::string key = ImageKey(quest); !key.empty())
+        SetPicture(image.get(), KQuests::questImage(), key);
     SetGoButtonAction();
 }
 
@@ -171,7 +178,9 @@ engine::Routine KQuestCard::IECheckForAd() {
     }
 }
 
-void KQuestCard::SetGoButtonAction() { Bind(go, [this] { Go(); }); }
+void KQuestCard::SetGoButtonAction() {
+    Bind(go, [this] { Go(); });
+}
 
 void KQuestCard::Go() {
     if (quest.questType == QuestType::TRIBES) {
@@ -222,9 +231,10 @@ bool KQuestCard::TimerTick() {
         Show(timerRoot.get(), true);
         SetTimer(true);
         if (auto* t = timer.get())
-            t->SetText(std::to_string(static_cast<int64_t>(duration.TotalHours())) + KLocalization::Get("hours") + " : " +
-                       std::to_string(duration.Minutes()) + KLocalization::Get("minutes") + " : " +
-                       std::to_string(duration.Seconds()) + KLocalization::Get("seconds"));
+            t->SetText(std::to_string(static_cast<int64_t>(duration.TotalHours())) +
+                       KLocalization::Get("hours") + " : " + std::to_string(duration.Minutes()) +
+                       KLocalization::Get("minutes") + " : " + std::to_string(duration.Seconds()) +
+                       KLocalization::Get("seconds"));
         if (AdReady<ReduceCooldownQuestAd>())
             TimerAdLoc();
         else
@@ -267,7 +277,8 @@ void KQuestCard::TimerDefaultLoc() {
 
 void KQuestCard::TimerAdLoc() {
     Place(timerTitle.get(), {-93.25f, 12.5f});
-    if (auto* t = timer.get()) Place(t->gameObject().GetComponent<engine::RectTransform>(), {-95.23f, -12.4f});
+    if (auto* t = timer.get())
+        Place(t->gameObject().GetComponent<engine::RectTransform>(), {-95.23f, -12.4f});
     Place(timeIcon.get(), {-157.4f, -12.4f});
     if (engine::Button* b = replaceQuestAdButton.get()) b->gameObject().SetActive(true);
 }
@@ -317,7 +328,8 @@ void KQuestCard::WatchToReduceTime() {
 }
 
 void KQuestCard::AdWatchedToReduce() {
-    if (auto* hub = KAnalyticsController::Instance()) hub->EvAdWatched("QuestReduceTimeAd", 0, "QuestReduceTimeAd");
+    if (auto* hub = KAnalyticsController::Instance())
+        hub->EvAdWatched("QuestReduceTimeAd", 0, "QuestReduceTimeAd");
     ActivateQuest();
     if (KQuestsSidebar* sidebar = KQuestsSidebar::Instance()) sidebar->RefreshQuests();
 }
@@ -375,13 +387,14 @@ void KQuestCard::animGivePoption() {
     if (auto* popups = Popups()) popups->HidePopup();
     if (!KPlayer::quests || KPlayer::quests->empty()) return;
     std::vector<Quest>& list = *KPlayer::quests;
-    const size_t at = static_cast<size_t>(std::clamp<int32_t>(playerQuestcompletetIndex, 0, static_cast<int32_t>(list.size()) - 1));
+    const size_t at = static_cast<size_t>(
+        std::clamp<int32_t>(playerQuestcompletetIndex, 0, static_cast<int32_t>(list.size()) - 1));
     const Quest finished = list[at];
     if (finished.rewardType == KQuests::RewardType::INFINITYLIVES) {
         if (auto* popups = Popups())
             popups->ShowPopupOver(PopupType::PopupDeepLinkReward,
-                                  {std::vector<Reward>{Reward::AsStored(RewardType::infinity_lives, 60)}, true,
-                                   std::string("quests"), 1});
+                                  {std::vector<Reward>{Reward::AsStored(RewardType::infinity_lives, 60)},
+                                   true, std::string("quests"), 1});
     } else {
         const int32_t potions = finished.rewardAmount;
         KPlayer::AddPlayerPotions(potions, "Quest");

@@ -63,8 +63,9 @@ engine::Image* Picture(GameObject& parent, const char* name, Vector2 size, Vecto
     return image;
 }
 
-engine::Text* Label(GameObject& parent, const char* name, const std::string& text, float fontSize, Vector2 size,
-                    Vector2 position, Color colour = Color::White(), engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+engine::Text* Label(GameObject& parent, const char* name, const std::string& text, float fontSize,
+                    Vector2 size, Vector2 position, Color colour = Color::White(),
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
     GameObject* object = engine::DefaultControls::CreateText(&parent, name, text, fontSize, colour);
     Place(*object, size, position);
     auto* label = object->GetComponent<engine::Text>();
@@ -74,8 +75,8 @@ engine::Text* Label(GameObject& parent, const char* name, const std::string& tex
     return label;
 }
 
-engine::Button* CaptionButton(GameObject& parent, const char* name, const std::string& caption, Color face, Vector2 size,
-                              Vector2 position, float fontSize) {
+engine::Button* CaptionButton(GameObject& parent, const char* name, const std::string& caption, Color face,
+                              Vector2 size, Vector2 position, float fontSize) {
     GameObject* object = engine::DefaultControls::CreateButton(&parent, name, caption, size);
     Place(*object, size, position);
     auto* image = object->GetComponent<engine::Image>();
@@ -97,8 +98,9 @@ void BuildQuestView(GameObject& root, KQuestCard& card) {
     Box(*view, kCard);
 
     card.image = Picture(*view, "Image", {58, 58}, {-150, 2})->handle<engine::Image>();
-    card.title = Label(*view, "Title", "", 15, {210, 38}, {-25, 26}, Color::White(), engine::TextAnchor::MiddleLeft)
-                     ->handle<engine::Text>();
+    card.title =
+        Label(*view, "Title", "", 15, {210, 38}, {-25, 26}, Color::White(), engine::TextAnchor::MiddleLeft)
+            ->handle<engine::Text>();
 
     GameObject* bar = GameObject::Create("ProgressBar", view);
     Place(*bar, {210, 16}, {-25, 0});
@@ -117,10 +119,12 @@ void BuildQuestView(GameObject& root, KQuestCard& card) {
 
     card.go = CaptionButton(*view, "Go", KLocalization::Get("quest_go"), kGreen, {70, 34}, {148, 16}, 16)
                   ->handle<engine::Button>();
-    card.swap = CaptionButton(*view, "Swap", KLocalization::Get("quest_swap"), kBlue, {70, 26}, {148, -26}, 12)
-                    ->handle<engine::Button>();
+    card.swap =
+        CaptionButton(*view, "Swap", KLocalization::Get("quest_swap"), kBlue, {70, 26}, {148, -26}, 12)
+            ->handle<engine::Button>();
     engine::Button* adSwap = CaptionButton(*view, "SwapQuestAdButton", "", kBlue, {34, 26}, {70, -28}, 10);
-    Picture(adSwap->gameObject(), "Video", {24, 18}, {0, 0}, engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
+    Picture(adSwap->gameObject(), "Video", {24, 18}, {0, 0},
+            engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
     adSwap->gameObject().SetActive(false);
     card.swapQuestAdButton = adSwap->handle<engine::Button>();
 
@@ -136,17 +140,20 @@ void BuildTimerView(GameObject& root, KQuestCard& card) {
     GameObject* view = Stretched(root, "TimerRoot");
     card.timerRoot = view->handle();
     Box(*view, kTimerCard);
-    card.timerTitle = Label(*view, "TimerTitle", KLocalization::Get("quest_next_in"), 13, {140, 20}, {-69.16f, -1.8f})
-                          ->gameObject()
-                          .GetComponent<engine::RectTransform>()
-                          ->handle<engine::RectTransform>();
+    card.timerTitle =
+        Label(*view, "TimerTitle", KLocalization::Get("quest_next_in"), 13, {140, 20}, {-69.16f, -1.8f})
+            ->gameObject()
+            .GetComponent<engine::RectTransform>()
+            ->handle<engine::RectTransform>();
     card.timer = Label(*view, "Timer", "", 13, {120, 20}, {113.57f, -1.8f}, kGold)->handle<engine::Text>();
-    card.timeIcon = Picture(*view, "TimeIcon", {18, 18}, {51.4f, -1.8f}, engine::Sprite::Load("Resources/Sprites/LevelStart/LevelTypeTimed"))
+    card.timeIcon = Picture(*view, "TimeIcon", {18, 18}, {51.4f, -1.8f},
+                            engine::Sprite::Load("Resources/Sprites/LevelStart/LevelTypeTimed"))
                         ->gameObject()
                         .GetComponent<engine::RectTransform>()
                         ->handle<engine::RectTransform>();
     engine::Button* ad = CaptionButton(*view, "ReplaceQuestAdButton", "", kGreen, {90, 30}, {130, 0}, 10);
-    Picture(ad->gameObject(), "Video", {26, 20}, {-22, 0}, engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
+    Picture(ad->gameObject(), "Video", {26, 20}, {-22, 0},
+            engine::Sprite::Load("Resources/Sprites/LevelStart/AdVideo"));
     Label(ad->gameObject(), "Now", KLocalization::Get("quest_start_now"), 11, {56, 26}, {14, 0});
     ad->gameObject().SetActive(false);
     card.replaceQuestAdButton = ad->handle<engine::Button>();

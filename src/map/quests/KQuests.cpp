@@ -40,20 +40,26 @@ constexpr int32_t kPassesBeforeFallback = 1000;
 
 Quest Make(std::string title, QuestType type, int32_t required, int32_t completed, int32_t reward,
            engine::DateTime start, QuestCondition condition, KBallType primary = KBallType::any) {
-    return Quest(std::move(title), "", "", required, completed, reward, RewardType::POTIONS, type, start, false, primary,
-                 KBallType::any, condition);
+    return Quest(std::move(title), "", "", required, completed, reward, RewardType::POTIONS, type, start,
+                 false, primary, KBallType::any, condition);
 }
 
 Quest SendLivesQuest(engine::DateTime now) {
     return Make(kSendLivesTitle, QuestType::SENDLIVES, 5, 0, 300, now.AddSeconds(3), QuestCondition::NORMAL);
 }
 
-std::string L(const std::string& key) { return KLocalization::Get(key); }
+std::string L(const std::string& key) {
+    return KLocalization::Get(key);
+}
 
 // The first option on heads.
-bool Heads(engine::Random& rng) { return rng.Next(2) == 0; }
+bool Heads(engine::Random& rng) {
+    return rng.Next(2) == 0;
+}
 
-int32_t Scored() { return KPlayer::GetLevelScoresCount(); }
+int32_t Scored() {
+    return KPlayer::GetLevelScoresCount();
+}
 
 bool IsPowerUp(KBallType kind) {
     return kind == KBallType::red_stop || kind == KBallType::red_slow || kind == KBallType::red_reverse ||
@@ -61,7 +67,8 @@ bool IsPowerUp(KBallType kind) {
 }
 
 int32_t Progress(const Quest& quest, const LevelStatsForQuest* stats, bool levelCompleted) {
-    const int32_t level = KMain::Instance() ? KMain::Instance()->currentLevel.levelIndex : KMetaData::CurrentLevel();
+    const int32_t level =
+        KMain::Instance() ? KMain::Instance()->currentLevel.levelIndex : KMetaData::CurrentLevel();
     switch (quest.questType) {
         case QuestType::LEVELS:
             // Not an addition: the quest counts up to the highest level beaten.
@@ -167,12 +174,14 @@ void RandomizeCombos(engine::Random& rng, Quest& quest) {
     quest.rewardAmount = 300;
     if (kind == KBallType::firechakra_ball) {
         quest.requiredCount = 3 * n;
-        quest.title = L("quest_combos_fill_chakra") + " " + std::to_string(3 * n) + " " + L("quest_balls_times");
+        quest.title =
+            L("quest_combos_fill_chakra") + " " + std::to_string(3 * n) + " " + L("quest_balls_times");
         return;
     }
     quest.requiredCount = n;
-    quest.title = L("quest_combos_create") + " " + std::to_string(n) + " " +
-                  (kind == KBallType::megakumbafire_ball ? L("quest_combos_fireballs") : L("quest_combos_color_bombs"));
+    quest.title =
+        L("quest_combos_create") + " " + std::to_string(n) + " " +
+        (kind == KBallType::megakumbafire_ball ? L("quest_combos_fireballs") : L("quest_combos_color_bombs"));
 }
 
 void RandomizeDestroyedWith(engine::Random& rng, Quest& quest) {
@@ -210,12 +219,12 @@ std::vector<Quest>& List() {
 }  // namespace
 
 const std::array<KBallType, 16> KQuests::possibleTypesForBallsQuest = {
-    KBallType::any,        KBallType::red,         KBallType::green,     KBallType::blue,
-    KBallType::purple,     KBallType::yellow,      KBallType::orange,    KBallType::red_stop,
-    KBallType::red_slow,   KBallType::red_reverse, KBallType::red_plus5, KBallType::mine_ball,
+    KBallType::any,        KBallType::red,          KBallType::green,          KBallType::blue,
+    KBallType::purple,     KBallType::yellow,       KBallType::orange,         KBallType::red_stop,
+    KBallType::red_slow,   KBallType::red_reverse,  KBallType::red_plus5,      KBallType::mine_ball,
     KBallType::pearl_ball, KBallType::firefly_ball, KBallType::ball_dragonFly, KBallType::skull_ball};
-const std::array<KBallType, 3> KQuests::possibleComboTypes = {KBallType::colorBomb_ball, KBallType::megakumbafire_ball,
-                                                              KBallType::firechakra_ball};
+const std::array<KBallType, 3> KQuests::possibleComboTypes = {
+    KBallType::colorBomb_ball, KBallType::megakumbafire_ball, KBallType::firechakra_ball};
 const std::array<KBallType, 4> KQuests::possibleBoosterTypes = {KBallType::any, KBallType::thunder_ball,
                                                                 KBallType::fire_ball, KBallType::light_ball};
 
@@ -231,39 +240,85 @@ std::unordered_map<std::string, engine::SpritePtr>& KQuests::rewards() {
 
 void KQuests::OnAwake() {
     // The art lists of the scene: the card pictures by index, then the reward pictures.
-    static const char* const ballArt[] = {
-        "red",       "green",       "blue",          "yellow",    "purple",        "orange",         "red_stop",
-        "red_slow",  "red_reverse", "red_plus5",     "mine_ball", "skull_ball",    "pearl_ball",     "ball_dragonFly",
-        "firechakra_ball", "megakumbafire_ball", "colorBomb_ball", "fire_ball", "light_ball", "thunder_ball",
-        "vizozud",   "garden",      "flower",        "firefly_ball", "stand",      "level",          "any",
-        "facebook",  "tribes"};
-    static const char* const rewardArt[] = {"Booster2", "Booster3", "Booster1", "Lives", "Potion", "InfinityLives"};
+    static const char* const ballArt[] = {"red",
+                                          "green",
+                                          "blue",
+                                          "yellow",
+                                          "purple",
+                                          "orange",
+                                          "red_stop",
+                                          "red_slow",
+                                          "red_reverse",
+                                          "red_plus5",
+                                          "mine_ball",
+                                          "skull_ball",
+                                          "pearl_ball",
+                                          "ball_dragonFly",
+                                          "firechakra_ball",
+                                          "megakumbafire_ball",
+                                          "colorBomb_ball",
+                                          "fire_ball",
+                                          "light_ball",
+                                          "thunder_ball",
+                                          "vizozud",
+                                          "garden",
+                                          "flower",
+                                          "firefly_ball",
+                                          "stand",
+                                          "level",
+                                          "any",
+                                          "facebook",
+                                          "tribes"};
+    static const char* const rewardArt[] = {"Booster2", "Booster3", "Booster1",
+                                            "Lives",    "Potion",   "InfinityLives"};
     if (spriteBalls.empty())
-        for (const char* name : ballArt) spriteBalls.push_back(engine::Sprite::Load(std::string("Resources/Sprites/Quests/") + name));
+        for (const char* name : ballArt)
+            spriteBalls.push_back(engine::Sprite::Load(std::string("Resources/Sprites/Quests/") + name));
     if (spriteRewards.empty())
         for (const char* name : rewardArt)
-            spriteRewards.push_back(engine::Sprite::Load(std::string("Resources/Sprites/Quests/Reward") + name));
+            spriteRewards.push_back(
+                engine::Sprite::Load(std::string("Resources/Sprites/Quests/Reward") + name));
 
-    static const std::pair<const char*, size_t> imageIndex[] = {
-        {"red", 0},           {"green", 1},          {"blue", 2},         {"yellow", 3},
-        {"purple", 4},        {"orange", 5},         {"red_stop", 6},     {"red_slow", 7},
-        {"red_reverse", 8},   {"red_plus5", 9},      {"mine_ball", 10},   {"skull_ball", 11},
-        {"pearl_ball", 12},   {"ball_dragonFly", 13}, {"firechakra_ball", 14}, {"megakumbafire_ball", 15},
-        {"colorBomb_ball", 16}, {"fire_ball", 17},   {"light_ball", 18},  {"thunder_ball", 19},
-        {"vizozud", 20},      {"garden", 21},        {"flower", 22},      {"firefly_ball", 23},
-        {"stand", 24},        {"level", 25},         {"any", 0},          {"tribes", 28},
-        {"facebook", 27}};
+    static const std::pair<const char*, size_t> imageIndex[] = {{"red", 0},
+                                                                {"green", 1},
+                                                                {"blue", 2},
+                                                                {"yellow", 3},
+                                                                {"purple", 4},
+                                                                {"orange", 5},
+                                                                {"red_stop", 6},
+                                                                {"red_slow", 7},
+                                                                {"red_reverse", 8},
+                                                                {"red_plus5", 9},
+                                                                {"mine_ball", 10},
+                                                                {"skull_ball", 11},
+                                                                {"pearl_ball", 12},
+                                                                {"ball_dragonFly", 13},
+                                                                {"firechakra_ball", 14},
+                                                                {"megakumbafire_ball", 15},
+                                                                {"colorBomb_ball", 16},
+                                                                {"fire_ball", 17},
+                                                                {"light_ball", 18},
+                                                                {"thunder_ball", 19},
+                                                                {"vizozud", 20},
+                                                                {"garden", 21},
+                                                                {"flower", 22},
+                                                                {"firefly_ball", 23},
+                                                                {"stand", 24},
+                                                                {"level", 25},
+                                                                {"any", 0},
+                                                                {"tribes", 28},
+                                                                {"facebook", 27}};
     for (const auto& [key, index] : imageIndex)
         if (index < spriteBalls.size() && spriteBalls[index]) questImage()[key] = spriteBalls[index];
-    static const std::pair<const char*, size_t> rewardIndex[] = {{"Booster1", 2}, {"Booster2", 0}, {"Booster3", 1},
-                                                                 {"Lives", 3},    {"Potion", 4},   {"InfinityLives", 5}};
+    static const std::pair<const char*, size_t> rewardIndex[] = {
+        {"Booster1", 2}, {"Booster2", 0}, {"Booster3", 1}, {"Lives", 3}, {"Potion", 4}, {"InfinityLives", 5}};
     for (const auto& [key, index] : rewardIndex)
         if (index < spriteRewards.size() && spriteRewards[index]) rewards()[key] = spriteRewards[index];
 }
 
 const char* KQuests::QuestTypeName(QuestType type) {
-    static const char* const names[] = {"BALLS",    "LEVELS",  "GARDEN", "SPECIAL",       "STARS",
-                                        "BOOSTERS", "FLOWERS", "COMBOS", "VIZOZUD",       "DESTROYEDWITH",
+    static const char* const names[] = {"BALLS",         "LEVELS",    "GARDEN", "SPECIAL", "STARS",
+                                        "BOOSTERS",      "FLOWERS",   "COMBOS", "VIZOZUD", "DESTROYEDWITH",
                                         "INVITEFRIENDS", "SENDLIVES", "TRIBES"};
     const auto index = static_cast<size_t>(type);
     return index < std::size(names) ? names[index] : "UNKNOWN";
@@ -279,8 +334,8 @@ std::vector<Quest> KQuests::GetQuestList() {
     if (scored < unlock + 1) {
         list.push_back(Make(KLocalization::Get("quest_training1"), QuestType::LEVELS, unlock + 1, unlock, 100,
                             now.AddSeconds(1), QuestCondition::SPECIAL));
-        list.push_back(Make(KLocalization::Get("quest_training2"), QuestType::GARDEN, 1, 0, 300, now.AddSeconds(2),
-                            QuestCondition::SPECIAL));
+        list.push_back(Make(KLocalization::Get("quest_training2"), QuestType::GARDEN, 1, 0, 300,
+                            now.AddSeconds(2), QuestCondition::SPECIAL));
         list.push_back(Make(KLocalization::Get("quest_training3"), QuestType::DESTROYEDWITH, 20, 0, 100,
                             now.AddSeconds(3), QuestCondition::SPECIAL, KBallType::firechakra_ball));
     }
@@ -295,19 +350,21 @@ std::vector<Quest>& KQuests::AddDefaultQuests(std::vector<Quest>& list) {
         int32_t reward;
         double startSeconds;
     } defaults[] = {
-        {"quest3", QuestType::BALLS, 300, 1},          {"quest1", QuestType::VIZOZUD, 200, 300 * 60},
-        {"quest4", QuestType::COMBOS, 400, 600 * 60},  {"quest1", QuestType::BOOSTERS, 100, 5 * 60},
-        {"quest2", QuestType::FLOWERS, 200, 5 * 60},   {"quest3", QuestType::LEVELS, 300, 1},
-        {"quest1", QuestType::GARDEN, 100, 2},         {"quest3", QuestType::DESTROYEDWITH, 300, 3},
+        {"quest3", QuestType::BALLS, 300, 1},         {"quest1", QuestType::VIZOZUD, 200, 300 * 60},
+        {"quest4", QuestType::COMBOS, 400, 600 * 60}, {"quest1", QuestType::BOOSTERS, 100, 5 * 60},
+        {"quest2", QuestType::FLOWERS, 200, 5 * 60},  {"quest3", QuestType::LEVELS, 300, 1},
+        {"quest1", QuestType::GARDEN, 100, 2},        {"quest3", QuestType::DESTROYEDWITH, 300, 3},
     };
     for (const auto& d : defaults)
-        list.push_back(Make(d.title, d.type, 1, 0, d.reward, now.AddSeconds(d.startSeconds), QuestCondition::NORMAL));
+        list.push_back(
+            Make(d.title, d.type, 1, 0, d.reward, now.AddSeconds(d.startSeconds), QuestCondition::NORMAL));
     list.push_back(SendLivesQuest(now));
     return list;
 }
 
 void KQuests::AddFacebookQuests(std::vector<Quest>& list, bool check) {
-    if (check && std::any_of(list.begin(), list.end(), [](const Quest& q) { return q.title == kSendLivesTitle; }))
+    if (check &&
+        std::any_of(list.begin(), list.end(), [](const Quest& q) { return q.title == kSendLivesTitle; }))
         return;
     list.push_back(SendLivesQuest(TimeProvider::Current().Now()));
 }
@@ -324,10 +381,12 @@ int32_t KQuests::IndexOf(const Quest& quest) {
     Identify(list);
     auto found = list.end();
     if (quest.localId != 0)
-        found = std::find_if(list.begin(), list.end(), [&](const Quest& q) { return q.localId == quest.localId; });
+        found = std::find_if(list.begin(), list.end(),
+                             [&](const Quest& q) { return q.localId == quest.localId; });
     // A copy made outside the list (a test, an old card) is known by its title alone.
     if (found == list.end())
-        found = std::find_if(list.begin(), list.end(), [&](const Quest& q) { return q.title == quest.title; });
+        found =
+            std::find_if(list.begin(), list.end(), [&](const Quest& q) { return q.title == quest.title; });
     return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
 }
 
@@ -503,7 +562,8 @@ bool KQuests::IsQuestOK(const Quest& quest) {
 }
 
 void KQuests::UpdateQuest(const Quest& quest) {
-    if (const int32_t index = IndexOf(quest); index >= 0) (*KPlayer::quests)[static_cast<size_t>(index)] = quest;
+    if (const int32_t index = IndexOf(quest); index >= 0)
+        (*KPlayer::quests)[static_cast<size_t>(index)] = quest;
 }
 
 // ---- Progress ---------------------------------------------------------------------------------
@@ -522,10 +582,12 @@ void KQuests::CheckIfCompletedQuests(LevelStatsForQuest* stats, bool levelComple
         quest.completedCount += Progress(quest, stats, levelCompleted);
         if (quest.completedCount < quest.requiredCount) continue;
         quest.completedCount = quest.requiredCount;
-        if (auto* hub = KAnalyticsController::Instance()) hub->EvQuestComplete(QuestTypeName(quest.questType));
+        if (auto* hub = KAnalyticsController::Instance())
+            hub->EvQuestComplete(QuestTypeName(quest.questType));
         if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
             pipeline->LogEvent(FHAnalytics::EvQuestCompleted(quest.title, "Regular", quest.startedOnLevel,
-                                                             KMetaData::CurrentLevel(), pipeline->GetGroupId("", -1)));
+                                                             KMetaData::CurrentLevel(),
+                                                             pipeline->GetGroupId("", -1)));
         KSceneMap::openAutomaticQuestPopup = true;
         KPlayerAvatar::skipOpenPopup = true;
     }
@@ -554,15 +616,18 @@ void KQuests::AddFacebookData(bool invite, int32_t count) {
     for (Quest& quest : *KPlayer::quests) {
         if (!quest.isActive) continue;
         if (quest.questType == kind) quest.completedCount += count;
-        friendQuest = friendQuest || quest.questType == QuestType::INVITEFRIENDS || quest.questType == QuestType::SENDLIVES;
+        friendQuest = friendQuest || quest.questType == QuestType::INVITEFRIENDS ||
+                      quest.questType == QuestType::SENDLIVES;
     }
-    if (friendQuest) KSaveLoad::SaveData("PotionUpdateQuestFB", std::vector<DBSaveParameter>{DBSaveParameter::Potion});
+    if (friendQuest)
+        KSaveLoad::SaveData("PotionUpdateQuestFB", std::vector<DBSaveParameter>{DBSaveParameter::Potion});
 }
 
 void KQuests::TribeJoined() {
     if (KPlayer::quests) {
         std::vector<Quest>& list = *KPlayer::quests;
-        auto tribes = std::find_if(list.begin(), list.end(), [](const Quest& q) { return q.questType == QuestType::TRIBES; });
+        auto tribes = std::find_if(list.begin(), list.end(),
+                                   [](const Quest& q) { return q.questType == QuestType::TRIBES; });
         if (tribes != list.end()) {
             if (tribes->isActive)
                 tribes->completedCount = 1;
