@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
+#include "gameplay/MarbleArt.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/KQuestsSidebar.h"
 #include "map/hud/QuestsSidebarIcon.h"
@@ -41,6 +42,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
     auto* label = object->GetComponent<engine::Text>();
     label->SetRaycastTarget(false);
     return label;
+}
+
+void Rounded(GameObject* object, int radius) {
+    auto* image = object->GetComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::RoundedBox(radius));
+    image->SetType(engine::Image::Type::Sliced);
 }
 
 engine::VerticalLayoutGroup* Column(GameObject* object, float spacing) {
@@ -66,9 +73,8 @@ Handle<GameObject> Row(GameObject* rows, const std::string& name, const std::str
     GameObject* row = engine::Templates::Instantiate(KQuestSidebarElement::TemplateName, rows);
     row->SetName(name);
     auto* element = row->GetComponent<KQuestSidebarElement>();
-    element->Initialize(nullptr, nullptr, KLocalization::Get(titleKey), std::move(click));
-    if (engine::Image* image = element->unlockedImage.get()) image->SetColor(colour);
-    if (engine::Image* image = element->lockedImage.get()) image->SetColor(colour);
+    engine::SpritePtr picture = MarbleArt::Marble("Sidebar" + name, colour, MarbleArt::Pattern::Facets, Color::White());
+    element->Initialize(picture, picture, KLocalization::Get(titleKey), std::move(click));
     row->SetActive(false);
     return row->handle();
 }
@@ -80,9 +86,11 @@ Handle<GameObject> Slide(GameObject* handle, const std::string& name, const std:
     slide->AddComponent<engine::CanvasGroup>();
     GameObject* picture = engine::DefaultControls::CreateImage(slide, "Icon", {70, 70}, colour);
     engine::PlaceAt(picture, {0.5f, 0.5f}, {70, 70}, {0, 12});
-    picture->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
+    picture->GetComponent<engine::Image>()->SetSprite(
+        MarbleArt::Marble("SidebarSlide" + name, colour, MarbleArt::Pattern::Facets, Color::White()));
+    picture->GetComponent<engine::Image>()->SetColor(Color::White());
     picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Label(picture, "Caption", caption, 16, {0.5f, 0.5f}, {70, 40}, {0, 0});
+    Label(slide, "Caption", caption, 16, {0.5f, 1}, {100, 24}, {0, 0});
     engine::Text* time = Label(slide, "Time", "", 17, {0.5f, 0}, {110, 24}, {0, 0});
     if (text) *text = time->handle<engine::Text>();
     slide->SetActive(false);
@@ -100,7 +108,10 @@ KQuestsSidebar* Build(GameObject* canvas) {
     RegisterTemplates();
     GameObject* root = GameObject::Create("Sidebar", canvas);
     root->AddComponent<engine::RectTransform>()->Stretch();
-    root->AddComponent<engine::Canvas>()->SetOverrideSorting(true);
+    auto* sorting = root->AddComponent<engine::Canvas>();
+    sorting->SetOverrideSorting(true);
+    // Above the pins and their stars, below the flying owl.
+    sorting->SetSortingOrder(10);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->LoadController("Sidebar");
     auto* bar = root->AddComponent<KQuestsSidebar>();
@@ -120,7 +131,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* back = engine::DefaultControls::CreateImage(panel, "Background", {kPanelWidth, kPanelHeight},
                                                             Color::FromRGBA8(24, 34, 72, 245));
     engine::PlaceAt(back, {0.5f, 0.5f}, {kPanelWidth, kPanelHeight}, {0, 0});
-    back->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(22));
+    Rounded(back, 22);
     bar->panelBackground = back->GetComponent<engine::Image>()->handle<engine::Image>();
     back->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(panel, "Title", KLocalization::Get("sidebar_title"), 30, {0.5f, 1}, {360, 50}, {0, -8});
@@ -218,7 +229,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* cover = engine::DefaultControls::CreateImage(quests, "QuestsLocked", {kRowWidth, 3 * kCardHeight + 16},
                                                              Color::FromRGBA8(40, 50, 90, 250));
     cover->GetComponent<engine::RectTransform>()->Stretch();
-    cover->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
+    Rounded(cover, 18);
     Label(cover, "Text", KLocalization::Get("sidebar_quests_locked"), 24, {0.5f, 0.5f}, {kRowWidth - 40, 120}, {0, 0});
     bar->questsGroup = fields->handle();
     bar->questsLockedObject = cover->handle();
@@ -233,7 +244,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* handleObject = engine::DefaultControls::CreateImage(panel, "SidebarHandle", {110, 110},
                                                                     Color::FromRGBA8(24, 34, 72, 245));
     engine::PlaceWithPivot(handleObject, {1, 0.5f}, {0, 0.5f}, {110, 110}, {0, 115});
-    handleObject->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(22));
+    Rounded(handleObject, 22);
     auto* toggle = handleObject->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(handleObject->GetComponent<engine::Image>());
     toggle->SetIsOnWithoutNotify(false);
