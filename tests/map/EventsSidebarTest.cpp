@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +25,7 @@
 #include "foundation/messages/EventSidebarIconMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
 #include "liveops/LiveOpsService.h"
+#include "liveops/MapUIService.h"
 #include "map/hud/KQuestsSidebar.h"
 #include "map/hud/QuestsSidebarIcon.h"
 #include "map/hud/SidebarArt.h"
@@ -347,6 +349,31 @@ TEST_F(EventsSidebarTest, LiveSlidesHideBelowTheirLevelAndAtTheirEnd) {
     EXPECT_FALSE(slide->activeSelf());
 }
 
+TEST_F(EventsSidebarTest, ALiveEventsRowAndSlideComeFromTheTemplatesTheSidebarAnnounces) {
+    CompleteLevels(30);
+    Build();
+    int clicks = 0;
+    auto make = [&](int32_t minLevel) {
+        MapUIService service(std::type_index(typeid(int)), clock().Now().AddHours(3), KSkinEvent::Alchemist, minLevel);
+        service.CreateQuestElements(sidebar->elementTemplate, sidebar->rowsRoot, sidebar->iconTemplate,
+                                    sidebar->rootEventsIconsGroup, sidebar->eventButtonToggle, [&] { ++clicks; });
+        return service.sidebarIcon();
+    };
+    Handle<GameObject> open = make(20);
+    ASSERT_TRUE(open.get());
+    EXPECT_TRUE(open->activeSelf());
+    EXPECT_EQ(open->GetComponent<QuestsSidebarIcon>()->endTime(), clock().Now().AddHours(3));
+    EXPECT_TRUE(std::find(sidebar->generatedSlideShowList.begin(), sidebar->generatedSlideShowList.end(), open) !=
+                sidebar->generatedSlideShowList.end());
+    auto* row = sidebar->rowsRoot->GetChild(sidebar->rowsRoot->childCount() - 1)->GetComponent<KQuestSidebarElement>();
+    ASSERT_TRUE(row);
+    row->goButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    Handle<GameObject> early = make(40);
+    EXPECT_FALSE(early->activeSelf()) << "hidden below the event's level";
+}
+
 // ---- The upcoming-start record ---------------------------------------------------------------------
 
 TEST_F(EventsSidebarTest, UpcomingStartRecordKeepsEveryWritersFieldsAndReadsBadTextAsDefaults) {
@@ -401,7 +428,9 @@ TEST_F(EventsSidebarQuestsTest, HandleOpensAndClosesThePanelAndTheCoverLiftsWith
     Frames(30);
     EXPECT_NEAR(sidebar->gameObject().FindChild("Panel")->transform().localPosition().x, SidebarArt::kOpenX, 0.5f);
     EXPECT_TRUE(sidebar->blackFader->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(sidebar->eventsAlpha->blocksRaycasts());
     sidebar->CloseSidebar();
+    EXPECT_FALSE(sidebar->eventsAlpha->blocksRaycasts()) << "a closed panel takes no pointer";
     Frames(30);
     EXPECT_NEAR(sidebar->gameObject().FindChild("Panel")->transform().localPosition().x, SidebarArt::kClosedX, 0.5f);
     EXPECT_FALSE(sidebar->blackFader->GetComponent<engine::Image>()->enabled());
