@@ -27,6 +27,7 @@
 #include "liveops/LiveOpsService.h"
 #include "liveops/MapUIService.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "map/hud/KRazoRaviverButton.h"
 #include "map/hud/QuestsSidebarIcon.h"
 #include "map/hud/SidebarArt.h"
 #include "player/KPlayer.h"
@@ -372,6 +373,32 @@ TEST_F(EventsSidebarTest, ALiveEventsRowAndSlideComeFromTheTemplatesTheSidebarAn
 
     Handle<GameObject> early = make(40);
     EXPECT_FALSE(early->activeSelf()) << "hidden below the event's level";
+}
+
+TEST_F(EventsSidebarTest, WildWondersButtonShowsTheRunningEventsTimeAndHidesOtherwise) {
+    GameObject* hud = GameObject::Create("HUD", canvas);
+    hud->AddComponent<engine::RectTransform>()->Stretch();
+    GameObject* idle = SidebarArt::BuildWildWondersButton(hud);
+    Frames(2);
+    EXPECT_FALSE(idle->activeSelf()) << "no event stored: a default, inactive one";
+    EXPECT_FALSE(idle->GetComponent<KRazoRaviverButton>()->refreshing());
+
+    auto event = std::make_shared<RazoRaviver>();
+    event->isActive = true;
+    event->eventEndTime = clock().Now().AddMinutes(10);
+    liveOps->RazoRaviver_ = event;
+    GameObject* running = SidebarArt::BuildWildWondersButton(hud);
+    Frames(2);
+    auto* button = running->GetComponent<KRazoRaviverButton>();
+    EXPECT_TRUE(running->activeSelf());
+    EXPECT_EQ(button->timeText->text(), TimeConverter::ToTimerString(engine::TimeSpan::FromMinutes(10)));
+    EXPECT_FALSE(button->adIndicator->activeSelf()) << "no advertisements on the desktop";
+    button->btnClick();
+    Frames(2);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupRazoRaviverCollection));
+    clock().Advance(601);
+    Frames(40);
+    EXPECT_FALSE(running->activeSelf());
 }
 
 // ---- The upcoming-start record ---------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "ranking/KReCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/ui/KSkin.h"
+#include "shop/TreasureMap.h"
 
 using engine::GameObject;
 using engine::Handle;
@@ -122,6 +123,10 @@ void KQuestsSidebar::OnEnable() {
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Subscribe(this, &KQuestsSidebar::OnEventSidebarIcon);
     bus.Subscribe(this, &KQuestsSidebar::OnContentEnd);
+    treasureMapToken_ = TreasureMapSubscription::OnSubscriptionChanged.AddListener(
+        [self = handle<KQuestsSidebar>()](int32_t state) {
+            if (KQuestsSidebar* bar = self.get()) bar->OnTreasureMapSubscriptionChanged(state);
+        });
     if (engine::Toggle* toggle = sidebarButton.get())
         if (auto* rect = toggle->gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 115});
     if (engine::CanvasGroup* group = eventsAlpha.get()) group->SetAlpha(0);
@@ -137,6 +142,12 @@ void KQuestsSidebar::OnDisable() {
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Unsubscribe(this, &KQuestsSidebar::OnEventSidebarIcon);
     bus.Unsubscribe(this, &KQuestsSidebar::OnContentEnd);
+    TreasureMapSubscription::OnSubscriptionChanged.RemoveListener(treasureMapToken_);
+    treasureMapToken_ = 0;
+}
+
+void KQuestsSidebar::OnTreasureMapSubscriptionChanged(int32_t state) {
+    if (state != TreasureMapSubscription::Active) SetActive(buttonTreasureMap, false);
 }
 
 void KQuestsSidebar::OnApplicationFocus(bool) { OnFocus(); }

@@ -22,6 +22,7 @@
 #include "gameplay/MarbleArt.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "map/hud/KRazoRaviverButton.h"
 #include "map/hud/QuestsSidebarIcon.h"
 
 using engine::Color;
@@ -280,6 +281,24 @@ KQuestsSidebar* Build(GameObject* canvas) {
     bar->rootEventsIconsGroup = generated->handle();
     bar->buttonNoEventRoot->SetActive(true);
     return bar;
+}
+
+GameObject* BuildWildWondersButton(GameObject* hud) {
+    GameObject* button = engine::DefaultControls::CreateButton(hud, "RazoRaviverButton", "Wild wonders", {150, 56});
+    engine::PlaceAt(button, {0, 1}, {150, 56}, {12, -260});
+    button->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(70, 150, 80));
+    auto* self = button->AddComponent<KRazoRaviverButton>();
+    engine::Text* time = Label(button, "TimeText", "", 18, {0.5f, 0}, {150, 24}, {0, -24});
+    self->timeText = time->handle<engine::Text>();
+    GameObject* mark = engine::DefaultControls::CreateImage(button, "AdIndicator", {22, 22}, Color::FromRGBA8(240, 150, 40));
+    engine::PlaceAt(mark, {1, 1}, {22, 22}, {6, 6});
+    mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    mark->SetActive(false);
+    self->adIndicator = mark->handle();
+    button->GetComponent<engine::Button>()->onClick.AddListener([handle = self->handle<KRazoRaviverButton>()] {
+        if (KRazoRaviverButton* b = handle.get()) b->btnClick();
+    });
+    return button;
 }
 
 }  // namespace SidebarArt

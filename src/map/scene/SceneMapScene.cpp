@@ -258,6 +258,7 @@ void BuildScene(Scene&) {
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
     map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
+    SidebarArt::BuildWildWondersButton(hud);
     map->sideBar = SidebarArt::Build(canvas)->handle<KQuestsSidebar>();
     map->CreateMap();
 }
