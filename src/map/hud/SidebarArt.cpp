@@ -271,13 +271,6 @@ KQuestsSidebar* Build(GameObject* canvas) {
                                    &bar->treasureMapText);
     bar->buttonNoEventRoot = Slide(handleObject, "SlideNoEvent", "Events", Color::FromRGBA8(120, 130, 160), nullptr);
     GameObject* generated = engine::CreatePlaced(handleObject, "EventsIconsGroup", {0.5f, 0.5f}, {100, 100}, {0, 0});
-    // The completed-quests count, shown by the map.
-    GameObject* badge = engine::DefaultControls::CreateImage(handleObject, "QuestBadge", {34, 34}, Color::FromRGBA8(220, 50, 50));
-    engine::PlaceAt(badge, {1, 1}, {34, 34}, {4, 4});
-    badge->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
-    badge->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Label(badge, "Count", "", 20, {0.5f, 0.5f}, {34, 34}, {0, 0});
-    badge->SetActive(false);
     bar->rootEventsIconsGroup = generated->handle();
     bar->buttonNoEventRoot->SetActive(true);
     return bar;
