@@ -438,8 +438,8 @@ protected:
         CompleteLevels(30);
         Build();
         for (size_t i = 0; i < 3; ++i) {
-            GameObject* slot = sidebar->questsGroup->GetChild(static_cast<int>(i));
-            cards[i] = slot->AddComponent<RecordingCard>();
+            GameObject* card = GameObject::Create("RecordingCard" + std::to_string(i), sidebar->questsGroup.get());
+            cards[i] = card->AddComponent<RecordingCard>();
             sidebar->questsFields[i] = cards[i]->handle<SidebarQuestCard>();
         }
     }

@@ -230,8 +230,9 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* cover = engine::DefaultControls::CreateImage(quests, "QuestsLocked", {kRowWidth, 3 * kCardHeight + 16},
                                                              Color::FromRGBA8(40, 50, 90, 250));
     cover->GetComponent<engine::RectTransform>()->Stretch();
-    Rounded(cover, 18);
+    cover->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
     Label(cover, "Text", KLocalization::Get("sidebar_quests_locked"), 24, {0.5f, 0.5f}, {kRowWidth - 40, 120}, {0, 0});
+    cover->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     bar->questsGroup = fields->handle();
     bar->questsLockedObject = cover->handle();
     bar->questsAlpha = questsAlpha->handle<engine::CanvasGroup>();
