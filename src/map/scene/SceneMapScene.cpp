@@ -241,6 +241,7 @@ void BuildScene(Scene&) {
 
     auto* map = canvas->AddComponent<KSceneMap>();
     BuildHeader(hud, *map);
+    SidebarArt::BuildWildWondersButton(hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
     map->backgroundRect = contentRt->handle<RectTransform>();
@@ -258,7 +259,6 @@ void BuildScene(Scene&) {
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
     map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
-    SidebarArt::BuildWildWondersButton(hud);
     map->sideBar = SidebarArt::Build(canvas)->handle<KQuestsSidebar>();
     map->CreateMap();
 }
