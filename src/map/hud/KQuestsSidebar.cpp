@@ -561,6 +561,8 @@ void KQuestsSidebar::OnSidebarHandlerClicked(MapIconHandler*) { CloseSidebar(); 
 void KQuestsSidebar::OpenCloseSidebar(bool on) {
     open = on;
     TakePointer(on);
+    // An event at the clip's very start may fall before the first step; the fader must not wait.
+    if (on) EnableDisableBlackFader();
     if (engine::Animator* animator = anim.get()) animator->Play(on ? AnimIn : AnimOut);
     if (on) ResizeSidebarContentRect();
 }
