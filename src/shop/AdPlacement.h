@@ -68,6 +68,11 @@ struct ChakraAd {
     static constexpr const char* Name = "ChakraAd";
 };
 
+// The beast-hatching event's grow advertisement; the map's wild-wonders button marks it while ready.
+struct RazoRaviverAd {
+    static constexpr const char* Name = "WildWonderAd";
+};
+
 // The unrewarded advertisement between screens (leaving a level for the map or home screen).
 struct InterstitialAd {
     static constexpr const char* Name = "InterstitialAd";

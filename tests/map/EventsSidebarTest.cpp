@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,7 +25,9 @@
 #include "foundation/messages/EventSidebarIconMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
 #include "liveops/LiveOpsService.h"
+#include "liveops/MapUIService.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "map/hud/KRazoRaviverButton.h"
 #include "map/hud/QuestsSidebarIcon.h"
 #include "map/hud/SidebarArt.h"
 #include "player/KPlayer.h"
@@ -347,6 +350,57 @@ TEST_F(EventsSidebarTest, LiveSlidesHideBelowTheirLevelAndAtTheirEnd) {
     EXPECT_FALSE(slide->activeSelf());
 }
 
+TEST_F(EventsSidebarTest, ALiveEventsRowAndSlideComeFromTheTemplatesTheSidebarAnnounces) {
+    CompleteLevels(30);
+    Build();
+    int clicks = 0;
+    auto make = [&](int32_t minLevel) {
+        MapUIService service(std::type_index(typeid(int)), clock().Now().AddHours(3), KSkinEvent::Alchemist, minLevel);
+        service.CreateQuestElements(sidebar->elementTemplate, sidebar->rowsRoot, sidebar->iconTemplate,
+                                    sidebar->rootEventsIconsGroup, sidebar->eventButtonToggle, [&] { ++clicks; });
+        return service.sidebarIcon();
+    };
+    Handle<GameObject> open = make(20);
+    ASSERT_TRUE(open.get());
+    EXPECT_TRUE(open->activeSelf());
+    EXPECT_EQ(open->GetComponent<QuestsSidebarIcon>()->endTime(), clock().Now().AddHours(3));
+    EXPECT_TRUE(std::find(sidebar->generatedSlideShowList.begin(), sidebar->generatedSlideShowList.end(), open) !=
+                sidebar->generatedSlideShowList.end());
+    auto* row = sidebar->rowsRoot->GetChild(sidebar->rowsRoot->childCount() - 1)->GetComponent<KQuestSidebarElement>();
+    ASSERT_TRUE(row);
+    row->goButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    Handle<GameObject> early = make(40);
+    EXPECT_FALSE(early->activeSelf()) << "hidden below the event's level";
+}
+
+TEST_F(EventsSidebarTest, WildWondersButtonShowsTheRunningEventsTimeAndHidesOtherwise) {
+    GameObject* hud = GameObject::Create("HUD", canvas);
+    hud->AddComponent<engine::RectTransform>()->Stretch();
+    GameObject* idle = SidebarArt::BuildWildWondersButton(hud);
+    Frames(2);
+    EXPECT_FALSE(idle->activeSelf()) << "no event stored: a default, inactive one";
+    EXPECT_FALSE(idle->GetComponent<KRazoRaviverButton>()->refreshing());
+
+    auto event = std::make_shared<RazoRaviver>();
+    event->isActive = true;
+    event->eventEndTime = clock().Now().AddMinutes(10);
+    liveOps->RazoRaviver_ = event;
+    GameObject* running = SidebarArt::BuildWildWondersButton(hud);
+    Frames(2);
+    auto* button = running->GetComponent<KRazoRaviverButton>();
+    EXPECT_TRUE(running->activeSelf());
+    EXPECT_EQ(button->timeText->text(), TimeConverter::ToTimerString(engine::TimeSpan::FromMinutes(10)));
+    EXPECT_FALSE(button->adIndicator->activeSelf()) << "no advertisements on the desktop";
+    button->btnClick();
+    Frames(2);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupRazoRaviverCollection));
+    clock().Advance(601);
+    Frames(40);
+    EXPECT_FALSE(running->activeSelf());
+}
+
 // ---- The upcoming-start record ---------------------------------------------------------------------
 
 TEST_F(EventsSidebarTest, UpcomingStartRecordKeepsEveryWritersFieldsAndReadsBadTextAsDefaults) {
@@ -384,8 +438,8 @@ protected:
         CompleteLevels(30);
         Build();
         for (size_t i = 0; i < 3; ++i) {
-            GameObject* slot = sidebar->questsGroup->GetChild(static_cast<int>(i));
-            cards[i] = slot->AddComponent<RecordingCard>();
+            GameObject* card = GameObject::Create("RecordingCard" + std::to_string(i), sidebar->questsGroup.get());
+            cards[i] = card->AddComponent<RecordingCard>();
             sidebar->questsFields[i] = cards[i]->handle<SidebarQuestCard>();
         }
     }
@@ -401,7 +455,9 @@ TEST_F(EventsSidebarQuestsTest, HandleOpensAndClosesThePanelAndTheCoverLiftsWith
     Frames(30);
     EXPECT_NEAR(sidebar->gameObject().FindChild("Panel")->transform().localPosition().x, SidebarArt::kOpenX, 0.5f);
     EXPECT_TRUE(sidebar->blackFader->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(sidebar->eventsAlpha->blocksRaycasts());
     sidebar->CloseSidebar();
+    EXPECT_FALSE(sidebar->eventsAlpha->blocksRaycasts()) << "a closed panel takes no pointer";
     Frames(30);
     EXPECT_NEAR(sidebar->gameObject().FindChild("Panel")->transform().localPosition().x, SidebarArt::kClosedX, 0.5f);
     EXPECT_FALSE(sidebar->blackFader->GetComponent<engine::Image>()->enabled());

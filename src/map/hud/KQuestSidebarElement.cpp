@@ -107,23 +107,22 @@ void KQuestSidebarElement::RegisterTemplate() {
         GameObject* back = engine::DefaultControls::CreateImage(&root, "Background", {380, 96}, Color::FromRGBA8(44, 58, 110));
         engine::PlaceAt(back, {0.5f, 0.5f}, {380, 96}, {0, 0});
         back->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(14));
+        back->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         back->GetComponent<engine::Image>()->SetRaycastTarget(false);
         auto* self = root.AddComponent<KQuestSidebarElement>();
 
         GameObject* unlocked = engine::DefaultControls::CreateImage(&root, "UnlockedImage", {76, 76}, Color::White());
         engine::PlaceAt(unlocked, {0, 0.5f}, {76, 76}, {10, 0});
-        unlocked->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(12));
         unlocked->GetComponent<engine::Image>()->SetRaycastTarget(false);
         self->unlockedImage = unlocked->GetComponent<engine::Image>()->handle<engine::Image>();
         GameObject* locked = engine::DefaultControls::CreateImage(&root, "LockedImage", {76, 76}, Color::White());
         engine::PlaceAt(locked, {0, 0.5f}, {76, 76}, {10, 0});
-        locked->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(12));
         locked->GetComponent<engine::Image>()->SetRaycastTarget(false);
         locked->SetActive(false);
         self->lockedImage = locked->GetComponent<engine::Image>()->handle<engine::Image>();
 
         GameObject* title = engine::DefaultControls::CreateText(&root, "Title", "", 24, Color::White());
-        engine::PlaceAt(title, {0, 1}, {180, 40}, {96, -8});
+        engine::PlaceAt(title, {0, 1}, {260, 40}, {96, -8});
         title->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
         title->GetComponent<engine::Text>()->SetRaycastTarget(false);
         self->eventTitle = title->GetComponent<engine::Text>()->handle<engine::Text>();

@@ -31,6 +31,7 @@
 #include "ranking/KReCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/ui/KSkin.h"
+#include "shop/TreasureMap.h"
 
 using engine::GameObject;
 using engine::Handle;
@@ -125,6 +126,10 @@ void KQuestsSidebar::OnEnable() {
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Subscribe(this, &KQuestsSidebar::OnEventSidebarIcon);
     bus.Subscribe(this, &KQuestsSidebar::OnContentEnd);
+    treasureMapToken_ = TreasureMapSubscription::OnSubscriptionChanged.AddListener(
+        [self = handle<KQuestsSidebar>()](int32_t state) {
+            if (KQuestsSidebar* bar = self.get()) bar->OnTreasureMapSubscriptionChanged(state);
+        });
     if (engine::Toggle* toggle = sidebarButton.get())
         if (auto* rect = toggle->gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 115});
     if (engine::CanvasGroup* group = eventsAlpha.get()) group->SetAlpha(0);
@@ -140,6 +145,12 @@ void KQuestsSidebar::OnDisable() {
     auto& bus = CustomEventSystem::Notifier::Instance();
     bus.Unsubscribe(this, &KQuestsSidebar::OnEventSidebarIcon);
     bus.Unsubscribe(this, &KQuestsSidebar::OnContentEnd);
+    TreasureMapSubscription::OnSubscriptionChanged.RemoveListener(treasureMapToken_);
+    treasureMapToken_ = 0;
+}
+
+void KQuestsSidebar::OnTreasureMapSubscriptionChanged(int32_t state) {
+    if (state != TreasureMapSubscription::Active) SetActive(buttonTreasureMap, false);
 }
 
 void KQuestsSidebar::OnApplicationFocus(bool) { OnFocus(); }
@@ -553,6 +564,8 @@ void KQuestsSidebar::OnSidebarHandlerClicked(MapIconHandler*) { CloseSidebar(); 
 void KQuestsSidebar::OpenCloseSidebar(bool on) {
     open = on;
     TakePointer(on);
+    // An event at the clip's very start may fall before the first step; the fader must not wait.
+    if (on) EnableDisableBlackFader();
     if (engine::Animator* animator = anim.get()) animator->Play(on ? AnimIn : AnimOut);
     if (on) ResizeSidebarContentRect();
 }

@@ -163,6 +163,7 @@ public:
     void OnContentEnd(const SidebarContentEndMessage& message);
     void OnSidebarHandlerClicked(MapIconHandler* handler);
     void OnFocus();
+    void OnTreasureMapSubscriptionChanged(int32_t state);
 
     void Start() override;
     void OnEnable() override;
@@ -188,6 +189,7 @@ private:
     static void SetSlideAlpha(engine::GameObject* slide, float alpha);
 
     bool open = false;
+    uint64_t treasureMapToken_ = 0;
     engine::RoutineHandle slideshow_;
     engine::RoutineHandle unlock_;
 };

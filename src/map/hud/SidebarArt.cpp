@@ -19,8 +19,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
+#include "gameplay/MarbleArt.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "map/hud/KRazoRaviverButton.h"
 #include "map/hud/QuestsSidebarIcon.h"
 
 using engine::Color;
@@ -41,6 +43,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
     auto* label = object->GetComponent<engine::Text>();
     label->SetRaycastTarget(false);
     return label;
+}
+
+void Rounded(GameObject* object, int radius) {
+    auto* image = object->GetComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::RoundedBox(radius));
+    image->SetType(engine::Image::Type::Sliced);
 }
 
 engine::VerticalLayoutGroup* Column(GameObject* object, float spacing) {
@@ -66,9 +74,8 @@ Handle<GameObject> Row(GameObject* rows, const std::string& name, const std::str
     GameObject* row = engine::Templates::Instantiate(KQuestSidebarElement::TemplateName, rows);
     row->SetName(name);
     auto* element = row->GetComponent<KQuestSidebarElement>();
-    element->Initialize(nullptr, nullptr, KLocalization::Get(titleKey), std::move(click));
-    if (engine::Image* image = element->unlockedImage.get()) image->SetColor(colour);
-    if (engine::Image* image = element->lockedImage.get()) image->SetColor(colour);
+    engine::SpritePtr picture = MarbleArt::Marble("Sidebar" + name, colour, MarbleArt::Pattern::Facets, Color::White());
+    element->Initialize(picture, picture, KLocalization::Get(titleKey), std::move(click));
     row->SetActive(false);
     return row->handle();
 }
@@ -80,9 +87,11 @@ Handle<GameObject> Slide(GameObject* handle, const std::string& name, const std:
     slide->AddComponent<engine::CanvasGroup>();
     GameObject* picture = engine::DefaultControls::CreateImage(slide, "Icon", {70, 70}, colour);
     engine::PlaceAt(picture, {0.5f, 0.5f}, {70, 70}, {0, 12});
-    picture->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
+    picture->GetComponent<engine::Image>()->SetSprite(
+        MarbleArt::Marble("SidebarSlide" + name, colour, MarbleArt::Pattern::Facets, Color::White()));
+    picture->GetComponent<engine::Image>()->SetColor(Color::White());
     picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Label(picture, "Caption", caption, 16, {0.5f, 0.5f}, {70, 40}, {0, 0});
+    Label(slide, "Caption", caption, 16, {0.5f, 1}, {100, 24}, {0, 0});
     engine::Text* time = Label(slide, "Time", "", 17, {0.5f, 0}, {110, 24}, {0, 0});
     if (text) *text = time->handle<engine::Text>();
     slide->SetActive(false);
@@ -100,7 +109,10 @@ KQuestsSidebar* Build(GameObject* canvas) {
     RegisterTemplates();
     GameObject* root = GameObject::Create("Sidebar", canvas);
     root->AddComponent<engine::RectTransform>()->Stretch();
-    root->AddComponent<engine::Canvas>()->SetOverrideSorting(true);
+    auto* sorting = root->AddComponent<engine::Canvas>();
+    sorting->SetOverrideSorting(true);
+    // Above the pins and their stars, below the flying owl.
+    sorting->SetSortingOrder(10);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->LoadController("Sidebar");
     auto* bar = root->AddComponent<KQuestsSidebar>();
@@ -120,7 +132,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* back = engine::DefaultControls::CreateImage(panel, "Background", {kPanelWidth, kPanelHeight},
                                                             Color::FromRGBA8(24, 34, 72, 245));
     engine::PlaceAt(back, {0.5f, 0.5f}, {kPanelWidth, kPanelHeight}, {0, 0});
-    back->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(22));
+    Rounded(back, 22);
     bar->panelBackground = back->GetComponent<engine::Image>()->handle<engine::Image>();
     back->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(panel, "Title", KLocalization::Get("sidebar_title"), 30, {0.5f, 1}, {360, 50}, {0, -8});
@@ -223,6 +235,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     cover->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     cover->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
     Label(cover, "Text", KLocalization::Get("sidebar_quests_locked"), 24, {0.5f, 0.5f}, {kRowWidth - 40, 120}, {0, 0});
+    cover->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     bar->questsGroup = fields->handle();
     bar->questsLockedObject = cover->handle();
     bar->questsAlpha = questsAlpha->handle<engine::CanvasGroup>();
@@ -236,7 +249,7 @@ KQuestsSidebar* Build(GameObject* canvas) {
     GameObject* handleObject = engine::DefaultControls::CreateImage(panel, "SidebarHandle", {110, 110},
                                                                     Color::FromRGBA8(24, 34, 72, 245));
     engine::PlaceWithPivot(handleObject, {1, 0.5f}, {0, 0.5f}, {110, 110}, {0, 115});
-    handleObject->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(22));
+    Rounded(handleObject, 22);
     auto* toggle = handleObject->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(handleObject->GetComponent<engine::Image>());
     toggle->SetIsOnWithoutNotify(false);
@@ -272,6 +285,24 @@ KQuestsSidebar* Build(GameObject* canvas) {
     Label(badge, "Count", "0", 20, {0.5f, 0.5f}, {34, 34}, {0, 0});
     badge->SetActive(false);
     return bar;
+}
+
+GameObject* BuildWildWondersButton(GameObject* hud) {
+    GameObject* button = engine::DefaultControls::CreateButton(hud, "RazoRaviverButton", "Wild wonders", {150, 56});
+    engine::PlaceAt(button, {0, 1}, {150, 56}, {12, -260});
+    button->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(70, 150, 80));
+    auto* self = button->AddComponent<KRazoRaviverButton>();
+    engine::Text* time = Label(button, "TimeText", "", 18, {0.5f, 0}, {150, 24}, {0, -24});
+    self->timeText = time->handle<engine::Text>();
+    GameObject* mark = engine::DefaultControls::CreateImage(button, "AdIndicator", {22, 22}, Color::FromRGBA8(240, 150, 40));
+    engine::PlaceAt(mark, {1, 1}, {22, 22}, {6, 6});
+    mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    mark->SetActive(false);
+    self->adIndicator = mark->handle();
+    button->GetComponent<engine::Button>()->onClick.AddListener([handle = self->handle<KRazoRaviverButton>()] {
+        if (KRazoRaviverButton* b = handle.get()) b->btnClick();
+    });
+    return button;
 }
 
 }  // namespace SidebarArt

@@ -18,5 +18,7 @@ constexpr float kClosedX = -480;
 void RegisterTemplates();
 // Builds the sidebar under `canvas` (a 540 x 960 canvas) and returns its component.
 KQuestsSidebar* Build(engine::GameObject* canvas);
+// The map's wild-wonders button under `hud`, hidden until the beast-hatching event runs.
+engine::GameObject* BuildWildWondersButton(engine::GameObject* hud);
 
 }  // namespace SidebarArt

@@ -242,6 +242,7 @@ void BuildScene(Scene&) {
 
     auto* map = canvas->AddComponent<KSceneMap>();
     BuildHeader(hud, *map);
+    SidebarArt::BuildWildWondersButton(hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
     map->backgroundRect = contentRt->handle<RectTransform>();
