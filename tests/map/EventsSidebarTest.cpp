@@ -375,6 +375,42 @@ TEST_F(EventsSidebarTest, ALiveEventsRowAndSlideComeFromTheTemplatesTheSidebarAn
     EXPECT_FALSE(early->activeSelf()) << "hidden below the event's level";
 }
 
+TEST_F(EventsSidebarTest, AnEndingEventRefreshesTheRowsAndAnEndedMakeoverLeavesThem) {
+    KGameSettings::sidebarComingSoonActive = false;
+    CompleteLevels(30);
+    Build();
+    auto makeover = std::make_shared<LioraMakeover>();
+    makeover->isActive = true;
+    liveOps->LioraMakeover_ = makeover;
+    auto beasts = std::make_shared<RazoRaviver>();
+    beasts->isActive = true;
+    beasts->isStarted = true;
+    beasts->eventEndTime = clock().Now().AddMinutes(1);
+    liveOps->RazoRaviver_ = beasts;
+    sidebar->Init();
+    EXPECT_TRUE(Shown("EventMakeover"));
+    EXPECT_TRUE(sidebar->isRazoRaviverActive);
+
+    makeover->isActive = false;
+    makeover->hasEnded = true;
+    LiveEvent::OnEventEnd.Invoke(*makeover);
+    EXPECT_FALSE(Shown("EventMakeover"));
+    EXPECT_FALSE(sidebar->isMakeoverActive);
+
+    // The beast event ends while the rows are decided: the row refresh runs once, without recursing;
+    // the hatched beasts keep the row.
+    BeastData hatched;
+    hatched.beastiary.collection.emplace_back();
+    KPlayerPrefs::SetRazoRaviverBeastData(engine::JsonRecord::ToText(hatched));
+    clock().Advance(61);
+    sidebar->SetAvailableEvents();
+    EXPECT_TRUE(beasts->hasEnded);
+    EXPECT_FALSE(sidebar->isRazoRaviverActive);
+    EXPECT_TRUE(Shown("EventRazoRaviver"));
+    EXPECT_TRUE(Shown("EventNoEvent"));
+    liveOps->LioraMakeover_.reset();
+}
+
 TEST_F(EventsSidebarTest, WildWondersButtonShowsTheRunningEventsTimeAndHidesOtherwise) {
     GameObject* hud = GameObject::Create("HUD", canvas);
     hud->AddComponent<engine::RectTransform>()->Stretch();

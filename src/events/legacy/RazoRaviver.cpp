@@ -34,12 +34,14 @@ bool RazoRaviver::UpdateAndCheckActiveStatus() {
     if (isActive && eventEndTime != engine::DateTime::MinValue && now >= eventEndTime) {
         isActive = false;
         hasEnded = true;
+        OnEventEnd.Invoke(*this);
     } else if (!isActive && !hasEnded && now >= activationStartTime && now < activationEndTime &&
                KPlayer::GetLevelScoresCount() >= minLevel) {
         isActive = true;
         isStarted = true;
         if (timeStarted == engine::DateTime::MinValue) timeStarted = now;
         if (eventEndTime == engine::DateTime::MinValue) eventEndTime = now.AddHours(durationHours);
+        OnEventStart.Invoke(*this);
     }
     return isActive;
 }

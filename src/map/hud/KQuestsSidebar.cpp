@@ -130,6 +130,9 @@ void KQuestsSidebar::OnEnable() {
         [self = handle<KQuestsSidebar>()](int32_t state) {
             if (KQuestsSidebar* bar = self.get()) bar->OnTreasureMapSubscriptionChanged(state);
         });
+    eventEndToken_ = LiveEvent::OnEventEnd.AddListener([self = handle<KQuestsSidebar>()](const LiveEvent& event) {
+        if (KQuestsSidebar* bar = self.get()) bar->OnEventEnded(event);
+    });
     if (engine::Toggle* toggle = sidebarButton.get())
         if (auto* rect = toggle->gameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 115});
     if (engine::CanvasGroup* group = eventsAlpha.get()) group->SetAlpha(0);
@@ -146,7 +149,18 @@ void KQuestsSidebar::OnDisable() {
     bus.Unsubscribe(this, &KQuestsSidebar::OnEventSidebarIcon);
     bus.Unsubscribe(this, &KQuestsSidebar::OnContentEnd);
     TreasureMapSubscription::OnSubscriptionChanged.RemoveListener(treasureMapToken_);
-    treasureMapToken_ = 0;
+    LiveEvent::OnEventEnd.RemoveListener(eventEndToken_);
+    treasureMapToken_ = eventEndToken_ = 0;
+}
+
+void KQuestsSidebar::OnEventEnded(const LiveEvent& event) {
+    if (event.liveEventType == LiveEventType::LioraMakeover) {
+        isMakeoverActive = false;
+        SetActive(buttonMakeoverRoot, false);
+        RootMakeoverSet(false);
+    }
+    // Inside a row refresh (the beast event ends while the rows are decided) the refresh goes on by itself.
+    if (!decidingRows_) SetAvailableEvents();
 }
 
 void KQuestsSidebar::OnTreasureMapSubscriptionChanged(int32_t state) {
@@ -213,6 +227,11 @@ void KQuestsSidebar::RootMakeoverSet(bool on) { ShowRow(eventMakeoverRoot, on); 
 void KQuestsSidebar::RootNoEventCanvasSet(bool on) { ShowRow(eventNoEventRoot, on); }
 
 void KQuestsSidebar::SetAvailableEvents() {
+    decidingRows_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{decidingRows_};
     try {
         RootArenaCanvasSet(false);
         RootTreasureShestCanvasSet(false);

@@ -24,6 +24,7 @@
 #include "map/hud/SidebarQuestCard.h"
 #include "ranking/KArenaData.h"
 
+class LiveEvent;
 class MapIconHandler;
 struct EventSidebarIconMessage;
 struct SidebarContentEndMessage;
@@ -164,6 +165,7 @@ public:
     void OnSidebarHandlerClicked(MapIconHandler* handler);
     void OnFocus();
     void OnTreasureMapSubscriptionChanged(int32_t state);
+    void OnEventEnded(const LiveEvent& event);
 
     void Start() override;
     void OnEnable() override;
@@ -190,6 +192,8 @@ private:
 
     bool open = false;
     uint64_t treasureMapToken_ = 0;
+    uint64_t eventEndToken_ = 0;
+    bool decidingRows_ = false;
     engine::RoutineHandle slideshow_;
     engine::RoutineHandle unlock_;
 };
