@@ -28,6 +28,8 @@
 #include "levelflow/popups/PopupSpecialLevel.h"
 #include "levelflow/popups/PopupSpecialLevelComplete.h"
 #include "levelflow/popups/PopupSpecialLevelShare.h"
+#include "garden/KPopupGetPotion.h"
+#include "map/quests/KPopupQuests.h"
 #include "map/chapters/KPopupChapters.h"
 #include "map/quests/ItemPreviewerDualGrid.h"
 #include "map/quests/QuestPlacement.h"
@@ -171,6 +173,8 @@ void RegisterLevelScenes() {
     Homescreen::Register();
     KPopupLevelPlay::RegisterTemplate();
     KPopupChapters::RegisterTemplate();
+    KPopupQuests::RegisterTemplate();
+    KPopupGetPotion::RegisterTemplate();
     // The special levels' banners and the master levels' explanation.
     PopupSpecialLevel::RegisterTemplate();
     PopupSpecialLevelComplete::RegisterTemplate();

@@ -11,6 +11,8 @@
 #include "foundation/messages/EventSidebarIconMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
 #include "map/hud/HUDEventIcon.h"
+#include "map/hud/KQuestSidebarElement.h"
+#include "map/hud/QuestsSidebarIcon.h"
 #include "player/KPlayer.h"
 
 namespace {
@@ -76,22 +78,31 @@ void MapUIService::CreateQuestElements(const std::string& elementPrefab,
                                        const engine::Handle<engine::GameObject>& elementRoot,
                                        const std::string& iconPrefab,
                                        const engine::Handle<engine::GameObject>& iconRoot,
-                                       const engine::Handle<engine::GameObject>&,
+                                       const engine::Handle<engine::GameObject>& toggle,
                                        std::function<void()> bannerClickCallback) {
     const std::string name(KSkinEventName(skinEvent_));
     const auto skin = KPlayer::GetSkin(skinEvent_);
     if (engine::GameObject* parent = elementRoot.get()) {
         engine::GameObject* element = MakeFrom(elementPrefab, parent, name + "SidebarElement");
-        if (skin) {
-            if (auto* image = element->GetComponentInChildren<engine::Image>(true))
-                image->SetSprite(skin->GetImage("unlocked"));
+        if (auto* row = element->GetComponent<KQuestSidebarElement>()) {
+            row->Initialize(skin ? skin->GetImage("unlocked") : nullptr, skin ? skin->GetImage("locked") : nullptr,
+                            skin ? skin->GetText("title") : std::string(), std::move(bannerClickCallback));
+        } else {
+            if (skin) {
+                if (auto* image = element->GetComponentInChildren<engine::Image>(true))
+                    image->SetSprite(skin->GetImage("unlocked"));
+            }
+            WireTap(*element, std::move(bannerClickCallback));
         }
-        WireTap(*element, std::move(bannerClickCallback));
         objectsToDisableOnEnd_.push_back(element->handle());
     }
     if (engine::GameObject* parent = iconRoot.get()) {
         engine::GameObject* sidebarIcon = MakeFrom(iconPrefab, parent, name + "SidebarIcon");
-        if (skin) {
+        if (auto* slide = sidebarIcon->GetComponent<QuestsSidebarIcon>()) {
+            engine::GameObject* toggleObject = toggle.get();
+            slide->Initialize(minLevel_, endTime_, skin ? skin->GetImage("icon") : nullptr,
+                              toggleObject ? toggleObject->GetComponent<engine::Toggle>() : nullptr);
+        } else if (skin) {
             if (auto* image = sidebarIcon->GetComponentInChildren<engine::Image>(true))
                 image->SetSprite(skin->GetImage("icon"));
         }

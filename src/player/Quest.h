@@ -30,6 +30,8 @@ public:
     KQuests::QuestCondition condition = KQuests::QuestCondition::NORMAL;
     KBallType ballPrimary = KBallType::any;
     KBallType ballSecondary = KBallType::any;
+    // Which quest of the list a card's copy stands for; not saved, given by KQuests on first use.
+    uint64_t localId = 0;
 
     bool isCompleted() const { return completedCount >= requiredCount; }
 

@@ -55,9 +55,22 @@ struct GardenPotionsAd {
     static constexpr const char* Name = "GardenPotionsAd";
 };
 
+// The quest cards: a waiting quest started at once, and a quest replaced by another.
+struct ReduceCooldownQuestAd {
+    static constexpr const char* Name = "ReduceCooldownQuestAd";
+};
+struct SwapQuestAd {
+    static constexpr const char* Name = "SwapQuestAd";
+};
+
 // The level start popup's chakra charge: a full chakra meter at the level's start.
 struct ChakraAd {
     static constexpr const char* Name = "ChakraAd";
+};
+
+// The beast-hatching event's grow advertisement; the map's wild-wonders button marks it while ready.
+struct RazoRaviverAd {
+    static constexpr const char* Name = "WildWonderAd";
 };
 
 // The unrewarded advertisement between screens (leaving a level for the map or home screen).

@@ -26,6 +26,8 @@ void AdsManager::Init() {
     RegisterPlacement(InterstitialAd::Name);
     RegisterPlacement(RewindAd::Name);
     RegisterPlacement(ArenaRewindAd::Name);
+    RegisterPlacement(ReduceCooldownQuestAd::Name);
+    RegisterPlacement(SwapQuestAd::Name);
     CreateAdTypes();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,15 @@
 #include "gameplay/KHUD.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "map/chapters/KChapters.h"
+#include "map/quests/KQuests.h"
+#include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/Quest.h"
 #include "ranking/KArenaData.h"
 #include "shell/startup/KSceneLoading.h"
 #include "LevelCompleteFixture.h"
@@ -235,6 +240,38 @@ TEST_F(LevelCompleteOutcomeTest, TheArenaShowsNoStarsButStillBringsTheButtons) {
     EXPECT_TRUE(Shown(*popup, "Panel/ButtonContinue"));
     EXPECT_TRUE(Shown(*popup, "Panel/ButtonRetry"));
     engine::GameObject::Destroy(&popup->gameObject());
+}
+
+TEST_F(LevelCompleteOutcomeTest, AWonLevelCountsForTheClassicQuestsOutsideTheArena) {
+    const auto quest = [](KQuests::QuestType type, int32_t required, int32_t completed) {
+        return Quest("q", "", "", required, completed, 300, KQuests::RewardType::POTIONS, type, {}, true,
+                     KBallType::any, KBallType::any, KQuests::QuestCondition::NORMAL);
+    };
+    for (const bool arena : {false, true}) {
+        SCOPED_TRACE(arena ? "arena" : "map");
+        UseScore(2500);
+        main->stats = std::make_shared<LevelStatsForQuest>();
+        CompleteLevels(kLevel - 1);
+        KSceneMap::openAutomaticQuestPopup = false;
+        KPlayerAvatar::skipOpenPopup = false;
+        KArenaData::arenaPlaying = arena;
+        // Beat level 72, and win new stars.
+        KPlayer::quests = std::vector<Quest>{quest(KQuests::QuestType::LEVELS, kLevel, kLevel - 1),
+                                             quest(KQuests::QuestType::STARS, 5, 0)};
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->OnShow({});
+        EXPECT_EQ((*KPlayer::quests)[0].completedCount, arena ? kLevel - 1 : kLevel);
+        EXPECT_EQ((*KPlayer::quests)[1].completedCount, arena ? 0 : 2) << "the stars above the stored score";
+        EXPECT_EQ(KSceneMap::openAutomaticQuestPopup, !arena);
+        EXPECT_EQ(KPlayerAvatar::skipOpenPopup, !arena);
+        KArenaData::arenaPlaying = false;
+        engine::GameObject::Destroy(&popup->gameObject());
+        engine::GameObject::Destroy(&main->gameObject());
+        main = nullptr;
+        Frames(1);
+    }
+    KPlayer::quests.reset();
 }
 
 }  // namespace

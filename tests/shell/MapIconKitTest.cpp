@@ -269,7 +269,7 @@ TEST_F(MapIconKitTest, SidebarIconReportsEveryClickButActsOnlyWhenActive) {
     auto* map = mapObject->AddComponent<KSceneMap>();
     auto* sidebar = mapObject->AddComponent<KQuestsSidebar>();
     GameObject* toggleObject = engine::DefaultControls::CreateToggle(canvas, "SidebarToggle", "Events");
-    sidebar->sidebarToggle = toggleObject->GetComponent<engine::Toggle>()->handle<engine::Toggle>();
+    sidebar->sidebarButton = toggleObject->GetComponent<engine::Toggle>()->handle<engine::Toggle>();
     map->sideBar = sidebar->handle<KQuestsSidebar>();
     mapObject->SetActive(true);
 
@@ -282,14 +282,14 @@ TEST_F(MapIconKitTest, SidebarIconReportsEveryClickButActsOnlyWhenActive) {
     EXPECT_TRUE(inactive->activeSelf());
     icon->SetCallback([&] { ++acted; });
     EXPECT_FALSE(inactive->activeSelf());
-    sidebar->sidebarToggle->SetIsOn(true);
+    sidebar->sidebarButton->SetIsOn(true);
     ASSERT_TRUE(driver->Click("Canvas/Event"));
     EXPECT_EQ(acted, 0);
     EXPECT_EQ(other, 1);  // added to, not replaced
     EXPECT_FALSE(sidebar->isSidebarOpen());
     icon->SetStatus(true, "");
     EXPECT_FALSE(inactive->activeSelf());
-    sidebar->sidebarToggle->SetIsOn(true);
+    sidebar->sidebarButton->SetIsOn(true);
     ASSERT_TRUE(driver->Click("Canvas/Event"));
     EXPECT_EQ(acted, 1);
     EXPECT_FALSE(sidebar->isSidebarOpen());

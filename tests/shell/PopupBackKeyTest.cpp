@@ -11,7 +11,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/GoToHomescreenMessage.h"
 #include "garden/KSceneGarden.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "player/KPlayer.h"
 #include "shell/dialogues/KDialogueManager.h"
 #include "shell/messages/CurrentScreenOpenMessenger.h"

@@ -33,7 +33,8 @@ void CopyShipped(const fs::path& relative) {
 MapSceneTestBase::MapSceneTestBase(bool offscreen) : PlayerStateTest(80) {
     for (const char* path : {"Resources/Game/LevelsDataJSON", "Resources/MapParts", "Resources/ScriptableObjects", "Resources/Sprites/Lives", "Fonts", "Audio/FX/Sounds"}) CopyShipped(path);
     for (const char* clip : {"MapPinStars", "MapPinAdditionalImg", "MapChest", "Vadu", "MapCurrentLevel", "MapHUD", "Liora",
-                             "StarForGarden", "MapGardenIcon", "VizozudMapPin", "Chapter1Intro", "MapAddonIntro", "DialogueBox"})
+                             "StarForGarden", "MapGardenIcon", "VizozudMapPin", "Chapter1Intro", "MapAddonIntro", "DialogueBox",
+                             "Sidebar"})
         CopyShipped(std::string("Animations/") + clip + ".json");
     if (offscreen) {
         auto b = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(

@@ -44,6 +44,14 @@ bool TimedChest<Data>::IsActive() {
 }
 
 template <class Data>
+int32_t TimedChest<Data>::GetMinlevel() {
+    constexpr int32_t kJourneyLevel = 11;
+    const auto& data = record_.Get();
+    if (!data || data->isUserJourney || KPlayer::GetLevelScoresCount() < kJourneyLevel) return kJourneyLevel;
+    return data->afterLevelPassed;
+}
+
+template <class Data>
 bool TimedChest<Data>::IsUserJourney() {
     if (!IsActive()) return false;
     const auto& data = record_.Get();

@@ -22,6 +22,9 @@ public:
 
     bool IsActive();
     bool IsUserJourney();
+    // The passed-level count from which the chest is offered: 11 without a record, for a
+    // user-journey chest and below 11 passed levels, else the record's own level.
+    int32_t GetMinlevel();
     // Whether the chest has started: its splash was shown, which zeroes its duration.
     static bool IsSplashPopupShown(const std::optional<Data>& data);
     // Starts a chest due to start on first sight: its timer runs from now and its splash is

@@ -7,6 +7,7 @@
 #include "foundation/TimeProvider.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/KQuestSidebarTimerData.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/KDebug.h"
 
@@ -62,6 +63,11 @@ bool TreasureChest::IsActive() {
 bool TreasureChest::IsUserJourney() {
     if (!IsActive()) return false;
     return record_.Get()->workingData->isUserJourney;
+}
+
+int32_t TreasureChest::GetMinlevel() {
+    if (IsUserJourney() || KPlayer::GetLevelScoresCount() < 3) return 3;
+    return 25;
 }
 
 void TreasureChest::SetUserJourney() {

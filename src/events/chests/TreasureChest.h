@@ -21,6 +21,9 @@ public:
 
     bool IsActive();
     bool IsUserJourney();
+    // The passed-level count from which the chests are offered: 3 for a new player's journey or
+    // below 3 passed levels, else 25.
+    int32_t GetMinlevel();
     // The new player's three chests of unlimited lives, the later two with gold for a player who
     // has not had the first chest's gold before.
     void SetUserJourney();

@@ -4,12 +4,17 @@
 
 #include "engine/DateTime.h"
 #include "events/legacy/LiveEventType.h"
+#include "player/ListenerList.h"
 
 // What every older timed event carries in its record: its kind, window, edition, entry level and
 // lifecycle flags. The subclasses add their own members and decide about time.
 class LiveEvent {
 public:
     virtual ~LiveEvent() = default;
+
+    // Raised with the event when it starts running and when it ends.
+    static inline ListenerList<const LiveEvent&> OnEventStart;
+    static inline ListenerList<const LiveEvent&> OnEventEnd;
 
     LiveEventType liveEventType = LiveEventType::RankingEvent;
     engine::DateTime activationStartTime = engine::DateTime::MaxValue;

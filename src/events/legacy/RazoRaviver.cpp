@@ -2,6 +2,9 @@
 
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "events/razoraviver/BeastData.h"
+#include "foundation/TimeProvider.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
 std::string RazoRaviver::GetPlayerPrefsData() {
@@ -24,4 +27,33 @@ std::optional<RazoRaviver> RazoRaviver::Parse(const std::string& json) {
 
 RazoRaviver RazoRaviver::LoadEventFromPlayerPrefs() {
     return Parse(GetPlayerPrefsData()).value_or(RazoRaviver{});
+}
+
+bool RazoRaviver::UpdateAndCheckActiveStatus() {
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (isActive && eventEndTime != engine::DateTime::MinValue && now >= eventEndTime) {
+        isActive = false;
+        hasEnded = true;
+        OnEventEnd.Invoke(*this);
+    } else if (!isActive && !hasEnded && now >= activationStartTime && now < activationEndTime &&
+               KPlayer::GetLevelScoresCount() >= minLevel) {
+        isActive = true;
+        isStarted = true;
+        if (timeStarted == engine::DateTime::MinValue) timeStarted = now;
+        if (eventEndTime == engine::DateTime::MinValue) eventEndTime = now.AddHours(durationHours);
+        OnEventStart.Invoke(*this);
+    }
+    return isActive;
+}
+
+engine::DateTime RazoRaviver::GetEndTimeAdjusted() const {
+    if (eventEndTime != engine::DateTime::MinValue) return eventEndTime;
+    return TimeProvider::Current().Now().AddHours(durationHours);
+}
+
+bool RazoRaviver::HasBeasts() {
+    const std::string stored = KPlayerPrefs::GetRazoRaviverBeastData();
+    if (stored.empty()) return false;
+    auto record = engine::JsonRecord::Parse<BeastData>(stored);
+    return record && !record->beastiary.collection.empty();
 }

@@ -32,4 +32,12 @@ public:
     static RazoRaviver LoadEventFromPlayerPrefs();
     // A delivered or stored record; none when it does not read.
     static std::optional<RazoRaviver> Parse(const std::string& json);
+
+    // Ends the event once its end has passed, starts it inside its window once the player has
+    // passed its level; whether it runs.
+    bool UpdateAndCheckActiveStatus();
+    // The stored end, or now plus the event's length when none is stored.
+    engine::DateTime GetEndTimeAdjusted() const;
+    // The player's stored beast record holds any beast.
+    static bool HasBeasts();
 };

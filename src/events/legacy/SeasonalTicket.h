@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/DateTime.h"
+
 // The season ticket: a legacy event whose levels each add progress to a ticket while it runs.
 // For now what the level's popups read: whether it can take progress and which levels hold some.
 class SeasonalTicket {
@@ -34,10 +36,16 @@ public:
 
     bool isStarted = false;
     bool isActive = false;
+    int32_t minLevel = 0;
+    // UTC.
+    engine::DateTime activationEndTime = engine::DateTime::MinValue;
     Data seasonalTicketData;
 
     // Started and active.
     bool CanPlayerProgress() const { return isStarted && isActive; }
+    // Whether the map shows the ticket; its post-end period and unclaimed rewards come with the
+    // ticket's own screens, so for now while it can progress.
+    bool IsEventActiveInScene() const { return CanPlayerProgress(); }
     bool HasProgressFor(int32_t level) const {
         const auto& progress = seasonalTicketData.levelData.levelProgress;
         auto found = progress.find(level);

@@ -4,6 +4,7 @@
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 KStickers::State KStickers::StickersState() {
     if (KPlayerPrefs::GetStickersPhaseFinished()) return State::PhaseFinished;
@@ -19,4 +20,15 @@ KStickers::State KStickers::StickersState() {
         if (completed != engine::DateTime::MinValue && now >= completed.AddHours(ChestHours)) return State::NotActive;
     }
     return State::Collecting;
+}
+
+void KStickers::OpenStickerPopup() {
+    using PopupType = KSingletonePopupController::PopupType;
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) return;
+    const State state = StickersState();
+    if (state == State::Collecting)
+        popups->ShowPopupLater(PopupType::PopupStickersCollecting, {static_cast<int32_t>(state)});
+    else if (state == State::FinishedFirstGroup || state == State::FinishedSecondGroup)
+        popups->ShowPopupLater(PopupType::PopupStickersOffer, {static_cast<int32_t>(state)});
 }

@@ -23,4 +23,7 @@ public:
     static constexpr int32_t ChestHours = 12;
 
     static State StickersState();
+    // The collecting popup while collecting, the offer while a sticker chest waits (queued);
+    // nothing otherwise.
+    static void OpenStickerPopup();
 };

@@ -41,6 +41,7 @@
 #include "garden/GardenUnlocker.h"
 #include "map/chapters/KChapters.h"
 #include "map/chapters/UserJourneyConfig.h"
+#include "map/quests/KQuests.h"
 #include "map/quests/QuestManager.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
@@ -106,6 +107,8 @@ void KPopupLevelComplete::OnShow(const Parameters&) {
 
     // Before the score is stored: a task tells a level beaten before from a new one.
     if (!KArenaData::arenaPlaying) QuestManager::Instance().LevelQuestUpdate(true);
+    // The new stars are the ones above the stored score, so they are counted before it changes.
+    if (main && main->stats) main->stats->CleanUp();
     // The level's final score: the stars and the store read it.
     tempScore = main ? main->scoreInCurrentLevel : 0;
     CalculateOldAndNewStars();
@@ -236,10 +239,18 @@ void KPopupLevelComplete::SaveScore() {
         SetFlagsAfterCompletingLevelForFirstTime();
         KChapters::SetChapterStarsForLevel(level, starsCollected);
         GoogleAdsEventController::Trigger(GoogleAdsEvent::UALevelPass, level);
+        firstTime = true;
+    }
+    // A won level counts for the classic quests too, recorded first so the level it beat and the
+    // quests' unlock see it, and before the save so their progress is kept with it.
+    if (KQuests* quests = KArenaData::arenaPlaying ? nullptr : KQuests::Instance()) {
+        KMain* controller = KMain::Instance();
+        quests->CheckIfCompletedQuests(controller ? controller->stats.get() : nullptr, true);
+    }
+    if (firstTime) {
         const KMain* controller = KMain::Instance();
         KSaveLoad::SaveDataAfterLevel("LevelComplete" + std::to_string(level) + ";" +
                                       std::to_string(controller ? controller->currentLevel.levelDifficulty : 0));
-        firstTime = true;
     }
     const KMain* main = KMain::Instance();
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelPassedMessage(

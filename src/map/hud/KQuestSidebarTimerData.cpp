@@ -40,3 +40,15 @@ void KQuestSidebarTimerData::SetJewelCarnivalData(engine::DateTime dateStart) {
     data.jewelCarnivalStart = dateStart;
     SetDataOnDevice(data);
 }
+
+void KQuestSidebarTimerData::SetStarChestData(const SCData& chest) {
+    KQuestSidebarTimerData data = GetSidebarDataFromDevice();
+    data.starChestStart = chest.startTime;
+    SetDataOnDevice(data);
+}
+
+void KQuestSidebarTimerData::SetCharmedChestData(const CCData& chest) {
+    KQuestSidebarTimerData data = GetSidebarDataFromDevice();
+    data.charmedChestStart = chest.startTime;
+    SetDataOnDevice(data);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "events/chests/CCData.h"
+#include "events/chests/SCData.h"
 #include "events/chests/TCData.h"
 #include "ranking/KArenaData.h"
 
@@ -24,6 +26,8 @@ public:
     static void SetArenaData(const KArenaData& arena);
     // The coming ranking event's start.
     static void SetJewelCarnivalData(engine::DateTime dateStart);
+    static void SetStarChestData(const SCData& chest);
+    static void SetCharmedChestData(const CCData& chest);
 
     template <class F>
     void JsonFields(F& f) {

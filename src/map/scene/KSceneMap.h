@@ -20,7 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "map/hud/LivesText.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "shell/startup/KScene.h"
 #include "player/InGameResourceItem.h"
 
@@ -151,6 +151,9 @@ public:
     engine::DateTime endTime;
     // The sticker event's entry.
     engine::Handle<engine::GameObject> StickerEvent;
+    // The badges of completed quests: the map's, and the sidebar handle's with its count.
+    engine::Handle<engine::GameObject> CompletedQuestsIndicator, sidebarQuestFlag;
+    engine::Handle<engine::Text> sidebarQuestFlagText;
     // The header's animations; the first plays the free life's.
     std::vector<engine::Handle<engine::Animator>> hudAnimators;
 
@@ -222,6 +225,10 @@ public:
     // Switches the map canvas's input on or off.
     void SetMapInput(bool on);
 
+    // Shows the completed-quests badges while one of the three cards' quests is completed.
+    void ShowCompletedQuestFlag();
+    // How many of the player's first three quests are completed.
+    static int32_t GetCompletedQuestsNumber();
     // Takes the stored chapter whose completion is still to be shown into chapterCompleted.
     static void ShowNewChaptersFlag();
     // One more new chapter waits to be shown (stored).

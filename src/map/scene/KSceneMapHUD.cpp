@@ -1,4 +1,5 @@
 // The map's header: lives and their timer, gold, the free life and the header's buttons.
+#include <algorithm>
 #include <string>
 
 #include "analytics/KAnalyticsController.h"
@@ -12,11 +13,14 @@
 #include "garden/GardenUnlocker.h"
 #include "garden/KSceneGarden.h"
 #include "gameplay/KMetaData.h"
+#include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/LivesRefill.h"
+#include "map/quests/KQuests.h"
 #include "map/scene/KSceneMap.h"
 #include "map/scene/WelcomeBack.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "player/Quest.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -54,6 +58,7 @@ void KSceneMap::Start() {
     if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     SetButtons();
+    if (KQuestsSidebar* bar = sideBar.get()) bar->Init();
     if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
     // Whichever of the title, map and home screen comes first in a launch reports the start.
     if (!KScenePlay::firstGameEnter) {
@@ -109,6 +114,21 @@ void KSceneMap::BtnShowMoreLivesPopup() { ShowNow(PopupType::PopupMoreLives, tru
 
 bool KSceneMap::OpenLongShop() { return FreeContentHandler::IsFreeRewardAvailable(); }
 
+int32_t KSceneMap::GetCompletedQuestsNumber() {
+    if (!KPlayer::quests) return 0;
+    const std::vector<Quest>& list = *KPlayer::quests;
+    return static_cast<int32_t>(
+        std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, list.size())),
+                      [](const Quest& quest) { return quest.isCompleted(); }));
+}
+
+void KSceneMap::ShowCompletedQuestFlag() {
+    const int32_t completed = GetCompletedQuestsNumber();
+    if (GameObject* badge = CompletedQuestsIndicator.get()) badge->SetActive(completed > 0);
+    if (GameObject* badge = sidebarQuestFlag.get()) badge->SetActive(completed > 0);
+    if (engine::Text* count = sidebarQuestFlagText.get()) count->SetText(std::to_string(completed));
+}
+
 void KSceneMap::SetButtons() {
     const int32_t scored = KPlayer::GetLevelScoresCount();
 
@@ -128,6 +148,15 @@ void KSceneMap::SetButtons() {
             gardenAdCheckRunning_ = true;
             StartCoroutine(GardenAdCheck());
         }
+    }
+
+    // The quests. With the check, a send-lives quest is added once rather than on every visit.
+    if (scored >= UserJourneyConfig::Current().QuestLevelUnlockIndex()) {
+        if (KPlayer::quests)
+            KQuests::AddFacebookQuests(*KPlayer::quests, true);
+        else
+            KPlayer::quests = KQuests::GetQuestList();
+        ShowCompletedQuestFlag();
     }
 
     // The header's clicks.

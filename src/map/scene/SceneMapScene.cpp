@@ -11,9 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/MarbleArt.h"
+#include "map/quests/KQuestCard.h"
 #include "map/hud/LivesText.h"
 #include "map/hud/KStarForGardenLerp.h"
 #include "map/hud/MapPinArt.h"
+#include "map/hud/SidebarArt.h"
 #include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
@@ -240,6 +242,7 @@ void BuildScene(Scene&) {
 
     auto* map = canvas->AddComponent<KSceneMap>();
     BuildHeader(hud, *map);
+    SidebarArt::BuildWildWondersButton(hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
     map->backgroundRect = contentRt->handle<RectTransform>();
@@ -257,6 +260,13 @@ void BuildScene(Scene&) {
     map->mapButtonsTemplates = {MapPinArt::kCurrentLevelMarker, MapPinArt::kHardAddon};
     map->vaduOnPinTemplate = MapPinArt::kOwlOnPin;
     map->StarForGardenAnimation = KStarForGardenLerp::kTemplate;
+    KQuestsSidebar* sidebar = SidebarArt::Build(canvas);
+    map->sideBar = sidebar->handle<KQuestsSidebar>();
+    if (GameObject* badge = sidebar->gameObject().FindChild("Panel/SidebarHandle/QuestBadge")) {
+        map->sidebarQuestFlag = badge->handle();
+        if (GameObject* count = badge->FindChild("Count"))
+            if (auto* text = count->GetComponent<engine::Text>()) map->sidebarQuestFlagText = text->handle<engine::Text>();
+    }
     map->CreateMap();
 }
 
@@ -264,5 +274,6 @@ void BuildScene(Scene&) {
 
 void KSceneMap::Register() {
     MapPinArt::RegisterTemplates();
+    KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }

@@ -20,7 +20,7 @@
 #include "foundation/messages/GoToHomescreenMessage.h"
 #include "gameplay/KMain.h"
 #include "garden/KSceneGarden.h"
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
 #include "shell/dialogues/KDialogueManager.h"

@@ -1,6 +1,6 @@
 #include "shell/popups/SidebarIconHandler.h"
 
-#include "map/quests/KQuestsSidebar.h"
+#include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KSceneMap.h"
 
 void SidebarIconHandler::SetCallback(std::function<void()> callback) {
