@@ -353,18 +353,6 @@ void KAnalyticsController::EvQuestComplete(const std::string& quest) {
     GoogleAdsEventController::Trigger(GoogleAdsEvent::UAQuestComplete);
 }
 
-void KAnalyticsController::EvQuestFirstComplete() { Dispatch(&KIAnalytics::EvQuestFirstComplete, AnalyticsParameters{}); }
-
-void KAnalyticsController::EvQuestSecondComplete() {
-    Dispatch(&KIAnalytics::EvQuestSecondComplete, AnalyticsParameters{});
-}
-
-void KAnalyticsController::EvQuestGiftTaken(const std::string& quest) {
-    AnalyticsParameters map = DefaultParms();
-    map.Set("questnumber", quest);
-    Dispatch(&KIAnalytics::EvQuestGiftTaken, map);
-}
-
 void KAnalyticsController::EvEnterLevel1() {
     Dispatch(&KIAnalytics::EvEnterLevel1, AnalyticsParameters{{"timeFromStart", GetSecondsFromGameStart()}});
 }

@@ -77,10 +77,6 @@ public:
     void EvNotEnoughPoints(int32_t lvlNum);
     // A classic quest of that kind was completed.
     void EvQuestComplete(const std::string& quest);
-    // The player's first and second collected quests, and the title of each collected one.
-    void EvQuestFirstComplete();
-    void EvQuestSecondComplete();
-    void EvQuestGiftTaken(const std::string& quest);
     // The first scene after the start-up of a new device.
     void EvFirstSceneEnter();
     // The first story dialogue of the map has ended.
