@@ -1,7 +1,9 @@
 #pragma once
 
 #include <mutex>
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -29,6 +31,17 @@ class MonoSingleton : public engine::Component {
 public:
     static T* Instance();
 
+    MonoSingleton() {
+        State& s = state();
+        std::lock_guard lock(s.Lock);
+        s.copies.push_back(this);
+    }
+    ~MonoSingleton() override {
+        State& s = state();
+        std::lock_guard lock(s.Lock);
+        std::erase(s.copies, this);
+    }
+
     void Awake() final;
 
 protected:
@@ -44,6 +57,8 @@ private:
         std::recursive_mutex Lock;
         engine::Handle<T> instance;
         ApplicationQuitFlag applicationIsQuitting;
+        // Every copy in existence, so that finding one never casts every component of the world.
+        std::vector<MonoSingleton*> copies;
     };
     // Never destroyed: a copy may ask for the instance while statics are being torn down.
     static State& state() {
@@ -52,6 +67,9 @@ private:
     }
 
     static T* GetOrCreateInstance();
+    // The copies the world would find by type: in that world, not going, on an active object, in
+    // creation order.
+    static std::vector<T*> CopiesIn(const engine::World& world);
     void ApplyPersistenceIfNeeded();
     static void WatchQuit();
     static bool PendingDestroy(const engine::GameObject& object);
@@ -82,7 +100,7 @@ T* MonoSingleton<T>::GetOrCreateInstance() {
     if (!engine::World::HasCurrent()) return nullptr;  // nothing is running: no copy to find or make
     engine::World& world = engine::World::Current();
     T* first = nullptr;
-    for (T* copy : world.FindObjectsOfType<T>()) {
+    for (T* copy : CopiesIn(world)) {
         if (PendingDestroy(copy->gameObject())) continue;
         if (!first) {
             first = copy;
@@ -124,10 +142,26 @@ void MonoSingleton<T>::ApplyPersistenceIfNeeded() {
 template <class T>
 void MonoSingleton<T>::WatchQuit() {
     state().applicationIsQuitting.Watch([](engine::App& app) {
-        for (T* copy : app.world().FindObjectsOfType<T>())
+        for (T* copy : CopiesIn(app.world()))
             if (copy->isActiveAndEnabled()) return true;
         return false;
     });
+}
+
+template <class T>
+std::vector<T*> MonoSingleton<T>::CopiesIn(const engine::World& world) {
+    State& s = state();
+    std::lock_guard lock(s.Lock);
+    std::vector<T*> out;
+    for (MonoSingleton* copy : s.copies) {
+        // Not yet attached (no id until then), or destroyed (its object may be gone).
+        if (copy->id() == 0 || copy->IsDestroyed() || copy->IsDestroyRequested()) continue;
+        if (&copy->world() != &world || !copy->gameObject().activeInHierarchy()) continue;
+        out.push_back(static_cast<T*>(copy));
+    }
+    if (out.size() > 1)
+        std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->engine::Component::id() < b->engine::Component::id(); });
+    return out;
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include "gameplay/KBall.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
+#include "gameplay/SubtreeHolds.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KDragonfly.h"
 #include "gameplay/specials/KMine.h"
@@ -90,6 +91,7 @@ KBall* KBallPool::TakeFromBallPool() {
 // as it is. A handler that already ended its chakra repeats the end, which the meter allows.
 void KBallPool::StripChakra(KBall& ball) {
     engine::GameObject& object = ball.gameObject();
+    if (!SubtreeHolds<KChakraBallHandlerl, ChakraBounceBallHandler>(object)) return;
     if (auto* fire = object.GetComponentInChildren<KChakraBallHandlerl>(true); fire && !fire->IsDestroyRequested()) {
         fire->DoChakraExplosion(true);
         engine::GameObject::Destroy(&fire->gameObject());

@@ -421,8 +421,8 @@ engine::Vector3 WorldToHud(engine::GameObject& hud, engine::Vector3 world) {
 }  // namespace
 
 void KHUD::KeepLabelInView(engine::GameObject& label) {
-    auto* root = gameObject().GetComponent<engine::RectTransform>();
-    auto* box = label.GetComponent<engine::RectTransform>();
+    auto* root = engine::RectTransformOf(gameObject());
+    auto* box = engine::RectTransformOf(label);
     if (!root || !box) return;
     const HUDLayout layout = HUDLayout::For(engine::Screen::width(), engine::Screen::height());
     const engine::Rect whole = root->rect();
@@ -447,7 +447,7 @@ void KHUD::KeepLabelInView(engine::GameObject& label) {
         for (const auto& pooled : _scoreLabels) {
             engine::GameObject* other = pooled.get();
             if (!other || other == &label || !other->activeSelf()) continue;
-            auto* otherBox = other->GetComponent<engine::RectTransform>();
+            auto* otherBox = engine::RectTransformOf(*other);
             if (!otherBox) continue;
             const engine::Vector3 o = other->transform().localPosition();
             const engine::Vector3 os = other->transform().localScale();

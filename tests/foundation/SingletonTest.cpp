@@ -293,6 +293,37 @@ TEST_F(MonoSingletonDuplicate, LosingNeverEnablesStartsOrUpdates) {
     EXPECT_EQ(CountObjects("Duplicate"), 0);
 }
 
+// The quit flag goes up only for a copy live at the quit, found whether or not it was asked for.
+class MonoSingletonQuit : public testsupport::EngineTest {};
+
+TEST_F(MonoSingletonQuit, CountsOnlyACopyLiveWhenTheAppQuits) {
+    struct Case {
+        const char* name;
+        std::function<void(PlacedManager&)> before;
+        bool quitting;
+    };
+    const Case cases[] = {
+        {"live, never asked for", [](PlacedManager&) {}, true},
+        {"disabled", [](PlacedManager& copy) { copy.SetEnabled(false); }, false},
+        {"its object switched off", [](PlacedManager& copy) { copy.gameObject().SetActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        app.reset();
+        app = std::make_unique<engine::App>();
+        auto* copy = Place<PlacedManager>("Manager");
+        c.before(*copy);
+        PlacedManager* seen = copy;
+        engine::App::Current().AddQuitHandler([&] {
+            // Switched back on, the copy is found again unless the type is quitting.
+            copy->gameObject().SetActive(true);
+            copy->SetEnabled(true);
+            seen = PlacedManager::Instance();
+        });
+        app->Shutdown();
+        EXPECT_EQ(seen, c.quitting ? nullptr : copy) << c.name;
+    }
+}
+
 TEST(MonoSingletonWithoutAWorld, IsNone) {
     EXPECT_EQ(SceneSingleton::Instance(), nullptr);
     EXPECT_EQ(SelfMadeManager::Instance(), nullptr);

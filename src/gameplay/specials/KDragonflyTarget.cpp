@@ -31,11 +31,13 @@ void KDragonflyTarget::LateUpdate() {
     const engine::Image* icon = hud ? hud->gameObjectiveImage.get() : nullptr;
     const engine::Camera* camera = engine::Camera::main();
     if (!icon || !camera) return;
-    const auto* rect = icon->gameObject().GetComponent<engine::RectTransform>();
+    const auto* rect = engine::RectTransformOf(icon->gameObject());
     if (!rect) return;
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    // Every frame: only the two corners the centre needs.
+    const engine::Rect box = rect->rect();
+    const engine::Vector3 bottomLeft = rect->transform().TransformPoint({box.xMin(), box.yMin(), 0});
+    const engine::Vector3 topRight = rect->transform().TransformPoint({box.xMax(), box.yMax(), 0});
+    const engine::Vector3 centre = (bottomLeft + topRight) * 0.5f;
     const engine::Vector3 world = camera->ScreenToWorldPoint({centre.x, centre.y, 0});
     transform().SetPosition({world.x, world.y, 0});
 }

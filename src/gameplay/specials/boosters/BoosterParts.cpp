@@ -14,6 +14,7 @@
 #include "gameplay/KLevelTrace.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KTextureResources.h"
+#include "gameplay/SubtreeHolds.h"
 #include "gameplay/specials/KColorBomb.h"
 #include "gameplay/specials/KMegaKumbaFireBall.h"
 #include "gameplay/specials/boosters/KBooster3Bomb.h"
@@ -119,6 +120,7 @@ bool InView(const engine::GameObject& object) {
 
 void OnMarbleReturned(KBall& ball) {
     engine::GameObject& object = ball.gameObject();
+    if (!SubtreeHolds<KMegaKumbaFireBall, KColorBomb, KBooster3Bomb, KBooster4Color>(object)) return;
     if (auto* fire = object.GetComponentInChildren<KMegaKumbaFireBall>(true)) fire->DestroyME(false);
     if (auto* bomb = object.GetComponentInChildren<KColorBomb>(true))
         if (!bomb->detached) engine::GameObject::Destroy(&bomb->gameObject());

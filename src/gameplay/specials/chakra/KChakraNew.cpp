@@ -151,16 +151,18 @@ void KChakraNew::FollowAnchor() {
     engine::GameObject* point = worldPoint_.get();
     const engine::GameObject* anchor = chakraPosition.get() ? chakraPosition.get() : &gameObject();
     if (!point) return;
-    const auto* rect = anchor->GetComponent<engine::RectTransform>();
+    const auto* rect = engine::RectTransformOf(*anchor);
     const engine::Camera* camera = engine::Camera::main();
     if (!rect) {
         point->transform().SetPosition(anchor->transform().position());
         return;
     }
     if (!camera) return;
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    // Every frame: only the two corners the centre needs.
+    const engine::Rect box = rect->rect();
+    const engine::Vector3 bottomLeft = rect->transform().TransformPoint({box.xMin(), box.yMin(), 0});
+    const engine::Vector3 topRight = rect->transform().TransformPoint({box.xMax(), box.yMax(), 0});
+    const engine::Vector3 centre = (bottomLeft + topRight) * 0.5f;
     const engine::Vector3 world = camera->ScreenToWorldPoint({centre.x, centre.y, 0});
     point->transform().SetPosition({world.x, world.y, 0});
 }
