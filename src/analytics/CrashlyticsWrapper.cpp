@@ -13,34 +13,35 @@ std::string Describe(const std::exception& exception) {
     return "non-fatal exception " + TypeNames::Full(typeid(exception)) + ": " + exception.what();
 }
 
-void Write(engine::LogLevel level, const std::string& text) {
+void Report(bool exception, const std::string& text) {
     try {
-        std::string_view prefix = KDebug::isKumbaDebugActive ? CrashlyticsWrapper::kConsolePrefix
-                                                             : CrashlyticsWrapper::kReporterPrefix;
-        engine::Log::Write(level, std::string(prefix) + text);
+        if (KDebug::isKumbaDebugActive) {
+            engine::Log::Write(exception ? engine::LogLevel::Error : engine::LogLevel::Warning,
+                               std::string(CrashlyticsWrapper::kConsolePrefix) + text);
+            return;
+        }
+        auto& reporter = platform::CrashReporter();
+        if (exception)
+            reporter.RecordException(text);
+        else
+            reporter.Log(text);
     } catch (...) {
     }
-}
-
-std::string& StoredUserId() {
-    static std::string id;
-    return id;
 }
 
 }  // namespace
 
 void CrashlyticsWrapper::Initialize() {
-    StoredUserId() = UserUniqueId::Get();
-    engine::Log::Info(std::string(kReporterPrefix) + "reports name the user " + StoredUserId());
-}
-
-const std::string& CrashlyticsWrapper::UserId() {
-    return StoredUserId();
+    platform::CrashReporter().SetUserId(UserUniqueId::Get());
+    UserUniqueId::Fetch([](const UniqueIdResponse& response) {
+        if (response.IsSuccess() && !response.uniqueId().empty())
+            platform::CrashReporter().SetUserId(response.uniqueId());
+    });
 }
 
 void CrashlyticsWrapper::LogException(const std::exception& exception) {
     try {
-        Write(engine::LogLevel::Error, Describe(exception));
+        Report(true, Describe(exception));
     } catch (...) {
     }
 }
@@ -52,13 +53,13 @@ void CrashlyticsWrapper::LogException(std::exception_ptr exception) {
     } catch (const std::exception& ex) {
         LogException(ex);
     } catch (...) {
-        Write(engine::LogLevel::Error, "non-fatal exception of an unknown type");
+        Report(true, "non-fatal exception of an unknown type");
     }
 }
 
 void CrashlyticsWrapper::Log(std::string_view message) {
     try {
-        Write(engine::LogLevel::Warning, std::string(message));
+        Report(false, std::string(message));
     } catch (...) {
     }
 }

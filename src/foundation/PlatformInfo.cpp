@@ -65,6 +65,15 @@ std::optional<PlatformInfo::Platform> PlatformInfo::ParsePlatform(std::string_vi
     return std::nullopt;
 }
 
+bool PlatformInfo::IsDevelopmentBuild() {
+    if (developmentOverride()) return *developmentOverride();
+#ifdef MARBLE_DEVELOPMENT_BUILD
+    return MARBLE_DEVELOPMENT_BUILD != 0;
+#else
+    return false;
+#endif
+}
+
 const char* PlatformInfo::GetPlayingPlatform() {
     switch (GetPlatform()) {
         case Platform::Android: return "Android";

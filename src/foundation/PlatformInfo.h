@@ -38,6 +38,10 @@ public:
     // A released player, never the engine's editor, unless tests ask for the editor's branches.
     static bool IsEditor() { return editor(); }
     static void SetEditorForTests(bool inEditor) { editor() = inEditor; }
+    // A development build: every configuration but the release one (the debug and sanitizer
+    // presets). Tests can answer either way.
+    static bool IsDevelopmentBuild();
+    static void SetDevelopmentBuildForTests(std::optional<bool> development) { developmentOverride() = development; }
     // The web build (the social-network web player), which keeps its key-value store in a
     // dictionary on the backend; the two are the same test. A desktop or headless build is not,
     // unless it answers as the web platform.
@@ -90,6 +94,10 @@ private:
     static Platform& platform();
     static bool& editor() {
         static bool value = false;
+        return value;
+    }
+    static std::optional<bool>& developmentOverride() {
+        static std::optional<bool> value;
         return value;
     }
 };

@@ -308,20 +308,23 @@ TEST_F(KDBWebServiceTribesTest, AWaitingLivesReplyReplacesTheListOrLeavesIt) {
 // Each kind of answer per kind of call: records get nothing, yes/no calls false only when the
 // request failed, and the waiting lives stay as they were.
 TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
-    backend.SetHoldTime(7s);
+    // Each request keeps its own limit in `limits` but gives up after one second, so a held answer
+    // times out without the test waiting the limit in real time.
+    std::vector<float> limits;
+    ShortenTimeLimits(&limits);
+    backend.SetHoldTime(3s);
     const Lives before = std::vector<std::string>{"kept"};
     const struct {
         const char* name;
         Fault fault;
         bool flag;  // what a yes/no call reports
-        bool slow;
         int warnings;  // the record and lives calls say why they read nothing
     } cases[] = {
-        {"garbled", Fault::Garbled, true, false, 4},
-        {"empty body", Fault::EmptyBody, true, false, 3},  // an empty lives reply is no news
-        {"marked failed in the body", Fault::RequestFalse, true, false, 4},
-        {"server error", Fault::HttpError, false, false, 5},
-        {"time-out", Fault::Timeout, false, true, 5},
+        {"garbled", Fault::Garbled, true, 4},
+        {"empty body", Fault::EmptyBody, true, 3},  // an empty lives reply is no news
+        {"marked failed in the body", Fault::RequestFalse, true, 4},
+        {"server error", Fault::HttpError, false, 5},
+        {"time-out", Fault::Timeout, false, 5},
     };
     // The warnings are written only in debug mode.
     testsupport::DebugSwitch debug(true);
@@ -331,8 +334,8 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         backend.InjectFault("*", c.fault, -1);
         KPlayer::TribesLives = before;
         log.Clear();
-        const auto start = std::chrono::steady_clock::now();
-        // All at once, so a time-out is waited for once.
+        limits.clear();
+        const int endedBefore = requestsEnded;
         int ended = 0;
         std::optional<Team> team{Team{}};
         std::optional<std::vector<Member>> members{std::vector<Member>{}};
@@ -343,11 +346,8 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         client().LifeSent([&](const auto& r) { reward = r, ++ended; }, "m");
         client().TeamsAskToJoin([&](bool r) { flag = r, ++ended; }, "t");
         client().GetTribeLives();
-        ASSERT_TRUE(RunUntilReal([&] { return ended == 4; }));
-        // The lives reply has no callback: its end shows in the log, or not at all. Timed out, it
-        // may have waited for a free network worker first.
-        const auto warnings = [&] { return log.CountContaining("www ", engine::LogLevel::Warning); };
-        RunUntilReal([&] { return warnings() >= c.warnings; }, c.slow ? 8s : 2s);
+        // The lives reply has no callback: every transfer's end is counted instead.
+        ASSERT_TRUE(RunUntilReal([&] { return ended == 4 && requestsEnded - endedBefore == 5; }, 20s));
         Frames(3);
         EXPECT_FALSE(team);
         EXPECT_FALSE(members);
@@ -355,8 +355,8 @@ TEST_F(KDBWebServiceTribesTest, BadAnswersGiveEachCallItsFailureValue) {
         EXPECT_EQ(flag, c.flag);
         EXPECT_EQ(KPlayer::TribesLives, before);
         EXPECT_EQ(backend.RequestCount(), 5u) << "nothing is sent again";
-        EXPECT_EQ(warnings(), c.warnings);
-        EXPECT_EQ(std::chrono::steady_clock::now() - start > 4s, c.slow);
+        EXPECT_EQ(log.CountContaining("www ", engine::LogLevel::Warning), c.warnings);
+        EXPECT_EQ(limits, std::vector<float>(5, KDBWebService::kRequestTimeLimit));
         backend.ClearRequests();
     }
     backend.ClearFaults();

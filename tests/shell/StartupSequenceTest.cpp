@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "analytics/FPSdata.h"
+#include "analytics/KSingletoneFocusChange.h"
 #include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -183,8 +185,12 @@ TEST_F(StartupSequenceTest, AReturningPlayerGoesThroughEveryStepInOrderToTheTitl
     EXPECT_FALSE(KPlayerPrefs::GetFirstDeviceId().empty());
     EXPECT_EQ(CallsOf("EvFirstSceneEnter").size(), 1u);
     EXPECT_TRUE(KPlayerPrefs::GetIntroPlayed());
-    // The run's one level downloader comes with the first scene and outlives it.
+    // The run's one level downloader, focus counter and frame-rate report come with the first
+    // scene and outlive it; the report has started once the configuration was fetched.
     EXPECT_NE(LevelDownloader::Instance(), nullptr);
+    EXPECT_NE(KSingletoneFocusChange::Instance(), nullptr);
+    ASSERT_NE(FPSdata::instance.get(), nullptr);
+    EXPECT_EQ(FPSdata::instance->activeScene, "ScenePlay");
 }
 
 TEST_F(StartupSequenceTest, TheSignInHoldsTheRecordLoadForAtMost51Polls) {

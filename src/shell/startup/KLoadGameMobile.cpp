@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analytics/CrashlyticsWrapper.h"
+#include "analytics/FPSdata.h"
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/AccountDeletionManager.h"
@@ -156,6 +157,7 @@ Routine KLoadGameMobile::SecondPartOfLoading() {
     NotificationController::Instance().CreateAllNotifications();
     KLevelBalanceSystem::LoadLevelFail();
     co_await WaitWhile([this] { return WaitsFor(configFetch_); });
+    FPSdata::StartReport();
     StartupTrace::Step("step 4");
     co_await ReSyncRankingEvent(true);
     // The hunt's board follows the event the re-sync settled on.

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "analytics/FPSdata.h"
 #include "analytics/KAnalyticsController.h"
 #include "backend/AccountDeletionManager.h"
 #include "backend/api/KDBWebService.h"
@@ -86,6 +87,7 @@ Routine KLoadGameWeb::StartLoadingRoutine() {
     }
     KReCore::Load();
     co_await WaitWhile([this] { return configFetch_.IsRunning(); });
+    FPSdata::StartReport();
     KPlayer::MakeFakeFriends();
     social.GetUserCurrency();
     co_await KLoadGameMobile::ReSyncRankingEvent(false);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "analytics/FPSdata.h"
+#include "analytics/KSingletoneFocusChange.h"
 #include "analytics/SnowPlowLogger.h"
 #include "backend/levels/LevelDownloader.h"
 #include "engine/Engine.h"
@@ -78,6 +80,9 @@ void BuildScene(Scene&) {
     GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
     if (!LiveOpsService::Instance()) GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
     if (!LevelDownloader::Instance()) GameObject::Create("LevelDownloader")->AddComponent<LevelDownloader>();
+    if (!KSingletoneFocusChange::Instance())
+        GameObject::Create("KSingletoneFocusChange")->AddComponent<KSingletoneFocusChange>();
+    FPSdata::Place();
 }
 
 // The object a text belongs to, for showing it: the button around the id text.
