@@ -23,6 +23,7 @@
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "levelflow/tutorials/TutorialWidgetParts.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 namespace {
 
@@ -299,6 +300,10 @@ void PopupTutorial::ButtonAction(engine::Button* catcher) {
     if (!shooter) return;
     if (rect && engine::Camera::main()) shooter->SetRotationOfShooter({at.x, at.y, 0});
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+    // The level scene notes open popups once a frame; this one has gone, so the shot need not
+    // wait a frame (by then the tap's release has fired the shooter the ordinary way).
+    if (auto* popups = KSingletonePopupController::Instance(); popups && !popups->IsAnyPopupOpened())
+        KMain::isGamePaused.Set(KMain::PauseReason::PopupsOpen, false);
     if (!shooter->ShotCurentBall()) return;
     // The chains stand until the shot marble touches one.
     KMain::GF(KMain::GameFlow::STANDING);
