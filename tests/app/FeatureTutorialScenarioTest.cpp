@@ -19,6 +19,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/BallSwapMessage.h"
 #include "foundation/messages/FireballComboMessage.h"
+#include "foundation/messages/VizozudMovedMessage.h"
 #include "gameplay/KBall.h"
 #include "gameplay/KHUD.h"
 #include "gameplay/KLevelPath.h"
@@ -268,3 +269,43 @@ TEST_F(FeatureTutorialScenarioTest, LevelThirtyFourMovesOnAtItsFirstFireballOnly
 }
 
 }  // namespace
+
+TEST_F(FeatureTutorialScenarioTest, TheBossTutorialKeepsTheShooterLockedUntilTheBossStandsAgain) {
+    Open(10);
+    int moves = 0;
+    auto moved = CustomEventSystem::Notifier::Instance().Subscribe<VizozudMovedMessage>(
+        [&](const VizozudMovedMessage&) { ++moves; });
+    PopupTutorial* gap = NextStep();
+    ASSERT_NE(gap, nullptr);
+    EXPECT_TRUE(gap->tutorialVizozudStandUI->vizozudMask->activeSelf()) << "the boss is masked";
+    // Shoots through the marked marbles until one bursts and the boss step shows.
+    PopupTutorial* boss = nullptr;
+    for (int shot = 0; shot < 5 && !boss; ++shot) {
+        if (PopupTutorial* marked = Tutorial())
+            TapACatcher(*marked);
+        else
+            driver->PressKey("Space");
+        boss = NextStep(gap, 240);
+    }
+    ASSERT_NE(boss, nullptr) << "a burst opens the boss step";
+    engine::Button& atBoss = *boss->tutorialVizozudStandUI->vizozudButton;
+    ASSERT_TRUE(atBoss.gameObject().activeSelf());
+    const int movesBefore = moves;
+    Tap(atBoss.gameObject());
+    Steps(2);
+    ASSERT_EQ(Tutorial(), nullptr) << "the shot at the boss closes the step";
+    bool lockedUntilMoved = true;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (moves == movesBefore && !KShooter::Instance()->tutorialAcitve) lockedUntilMoved = false;
+            return moves > movesBefore;
+        },
+        1800))
+        << "the boss moves to a new stand";
+    EXPECT_TRUE(lockedUntilMoved) << "the shooter stays locked until the boss stands again";
+    EXPECT_FALSE(KShooter::Instance()->tutorialAcitve);
+    PopupTutorial* last = NextStep(nullptr, 120);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->tutorialInfoBubbleUI->tutorialText->text(), KLocalization::Get("tutorial_boss_3"));
+    EXPECT_EQ(KMain::GF(), KMain::GameFlow::FORWARD) << "the chains move on";
+}
