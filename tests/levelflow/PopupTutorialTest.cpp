@@ -118,7 +118,8 @@ TEST_F(PopupTutorialTest, MarbleRangesGiveMasksCatchersAndTheHandsMarble) {
         {"an empty range still aims the hand", BallsWithButtonsTutorialData{3, 3}, {}, {}, {}, 2, false},
         {"no range", BallsWithButtonsTutorialData{}, {}, {}, {}, std::nullopt, false},
         {"masks only, two marbles", {}, BallsWithoutButtonsTutorialData{7, 8}, {7}, {}, std::nullopt, false},
-        {"past the chain's front", BallsWithButtonsTutorialData{6, 10}, {}, {6, 7}, {6, 7}, 7, true},
+        // Clipped to the chain's eight marbles: the hand points at the middle of 6 and 7.
+        {"past the chain's front", BallsWithButtonsTutorialData{6, 10}, {}, {6, 7}, {6, 7}, 6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
