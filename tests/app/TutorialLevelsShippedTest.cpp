@@ -16,6 +16,7 @@
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/specials/KVizozud.h"
 #include "levelflow/tutorials/TutorialLevels.h"
 #include "levelflow/tutorials/TutorialPooledUI.h"
 
@@ -28,9 +29,15 @@ struct Layout {
 };
 
 // The kinds a range shows "as they are", by marble code.
-bool IsMine(const KBall* b) { return b->Type() == KBallType::mine_ball; }
-bool IsSkull(const KBall* b) { return b->Type() == KBallType::skull_ball; }
-bool IsPearl(const KBall* b) { return b->Type() == KBallType::pearl_ball; }
+bool IsMine(const KBall* b) {
+    return b->Type() == KBallType::mine_ball;
+}
+bool IsSkull(const KBall* b) {
+    return b->Type() == KBallType::skull_ball;
+}
+bool IsPearl(const KBall* b) {
+    return b->Type() == KBallType::pearl_ball;
+}
 bool IsPowerUp(const KBall* b) {
     const int32_t code = ToCode(b->Type());
     return code >= 101 && code <= 186;
@@ -86,15 +93,27 @@ TEST(TutorialLevelsShipped, EveryShippedTutorialLevelHoldsWhatItsTutorialShows) 
                  << "a power marble among the marked ones";
          }},
         {levels.DragonflyTutorial(), "TutorialDragonfly", 3,
-         [](const Layout&) { EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::DRAGONFLY); }},
+         [](const Layout&) {
+             EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::DRAGONFLY);
+         }},
         {levels.ChakraTutorial(), "TutorialChakra", 0},
         {levels.FireflyTutorial(), "TutorialFirefly", 3},
         {levels.MineTutorial(), "TutorialMine", 8,
          [](const Layout& l) { EXPECT_TRUE(IsMine(l.counted[7])) << "marble 7 is the mine it shows"; }},
         {levels.GapTutorial(), "TutorialGap", 5,
-         [](const Layout&) { EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::VIZOZUD); }},
+         [](const Layout&) {
+             EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::VIZOZUD);
+             // The boss tutorial's guided shot must leave one stand, which the boss then moves
+             // to: only then is the shooter freed.
+             const auto& stands = KVizozud::GetVizozudData().instances;
+             ASSERT_EQ(stands.size(), 2u) << "two stands";
+             EXPECT_EQ(stands[static_cast<size_t>(KVizozud::currentVizozudInstanceIndex)].health, 1)
+                 << "the first falls to the guided shot";
+         }},
         {levels.TimedTutorial(), "TutorialTimed", 0,
-         [](const Layout&) { EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::TIMED); }},
+         [](const Layout&) {
+             EXPECT_EQ(KMetaData::GetLevelType(KMetaData::CurrentLevel()), LevelType::TIMED);
+         }},
         {levels.FrozenTutorial(), "TutorialFrozen", 4},
         {levels.RainbowTutorial(), "TutorialRainbow", 48},
         {levels.SkullTutorial(), "TutorialSkull", 8,
