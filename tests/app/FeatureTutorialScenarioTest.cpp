@@ -309,3 +309,24 @@ TEST_F(FeatureTutorialScenarioTest, TheBossTutorialKeepsTheShooterLockedUntilThe
     EXPECT_EQ(last->tutorialInfoBubbleUI->tutorialText->text(), KLocalization::Get("tutorial_boss_3"));
     EXPECT_EQ(KMain::GF(), KMain::GameFlow::FORWARD) << "the chains move on";
 }
+
+TEST_F(FeatureTutorialScenarioTest, LevelFiveShowsTheGoalUntilReadThenTheMarbles) {
+    Open(5);
+    PopupTutorial* goal = NextStep();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_TRUE(goal->tutorialScoreUI->scoreMask->activeSelf()) << "the dragonfly goal is masked";
+    EXPECT_EQ(goal->tutorialInfoBubbleUI->tutorialText->text(),
+              KLocalization::Get("tutorial_dragonfly_new_2"));
+    EXPECT_EQ(Active(goal->pooledUI->buttonPool()), 0u) << "no marbles yet";
+    // A tap within the first 0.7 s does nothing; the first one after it reads the message.
+    engine::GameObject& anywhere = goal->closeButton->gameObject();
+    Tap(anywhere);
+    EXPECT_EQ(Tutorial(), goal);
+    Steps(45);
+    Tap(anywhere);
+    PopupTutorial* marbles = NextStep(goal, 120);
+    ASSERT_NE(marbles, nullptr) << "reading the goal moves the tutorial on";
+    EXPECT_EQ(marbles->tutorialInfoBubbleUI->tutorialText->text(),
+              KLocalization::Get("tutorial_dragonfly_new_1"));
+    EXPECT_EQ(Active(marbles->pooledUI->buttonPool()), 3u);
+}
