@@ -38,6 +38,7 @@
 #include "foundation/RemoteSettingsConfig.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/KSceneGame.h"
+#include "levelflow/tutorials/FeatureTutorials.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "map/scene/KSceneMap.h"
 #include "platform/ConnectivityProbe.h"
@@ -252,9 +253,11 @@ int main(int argc, char** argv) {
         StartReturningPlayerVideo();
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
+        FeatureTutorials::Register();
         TutorialManager::Create();
         StartLevelScene(options.level);
     } else {
+        FeatureTutorials::Register();
         TutorialManager::Create();
         EnsurePopupManager();
         KNotchFix::Create();

@@ -91,8 +91,8 @@ TEST_F(CommandLineTest, PlainMarbleStartsOnTheLoadingScreenAndReachesTheTitleOnc
 }
 
 TEST_F(CommandLineTest, ALevelStartedFromTheCommandLineHasTheTutorialManager) {
-    // Level 1's tutorial is due once the marbles are in; no level tutorial is in the build yet.
-    const std::string due = "TutorialManager: TutorialAim is not in this build";
+    // Level 1's tutorial starts once the marbles are in.
+    const std::string due = "TutorialManager: TutorialAim starts on level 1";
     const Outcome level = Marble("--headless --frames 600 --data " + data.str() + " --level 1");
     EXPECT_EQ(level.status, 0) << level.output;
     EXPECT_NE(level.output.find(due), std::string::npos) << level.output;

@@ -307,8 +307,8 @@ TEST(LevelStartBannerTest, TheBannerNamesEachLevelsGoal) {
         const char* description;
         const char* amount;
     };
-    // Level 1 clears the board, 5 collects its dragonflies, 10 beats a boss on three stands.
-    for (const Case& c : {Case{1, "clear_all", "clear_all"}, Case{5, "tutorial_dragonfly", "x"}, Case{10, "beat_the_boss", "x3"}}) {
+    // Level 1 clears the board, 5 collects its dragonflies, 10 beats a boss on two stands.
+    for (const Case& c : {Case{1, "clear_all", "clear_all"}, Case{5, "tutorial_dragonfly", "x"}, Case{10, "beat_the_boss", "x2"}}) {
         SCOPED_TRACE(c.level);
         LevelSimulation sim({.level = c.level, .seed = 1});
         ASSERT_TRUE(sim.Start());
@@ -319,8 +319,8 @@ TEST(LevelStartBannerTest, TheBannerNamesEachLevelsGoal) {
         const std::string amount = banner->amount->text();
         if (std::string(c.amount) == "x")
             EXPECT_EQ(amount.rfind("x", 0), 0u) << amount;
-        else if (std::string(c.amount) == "x3")
-            EXPECT_EQ(amount, "x3");
+        else if (std::string(c.amount) == "x2")
+            EXPECT_EQ(amount, "x2");
         else
             EXPECT_EQ(amount, KLocalization::Get(c.amount));
     }

@@ -21,7 +21,10 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/specials/KVizozud.h"
 #include "gameplay/specials/chakra/KChakraNew.h"
+#include "foundation/messages/BallsEnterTutorialMessage.h"
+#include "levelflow/tutorials/FeatureTutorials.h"
 #include "levelflow/tutorials/PopupTutorial.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/PathFixtures.h"
@@ -115,7 +118,8 @@ TEST_F(PopupTutorialTest, MarbleRangesGiveMasksCatchersAndTheHandsMarble) {
         {"an empty range still aims the hand", BallsWithButtonsTutorialData{3, 3}, {}, {}, {}, 2, false},
         {"no range", BallsWithButtonsTutorialData{}, {}, {}, {}, std::nullopt, false},
         {"masks only, two marbles", {}, BallsWithoutButtonsTutorialData{7, 8}, {7}, {}, std::nullopt, false},
-        {"past the chain's front", BallsWithButtonsTutorialData{6, 10}, {}, {6, 7}, {6, 7}, 7, true},
+        // Clipped to the chain's eight marbles: the hand points at the middle of 6 and 7.
+        {"past the chain's front", BallsWithButtonsTutorialData{6, 10}, {}, {6, 7}, {6, 7}, 6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -483,3 +487,35 @@ TEST_F(PopupTutorialTest, AStepShowsNoWidgetItsSignalsDoNotAskFor) {
 }
 
 }  // namespace
+
+// The shooter-switch tutorial's level lies above the shipped levels; on this fixture level: the
+// level start raises the flag, the platforms refuse a click until the tutorial's popup stands,
+// and only then does a tap on the second platform (the popup's button) move the shooter.
+TEST_F(PopupTutorialTest, OnTheShooterSwitchLevelOnlyThePopupsPlatformButtonMovesTheShooter) {
+    FeatureTutorials::Register();
+    TutorialManager* manager = TutorialManager::Create();
+    ASSERT_NE(manager, nullptr);
+    shooter->SetShooterPositions({{0, -2}, {2.5f, -3}}, true);
+    engine::GameObject* platform = shooter->SecondShooterPlatform();
+    ASSERT_NE(platform, nullptr);
+    const engine::Vector2 at = Screen(platform->transform().position());
+    manager->TutorialIsOn = true;  // as the level start popup raises it for this level
+    KMetaData::CurrentLevel(TutorialManager::kTutorialIsOnLevel);
+
+    ui.TapAt(at);
+    Frames(2);
+    EXPECT_FALSE(shooter->isShooterChangingPosition) << "the platform refuses a click before the popup";
+
+    CustomEventSystem::Notifier::Instance().Notify(BallsEnterTutorialMessage{});
+    Frames(3);
+    PopupTutorial* tutorial = Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(manager->TutorialIsOn) << "cleared once the popup stands";
+    ASSERT_EQ(ui.TopAt(at), &tutorial->secondShooterPlatform->secondShooterPlatformButton->gameObject());
+    ui.TapAt(at);
+    Frames(1);
+    EXPECT_EQ(Tutorial(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !shooter->isShooterChangingPosition; }, 120));
+    EXPECT_NEAR(shooter->transform().position().x, 2.5f, 1e-3) << "the popup's button moved the shooter";
+    KMetaData::CurrentLevel(1);
+}

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -16,13 +18,16 @@
 #include "foundation/messages/ChakraChargeActivatedInTutorialMessage.h"
 #include "foundation/messages/MineFieldActivatedInTutorialMessage.h"
 #include "foundation/messages/PLBActivatedMessage.h"
+#include "foundation/messages/PLBTutorialPopupClosedMessage.h"
 #include "foundation/messages/PlayButtonPressedMessage.h"
 #include "foundation/messages/RainbowClickedMessage.h"
 #include "foundation/messages/RainbowRushActivatedInTutorialMessage.h"
 #include "gameplay/Booster.h"
 #include "gameplay/specials/boosters/PreLevelBoosterAddon.h"
 #include "gameplay/specials/boosters/PreLevelBoosterButton.h"
+#include "levelflow/tutorials/FeatureTutorials.h"
 #include "levelflow/tutorials/PopupTutorial.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -306,3 +311,54 @@ TEST_F(TutorialLevelStartWidgetsTest, EachStepPostsItsMessageOnceAndCloses) {
 }
 
 }  // namespace
+
+// The mine field's introduction over the live toggles: first only the toggle, then only the play
+// button; a toggle that refuses (no mine field owned) posts nothing, and the introduction waits.
+TEST_F(TutorialLevelStartWidgetsTest, TheMineFieldIntroductionShowsItsToggleThenThePlayButton) {
+    FeatureTutorials::Register();
+    TutorialManager* manager = TutorialManager::Create();
+    ASSERT_NE(manager, nullptr);
+    auto shown = [](PopupTutorial& p) {
+        const std::pair<const char*, TutorialPreLevelButtonUI*> widgets[] = {
+            {"mine field", p.tutorialMineUI.get()},
+            {"rainbow rush", p.tutorialRainbowRushUI.get()},
+            {"chakra charge", p.tutorialChakraChargeUI.get()},
+            {"play button", p.playButtonUI.get()}};
+        std::vector<std::string> out;
+        for (const auto& [name, widget] : widgets)
+            if (widget && widget->boosterMask->activeSelf()) out.push_back(name);
+        return out;
+    };
+    auto introduce = [] {
+        CustomEventSystem::Notifier::Instance().Notify(PLBTutorialPopupClosedMessage("booster5"));
+    };
+    introduce();
+    Frames(3);
+    PopupTutorial* toggle = Tutorial();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(shown(*toggle), std::vector<std::string>{"mine field"});
+    Tap(*toggle->tutorialMineUI->boosterButton);
+    Frames(3);
+    PopupTutorial* play = Tutorial();
+    ASSERT_NE(play, nullptr) << "the toggle turned the mine field on";
+    EXPECT_EQ(shown(*play), std::vector<std::string>{"play button"});
+    KSingletonePopupController::Instance()->ClosePopupByType(PopupType::PopupTutorial);
+    Frames(2);
+    EXPECT_EQ(manager->RunningTutorials(), 0u);
+
+    SCOPED_TRACE("refused");
+    KPlayer::preLevelboosters = {0, 0, 0};
+    addon->SetupPreLevel(42);
+    int toggled = 0;
+    auto counted = CustomEventSystem::Notifier::Instance().Subscribe<PLBActivatedMessage>(
+        [&](const PLBActivatedMessage&) { ++toggled; });
+    introduce();
+    Frames(3);
+    PopupTutorial* again = Tutorial();
+    ASSERT_NE(again, nullptr);
+    Tap(*again->tutorialMineUI->boosterButton);
+    Frames(3);
+    EXPECT_EQ(toggled, 0) << "an owned count of 0 turns nothing on";
+    EXPECT_EQ(Tutorial(), nullptr) << "no play-button step";
+    EXPECT_EQ(manager->RunningTutorials(), 1u) << "the introduction keeps waiting";
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -327,3 +328,46 @@ TEST_F(TutorialOverlayScenarioTest, PooledCatchersAreReusedWithTheirScaleAndOneH
 }
 
 }  // namespace
+
+// A range reaching past the counted chain keeps the marbles the chain has; the hand points at the
+// middle of those, or, when none is left, stands where its record puts it.
+TEST_F(TutorialOverlayScenarioTest, ARangeLongerThanTheChainIsClippedToIt) {
+    auto screenOf = [](const engine::GameObject& object) {
+        return engine::RectTransformUtility::CenterOnScreen(*engine::RectTransformOf(object));
+    };
+    const struct {
+        const char* name;
+        Extensions::Parameters range;
+        size_t masks, catchers;
+        int handMarble;  // -1: no marble
+        int warnings;
+    } cases[] = {
+        {"within the chain", {BallsWithButtonsTutorialData{0, 5}}, 5, 5, 2, 0},
+        {"past its front", {BallsWithButtonsTutorialData{4, 12}}, 4, 4, 5, 1},
+        {"wholly past it", {BallsWithButtonsTutorialData{10, 15}}, 0, 0, -1, 1},
+        {"masks only", {BallsWithoutButtonsTutorialData{6, 20}}, 2, 0, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = log.CountContaining("clipped to them");
+        Extensions::Parameters params = c.range;
+        params.push_back(TutorialRecords::Hand(0, 0, 0));
+        PopupTutorial* tutorial = Show(params);
+        ASSERT_NE(tutorial, nullptr);
+        size_t masks = 0, catchers = 0;
+        for (const auto& m : tutorial->pooledUI->maskPool()) masks += m.get() && m->activeSelf();
+        for (const auto& b : tutorial->pooledUI->buttonPool()) catchers += b.get() && b->gameObject().activeSelf();
+        EXPECT_EQ(masks, c.masks);
+        EXPECT_EQ(catchers, c.catchers);
+        EXPECT_EQ(log.CountContaining("clipped to them") - before, c.warnings);
+        const engine::GameObject& hand = tutorial->tutorialHandUI->gameObject();
+        if (c.handMarble >= 0) {
+            const engine::Vector3 marble =
+                engine::Camera::main()->WorldToScreenPoint(Ball(c.handMarble)->transform().position());
+            EXPECT_NEAR(screenOf(hand).x, marble.x, 0.5) << "points at marble " << c.handMarble;
+        } else {
+            EXPECT_NEAR(hand.transform().localPosition().x, 0, 1e-3) << "at its record's place";
+        }
+        CloseTutorial();
+    }
+}

@@ -1,7 +1,10 @@
 #include "levelflow/tutorials/PopupTutorial.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -14,11 +17,13 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/ShooterAndChakraReadMessage.h"
 #include "gameplay/KChainOfChains.h"
+#include "gameplay/KLevelPath.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KShooter.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "levelflow/tutorials/TutorialSignals.h"
 #include "levelflow/tutorials/TutorialWidgetParts.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 namespace {
 
@@ -88,8 +93,8 @@ void PopupTutorial::RegisterTemplate() {
             HomescreenPlayButtonTutorial::Build(root).handle<HomescreenPlayButtonTutorial>();
         BuildWidgets(root, *popup);
 
-        engine::GameObject* bubble = engine::DefaultControls::CreateImage(&root, "TutorialInfoBubble", {440, 150},
-                                                                           engine::Color::FromRGBA8(255, 250, 235));
+        engine::GameObject* bubble = engine::DefaultControls::CreateImage(
+            &root, "TutorialInfoBubble", {440, 150}, engine::Color::FromRGBA8(255, 250, 235));
         bubble->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(24));
         // Its corners keep their round at any size.
         bubble->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
@@ -101,15 +106,15 @@ void PopupTutorial::RegisterTemplate() {
         bubbleUI->tutorialText = text->GetComponent<engine::Text>()->handle<engine::Text>();
         popup->tutorialInfoBubbleUI = bubbleUI->handle<TutorialInfoBubbleUI>();
 
-        engine::GameObject* hand =
-            engine::DefaultControls::CreateImage(&root, "TutorialHand", {64, 84}, engine::Color::FromRGBA8(255, 224, 189));
+        engine::GameObject* hand = engine::DefaultControls::CreateImage(
+            &root, "TutorialHand", {64, 84}, engine::Color::FromRGBA8(255, 224, 189));
         hand->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(20));
         hand->GetComponent<engine::Image>()->SetRaycastTarget(false);
         // The hand's place is a little short of its fingertip, so that standing one offset away
         // from a target the finger points at it without covering it.
         hand->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 91.f / 84.f});
-        engine::GameObject* finger =
-            engine::DefaultControls::CreateImage(hand, "Finger", {22, 46}, engine::Color::FromRGBA8(255, 224, 189));
+        engine::GameObject* finger = engine::DefaultControls::CreateImage(
+            hand, "Finger", {22, 46}, engine::Color::FromRGBA8(255, 224, 189));
         finger->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(10));
         finger->GetComponent<engine::Image>()->SetRaycastTarget(false);
         finger->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-12, 56});
@@ -131,7 +136,8 @@ void PopupTutorial::OnShow(const Parameters& params) {
     };
     if (HomescreenPlayButtonTutorial* playButton = homescreenPlayButtonTutorial.get())
         tokens_.push_back(playButton->PlayButtonClicked.AddListener(hide));
-    if (TutorialShooterUI* shooter = tutorialShooterUI.get()) tokens_.push_back(shooter->BallSwapped.AddListener(hide));
+    if (TutorialShooterUI* shooter = tutorialShooterUI.get())
+        tokens_.push_back(shooter->BallSwapped.AddListener(hide));
     if (TutorialPooledUI* pooled = pooledUI.get())
         tokens_.push_back(pooled->ButtonClicked.AddListener([self](engine::Button* catcher) {
             if (PopupTutorial* popup = self.get()) popup->ButtonAction(catcher);
@@ -162,7 +168,8 @@ void PopupTutorial::OnDestroy() {
         playButton->PlayButtonClicked.RemoveListener(tokens_.size() > 0 ? tokens_[0] : 0);
     if (TutorialShooterUI* shooter = tutorialShooterUI.get())
         shooter->BallSwapped.RemoveListener(tokens_.size() > 1 ? tokens_[1] : 0);
-    if (TutorialPooledUI* pooled = pooledUI.get()) pooled->ButtonClicked.RemoveListener(tokens_.size() > 2 ? tokens_[2] : 0);
+    if (TutorialPooledUI* pooled = pooledUI.get())
+        pooled->ButtonClicked.RemoveListener(tokens_.size() > 2 ? tokens_[2] : 0);
 }
 
 void PopupTutorial::Close() {
@@ -210,8 +217,7 @@ engine::Routine PopupTutorial::PreventAccidentalTouch(engine::Handle<PopupTutori
 void PopupTutorial::NotifyMessageRead() {
     auto& notifier = CustomEventSystem::Notifier::Instance();
     if (_data->Has<ReadMessageTutorialSignal>()) notifier.Notify(ReadMessageTutorialSignal{});
-    if (_data->Has<ShooterAndChakraOpenTutorialSignal>())
-        notifier.Notify(ShooterAndChakraReadMessage{});
+    if (_data->Has<ShooterAndChakraOpenTutorialSignal>()) notifier.Notify(ShooterAndChakraReadMessage{});
 }
 
 void PopupTutorial::ActivatePartsOfTutorial() {
@@ -247,6 +253,24 @@ void PopupTutorial::ActivatePartsOfTutorial() {
     KMain* level = KMain::Instance();
     const std::vector<engine::Handle<KLevelPath>> noPaths;
     const auto& paths = level ? level->levelPaths : noPaths;
+    // A range that reaches past the counted chain keeps the marbles the chain has, and the hand
+    // points at the middle of those.
+    bool handHasMarble = withButtons.FromIndex + withButtons.ToIndex >= 0;
+    if (!paths.empty()) {
+        const auto counted = static_cast<int32_t>(TutorialPooledUI::LastChainBalls(paths[0].get()).size());
+        auto clip = [counted](auto& range, const char* kind) {
+            if (range.ToIndex <= counted || range.FromIndex >= range.ToIndex) return;
+            engine::Log::Warning("PopupTutorial: " + std::string(kind) + " " +
+                                 std::to_string(range.FromIndex) + " to " + std::to_string(range.ToIndex) +
+                                 " reach past the chain's " + std::to_string(counted) +
+                                 " marbles; clipped to them");
+            range.ToIndex = counted;
+        };
+        const bool wasRange = !withButtons.Empty();
+        clip(withButtons, "marbles with buttons");
+        clip(withoutButtons, "marbles");
+        if (wasRange && withButtons.Empty()) handHasMarble = false;
+    }
     if (TutorialPooledUI* pooled = pooledUI.get()) {
         pooled->SetData(withButtons, withoutButtons, data.Has<ChangeColorOpenTutorialSignal>(),
                         data.Has<FrozenBallOpenTutorialSignal>(), data.Has<FireflyOpenTutorialSignal>(),
@@ -254,13 +278,13 @@ void PopupTutorial::ActivatePartsOfTutorial() {
         if (level) pooled->UpdateUI(paths);
     }
     if (TutorialHandUI* ui = tutorialHandUI.get()) {
-        const bool booster = data.Has<ShockwaveOpenTutorialSignal>() || data.Has<ThunderboltOpenTutorialSignal>() ||
+        const bool booster = data.Has<ShockwaveOpenTutorialSignal>() ||
+                             data.Has<ThunderboltOpenTutorialSignal>() ||
                              data.Has<SuperstormOpenTutorialSignal>();
         std::optional<int32_t> ballIndex;
-        if (withButtons.FromIndex + withButtons.ToIndex >= 0)
-            ballIndex = (withButtons.FromIndex + withButtons.ToIndex - 1) / 2;
-        ui->UpdateUI(data.Has<ScoreOrTimerOpenTutorialSignal>(), booster, data.Has<RainbowOpenTutorialSignal>(),
-                     ballIndex, paths);
+        if (handHasMarble) ballIndex = (withButtons.FromIndex + withButtons.ToIndex - 1) / 2;
+        ui->UpdateUI(data.Has<ScoreOrTimerOpenTutorialSignal>(), booster,
+                     data.Has<RainbowOpenTutorialSignal>(), ballIndex, paths);
     }
     if (TutorialInfoBubbleUI* ui = tutorialInfoBubbleUI.get()) ui->UpdateUI();
 }
@@ -276,6 +300,10 @@ void PopupTutorial::ButtonAction(engine::Button* catcher) {
     if (!shooter) return;
     if (rect && engine::Camera::main()) shooter->SetRotationOfShooter({at.x, at.y, 0});
     KMain::isGamePaused.Set(KMain::PauseReason::Tutorial, false);
+    // The level scene notes open popups once a frame; this one has gone, so the shot need not
+    // wait a frame (by then the tap's release has fired the shooter the ordinary way).
+    if (auto* popups = KSingletonePopupController::Instance(); popups && !popups->IsAnyPopupOpened())
+        KMain::isGamePaused.Set(KMain::PauseReason::PopupsOpen, false);
     if (!shooter->ShotCurentBall()) return;
     // The chains stand until the shot marble touches one.
     KMain::GF(KMain::GameFlow::STANDING);

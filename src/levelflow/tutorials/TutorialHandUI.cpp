@@ -41,7 +41,7 @@ void TutorialHandUI::UpdateUI(bool highlightScore, bool highlightBooster, bool h
         const float away = -hand.lossyScale().y * handOffset;
         hand.SetPosition({target->x - std::sin(radians) * away, target->y + std::cos(radians) * away, 0});
     } else {
-        engine::Vector3 at = _data->positionPortrait;
+        engine::Vector3 at = _data->positionPortrait * TutorialWidgetParts::kStepUnitsToCanvas;
         auto anchor = [](const engine::Handle<engine::GameObject>& h) -> std::optional<engine::Vector3> {
             if (engine::GameObject* o = h.get()) return o->transform().localPosition();
             return std::nullopt;

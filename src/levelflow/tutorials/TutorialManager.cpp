@@ -131,6 +131,8 @@ void TutorialManager::OnBallsEnter(const BallsEnterTutorialMessage&) {
                 return;
             }
             if (ShouldStartTutorial(entry.className)) {
+                engine::Log::Info("TutorialManager: " + entry.className + " starts on level " +
+                                  std::to_string(KMetaData::CurrentLevel()));
                 StartRun(*entry.tutorial);
                 SaveTutorialPlayed(entry.className);
             }

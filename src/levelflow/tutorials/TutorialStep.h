@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Routine.h"
 #include "foundation/Extensions.h"
 #include "foundation/Notifier.h"
@@ -20,10 +22,14 @@ void ShowOver(Extensions::Parameters parameters);
 template <class Message>
 class TutorialWait {
 public:
-    void Subscribe() {
+    // `also` runs inside the message's post, right after the flag is set.
+    void Subscribe(std::function<void()> also = {}) {
         arrived_ = false;  // a run stopped mid-wait may have left it set
         subscription_ = CustomEventSystem::Notifier::Instance().Subscribe<Message>(
-            [this](const Message&) { arrived_ = true; });
+            [this, also = std::move(also)](const Message&) {
+                arrived_ = true;
+                if (also) also();
+            });
     }
     bool Arrived() const { return arrived_; }
     bool Subscribed() const { return subscription_.active(); }

@@ -11,6 +11,10 @@ class GameObject;
 // The pieces the overlay's widgets are made of, and where they go.
 namespace TutorialWidgetParts {
 
+// The steps place their bubble and hand in units of a 1080 x 1920 portrait layout; the popup's
+// canvas is laid out at half that.
+constexpr float kStepUnitsToCanvas = 0.5f;
+
 // A hole in the overlay with a glowing rim that follows its size.
 engine::GameObject* Mask(engine::GameObject* parent, const char* name, engine::Vector2 size,
                          engine::MaskCutout::Shape shape = engine::MaskCutout::Shape::Ellipse);
