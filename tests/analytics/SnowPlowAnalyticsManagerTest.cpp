@@ -9,6 +9,7 @@
 #include "analytics/EvUserState.h"
 #include "analytics/ClientTracker.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -46,7 +47,13 @@ TEST_F(SnowPlowAnalyticsManagerTest, RecordsWaitForConsentAndThenGoOutInTheOrder
     EXPECT_TRUE(SentRecords().empty());
     EXPECT_EQ(fresh->delayedEventCount(), 2u);
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
-    Frames(70);
+    // No backend: the unique id fails at once.
+    KDBWebService::SetTransport([](const KDBWebService::Request&, KDBWebService::RequestDone done) {
+        done(true, "offline");
+    });
+    Frames(130);
+    KDBWebService::SetTransport(nullptr);
+    ASSERT_TRUE(fresh->initFinished());
     fresh->LogEvent(EvFunnel("b", "step", "FTUE"));
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"funnel", "rewind_used", "funnel"}));
     EXPECT_EQ(SentRecords()[1].data,

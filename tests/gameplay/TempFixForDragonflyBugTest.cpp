@@ -54,9 +54,9 @@ protected:
             if (entry.message.find(prefix) == std::string::npos) continue;
             EXPECT_NE(entry.message.find("\"error\":\"DragonflyStuck\""), std::string::npos) << entry.message;
             EXPECT_NE(entry.message.find("\"origin\":\"DragonflyTempFix\""), std::string::npos) << entry.message;
-            const size_t at = entry.message.find("\"stack_trace\":\"");
+            const size_t at = entry.message.find("\"stack_dump\":\"");
             if (at != std::string::npos) {
-                const size_t from = at + 15;
+                const size_t from = at + 14;
                 found.push_back(entry.message.substr(from, entry.message.find('"', from) - from));
             }
         }
