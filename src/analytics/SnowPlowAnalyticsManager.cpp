@@ -132,6 +132,16 @@ void SnowPlowAnalyticsManager::Init(bool isSandboxEnabled) {
 engine::Routine SnowPlowAnalyticsManager::InitAnalyticsAfterTos() {
     while (!KPlayerPrefs::GetPrivacyPolicyAccepted()) co_await engine::WaitForSeconds(1);
 
+    StartTrackers();
+
+    co_await engine::WaitForSeconds(1);
+    auto fetch = GetUserUniqueId();
+    co_await std::move(fetch);
+
+    FinishInit();
+}
+
+void SnowPlowAnalyticsManager::StartTrackers() {
     const int32_t logLevel = KGameSettings::GametunerLoggingLevel();
     const bool logging = KGameSettings::GametunerLoggingEnabled();
     platform::ISecondTracker& second = platform::SecondTracker();
@@ -148,11 +158,9 @@ engine::Routine SnowPlowAnalyticsManager::InitAnalyticsAfterTos() {
     const std::string store(StoreName(PlatformInfo::GetPlayingStore()));
     ClientTracker::Init(collector.host, analyticsAppID, store, sandbox_, collector.https, std::nullopt, "");
     second.Init(analyticsAppID, desktop.apiKey.value_or(ApiKey()), sandbox_, std::nullopt, store);
+}
 
-    co_await engine::WaitForSeconds(1);
-    auto fetch = GetUserUniqueId();
-    co_await std::move(fetch);
-
+void SnowPlowAnalyticsManager::FinishInit() {
     initFinished_ = true;
     // Records logged while waiting go first, in the order they were logged.
     while (!delayedEvents_.empty()) {
@@ -160,6 +168,14 @@ engine::Routine SnowPlowAnalyticsManager::InitAnalyticsAfterTos() {
         delayedEvents_.pop_front();
         LogEvent(std::move(next));
     }
+}
+
+void SnowPlowAnalyticsManager::InitWithoutUniqueIdForTests(bool isSandboxEnabled) {
+    if (initStarted_ || !KPlayerPrefs::GetPrivacyPolicyAccepted()) return;
+    initStarted_ = true;
+    sandbox_ = isSandboxEnabled;
+    StartTrackers();
+    FinishInit();
 }
 
 engine::Routine SnowPlowAnalyticsManager::GetUserUniqueId() {

@@ -95,6 +95,9 @@ public:
     // What a purchased package holds, under the collector's names; absent when nothing is known.
     static std::optional<GuidContents> GetPackageContents(const std::string& package_name);
 
+    // The start-up without its second of waiting and without the unique id, for tests of other
+    // parts that want a running pipeline at once; consent must have been given.
+    void InitWithoutUniqueIdForTests(bool isSandboxEnabled);
     // Forgets the last re-fetch (tests).
     static void ResetForTests() { lastUpdateCheck = 0; }
 
@@ -106,6 +109,8 @@ private:
 
     engine::Routine InitAnalyticsAfterTos();
     engine::Routine GetUserUniqueId();
+    void StartTrackers();
+    void FinishInit();
     void OnUniqueId(bool success, const std::string& id);
     static void Send(const SnowPlowAnalyticEvent& analyticEvent);
     std::optional<std::string> TakeGroupId(const std::string& currency, int32_t amount);

@@ -16,7 +16,7 @@ namespace {
 
 std::string NewInstallationId() {
     std::random_device seed;
-    char text[40];
+    char text[64];
     std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%04x%08x", seed(), seed() & 0xFFFF, seed() & 0x0FFF,
                   0x8000 | (seed() & 0x3FFF), seed() & 0xFFFF, seed());
     return text;
@@ -70,7 +70,8 @@ void DesktopSecondTracker::LogEvent(const std::string& eventName, const std::str
     engine::Json data = engine::Json::object();
     if (parameters.is_object())
         for (const auto& [key, value] : parameters.items())
-            if (!value.is_null()) data[key] = value;
+            // Personal members go to the vendor but never into the log.
+            if (!value.is_null()) data[key] = key == "email" ? engine::Json("(withheld)") : value;
     Line("event " + eventName + " " + schemaVersion + " priority " + std::to_string(priority) + " " + data.dump());
 }
 

@@ -4,7 +4,6 @@
 #include "analytics/KAnalyticsFirebase.h"
 #include "events/cosmetics/PlayerSkinData.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/api/KDBWebService.h"
 #include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"
 
@@ -19,16 +18,8 @@ AnalyticsTest::AnalyticsTest() {
     // The records sent are read back from the tracker's log.
     KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
-    auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
-    pipeline->Init(false);
-    // The start-up waits a second after consent and asks for the unique id; with no backend here
-    // the answer is a failure, at once, and the pipeline starts without the id.
-    KDBWebService::SetTransport([](const KDBWebService::Request&, KDBWebService::RequestDone done) {
-        done(true, "no backend in this test");
-    });
-    for (int frame = 0; frame < 120 && !pipeline->initFinished(); ++frame) app->Step(1.0 / 60.0);
-    KDBWebService::SetTransport(nullptr);
-    EXPECT_TRUE(pipeline->initFinished());
+    // Running at once, without the start-up's wait and unique id (PipelineStartupTest has those).
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
 }
 
 AnalyticsTest::~AnalyticsTest() {
