@@ -24,7 +24,7 @@ protected:
         KPlayerPrefs::SetPrivacyPolicyAccepted(true);
         KGameSettings::SetGametunerLoggingEnabled(true);  // the tracker's line for each event
         FHAnalytics::ClientTracker::ResetForTests();
-        FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+        FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
         main->currentLevel.timeForInsertingBalls = 10;
         main->currentLevel.dragonflyToCollect = 30;
         main->dragonflyEntered = 30;
