@@ -164,4 +164,25 @@ TEST_F(SnowPlowAnalyticsManagerTest, ALevelStartStoresItsStartTime) {
     KMetaData::lastCompletedLevel = 0;
 }
 
+TEST_F(SnowPlowAnalyticsManagerTest, ALevelsStartReportsOnceUnderOneGroupThatTheLevelsEventsShare) {
+    // A group left over from a level that ended without its popup.
+    pipeline().GuidQueue(Priority::level, "stale", std::nullopt);
+    KMetaData::SetCurrentLevel(7);
+    KMetaData::ReportLevelStart();
+    EXPECT_EQ(CallsOf("EvLevelStart").size(), 1u);
+    const auto started = SentRecords("level_started");
+    const auto states = SentRecords("user_state");
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(states.size(), 1u);
+    const std::string group = started[0].data.at("group_id");
+    EXPECT_NE(group, "stale");
+    EXPECT_EQ(started[0].data.at("level"), 7);
+    EXPECT_EQ(states[0].data.at("trigger"), "LevelStart");
+    EXPECT_EQ(states[0].data.at("group_id"), group);
+    // Every event of the level asks for its group and gets the same one, until it is cleared.
+    EXPECT_EQ(pipeline().GetGroupId("gold", -20), group);
+    pipeline().ClearGuid(Priority::level);
+    EXPECT_NE(pipeline().GetGroupId("", -1), group);
+}
+
 }  // namespace
