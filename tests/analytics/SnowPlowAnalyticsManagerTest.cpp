@@ -185,4 +185,15 @@ TEST_F(SnowPlowAnalyticsManagerTest, ALevelsStartReportsOnceUnderOneGroupThatThe
     EXPECT_NE(pipeline().GetGroupId("", -1), group);
 }
 
+TEST_F(SnowPlowAnalyticsManagerTest, ASecondManagerDestroysItsObjectAndTheFirstStays) {
+    SnowPlowAnalyticsManager* first = &pipeline();
+    engine::GameObject* copy = engine::GameObject::Create("AnotherPipeline");
+    copy->AddComponent<SnowPlowAnalyticsManager>();
+    engine::Handle<engine::GameObject> copyHandle = copy->handle();
+    Frames(1);
+    EXPECT_EQ(copyHandle.get(), nullptr);
+    EXPECT_EQ(SnowPlowAnalyticsManager::Instance(), first);
+    EXPECT_TRUE(first->gameObject().IsPersistent());
+}
+
 }  // namespace
