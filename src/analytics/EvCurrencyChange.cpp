@@ -1,5 +1,8 @@
 #include "analytics/EvCurrencyChange.h"
 
+#include "analytics/GametunerAnalyticsWrapper.h"
+#include "analytics/KAnalyticsController.h"
+
 #include <array>
 
 #include "analytics/EvUserState.h"
@@ -68,14 +71,29 @@ int64_t EvCurrencyChange::GetBoosterStash(CurrencyTypes currencyTypes, int32_t a
 
 EvCurrencyChange::EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount_, std::string group_id_,
                                    std::string_view reason_)
+    : EvCurrencyChange(currencyTypes, amount_, std::move(group_id_), Utils::UpperCaseFirstChar(reason_), 0) {}
+
+EvCurrencyChange::EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount_, std::string group_id_,
+                                   std::nullopt_t)
+    : EvCurrencyChange(currencyTypes, amount_, std::move(group_id_), std::nullopt, 0) {}
+
+EvCurrencyChange::EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount_, std::string group_id_,
+                                   std::optional<std::string> reason_, int)
     : SnowPlowFieldsEvent("currency_change", "1-0-0", 100),
       stash(GetBoosterStash(currencyTypes, amount_)),
       amount(amount_),
       currency_id(Name(currencyTypes)),
       group_id(std::move(group_id_)),
-      reason(Utils::UpperCaseFirstChar(reason_)) {
+      reason(std::move(reason_)) {
     if (auto* pipeline = SnowPlowAnalyticsManager::Instance())
         pipeline->LogEvent(EvUserState(group_id, "currency_change"));
+    Report();
+}
+
+void EvCurrencyChange::Report() const {
+    GametunerAnalyticsWrapper::TrackCurrencyChange(stash, amount, currency_id, group_id, reason,
+                                                   KAnalyticsController::GetPlayingMode(),
+                                                   Utils::GetCurrentSceneName());
 }
 
 }  // namespace FHAnalytics

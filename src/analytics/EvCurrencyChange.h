@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,15 +30,18 @@ public:
         alchemist_tickets = 12,
     };
 
+    // Also reports the change to the second tracker at once; it drops it before consent.
     EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount, std::string group_id,
                      std::string_view reason);
+    // A change with no reason: none is sent.
+    EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount, std::string group_id, std::nullopt_t);
 
     // The stash before the change.
     int64_t stash;
     int32_t amount;
     std::string currency_id;
     std::string group_id;
-    std::string reason;
+    std::optional<std::string> reason;
 
     template <class F>
     void JsonFields(F& f) {
@@ -53,6 +57,11 @@ public:
     // What the player held before a change of `amount`.
     static int64_t GetBoosterStash(CurrencyTypes currencyTypes, int32_t amount);
     static std::string Name(CurrencyTypes currencyTypes);
+
+private:
+    EvCurrencyChange(CurrencyTypes currencyTypes, int32_t amount, std::string group_id,
+                     std::optional<std::string> reason, int);
+    void Report() const;
 };
 
 }  // namespace FHAnalytics

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "analytics/SnowPlowAnalyticEvent.h"
 
 namespace FHAnalytics {
 
-// A live event ended for the player. Its skin stays empty: the collector's schema allows it.
+// A live event ended for the player. Its skin is never filled, so it is not sent.
 class EvEventEnded : public SnowPlowFieldsEvent<EvEventEnded> {
 public:
     EvEventEnded(std::string event_type, std::string event_name, bool user_journey, std::string league,
@@ -16,7 +17,7 @@ public:
     std::string event_type;
     std::string event_name;
     bool user_journey = false;
-    std::string skin;
+    std::optional<std::string> skin;
     std::string league;
     int32_t ranking = 0;
     int32_t movement = 0;
@@ -29,6 +30,7 @@ public:
         f.field("event_type", event_type);
         f.field("event_name", event_name);
         f.field("user_journey", user_journey);
+        f.field("skin", skin);
         f.field("league", league);
         f.field("ranking", ranking);
         f.field("movement", movement);

@@ -1,5 +1,7 @@
 #include "analytics/EvLevelPlayed.h"
 
+#include "ranking/RuneRace.h"
+
 #include <charconv>
 
 #include "analytics/KAnalyticsController.h"
@@ -21,6 +23,7 @@ namespace {
 std::string LiveOpsEventName() {
     const KReCore* event = KPlayer::RankingEvent.get();
     if (!event || !event->IsActive()) return "";
+    if (dynamic_cast<const RuneRace*>(event)) return "RuneRace";
     switch (event->Type) {
         case KReType::MedalRace: return "RuneRace";
         case KReType::JewelCarnival: return "JewelCarnival";
@@ -62,8 +65,20 @@ EvLevelPlayed::EvLevelPlayed(int32_t level_, std::string group_id_, bool passed_
 
 engine::Json EvLevelPlayed::Parameters() const {
     engine::Json data = SnowPlowFieldsEvent::Parameters();
-    data["GemsCollected"] = gems_collected;
-    return data;
+    engine::Json charms = nullptr;
+    const auto* race = dynamic_cast<const RuneRace*>(KPlayer::RankingEvent.get());
+    if (race && race->IsActive()) {
+        charms = engine::Json::object();
+        for (const auto& [rune, count] : race->GetAmountOfCollectedRunes()) charms[rune] = count;
+    }
+    // Beside lucky_charms, where the collector expects it.
+    engine::Json ordered = engine::Json::object();
+    for (auto& [key, value] : data.items()) {
+        ordered[key] = value;
+        if (key == "lucky_charms") ordered["other_charms"] = charms;
+    }
+    ordered["GemsCollected"] = GemsCollected();
+    return ordered;
 }
 
 }  // namespace FHAnalytics

@@ -6,6 +6,8 @@
 #include "foundation/Utils.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shop/SegmentationManager.h"
+#include "social/tribes/Tribes.h"
 
 namespace FHAnalytics {
 
@@ -19,7 +21,9 @@ EvUserState::EvUserState(std::string group_id_, std::string trigger_)
       lifetime_usd_spent(KPlayerPrefs::GetTotalMoneySpentInUSD()),
       lifetime_ads_watched(KPlayerPrefs::GetLifeTimeWatchedRewardedAd()),
       trigger(std::move(trigger_)),
-      segment_1(KPlayer::Segmentation()) {}
+      tribe_id(Tribes::Instance().TribeID),
+      segment_1(KPlayer::Segmentation()),
+      segment_2(SegmentationManager::GetSegmentationStage()) {}
 
 engine::Json EvUserState::CurrenciesStash() {
     engine::Json stash = engine::Json::object();

@@ -1,6 +1,11 @@
 #include "engine/Log.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +17,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::map<Log::SinkToken, Log::Sink> sinks;
+    std::map<Log::SinkToken, Log::Listener> listeners;
     Log::SinkToken next = 1;
     bool console = true;
     LogLevel minimum = LogLevel::Info;
@@ -35,9 +41,41 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view message) { Dispatch(LogMessage{level, false, message, {}}); }
+
+void Log::Error(std::string_view m, std::source_location where) {
+    const std::string trace = TraceOf(where);
+    Dispatch(LogMessage{LogLevel::Error, false, m, trace});
+}
+
+void Log::Exception(std::string_view m, std::string_view trace) {
+    Dispatch(LogMessage{LogLevel::Error, true, m, trace});
+}
+
+std::string Log::TraceOf(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    if (auto at = file.rfind("src/"); at != std::string_view::npos) file.remove_prefix(at);
+    return std::string(file) + ":" + std::to_string(where.line()) + " " + where.function_name();
+}
+
+std::string Log::TypeName(const std::type_info& type) {
+    const char* mangled = type.name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+std::string Log::ExceptionTrace(std::string_view where, const std::exception& ex) {
+    return std::string(where) + ": " + TypeName(typeid(ex));
+}
+
+void Log::Dispatch(const LogMessage& entry) {
+    const LogLevel level = entry.level;
+    const std::string_view message = entry.message;
     auto& s = State();
     std::vector<Sink> sinks;
+    std::vector<Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
         if (level < s.minimum) return;
@@ -52,9 +90,19 @@ void Log::Write(LogLevel level, std::string_view message) {
         }
         sinks.reserve(s.sinks.size());
         for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [token, listener] : s.listeners) listeners.push_back(listener);
     }
     // Sinks run outside the lock so a sink may log or remove itself.
     for (auto& sink : sinks) sink(level, message);
+    for (auto& listener : listeners) listener(entry);
+}
+
+Log::SinkToken Log::AddListener(Listener listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto token = s.next++;
+    s.listeners.emplace(token, std::move(listener));
+    return token;
 }
 
 Log::SinkToken Log::AddSink(Sink sink) {
@@ -69,6 +117,7 @@ void Log::RemoveSink(SinkToken token) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(token);
+    s.listeners.erase(token);
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -13,6 +16,16 @@ namespace engine {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 const char* LogLevelName(LogLevel level);
+
+// What a listener of the log learns of one message: its level, whether it reports an exception
+// that was caught, and a trace of where it came from ("file:line function" of the logging call,
+// or the place and type of the caught exception). The trace is empty below Error.
+struct LogMessage {
+    LogLevel level;
+    bool exception = false;
+    std::string_view message;
+    std::string_view trace;
+};
 
 // The one place engine and game messages go through. Sinks receive every message at or above
 // the minimum level; the console sink is installed by default and can be removed (tests do).
@@ -25,10 +38,21 @@ public:
     static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
     static void Info(std::string_view m) { Write(LogLevel::Info, m); }
     static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-    static void Error(std::string_view m) { Write(LogLevel::Error, m); }
+    static void Error(std::string_view m, std::source_location where = std::source_location::current());
+    // An exception that was caught and ends its work; `trace` says where and what it was.
+    static void Exception(std::string_view m, std::string_view trace);
+    // "file:line function" of `where`, the file from its "src/" on.
+    static std::string TraceOf(const std::source_location& where);
+    // "<where>: <the exception's type>", the trace of a caught exception.
+    static std::string ExceptionTrace(std::string_view where, const std::exception& ex);
+    // The readable name of a type ("engine::Button").
+    static std::string TypeName(const std::type_info& type);
 
     static SinkToken AddSink(Sink sink);
     static void RemoveSink(SinkToken token);
+    // Listeners get every message with its kind and trace; removed with RemoveSink.
+    using Listener = std::function<void(const LogMessage&)>;
+    static SinkToken AddListener(Listener listener);
     static void SetConsoleEnabled(bool enabled);
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
@@ -36,6 +60,9 @@ public:
     // Appends every message to a file (created with its folder); returns false if it cannot open.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
+
+private:
+    static void Dispatch(const LogMessage& message);
 };
 
 // Collects messages while alive; tests use it to assert on what was logged.

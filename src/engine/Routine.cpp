@@ -209,8 +209,10 @@ void Scheduler::Run(RoutineEntry& entry) {
                     try {
                         std::rethrow_exception(err);
                     } catch (const std::exception& ex) {
-                        Log::Error("Routine" + (entry.ownerName.empty() ? std::string() : " on '" + entry.ownerName + "'") +
-                                   " ended with an exception: " + ex.what());
+                        const std::string where =
+                            "Routine" + (entry.ownerName.empty() ? std::string() : " on '" + entry.ownerName + "'");
+                        Log::Exception(where + " ended with an exception: " + ex.what(),
+                                       Log::ExceptionTrace(where, ex));
                     } catch (...) {
                         Log::Error("Routine ended with an unknown exception");
                     }

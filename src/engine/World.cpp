@@ -393,8 +393,13 @@ void World::GuardedCall(Component* c, const char* callback, F&& fn) {
         fn();
     } catch (const std::exception& ex) {
         auto key = std::make_tuple(c->id(), std::string(callback), std::string(ex.what()));
-        if (reported_.insert(key).second)
-            Log::Error(std::string(callback) + " of a component on '" + c->gameObject().Path() + "' threw: " + ex.what());
+        if (reported_.insert(key).second) {
+            const std::string where = std::string(callback) + " of a component on '" + c->gameObject().Path() + "'";
+            Log::Exception(where + " threw: " + ex.what(),
+                           Log::ExceptionTrace(Log::TypeName(typeid(*c)) + "::" + callback + " on '" +
+                                                   c->gameObject().Path() + "'",
+                                               ex));
+        }
     } catch (...) {
         auto key = std::make_tuple(c->id(), std::string(callback), std::string("unknown"));
         if (reported_.insert(key).second)

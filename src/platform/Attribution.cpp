@@ -1,5 +1,8 @@
 #include "platform/Attribution.h"
 
+#include <cstdio>
+#include <random>
+
 #include "engine/Log.h"
 #include "platform/ServiceSlot.h"
 
@@ -74,6 +77,22 @@ void DesktopAttribution::SendEvent(const std::string& name, const AttributionVal
     engine::Json object = engine::Json::object();
     for (const auto& [key, value] : values) object[key] = value;
     Line("SendEvent " + name + " " + engine::JsonRecord::Dump(object));
+}
+
+void DesktopAttribution::SetAdditionalData(const AttributionValues& data) {
+    std::string text;
+    for (const auto& [key, value] : data) text += (text.empty() ? "" : " ") + key + "=" + value;
+    Line("SetAdditionalData " + text);
+}
+
+std::string DesktopAttribution::GetAppsFlyerId() {
+    static const std::string id = [] {
+        std::random_device seed;
+        char text[32];
+        std::snprintf(text, sizeof text, "desktop-%08x%08x", seed(), seed());
+        return std::string(text);
+    }();
+    return id;
 }
 
 void DesktopAttribution::UpdateServerUninstallToken(const std::string&) {

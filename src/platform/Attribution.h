@@ -39,6 +39,10 @@ public:
     virtual void SetCustomerUserId(const std::string& id) = 0;
     virtual void SendEvent(const std::string& name, const AttributionValues& values) = 0;
     virtual void UpdateServerUninstallToken(const std::string& token) = 0;
+    // Key/values the SDK sends along with the install's reports.
+    virtual void SetAdditionalData(const AttributionValues& data) = 0;
+    // The SDK's own id of this install.
+    virtual std::string GetAppsFlyerId() = 0;
     // A line in the SDK's own log.
     virtual void AFLog(const std::string& method, const std::string& text) = 0;
 
@@ -69,6 +73,9 @@ public:
     void SetCustomerUserId(const std::string& id) override;
     void SendEvent(const std::string& name, const AttributionValues& values) override;
     void UpdateServerUninstallToken(const std::string& token) override;
+    void SetAdditionalData(const AttributionValues& data) override;
+    // One id for the process: the desktop keeps no install of its own.
+    std::string GetAppsFlyerId() override;
     void AFLog(const std::string& method, const std::string& text) override;
 
 protected:
@@ -94,6 +101,8 @@ public:
     std::vector<std::string> logLines;
     std::optional<bool> isDebug;
     std::string devKey, appID, customerUserId, uninstallToken;
+    AttributionValues additionalData;
+    std::string appsFlyerId = "1700000000000-1234567";
     bool withReceiver = false;
 
     FakeAttribution() { conversion.value = R"({"af_status":"Organic"})"; }
@@ -102,6 +111,11 @@ public:
     void SetCustomerUserId(const std::string& id) override;
     void SendEvent(const std::string& name, const AttributionValues& values) override;
     void UpdateServerUninstallToken(const std::string& token) override;
+    void SetAdditionalData(const AttributionValues& data) override {
+        calls.push_back("SetAdditionalData");
+        additionalData = data;
+    }
+    std::string GetAppsFlyerId() override { return appsFlyerId; }
     void AFLog(const std::string& method, const std::string& text) override;
 
 protected:

@@ -25,3 +25,9 @@ std::string RuneRace::PowerUpActivationName(PowerUpActivation activation) {
     }
     return std::to_string(static_cast<int32_t>(activation));
 }
+
+std::vector<std::pair<std::string, int32_t>> RuneRace::GetAmountOfCollectedRunes() const {
+    const bool full = amounts.size() >= 4;
+    auto at = [&](size_t index) { return full ? amounts[index] : 0; };
+    return {{"Rune1", at(3)}, {"Rune2", at(2)}, {"Rune5", at(1)}, {"Rune10", at(0)}};
+}

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ranking/KReCore.h"
 
@@ -21,6 +23,12 @@ public:
         SpawnByChakraBall = 8,
         SpawnByBooster = 9,
     };
+
+    // The level's rune tally: gold, silver, bronze and wood runes collected in the current level.
+    std::vector<int32_t> amounts;
+    // "Rune1" (wood), "Rune2" (bronze), "Rune5" (silver), "Rune10" (gold) with their counts of
+    // this level; all 0 while the tally is not complete.
+    std::vector<std::pair<std::string, int32_t>> GetAmountOfCollectedRunes() const;
 
     // The value's name; a value outside the list reads as its number.
     static std::string PowerUpActivationName(PowerUpActivation activation);

@@ -19,10 +19,10 @@ void KDebug::LogWarning(std::string_view message) {
     }
 }
 
-void KDebug::LogError(std::string_view message) {
+void KDebug::LogError(std::string_view message, std::source_location where) {
     if (!isKumbaDebugActive) return;
     try {
-        engine::Log::Error(message);
+        engine::Log::Error(message, where);
     } catch (...) {
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <source_location>
 #include <string_view>
 
 // The game's debug switches and its log wrappers. The wrappers write only while the main switch
@@ -31,5 +32,6 @@ public:
     // Warning level of the engine log, while the switch is on.
     static void LogWarning(std::string_view message);
     // Error level of the engine log, while the switch is on.
-    static void LogError(std::string_view message);
+    // The error's trace names the caller's place.
+    static void LogError(std::string_view message, std::source_location where = std::source_location::current());
 };

@@ -1,5 +1,11 @@
 #include "shop/AdsManager.h"
 
+#include "analytics/EvAdStarted.h"
+#include "analytics/EvAdWatched.h"
+#include "analytics/GametunerAnalyticsWrapper.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "foundation/Utils.h"
+
 #include <memory>
 
 #include "colorsort/ads/MovesAd.h"
@@ -74,16 +80,34 @@ void AdsManager::PlayAd(const std::string& placementName, std::function<void()> 
     }
     using Popups = KSingletonePopupController;
     if (auto* popups = Popups::Instance()) popups->ShowPopupOver(Popups::PopupType::PopupLoading);
+    // The start and the watch of one ad carry one group id, in both trackers.
+    std::string groupId;
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
+        groupId = pipeline->GetGroupId("", -1);
+        FHAnalytics::GametunerAnalyticsWrapper::TrackAdStarted(groupId, placement, "", Utils::GetCurrentSceneName());
+        pipeline->LogEvent(FHAnalytics::EvAdStarted(groupId, placement, true, ""));
+    }
     platform::RewardedAds().ShowRewarded(
-        placement, [self = handle<AdsManager>(), placementName, action = std::move(afterWatchAction)](bool watched) {
+        placement, [self = handle<AdsManager>(), placementName, placement, groupId,
+                    action = std::move(afterWatchAction)](bool watched) {
             if (auto* popups = Popups::Instance()) popups->ClosePopupByType(Popups::PopupType::PopupLoading);
             if (!watched) return;
             if (AdsManager* ads = self.get()) {
                 if (AdPlacement* p = ads->Placement(placementName)) p->RecordWatch();
                 KPlayerPrefs::SetRewardedWatchedToday(++ads->rewardedWatchedToday);
             }
+            if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
+                FHAnalytics::GametunerAnalyticsWrapper::TrackAdWatched(groupId, placement, true, "",
+                                                                       Utils::GetCurrentSceneName());
+                pipeline->LogEvent(FHAnalytics::EvAdWatched(groupId, placement, true, ""));
+            }
             if (action) action();
         });
+}
+
+int32_t AdsManager::RewardedDailyCount() {
+    const AdsManager* ads = Instance();
+    return ads ? ads->rewardedWatchedToday : KPlayerPrefs::GetRewardedWatchedToday();
 }
 
 bool AdsManager::IsInterstitialEnabled() const {

@@ -64,6 +64,8 @@ public:
     // emulation).
     bool adsAvailable = false;
     int32_t rewardedWatchedToday = 0;
+    // Rewarded ads shown today.
+    static int32_t RewardedDailyCount();
 
 private:
     std::map<std::string, AdPlacement> placements_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -9,6 +10,9 @@
 // The store listener. For now its web price table, which the remote settings can override.
 class KShopBundle : public Singleton<KShopBundle> {
 public:
+    // The shop's gift table: product id -> (item name -> count). Filled with the shop's catalogue.
+    static inline std::map<std::string, std::map<std::string, int32_t>> ProductGifts;
+
     // Product id to the price text shown on the web build. Filled with the shop's catalogue.
     std::map<std::string, std::string> webglUsdPrices;
 
@@ -20,5 +24,8 @@ public:
     // product without a readable price, so a purchase is never reported as free.
     static double GetProductPriceUSD(const std::string& productId);
 
-    void ResetForTests() { webglUsdPrices.clear(); }
+    void ResetForTests() {
+        webglUsdPrices.clear();
+        ProductGifts.clear();
+    }
 };

@@ -50,3 +50,13 @@ void SegmentationManager::Use(std::string text) {
     auto parsed = engine::JsonRecord::ParseText(text);
     segmentation_ = parsed && parsed->is_object() ? std::move(text) : std::string(kDefault);
 }
+
+std::string SegmentationManager::GetSegmentationStage() {
+    const SegmentationManager* manager = Instance();
+    if (!manager) return "";
+    auto parsed = engine::JsonRecord::ParseText(manager->segmentation_);
+    if (!parsed || !parsed->is_object() || !parsed->contains("SegStage")) return "";
+    const engine::Json& stage = (*parsed)["SegStage"];
+    if (stage.is_number_integer()) return std::to_string(stage.get<int64_t>());
+    return stage.is_string() ? stage.get<std::string>() : "";
+}

@@ -18,6 +18,9 @@ public:
     // The segmentation in force (a JSON object's text); "{}" is the built-in default.
     const std::string& Segmentation() const { return segmentation_; }
     static constexpr const char* kDefault = "{}";
+    // The player's segmentation stage as the backend numbers it; empty while no segmentation
+    // is loaded.
+    static std::string GetSegmentationStage();
 
 private:
     void Use(std::string text);

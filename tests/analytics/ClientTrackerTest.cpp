@@ -11,6 +11,7 @@
 #include "analytics/EvFunnel.h"
 #include "analytics/EvUserState.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
 #include "analytics/TrackerEmitter.h"
 #include "engine/MainThread.h"
 #include "foundation/KGameSettings.h"
@@ -410,8 +411,14 @@ TEST_F(ClientTrackerTest, ThePipelineStartsTheTrackerAfterConsentAtTheCollectorT
     Frames(70);
     EXPECT_FALSE(ClientTracker::isInitialized());
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
-    Frames(70);
+    // No backend here: the unique id fails at once and the queue goes out a second on.
+    KDBWebService::SetTransport([](const KDBWebService::Request&, KDBWebService::RequestDone done) {
+        done(true, "offline");
+    });
+    Frames(130);
+    KDBWebService::SetTransport(nullptr);
     ASSERT_TRUE(ClientTracker::isInitialized());
+    ASSERT_TRUE(pipeline->initFinished());
     pipeline->LogEvent(FHAnalytics::EvUserState("g", "Login"));
     SettleSender();
     ClientTracker::SetUserId("u");

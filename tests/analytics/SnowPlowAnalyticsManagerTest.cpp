@@ -9,6 +9,7 @@
 #include "analytics/EvUserState.h"
 #include "analytics/ClientTracker.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -46,7 +47,13 @@ TEST_F(SnowPlowAnalyticsManagerTest, RecordsWaitForConsentAndThenGoOutInTheOrder
     EXPECT_TRUE(SentRecords().empty());
     EXPECT_EQ(fresh->delayedEventCount(), 2u);
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
-    Frames(70);
+    // No backend: the unique id fails at once.
+    KDBWebService::SetTransport([](const KDBWebService::Request&, KDBWebService::RequestDone done) {
+        done(true, "offline");
+    });
+    Frames(130);
+    KDBWebService::SetTransport(nullptr);
+    ASSERT_TRUE(fresh->initFinished());
     fresh->LogEvent(EvFunnel("b", "step", "FTUE"));
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"funnel", "rewind_used", "funnel"}));
     EXPECT_EQ(SentRecords()[1].data,
@@ -155,6 +162,38 @@ TEST_F(SnowPlowAnalyticsManagerTest, ALevelStartStoresItsStartTime) {
     EXPECT_EQ(data["replay"], false);
     EXPECT_NE(KPlayerPrefs::GetSnowplowLevelStartTime(), "0");
     KMetaData::lastCompletedLevel = 0;
+}
+
+TEST_F(SnowPlowAnalyticsManagerTest, ALevelsStartReportsOnceUnderOneGroupThatTheLevelsEventsShare) {
+    // A group left over from a level that ended without its popup.
+    pipeline().GuidQueue(Priority::level, "stale", std::nullopt);
+    KMetaData::SetCurrentLevel(7);
+    KMetaData::ReportLevelStart();
+    EXPECT_EQ(CallsOf("EvLevelStart").size(), 1u);
+    const auto started = SentRecords("level_started");
+    const auto states = SentRecords("user_state");
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(states.size(), 1u);
+    const std::string group = started[0].data.at("group_id");
+    EXPECT_NE(group, "stale");
+    EXPECT_EQ(started[0].data.at("level"), 7);
+    EXPECT_EQ(states[0].data.at("trigger"), "LevelStart");
+    EXPECT_EQ(states[0].data.at("group_id"), group);
+    // Every event of the level asks for its group and gets the same one, until it is cleared.
+    EXPECT_EQ(pipeline().GetGroupId("gold", -20), group);
+    pipeline().ClearGuid(Priority::level);
+    EXPECT_NE(pipeline().GetGroupId("", -1), group);
+}
+
+TEST_F(SnowPlowAnalyticsManagerTest, ASecondManagerDestroysItsObjectAndTheFirstStays) {
+    SnowPlowAnalyticsManager* first = &pipeline();
+    engine::GameObject* copy = engine::GameObject::Create("AnotherPipeline");
+    copy->AddComponent<SnowPlowAnalyticsManager>();
+    engine::Handle<engine::GameObject> copyHandle = copy->handle();
+    Frames(1);
+    EXPECT_EQ(copyHandle.get(), nullptr);
+    EXPECT_EQ(SnowPlowAnalyticsManager::Instance(), first);
+    EXPECT_TRUE(first->gameObject().IsPersistent());
 }
 
 }  // namespace

@@ -546,7 +546,7 @@ TEST_F(KMainTest, ARewindIsReportedToTheHubAndThePipeline) {
     KPlayerPrefs::SetPrivacyPolicyAccepted(true);
     KGameSettings::SetGametunerLoggingEnabled(true);  // the tracker's line for each event
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
-    FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
     auto* path = LongPath();
     Steps(1);
     AddChain(path, 30000, {KBallType::red, KBallType::red});
@@ -555,8 +555,9 @@ TEST_F(KMainTest, ARewindIsReportedToTheHubAndThePipeline) {
     int32_t reported = 0;
     for (const auto& call : calls) reported += call.operation == "EvRewind";
     EXPECT_EQ(reported, 1);
-    EXPECT_EQ(log.CountContaining("rewind_used"), 1);
-    EXPECT_EQ(log.CountContaining("RewindUsed"), 1);
+    EXPECT_EQ(log.CountContaining("Tracker: tracked rewind_used"), 1);
+    // One line from each of the two trackers.
+    EXPECT_EQ(log.CountContaining("RewindUsed"), 2);
 }
 
 TEST_F(KMainTest, AFlyingMarbleThatLeavesTheFieldGoesBackAndBreaksTheSeries) {

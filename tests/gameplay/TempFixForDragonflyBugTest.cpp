@@ -24,7 +24,7 @@ protected:
         KPlayerPrefs::SetPrivacyPolicyAccepted(true);
         KGameSettings::SetGametunerLoggingEnabled(true);  // the tracker's line for each event
         FHAnalytics::ClientTracker::ResetForTests();
-        FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+        FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
         main->currentLevel.timeForInsertingBalls = 10;
         main->currentLevel.dragonflyToCollect = 30;
         main->dragonflyEntered = 30;
@@ -54,9 +54,9 @@ protected:
             if (entry.message.find(prefix) == std::string::npos) continue;
             EXPECT_NE(entry.message.find("\"error\":\"DragonflyStuck\""), std::string::npos) << entry.message;
             EXPECT_NE(entry.message.find("\"origin\":\"DragonflyTempFix\""), std::string::npos) << entry.message;
-            const size_t at = entry.message.find("\"stack_trace\":\"");
+            const size_t at = entry.message.find("\"stack_dump\":\"");
             if (at != std::string::npos) {
-                const size_t from = at + 15;
+                const size_t from = at + 14;
                 found.push_back(entry.message.substr(from, entry.message.find('"', from) - from));
             }
         }

@@ -18,10 +18,12 @@ AnalyticsTest::AnalyticsTest() {
     // The records sent are read back from the tracker's log.
     KGameSettings::SetGametunerLoggingEnabled(true);
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<RecordingAnalytics>(calls));
-    FHAnalytics::SnowPlowAnalyticsManager::Instance()->Init(false);
+    // Running at once, without the start-up's wait and unique id (PipelineStartupTest has those).
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
 }
 
 AnalyticsTest::~AnalyticsTest() {
+    FHAnalytics::SnowPlowAnalyticsManager::ResetForTests();
     KAnalyticsFirebase::ResetForTests();
     KAnalyticsAppsFlyer::isInitCompleted = false;
     PlayerSkinData::ResetForTests();

@@ -126,8 +126,10 @@ engine::Routine Homescreen::StartRoutine() {
     }
 
     RemoteSettingsConfig::CheckRemoteConfigFromMap();
-    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
+        pipeline->CheckInitialisationFromMap();
         pipeline->LogEvent(FHAnalytics::EvUserState(pipeline->GetGroupId("", -1), "Login"));
+    }
 
     UpdatePinsOnArrival();
     bus.Notify(ces::HomescreenLoadedMessage{});
