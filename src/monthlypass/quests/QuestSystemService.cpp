@@ -62,12 +62,7 @@ std::shared_ptr<Quest> QuestSystemService::GenerateQuestFromGroup(QuestGroup gro
     }
     const auto& candidates = completable.empty() ? all : completable;
     engine::Random random = random_ ? random_() : engine::Random();
-    auto chosen = candidates[static_cast<size_t>(random.Next(static_cast<int32_t>(candidates.size())))];
-    // The quests not drawn leave the bus now rather than whenever their last owner lets go.
-    for (const auto& quest : all) {
-        if (quest != chosen) quest->Dispose();
-    }
-    return chosen;
+    return candidates[static_cast<size_t>(random.Next(static_cast<int32_t>(candidates.size())))];
 }
 
 void QuestSystemService::OnQuestProgressChanged(const ces::QuestProgressChangedMessage& message) {
