@@ -46,7 +46,6 @@ template <class T>
 struct engine::JsonCodec<MonthlyPass::Logic::QuestTierMap<T>> {
     using Map = MonthlyPass::Logic::QuestTierMap<T>;
     using Tier = MonthlyPass::Logic::QuestTier;
-    using Case = MonthlyPass::Logic::QuestEnumJson<Tier, 4>;
     static constexpr const char* kKeys[3] = {"bronze", "silver", "gold"};
 
     static Json Write(const Map& map) {
@@ -61,7 +60,7 @@ struct engine::JsonCodec<MonthlyPass::Logic::QuestTierMap<T>> {
         T values[3] = {out[Tier::Bronze], out[Tier::Silver], out[Tier::Gold]};
         for (auto it = j.begin(); it != j.end(); ++it) {
             for (size_t k = 0; k < 3; ++k) {
-                if (!Case::SameIgnoringCase(it.key(), kKeys[k]) || it.value().is_null()) continue;
+                if (!detail::EqualsIgnoringCase(it.key(), kKeys[k]) || it.value().is_null()) continue;
                 c.PushMember(it.key());
                 bool ok = JsonCodec<T>::Read(it.value(), values[k], c);
                 c.Pop();
