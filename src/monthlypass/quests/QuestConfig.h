@@ -19,6 +19,8 @@ struct QuestConfig {
     QuestConfig(std::string type, QuestGroup group, QuestTierGoals tierGoals)
         : Type(std::move(type)), Group(group), TierGoals(tierGoals) {}
 
+    // Member names are read in any letter case, like the rest of the pass's records.
+    static constexpr bool JsonMemberNamesAnyCase = true;
     template <class F>
     void JsonFields(F& f) {
         f.field("Type", Type);
@@ -33,6 +35,8 @@ struct QuestSystemConfig {
     std::vector<QuestConfig> Pool;
     QuestTierXpRewards TierXpRewards;
 
+    // Member names are read in any letter case, like the rest of the pass's records.
+    static constexpr bool JsonMemberNamesAnyCase = true;
     template <class F>
     void JsonFields(F& f) {
         f.field("Pool", Pool);

@@ -29,6 +29,8 @@ struct QuestData {
 
     bool operator==(const QuestData&) const = default;
 
+    // Member names are read in any letter case, like the rest of the pass's records.
+    static constexpr bool JsonMemberNamesAnyCase = true;
     template <class F>
     void JsonFields(F& f) {
         f.field("Type", Type);
@@ -47,6 +49,8 @@ struct QuestSystemData {
 
     bool operator==(const QuestSystemData&) const = default;
 
+    // Member names are read in any letter case, like the rest of the pass's records.
+    static constexpr bool JsonMemberNamesAnyCase = true;
     template <class F>
     void JsonFields(F& f) {
         f.field("CurrentQuests", CurrentQuests);

@@ -67,10 +67,12 @@ std::shared_ptr<Quest> QuestSystemService::GenerateQuestFromGroup(QuestGroup gro
 
 void QuestSystemService::OnQuestProgressChanged(const ces::QuestProgressChangedMessage& message) {
     Quest& quest = message.Quest;
-    if (!_data) return;
-    auto found = std::find_if(_data->CurrentQuests.begin(), _data->CurrentQuests.end(),
+    // Held for the loop: a listener of a finished tier may replace the player data meanwhile.
+    auto saved = _data;
+    if (!saved) return;
+    auto found = std::find_if(saved->CurrentQuests.begin(), saved->CurrentQuests.end(),
                               [&](const QuestData& d) { return d.Type == quest.Type(); });
-    if (found == _data->CurrentQuests.end()) return;
+    if (found == saved->CurrentQuests.end()) return;
     QuestData& data = *found;
 
     int32_t goal = quest.TierGoals()[quest.Tier()];
