@@ -277,10 +277,12 @@ TEST_F(MonthlyPassDaoTest, CreateInstanceYieldsAStoreOnlyWhenTheFetchBringsAReco
 TEST_F(MonthlyPassDaoTest, BeforeTheEconomySignInEveryRequestEndsWithTheAuthenticationError) {
     Authorization::Instance().ResetForTests();
     auto fetch = dao->FetchData();
+    auto created = MonthlyPassDao::CreateInstance(service);
     Settle();
     ASSERT_TRUE(fetch.IsFaulted());
     EXPECT_EQ(fetch.ErrorMessage(), "Client not authenticated");
-    EXPECT_TRUE(MonthlyPassDao::CreateInstance(service).IsFaulted());
+    ASSERT_TRUE(created.IsFaulted());
+    EXPECT_EQ(created.ErrorMessage(), "Client not authenticated");
 
     std::vector<bool> completed;
     dao->FetchDataAsync([&](bool done, std::shared_ptr<MonthlyPassData> data) {
