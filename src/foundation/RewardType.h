@@ -1,11 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
-#include <utility>
-
-#include "engine/JsonEnumNames.h"
 
 // What a reward gives. Item kinds are single bits, so a set of kinds fits in one integer; the
 // special kinds are plain numbers from 20015 on. The numbers go to disk and the wire.
@@ -39,40 +34,4 @@ enum class RewardType : int32_t {
     MonthlyPassCreature4 = 20026,
     MonthlyPassCreature5 = 20027,
     MonthlyPassCreature6 = 20028,
-};
-
-// Records that name kinds ("gold", "MonthlyPassCreature1") read them by these names too.
-template <>
-struct engine::JsonEnumNames<RewardType> {
-    static constexpr std::array<std::pair<std::string_view, RewardType>, 29> names{{
-        {"none", RewardType::none},
-        {"superstorm", RewardType::superstorm},
-        {"thunderbolt", RewardType::thunderbolt},
-        {"shockwave", RewardType::shockwave},
-        {"potion", RewardType::potion},
-        {"infinity_lives", RewardType::infinity_lives},
-        {"gold", RewardType::gold},
-        {"life", RewardType::life},
-        {"MineField", RewardType::MineField},
-        {"RainbowRush", RewardType::RainbowRush},
-        {"ChakraCharge", RewardType::ChakraCharge},
-        {"RazoRaviver", RewardType::RazoRaviver},
-        {"EightLives", RewardType::EightLives},
-        {"SkinItem", RewardType::SkinItem},
-        {"Gem", RewardType::Gem},
-        {"ShooterGunTime", RewardType::ShooterGunTime},
-        {"ShooterDefrostTime", RewardType::ShooterDefrostTime},
-        {"ShooterDegummyTime", RewardType::ShooterDegummyTime},
-        {"ShooterRicochetTime", RewardType::ShooterRicochetTime},
-        {"ShooterMostExpensiveTime", RewardType::ShooterMostExpensiveTime},
-        {"InfiniteMineField", RewardType::InfiniteMineField},
-        {"InfiniteRainbowRush", RewardType::InfiniteRainbowRush},
-        {"InfiniteChakraCharge", RewardType::InfiniteChakraCharge},
-        {"MonthlyPassCreature1", RewardType::MonthlyPassCreature1},
-        {"MonthlyPassCreature2", RewardType::MonthlyPassCreature2},
-        {"MonthlyPassCreature3", RewardType::MonthlyPassCreature3},
-        {"MonthlyPassCreature4", RewardType::MonthlyPassCreature4},
-        {"MonthlyPassCreature5", RewardType::MonthlyPassCreature5},
-        {"MonthlyPassCreature6", RewardType::MonthlyPassCreature6},
-    }};
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
 #include "events/skins/SkinSeason.h"
 #include "foundation/RewardType.h"
+#include "foundation/RewardTypeNames.h"
 #include "monthlypass/quests/QuestConfig.h"
 
 // The pass's configuration, delivered by the remote configuration "MonthlyPassConfig" and kept as
@@ -14,19 +17,23 @@
 namespace MonthlyPass::Logic {
 
 struct MonthlyPassReward {
-    static constexpr bool JsonMemberNamesAnyCase = true;
     RewardType Type = RewardType::none;
     int32_t Amount = 0;
 
     bool operator==(const MonthlyPassReward&) const = default;
-
-    template <class F>
-    void JsonFields(F& f) {
-        // The delivered configuration names the kind; an unknown name fails the whole read.
-        f.nameField("Type", Type);
-        f.field("Amount", Amount);
-    }
 };
+
+}  // namespace MonthlyPass::Logic
+
+// The kind travels as its name (a number is read too) and is always written; an unknown name fails
+// the whole read. Elsewhere reward kinds stay numbers, so this record has a codec of its own.
+template <>
+struct engine::JsonCodec<MonthlyPass::Logic::MonthlyPassReward> {
+    static Json Write(const MonthlyPass::Logic::MonthlyPassReward& reward);
+    static bool Read(const Json& j, MonthlyPass::Logic::MonthlyPassReward& out, JsonReadContext& c);
+};
+
+namespace MonthlyPass::Logic {
 
 struct MonthlyPassRewardConfig {
     static constexpr bool JsonMemberNamesAnyCase = true;
@@ -128,3 +135,39 @@ struct MonthlyPassConfig {
 };
 
 }  // namespace MonthlyPass::Logic
+
+inline engine::Json engine::JsonCodec<MonthlyPass::Logic::MonthlyPassReward>::Write(const MonthlyPass::Logic::MonthlyPassReward& reward) {
+    Json out = Json::object();
+    std::string_view name = RewardTypeName(reward.Type);
+    // A kind without a name goes out as its number, which reads back the same.
+    out["Type"] = name.empty() ? Json(static_cast<int32_t>(reward.Type)) : Json(std::string(name));
+    out["Amount"] = reward.Amount;
+    return out;
+}
+
+inline bool engine::JsonCodec<MonthlyPass::Logic::MonthlyPassReward>::Read(const Json& j, MonthlyPass::Logic::MonthlyPassReward& out, JsonReadContext& c) {
+    if (!j.is_object()) return c.Fail(std::string("expected an object, got ") + j.type_name());
+    MonthlyPass::Logic::MonthlyPassReward read = out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_null()) continue;
+        const bool isType = detail::EqualsIgnoringCase(it.key(), "Type");
+        if (!isType && !detail::EqualsIgnoringCase(it.key(), "Amount")) continue;
+        c.PushMember(it.key());
+        bool ok = true;
+        if (!isType) {
+            ok = JsonCodec<int32_t>::Read(it.value(), read.Amount, c);
+        } else if (it.value().is_string()) {
+            const auto& text = it.value().get_ref<const std::string&>();
+            std::optional<RewardType> type = RewardTypeFromName(text);
+            ok = type ? (read.Type = *type, true) : c.Fail("'" + text + "' is not a reward type");
+        } else {
+            int32_t code = 0;
+            ok = JsonCodec<int32_t>::Read(it.value(), code, c);
+            read.Type = static_cast<RewardType>(code);
+        }
+        c.Pop();
+        if (!ok) return false;
+    }
+    out = read;
+    return true;
+}

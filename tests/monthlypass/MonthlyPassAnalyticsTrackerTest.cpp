@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/JsonRecord.h"
 #include "monthlypass/MonthlyPassAnalyticsTracker.h"
 #include "player/KPlayerPrefs.h"
 #include "support/AnalyticsFixture.h"
+#include "support/PlayerPrefsFixture.h"
 
 namespace {
 
@@ -128,6 +130,24 @@ TEST_F(MonthlyPassAnalyticsTrackerTest, AnUnreadableCreatureListCountsAsNone) {
     EXPECT_TRUE(tracker.PreviousSeasonCreaturesClaimed().empty());
     tracker.CreatureClaimed(1);
     EXPECT_EQ(tracker.PreviousSeasonCreaturesClaimed(), (std::vector<int32_t>{1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Before the privacy policy is accepted the pipeline holds what it is given.
+class MonthlyPassAnalyticsQueueTest : public testsupport::PlayerPrefsTest {};
+
+TEST_F(MonthlyPassAnalyticsQueueTest, RecordsWaitInThePipelinesQueueUntilItStarts) {
+    auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
+    ASSERT_NE(pipeline, nullptr);
+    ASSERT_FALSE(pipeline->initFinished());
+    const size_t before = pipeline->delayedEventCount();
+    MonthlyPassAnalyticsTracker tracker;
+    tracker.CreatureClaimed(2);
+    tracker.QuestTierComplete("UseGoldQuest", QuestGroup::F, QuestTier::Gold, 40, 9);
+    EXPECT_EQ(pipeline->delayedEventCount(), before + 3);
 }
 
 }  // namespace
