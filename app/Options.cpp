@@ -50,6 +50,7 @@ const char* Options::Usage() {
            "  --debug             turn the game's debug switches on\n"
            "  --backend URL       the backend's base address (a stand-in: http://127.0.0.1:8080/)\n"
            "  --economy URL       the economy service's base address (default with --backend: its URL + economy/)\n"
+           "  --monthly-pass URL  the monthly pass store's base address (default with --backend: its URL + monthlypass/)\n"
            "  --content-host URL  the content host's base address, for asset bundles and remote levels\n"
            "  --platform NAME     answer as desktop (default), web, android or ios\n"
            "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n"
@@ -103,6 +104,10 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         } else if (a == "--economy") {
             if (!value(o.economy) || !(o.economy.starts_with("http://") || o.economy.starts_with("https://")))
                 return "--economy needs an http:// or https:// address";
+        } else if (a == "--monthly-pass") {
+            if (!value(o.monthlyPass) ||
+                !(o.monthlyPass.starts_with("http://") || o.monthlyPass.starts_with("https://")))
+                return "--monthly-pass needs an http:// or https:// address";
         } else if (a == "--content-host") {
             if (!value(o.contentHost) ||
                 !(o.contentHost.starts_with("http://") || o.contentHost.starts_with("https://")))

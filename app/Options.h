@@ -22,6 +22,8 @@ struct Options {
     std::string backend;
     // The economy service's base address; without it, the backend's followed by "economy/".
     std::string economy;
+    // The monthly pass store's base address; without it, the backend's followed by "monthlypass/".
+    std::string monthlyPass;
     // The content host's base address (remote levels lie under it).
     std::string contentHost;
     // The platform the game answers as: "desktop" (default), "web", "android" or "ios".

@@ -18,6 +18,7 @@
 #include "SimCommand.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "backend/economy/Economy.h"
+#include "monthlypass/MonthlyPassDao.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
@@ -175,12 +176,18 @@ int main(int argc, char** argv) {
         KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = base;
         // The stand-in serves the economy service's paths beside the backend's.
         Economy::EconomyUrl = base + "economy/";
+        MonthlyPass::Logic::MonthlyPassDao::BaseUrl = base + "monthlypass/";
         KDebug::Log("Backend at " + base);
     }
     if (!options.economy.empty()) {
         // Paths are appended to it directly.
         Economy::EconomyUrl = options.economy.back() == '/' ? options.economy : options.economy + "/";
         KDebug::Log("Economy service at " + Economy::EconomyUrl);
+    }
+    if (!options.monthlyPass.empty()) {
+        MonthlyPass::Logic::MonthlyPassDao::BaseUrl =
+            options.monthlyPass.back() == '/' ? options.monthlyPass : options.monthlyPass + "/";
+        KDebug::Log("Monthly pass store at " + MonthlyPass::Logic::MonthlyPassDao::BaseUrl);
     }
     if (!options.contentHost.empty())  // the bundles' address, which the level downloads share
         KAssetLoader::bundlesFolderUrl = (options.contentHost.back() == '/' ? options.contentHost

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DateTime.h"
+#include "engine/JsonEnumNames.h"
 #include "engine/Result.h"
 #include "engine/TimeSpan.h"
 
@@ -38,6 +39,11 @@ public:
     void PushIndex(size_t index) { path_.push_back({{}, index, true}); }
     void Pop() { path_.pop_back(); }
 
+    // Member names matched without regard to ASCII letter case, for the record being read and
+    // every record inside it.
+    bool anyCaseMembers() const { return anyCaseMembers_; }
+    void SetAnyCaseMembers(bool value) { anyCaseMembers_ = value; }
+
 private:
     struct Segment {
         std::string_view name;
@@ -47,6 +53,7 @@ private:
     std::vector<Segment> path_;
     std::string error_;
     bool failed_ = false;
+    bool anyCaseMembers_ = false;
 };
 
 // How one C++ type goes to and from JSON. Specialise it for a type that cannot carry a
@@ -59,7 +66,24 @@ struct JsonFieldProbe {
     template <class M>
     void field(std::string_view, M&) {}
     template <class M>
+    void nameField(std::string_view, M&) {}
+    template <class M>
     void writeOnly(std::string_view, const M&) {}
+};
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    JsonEnumNames<E>::names.begin();
+};
+template <class E>
+requires NamedEnum<E> std::string_view EnumName(E value) {
+    for (const auto& [name, v] : JsonEnumNames<E>::names)
+        if (v == value) return name;
+    return {};
+}
+template <class R>
+concept AnyCaseRecord = requires {
+    requires R::JsonMemberNamesAnyCase;
 };
 template <class T>
 struct IsOptional : std::false_type {};
@@ -88,7 +112,10 @@ concept Unordered = requires {
 //         }
 //     };
 //
-// `f.writeOnly("name", value)` writes a derived value that reading ignores.
+// `f.writeOnly("name", value)` writes a derived value that reading ignores; `f.nameField` writes
+// an enumeration with JsonEnumNames as its name. A record with
+// `static constexpr bool JsonMemberNamesAnyCase = true;` matches member names in any letter case,
+// and so do the records read inside it.
 template <class T>
 concept JsonRecordType = requires(T& t, detail::JsonFieldProbe& probe) {
     t.JsonFields(probe);
@@ -100,6 +127,16 @@ public:
     template <class M>
     void field(std::string_view name, const M& member) {
         object_[std::string(name)] = JsonCodec<M>::Write(member);
+    }
+    // A value without a name is written as its number, which reads back the same.
+    template <class M>
+    requires detail::NamedEnum<M>
+    void nameField(std::string_view name, const M& member) {
+        std::string_view text = detail::EnumName(member);
+        if (text.empty())
+            field(name, member);
+        else
+            object_[std::string(name)] = std::string(text);
     }
     template <class M>
     void writeOnly(std::string_view name, const M& value) {
@@ -118,7 +155,7 @@ public:
     template <class M>
     void field(std::string_view name, M& member) {
         if (context_.failed()) return;
-        auto it = object_.find(name);
+        auto it = Find(name);
         if (it == object_.end()) return;
         if (it->is_null() && !detail::IsOptional<M>::value) return;
         context_.PushMember(name);
@@ -126,9 +163,22 @@ public:
         context_.Pop();
     }
     template <class M>
+    void nameField(std::string_view name, M& member) {
+        field(name, member);
+    }
+    template <class M>
     void writeOnly(std::string_view, const M&) {}
 
 private:
+    // The exact name first; with any-case matching, the first member that differs only in case.
+    Json::const_iterator Find(std::string_view name) const {
+        auto it = object_.find(name);
+        if (it != object_.end() || !context_.anyCaseMembers()) return it;
+        for (it = object_.begin(); it != object_.end(); ++it)
+            if (detail::EqualsIgnoringCase(it.key(), name)) return it;
+        return object_.end();
+    }
+
     const Json& object_;
     JsonReadContext& context_;
 };
@@ -259,13 +309,25 @@ struct JsonCodec<std::string> {
     }
 };
 
-// Enumerations travel as their numbers.
+// Enumerations travel as their numbers; one with JsonEnumNames also reads from a name.
 template <class T>
 requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static Json Write(T v) { return static_cast<Underlying>(v); }
     static bool Read(const Json& j, T& out, JsonReadContext& c) {
+        if constexpr (detail::NamedEnum<T>) {
+            if (j.is_string()) {
+                const auto& text = j.get_ref<const std::string&>();
+                for (const auto& [name, value] : JsonEnumNames<T>::names) {
+                    if (detail::EqualsIgnoringCase(name, text)) {
+                        out = value;
+                        return true;
+                    }
+                }
+                return c.Fail("'" + text + "' names no value of the enumeration");
+            }
+        }
         Underlying raw{};
         if (!JsonCodec<Underlying>::Read(j, raw, c)) return false;
         out = static_cast<T>(raw);
@@ -467,8 +529,11 @@ struct JsonCodec<T> {
     }
     static bool Read(const Json& j, T& out, JsonReadContext& c) {
         if (!j.is_object()) return c.Fail(std::string("expected an object, got ") + j.type_name());
+        const bool outerAnyCase = c.anyCaseMembers();
+        if constexpr (detail::AnyCaseRecord<T>) c.SetAnyCaseMembers(true);
         JsonFieldReader reader(j, c);
         out.JsonFields(reader);
+        c.SetAnyCaseMembers(outerAnyCase);
         return !c.failed();
     }
 };

@@ -1,5 +1,9 @@
 #include "foundation/RewardTypeNames.h"
 
+#include <array>
+
+#include "engine/JsonRecord.h"
+
 std::string_view RewardTypeName(RewardType type) {
     switch (type) {
         case RewardType::none: return "none";
@@ -33,4 +37,41 @@ std::string_view RewardTypeName(RewardType type) {
         case RewardType::MonthlyPassCreature6: return "MonthlyPassCreature6";
     }
     return {};
+}
+
+std::optional<RewardType> RewardTypeFromName(std::string_view name) {
+    static constexpr std::array kAll = {
+        RewardType::none,
+        RewardType::superstorm,
+        RewardType::thunderbolt,
+        RewardType::shockwave,
+        RewardType::potion,
+        RewardType::infinity_lives,
+        RewardType::gold,
+        RewardType::life,
+        RewardType::MineField,
+        RewardType::RainbowRush,
+        RewardType::ChakraCharge,
+        RewardType::RazoRaviver,
+        RewardType::EightLives,
+        RewardType::SkinItem,
+        RewardType::Gem,
+        RewardType::ShooterGunTime,
+        RewardType::ShooterDefrostTime,
+        RewardType::ShooterDegummyTime,
+        RewardType::ShooterRicochetTime,
+        RewardType::ShooterMostExpensiveTime,
+        RewardType::InfiniteMineField,
+        RewardType::InfiniteRainbowRush,
+        RewardType::InfiniteChakraCharge,
+        RewardType::MonthlyPassCreature1,
+        RewardType::MonthlyPassCreature2,
+        RewardType::MonthlyPassCreature3,
+        RewardType::MonthlyPassCreature4,
+        RewardType::MonthlyPassCreature5,
+        RewardType::MonthlyPassCreature6,
+    };
+    for (RewardType type : kAll)
+        if (engine::detail::EqualsIgnoringCase(RewardTypeName(type), name)) return type;
+    return std::nullopt;
 }

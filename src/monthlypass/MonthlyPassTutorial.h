@@ -5,22 +5,11 @@
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIEvent.h"
+#include "monthlypass/MonthlyPassMessages.h"
 
 namespace engine {
 class GameObject;
 }
-
-// Tutorial popup parameters of the pass's onboarding, each with the world position of what
-// its step points at.
-struct MonthlyPassBannerTutorialSignal {
-    engine::Vector3 BannerPosition;
-};
-struct MonthlyPassFirstRewardTutorialSignal {
-    engine::Vector3 FirstRewardPosition;
-};
-struct MonthlyPassQuestsTabTutorialSignal {
-    engine::Vector3 QuestsTabPosition;
-};
 
 namespace MonthlyPass::View {
 

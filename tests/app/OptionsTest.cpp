@@ -65,3 +65,14 @@ TEST(OptionsTest, TheEconomyServiceTakesAnHttpAddress) {
         EXPECT_TRUE(Options::Parse(bad, o).has_value());
     }
 }
+
+TEST(OptionsTest, TheMonthlyPassStoreTakesAnHttpAddress) {
+    Options o;
+    EXPECT_FALSE(Options::Parse({"--monthly-pass", "http://127.0.0.1:8080/monthlypass/"}, o).has_value());
+    EXPECT_EQ(o.monthlyPass, "http://127.0.0.1:8080/monthlypass/");
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--monthly-pass", "127.0.0.1:8080"},
+                                          std::vector<std::string>{"--monthly-pass"}}) {
+        Options other;
+        EXPECT_TRUE(Options::Parse(bad, other).has_value());
+    }
+}

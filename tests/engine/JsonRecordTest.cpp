@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -219,4 +220,88 @@ TEST(JsonRecord, ParsedTextKeepsMemberOrderAndTheLastOfDuplicateNames) {
     EXPECT_EQ(json.begin().key(), "k20");
     EXPECT_EQ(json["k7"], 700);
     EXPECT_EQ(JsonRecord::ParseText("[1, 2] x").error().substr(0, 19), "JSON does not parse");
+}
+
+namespace {
+
+enum class Shade : int32_t { None = 0, Light = 1, Dark = 7 };
+
+}  // namespace
+
+template <>
+struct engine::JsonEnumNames<Shade> {
+    static constexpr std::array<std::pair<std::string_view, Shade>, 3> names{
+        {{"None", Shade::None}, {"Light", Shade::Light}, {"Dark", Shade::Dark}}};
+};
+
+namespace {
+
+struct Swatch {
+    Shade shade = Shade::None;
+    Shade label = Shade::None;
+    Mood mood = Mood::Calm;
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("shade", shade);
+        f.nameField("label", label);
+        f.field("mood", mood);
+    }
+};
+
+struct Palette {
+    static constexpr bool JsonMemberNamesAnyCase = true;
+    std::string Title;
+    std::vector<Swatch> Swatches;
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("Title", Title);
+        f.field("Swatches", Swatches);
+    }
+};
+
+}  // namespace
+
+TEST(JsonRecord, NamedEnumerationsReadFromNameOrNumberAndWriteAsChosen) {
+    struct Case {
+        const char* text;
+        Shade shade;
+    };
+    for (const Case& c : {Case{R"({"shade":"Dark"})", Shade::Dark}, Case{R"({"shade":"light"})", Shade::Light},
+                          Case{R"({"shade":"DARK"})", Shade::Dark}, Case{R"({"shade":7})", Shade::Dark},
+                          Case{R"({"shade":1})", Shade::Light}}) {
+        auto read = JsonRecord::Parse<Swatch>(c.text);
+        ASSERT_TRUE(read) << c.text << ": " << read.error();
+        EXPECT_EQ(read->shade, c.shade) << c.text;
+    }
+    Swatch s;
+    s.shade = Shade::Dark;
+    s.label = Shade::Light;
+    EXPECT_EQ(JsonRecord::ToText(s), R"({"shade":7,"label":"Light","mood":0})");
+    // A number with no name still goes out as a number, so writing and reading agree.
+    s.label = static_cast<Shade>(42);
+    EXPECT_EQ(JsonRecord::ToJson(s)["label"], 42);
+    EXPECT_EQ(JsonRecord::Parse<Swatch>(JsonRecord::ToText(s))->label, static_cast<Shade>(42));
+}
+
+TEST(JsonRecord, UnknownNamesAndNamesOfPlainEnumerationsFail) {
+    auto unknown = JsonRecord::Parse<Swatch>(R"({"shade":"Grey"})");
+    ASSERT_FALSE(unknown);
+    EXPECT_NE(unknown.error().find("shade"), std::string::npos) << unknown.error();
+    EXPECT_NE(unknown.error().find("'Grey'"), std::string::npos) << unknown.error();
+    // An enumeration without names keeps to numbers.
+    EXPECT_FALSE(JsonRecord::Parse<Swatch>(R"({"mood":"Angry"})"));
+}
+
+TEST(JsonRecord, AnyCaseMembersReachNestedRecordsOnly) {
+    auto palette = JsonRecord::Parse<Palette>(R"({"title":"Sea","SWATCHES":[{"SHADE":"dark","Label":1}]})");
+    ASSERT_TRUE(palette) << palette.error();
+    EXPECT_EQ(palette->Title, "Sea");
+    ASSERT_EQ(palette->Swatches.size(), 1u);
+    EXPECT_EQ(palette->Swatches[0].shade, Shade::Dark);
+    EXPECT_EQ(palette->Swatches[0].label, Shade::Light);
+    // The exact name wins over a member that differs only in case.
+    EXPECT_EQ(JsonRecord::Parse<Palette>(R"({"title":"a","Title":"b"})")->Title, "b");
+    // Outside such a record names are exact.
+    EXPECT_EQ(JsonRecord::Parse<Swatch>(R"({"SHADE":7})")->shade, Shade::None);
+    EXPECT_EQ(JsonRecord::Parse<Stats>(R"({"Points":3})")->points, 0);
 }

@@ -7,7 +7,7 @@ namespace standin {
 
 namespace {
 
-constexpr std::array<std::pair<Fault, const char*>, 7> kNames = {{
+constexpr std::array<std::pair<Fault, const char*>, 9> kNames = {{
     {Fault::Garbled, "garbled"},
     {Fault::EmptyBody, "empty"},
     {Fault::NoRequestMember, "no-request"},
@@ -15,6 +15,8 @@ constexpr std::array<std::pair<Fault, const char*>, 7> kNames = {{
     {Fault::HttpError, "http-error"},
     {Fault::Timeout, "timeout"},
     {Fault::WrongShape, "wrong-shape"},
+    {Fault::NoData, "no-data"},
+    {Fault::NullData, "null-data"},
 }};
 
 }  // namespace
@@ -51,6 +53,10 @@ std::optional<Reply> FaultReply(Fault fault) {
         case Fault::WrongShape:
             // Reads as JSON, but neither as an object nor as a list of records.
             return Reply::Status(200, "[1,\"two\",null]");
+        case Fault::NoData:
+            return Reply::Status(200, "{\"HasData\":false}");
+        case Fault::NullData:
+            return Reply::Status(200, "{\"Data\":\"null\",\"HasData\":true}");
     }
     return std::nullopt;
 }

@@ -16,6 +16,8 @@ enum class Fault {
     HttpError,        // 500 whose body still says "Request" true
     Timeout,          // the answer comes only after the hold time
     WrongShape,       // 200 with JSON that is no record, list or envelope
+    NoData,           // the pass store's fetch: 200 with {"HasData": false}
+    NullData,         // the pass store's fetch: 200 with "Data" the JSON text null
 };
 
 const char* FaultName(Fault fault);

@@ -1,6 +1,7 @@
 #include "StandIn.h"
 
 #include "EconomyPaths.h"
+#include "MonthlyPassPaths.h"
 
 #include <httplib.h>
 
@@ -73,6 +74,7 @@ struct StandIn::Impl {
     Reply Answer(const SeenRequest& seen, std::optional<Fault>& fault);
     Reply AnswerEconomy(const SeenRequest& seen, const std::vector<std::string>& segments,
                         std::optional<Fault>& fault);
+    Reply AnswerMonthlyPass(const SeenRequest& seen, const httplib::Request& req, std::optional<Fault>& fault);
     void HoldForTimeout() {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, hold, [this] { return stopping; });
@@ -127,7 +129,7 @@ void StandIn::Impl::Control(const std::string& command, const httplib::Request& 
         res.status = 400;
         res.set_content(
             "expected {\"endpoint\": name or \"*\", \"fault\": garbled|empty|no-request|"
-            "request-false|http-error|timeout|wrong-shape, \"times\": n}",
+            "request-false|http-error|timeout|wrong-shape|no-data|null-data, \"times\": n}",
             "text/plain");
         return;
     }
@@ -179,6 +181,19 @@ Reply StandIn::Impl::AnswerEconomy(const SeenRequest& seen, const std::vector<st
     return EconomyPaths::Answer(seen.method, segments, seen.body, players);
 }
 
+// Faults are asked for by the endpoint "MonthlyPassPlayerData"; a held request is dropped unapplied.
+Reply StandIn::Impl::AnswerMonthlyPass(const SeenRequest& seen, const httplib::Request& req,
+                                       std::optional<Fault>& fault) {
+    fault = TakeFault(seen.endpoint);
+    if (fault) {
+        if (std::optional<Reply> canned = FaultReply(*fault)) return *canned;
+        HoldForTimeout();
+        return Reply::Status(504, "held past the time-out, not applied");
+    }
+    return MonthlyPassPaths::Answer(seen.method, seen.endpoint, req.params, seen.Header("Content-Type"), seen.body,
+                                    players);
+}
+
 void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     std::string endpoint = LastSegment(req.path);
     size_t control = req.path.find("/_standin/");
@@ -187,7 +202,8 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     const bool economy = req.path.find(EconomyPaths::kPrefix) != std::string::npos;
     const std::vector<std::string> segments = economy ? EconomyPaths::Segments(req.path) : std::vector<std::string>{};
     if (economy) endpoint = segments.empty() ? std::string() : segments.front();
-    SeenRequest seen{req.method, req.path, endpoint, {}, req.body};
+    const bool monthlyPass = !economy && req.path.find(MonthlyPassPaths::kPrefix) != std::string::npos;
+    SeenRequest seen{req.method, req.path, endpoint, {}, req.body, req.target};
     for (const auto& [name, value] : req.headers) seen.headers[Lower(name)] = value;
     {
         std::lock_guard lock(mutex);
@@ -196,7 +212,9 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     changed.notify_all();
 
     std::optional<Fault> fault;
-    Reply reply = economy ? AnswerEconomy(seen, segments, fault) : Answer(seen, fault);
+    Reply reply = economy       ? AnswerEconomy(seen, segments, fault)
+                  : monthlyPass ? AnswerMonthlyPass(seen, req, fault)
+                                : Answer(seen, fault);
     res.status = reply.status;
     res.set_content(reply.body, reply.status < 400 ? "application/json" : "text/plain");
     Log(seen.method + " " + seen.endpoint + " -> " + std::to_string(reply.status) +

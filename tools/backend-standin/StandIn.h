@@ -22,6 +22,7 @@ struct SeenRequest {
     std::string endpoint;                        // the last segment of the path
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
+    std::string target;  // the path with its query, as sent
 
     std::string Header(const std::string& name) const;
     // The body parsed; a discarded value when it is not JSON.

@@ -7,7 +7,8 @@
 // Faults can be asked for at start (--fault SaveWebData:timeout:2) or while it runs:
 //   curl -d '{"endpoint":"*","fault":"garbled","times":1}' http://127.0.0.1:8080/_standin/fault
 // The economy service's paths answer under http://127.0.0.1:8080/economy/; their faults are
-// named by the path's first segment (--fault Inventory:timeout).
+// named by the path's first segment (--fault Inventory:timeout). The monthly pass store answers
+// under http://127.0.0.1:8080/monthlypass/ (--fault MonthlyPassPlayerData:null-data).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,10 @@ const char* kUsage =
     "  --db FILE     SQLite file of the players' data (default: in memory)\n"
     "  --seed FILE   stores the players a JSON description names (tools/backend-standin/players/)\n"
     "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
-    "                http-error, timeout or wrong-shape, TIMES times (default 1; -1 for ever);\n"
-    "                the economy paths are named by their first segment (Balance, Balances,\n"
-    "                Inventory)\n"
+    "                http-error, timeout, wrong-shape, no-data or null-data, TIMES times\n"
+    "                (default 1; -1 for ever); the economy paths are named by their first\n"
+    "                segment (Balance, Balances, Inventory), the pass store's by\n"
+    "                MonthlyPassPlayerData\n"
     "  --hold S      seconds a timeout fault holds its answer (default 30)\n"
     "  --remote-config FILE  a JSON object of remote configurations (key -> object or text)\n"
     "                that \"GetRemoteConfig\" answers for the keys asked\n";

@@ -1,0 +1,107 @@
+// The pass store's paths on the backend stand-in, spoken to by hand: one record text per player
+// id, kept in the stand-in's SQLite file, and the answers a careless client would get.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+
+#include "StandIn.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+const char* kPath = "/monthlypass/MonthlyPassPlayerData";
+
+std::string Query(const std::string& id) {
+    return std::string(kPath) + "?playerId=" + id;
+}
+
+nlohmann::json Body(const httplib::Result& res) {
+    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+}
+
+TEST(MonthlyPassStandIn, KeepsOneRecordTextPerPlayerIdAcrossRestarts) {
+    testsupport::TempDir dir;
+    const std::string file = dir.str() + "/players.sqlite";
+    const std::string ana = "ana-1", bo = "bo";
+    {
+        standin::StandIn server(file);
+        ASSERT_GT(server.Start(), 0);
+        httplib::Client client("127.0.0.1", server.Port());
+        auto none = client.Get(Query(ana).c_str());
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->status, 200);
+        EXPECT_EQ(Body(none), (nlohmann::json{{"HasData", false}}));
+
+        const nlohmann::json entry{{"PlayerId", ana}, {"Data", "{\"CumulativeXp\":5}"}};
+        auto saved = client.Post(kPath, entry.dump(), "application/json");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->status, 200);
+        EXPECT_EQ(Body(saved), entry);
+        ASSERT_TRUE(client.Post(kPath, nlohmann::json{{"PlayerId", bo}, {"Data", ""}}.dump(), "application/json"));
+    }
+    standin::StandIn server(file);
+    ASSERT_GT(server.Start(), 0);
+    httplib::Client client("127.0.0.1", server.Port());
+    EXPECT_EQ(Body(client.Get(Query(ana).c_str())),
+              (nlohmann::json{{"Data", "{\"CumulativeXp\":5}"}, {"HasData", true}}));
+    // An empty record text is still a record.
+    EXPECT_EQ(Body(client.Get(Query(bo).c_str())), (nlohmann::json{{"Data", ""}, {"HasData", true}}));
+
+    auto deleted = client.Delete(Query(ana).c_str());
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->status, 200);
+    EXPECT_EQ(Body(client.Get(Query(ana).c_str())), (nlohmann::json{{"HasData", false}}));
+    EXPECT_TRUE(Body(client.Get(Query(bo).c_str()))["HasData"].get<bool>());
+}
+
+TEST(MonthlyPassStandIn, RefusesWhatTheStoreWouldRefuse) {
+    standin::StandIn server;
+    ASSERT_GT(server.Start(), 0);
+    httplib::Client client("127.0.0.1", server.Port());
+    struct Case {
+        const char* what;
+        httplib::Result (*send)(httplib::Client&);
+        int status;
+    };
+    const Case cases[] = {
+        {"no player id", [](httplib::Client& c) { return c.Get(kPath); }, 400},
+        {"a body that is not JSON",
+         [](httplib::Client& c) { return c.Post(kPath, "PlayerId=x", "application/json"); }, 400},
+        {"a record that is not text",
+         [](httplib::Client& c) { return c.Post(kPath, R"({"PlayerId":"x","Data":{}})", "application/json"); }, 400},
+        {"no content type",
+         [](httplib::Client& c) { return c.Post(kPath, R"({"PlayerId":"x","Data":"{}"})", "text/plain"); }, 415},
+        {"another path", [](httplib::Client& c) { return c.Get("/monthlypass/Other?playerId=x"); }, 404},
+        {"another method",
+         [](httplib::Client& c) { return c.Put(kPath, R"({"PlayerId":"x","Data":"{}"})", "application/json"); }, 405},
+    };
+    for (const Case& c : cases) {
+        auto res = c.send(client);
+        ASSERT_TRUE(res) << c.what;
+        EXPECT_EQ(res->status, c.status) << c.what;
+    }
+    EXPECT_EQ(Body(client.Get(Query("x").c_str())), (nlohmann::json{{"HasData", false}}));
+}
+
+TEST(MonthlyPassStandIn, FaultsForTheFetchAreAskedForByTheEndpointName) {
+    standin::StandIn server;
+    ASSERT_GT(server.Start(), 0);
+    httplib::Client client("127.0.0.1", server.Port());
+    ASSERT_TRUE(client.Post(kPath, R"({"PlayerId":"x","Data":"{}"})", "application/json"));
+    auto ask = [&](const char* fault) {
+        return client.Post("/_standin/fault",
+                           nlohmann::json{{"endpoint", "MonthlyPassPlayerData"}, {"fault", fault}}.dump(),
+                           "application/json");
+    };
+    ASSERT_EQ(ask("null-data")->status, 200);
+    EXPECT_EQ(Body(client.Get(Query("x").c_str())), (nlohmann::json{{"Data", "null"}, {"HasData", true}}));
+    ASSERT_EQ(ask("no-data")->status, 200);
+    EXPECT_EQ(Body(client.Get(Query("x").c_str())), (nlohmann::json{{"HasData", false}}));
+    ASSERT_EQ(ask("http-error")->status, 200);
+    EXPECT_EQ(client.Get(Query("x").c_str())->status, 500);
+    // Each fault answered once; the record is still there.
+    EXPECT_EQ(Body(client.Get(Query("x").c_str())), (nlohmann::json{{"Data", "{}"}, {"HasData", true}}));
+}
+
+}  // namespace
