@@ -23,6 +23,8 @@ public:
     static inline std::optional<KFriendGarden> loadedGarden;
     // While set, the back key does nothing (the garden runs a step that must not be left).
     static inline bool backDisabled = false;
+    // The first 15 garden stars were handed to the garden; its first-stars notice is due.
+    static inline bool isFirstStarsCollected = false;
 
     // Every way into the garden goes through here: the map's garden button, a garden quest's go
     // action and the owl's garden notices. While the game has no garden scene the player is told

@@ -21,6 +21,7 @@
 #include "map/scene/KSceneMap.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
+#include "map/scene/MapEntryArt.h"
 
 using namespace engine;
 
@@ -274,6 +275,7 @@ void BuildScene(Scene&) {
 
 void KSceneMap::Register() {
     MapPinArt::RegisterTemplates();
+    MapEntryArt::RegisterTemplates();
     KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }
