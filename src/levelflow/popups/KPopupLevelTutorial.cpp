@@ -71,6 +71,7 @@ void BuildAnimation(GameObject& root, int index) {
     GameObject* mouse = engine::DefaultControls::CreateImage(variant, "Mouse", {44, 64}, Color::White());
     engine::PlaceAt(mouse, {0.5f, 0.5f}, {44, 64}, {0, 0});
     mouse->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
+    mouse->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     GameObject* button = engine::DefaultControls::CreateImage(mouse, "RightButton", {20, 24}, Color::FromRGBA8(230, 80, 80));
     engine::PlaceAt(button, {0.5f, 1}, {20, 24}, {10, -4});
     GameObject* finger = Disc(variant, "Finger", 40, {0, 0}, Color::FromRGBA8(255, 224, 189));
@@ -91,7 +92,7 @@ void Build(GameObject& root) {
     const PlainPopupPanel::Parts parts = look.Build(root);
     popup->description = parts.lines[0];
     popup->playButton = parts.buttons[0];
-    GameObject* holder = engine::CreatePlaced(parts.panel, "AnimationRoot0", {0.5f, 1}, {360, 190}, {0, -130});
+    GameObject* holder = engine::CreatePlaced(parts.panel, "AnimationRoot0", {0.5f, 1}, {360, 190}, {0, -40});
     popup->animationRoot0 = holder->handle();
     for (int i = 0; i < kAnimations; ++i) popup->animacije.push_back(AnimationTemplate(i));
     popup->animator = PopupText::DefaultAnimator(root, "PopupLevelTutorial");

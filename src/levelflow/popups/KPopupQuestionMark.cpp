@@ -25,8 +25,8 @@ constexpr int32_t kGardenPin = 13;
 constexpr int32_t kQuestsPin = 21;
 
 GameObject* FeaturePicture(GameObject* panel, const std::string& name, Color colour) {
-    GameObject* picture = engine::DefaultControls::CreateImage(panel, name, {150, 150}, colour);
-    engine::PlaceAt(picture, {0.5f, 1}, {150, 150}, {0, -150});
+    GameObject* picture = engine::DefaultControls::CreateImage(panel, name, {140, 140}, colour);
+    engine::PlaceAt(picture, {0.5f, 1}, {140, 140}, {0, -90});
     picture->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
     picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
     picture->SetActive(false);

@@ -53,6 +53,7 @@ GameObject* NoticePanel(GameObject* parent, const std::string& name, Color colou
     GameObject* panel = engine::DefaultControls::CreateImage(parent, name, {380, 90}, Color::FromRGBA8(255, 255, 255, 40));
     engine::PlaceAt(panel, {0.5f, 1}, {380, 90}, {0, -230});
     panel->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
+    panel->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     panel->GetComponent<engine::Image>()->SetRaycastTarget(false);
     GameObject* icon = engine::DefaultControls::CreateImage(panel, "Icon", {64, 64}, colour);
     engine::PlaceAt(icon, {0, 0.5f}, {64, 64}, {14, 0});
