@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
@@ -210,6 +211,20 @@ void KPopupVaduNotification::ShowGardenNotice() {
     if (engine::Button* close = closeButton.get()) close->SetInteractable(false);
     if (engine::Button* confirm = confirmButton.get()) {
         confirm->gameObject().SetActive(true);
+        // A clear cover of the lit garden button, above it, so its tap comes here.
+        auto* coverCanvas = confirm->gameObject().GetOrAddComponent<engine::Canvas>();
+        coverCanvas->SetOverrideSorting(true);
+        coverCanvas->SetSortingLayerName("Popup");
+        coverCanvas->SetSortingOrder(3);
+        confirm->gameObject().GetOrAddComponent<engine::GraphicRaycaster>();
+        if (auto* image = confirm->gameObject().GetComponent<engine::Image>()) image->SetColor({1, 1, 1, 0});
+        if (auto* label = confirm->gameObject().GetComponentInChildren<engine::Text>()) label->gameObject().SetActive(false);
+        auto* cover = confirm->gameObject().GetComponent<engine::RectTransform>();
+        auto* target = garden ? garden->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (cover && target) {
+            cover->SetPivot(target->pivot());
+            cover->SetSizeDelta(target->rect().size());
+        }
         confirm->onClick.RemoveAllListeners();
         // Into the garden; the notice closes first so that nothing of it stays behind.
         confirm->onClick.AddListener([self = handle<KPopupVaduNotification>()] {
