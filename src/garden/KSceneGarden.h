@@ -38,6 +38,8 @@ public:
     // The garden tutorial's step after its second dialogue: the player may zoom again, the gold
     // button works again and the pointer shows the way to the friends. Nothing without a garden.
     static void Inst_DialogEndIndex2();
+    // The next garden entry is the first one: the garden introduction runs.
+    static inline bool isFirstEnter = false;
 
     // The camera may be zoomed; the tutorial holds it still until its second dialogue ends.
     bool zoomEnabled = false;

@@ -340,6 +340,51 @@ public:
     // Keeps the map's canvas deaf to the pointer until the engine reports the scene loaded.
     engine::Routine BlockInputWhileLoading();
 
+    // ---- Friends, social sign-in and tribes (KSceneMapFriends.cpp) ----
+    // The template of a friend's avatar on the map; its first child's first child is the picture.
+    std::string friendBox;
+    engine::Handle<engine::Button> sendLivesMiniButton, tribesButton;
+    // The friends' avatars of this visit, by the pin they stand on.
+    std::map<int32_t, engine::Handle<engine::GameObject>> friendsOnPins;
+
+    // Asks the backend once per map part for the friends' scores; they count from the next visit.
+    void LoadFBFriendLevels();
+    // One avatar per pin for the friends who play, signed in and online, after the heroine.
+    void SetFriendsToLevels();
+    // The editor's generated friends, without the sign-in and connection tests.
+    void SetFakeFriendsToLevels();
+    // One step of the sign-in poll: once signed in (or on the web build) the player's social data
+    // is asked for; true when the poll may end.
+    bool CheckFbLogin();
+    // The creation's sign-in poll: a step every second until the player is signed in.
+    engine::Routine FbLoginPoll();
+    // The send-lives button: off at once, then every second on while someone can be sent lives
+    // or asked, off while offline. Replaces the button's click.
+    engine::Routine SendLivesButtonEverySecond();
+    void CheckFBButtonEverySecond();
+    void BtnSendLivesPopup();
+    void ConnectToFacebook();
+    void LoginToFacebook();
+    void LogoutFromFacebook();
+    // The tribes button: the popup later, the connection problem offline; on past 24 levels.
+    void RefreshTribes();
+    // The header's form: RefreshTribes, then the popup in "next" mode without a connection test.
+    void SetTribesButtonFromHud();
+    void SubscribeTribeEvents();
+    void UnsubscribeTribeEvents();
+    // The tribes entry ("TribesEntry" with "TribesButton"), the "SendLivesMiniButton" and the
+    // friend box's template; a missing HUD puts them under the map's own object.
+    static void BuildSocialArt(engine::GameObject* hud, KSceneMap& map);
+    static constexpr const char* kFriendBoxTemplate = "MapFriendBox";
+
+private:
+    engine::GameObject* PlaceFriendBox(const std::string& id, const std::string& picture, engine::Vector2 at);
+    std::vector<uint64_t> tribeTokens_;
+    bool socialDataRequested_ = false;
+
+public:
+    // ---- end of friends ----
+
     void Awake() override;
     void Start() override;
     void Update() override;
