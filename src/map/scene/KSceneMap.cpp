@@ -251,6 +251,7 @@ void KSceneMap::Awake() {
 }
 
 void KSceneMap::OnDestroy() {
+    UnsubscribeTribeEvents();
     CustomEventSystem::Notifier::Instance().Unsubscribe(this, &KSceneMap::OnLastLevelCompleted);
     if (sceneLoadedToken_) engine::SceneManager::RemoveSceneLoaded(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
@@ -281,8 +282,11 @@ void KSceneMap::CreateMap() {
     DressPins();
     EnableMapSwitchButtons();
     StartCoroutine(LivesTimer());
+    StartCoroutine(FbLoginPoll());
     StartCoroutine(FreeLifeCheck());
+    LoadFBFriendLevels();
     SetPlayerToCurrentLevel(true);
+    SetFriendsToLevels();
     ShowNewChaptersFlag();
     CheckTribeLives();
     CheckGardenAvailable();

@@ -144,8 +144,6 @@ public:
     engine::Handle<engine::Text> completedGardenUpgradesText;
     // The seasonal ticket's markers placed on this visit.
     std::vector<engine::Handle<engine::GameObject>> seasonalTicketPins;
-    // The tribes button; its parent is the tribes entry.
-    engine::Handle<engine::Button> tribesButton;
     // The developer's button that stores scores for the first levels; only with the debug switch.
     engine::Handle<engine::Button> btnTestPassLevels;
 

@@ -167,6 +167,7 @@ void KSceneMap::StartSequence() {
         if (liveOps->seasonalTicket && liveOps->seasonalTicket->isActive) GenerateSeasonalTicketButtons();
     }
     bus.Notify(ces::SceneMapLoadedMessage(countOfMapOpened));
+    SubscribeTribeEvents();
     CheckRemoteSettingsConfig();
     if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
         pipeline->LogEvent(FHAnalytics::EvUserState(pipeline->GetGroupId("", -1), "Login"));

@@ -144,6 +144,8 @@ void KSceneMap::SetButtons() {
         ShowCompletedQuestFlag();
     }
 
+    StartCoroutine(SendLivesButtonEverySecond());
+
     // The header's clicks.
     AddClick(settingsButton, [] {
         ShowNow(PopupType::SettingsPopup, true);
@@ -161,6 +163,8 @@ void KSceneMap::SetButtons() {
         Click();
     });
     AddClick(buyLivesButton, [] { ShowNow(PopupType::PopupMoreLives, true); });
+
+    SetTribesButtonFromHud();
 
     // The arena.
     if (scored >= KArena::GetArenaMinLevel()) {

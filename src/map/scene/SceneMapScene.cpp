@@ -243,6 +243,7 @@ void BuildScene(Scene&) {
 
     auto* map = canvas->AddComponent<KSceneMap>();
     BuildHeader(hud, *map);
+    KSceneMap::BuildSocialArt(hud, *map);
     SidebarArt::BuildWildWondersButton(hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
