@@ -59,11 +59,13 @@ protected:
         platform::InstallSocialNetwork(nullptr);
     }
 
-    // The map of the part that holds the level after `scored`, with its social buttons.
+    // The map of the part that holds the level after `scored`, with its social buttons, entered
+    // with no friends known.
     void ArriveAfter(int32_t scored) {
+        KPlayer::listFBFriendsUsingApp.clear();
         CompleteLevels(scored);
         Arrive();
-        KSceneMap::BuildSocialArt(map->HUD.get(), *map);
+        if (!map->sendLivesMiniButton.get()) KSceneMap::BuildSocialArt(map->HUD.get(), *map);
     }
     void SignIn(bool on) { social->loggedIn = on, social->userId = on ? "me-1" : ""; }
     static KFBUser Friend(const std::string& id, int32_t maxLevel) {
