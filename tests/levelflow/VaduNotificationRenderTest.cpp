@@ -34,6 +34,10 @@ protected:
 TEST_F(VaduNotificationRenderTest, TheGardenNoticeDarkensTheMapButTheGardenButton) {
     CompleteLevels(GardenUnlocker::GardenUnlockLevelIndex());
     Arrive(10);
+    // The map's own entry popups are not looked at here.
+    Frames(60);
+    popups->HideAllPopups();
+    Frames(2);
     const engine::Vector2 garden = driver->ScreenCenter("MapCanvas/HUD/GardenRoot/GardenButton");
     // The map's lower left, far from the spot and clear of the notice's panel.
     const engine::Vector2 away{40, 40};

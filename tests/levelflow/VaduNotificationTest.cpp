@@ -55,6 +55,14 @@ protected:
         KPlayer::quests.reset();
     }
 
+    // The map after `scored` levels, its own entry popups done with, so the notice is alone.
+    void ArriveQuiet(int32_t scored) {
+        CompleteLevels(scored);
+        Arrive();
+        Frames(60);
+        popups->HideAllPopups();
+        Frames(1);
+    }
     void Open(const Popups::Parameters& params) {
         popups->ShowPopupNow(PopupType::PopupVaduNotification, params);
         Frames(2);
@@ -98,8 +106,7 @@ protected:
 };
 
 TEST_F(VaduNotificationTest, ClosesAtOnceUnlessGivenExactlyTwoParameters) {
-    CompleteLevels(5);
-    Arrive();
+    ArriveQuiet(5);
     popups->ShowPopupNow(PopupType::PopupInfo, {std::string("t"), std::string("m")});
     for (const Popups::Parameters& params :
          {Popups::Parameters{}, Popups::Parameters{std::string("only text")},
@@ -113,8 +120,7 @@ TEST_F(VaduNotificationTest, ClosesAtOnceUnlessGivenExactlyTwoParameters) {
 }
 
 TEST_F(VaduNotificationTest, WithoutAutomaticPlayTheTextStandsAndTheSpotIsSized) {
-    CompleteLevels(5);
-    Arrive();
+    ArriveQuiet(5);
     Open({std::string("A plain note"), false});
     ASSERT_NE(Notice(), nullptr);
     EXPECT_EQ(Text("Panel/InfoText"), "A plain note");
@@ -128,8 +134,7 @@ TEST_F(VaduNotificationTest, WithoutAutomaticPlayTheTextStandsAndTheSpotIsSized)
 }
 
 TEST_F(VaduNotificationTest, AfterLevelFiveItIntroducesTheChakraAndDropsPinSixsQuestionMark) {
-    CompleteLevels(5);
-    Arrive();
+    ArriveQuiet(5);
     engine::Button* pinSix = Pin(6)->mapButton.get();
     pinSix->SetInteractable(false);
     Open({std::string("Notification"), true});
@@ -141,8 +146,7 @@ TEST_F(VaduNotificationTest, AfterLevelFiveItIntroducesTheChakraAndDropsPinSixsQ
 }
 
 TEST_F(VaduNotificationTest, AfterLevelFiveWithNoOwlOnAPinClosingSendsTheOwlToPinNineAndClosesTwo) {
-    CompleteLevels(5);
-    Arrive();
+    ArriveQuiet(5);
     if (GameObject* owl = map->vaduOnPinInitialized.get()) GameObject::Destroy(owl);
     Frames(1);
     popups->ShowPopupNow(PopupType::PopupInfo, {std::string("below"), std::string("m")});
@@ -166,8 +170,7 @@ TEST_F(VaduNotificationTest, AfterLevelFiveWithNoOwlOnAPinClosingSendsTheOwlToPi
 }
 
 TEST_F(VaduNotificationTest, AnOwlAlreadyOnAPinMeansOnlyTheNoticeCloses) {
-    CompleteLevels(5);
-    Arrive();
+    ArriveQuiet(5);
     map->vaduOnPinInitialized = engine::Templates::Instantiate(MapPinArt::kOwlOnPin, &map->backgroundRect->gameObject())->handle();
     popups->ShowPopupNow(PopupType::PopupBlocker);
     popups->ShowPopupOver(PopupType::PopupVaduNotification, {std::string("Notification"), true});
@@ -177,8 +180,7 @@ TEST_F(VaduNotificationTest, AnOwlAlreadyOnAPinMeansOnlyTheNoticeCloses) {
 }
 
 TEST_F(VaduNotificationTest, AtTheGardenUnlockLevelTheSpotlightLeadsIntoTheGarden) {
-    CompleteLevels(GardenUnlocker::GardenUnlockLevelIndex());
-    Arrive();
+    ArriveQuiet(GardenUnlocker::GardenUnlockLevelIndex());
     if (GameObject* root = map->gardenRoot.get()) root->SetActive(false);
     Open({std::string("Notification"), true});
     ASSERT_NE(Notice(), nullptr);
@@ -215,8 +217,7 @@ TEST_F(VaduNotificationTest, AtTheGardenUnlockLevelTheSpotlightLeadsIntoTheGarde
 TEST_F(VaduNotificationTest, AtTheQuestUnlockLevelClosingUnlocksTheSidebarsQuests) {
     const int32_t questLevel = UserJourneyConfig::Current().QuestLevelUnlockIndex();
     ASSERT_NE(questLevel, GardenUnlocker::GardenUnlockLevelIndex());
-    CompleteLevels(questLevel);
-    Arrive();
+    ArriveQuiet(questLevel);
     KPlayer::quests = KQuests::GetQuestList();
     KPlayerPrefs::SetQuestUnlocked(false);
     Open({std::string("Notification"), true});
@@ -238,8 +239,7 @@ TEST_F(VaduNotificationTest, AtTheQuestUnlockLevelClosingUnlocksTheSidebarsQuest
 }
 
 TEST_F(VaduNotificationTest, TheGardenTextsPickTheirPanels) {
-    CompleteLevels(20);
-    Arrive();
+    ArriveQuiet(20);
     Open({std::string("Your garden grows. Collect stars! Win levels."), false});
     EXPECT_TRUE(Shown("Panel/GardenReturnLevel"));
     EXPECT_FALSE(Shown("Panel/ConfirmButton"));
@@ -270,8 +270,7 @@ TEST_F(QuestionMarkPopupTest, ThePinsLevelNamesTheFeatureAndTheCloseWaitsForTheO
     } cases[] = {
         {6, "ChakraLevel", "Chakra!"}, {13, "GardenLevel", "A garden!"}, {21, "QuestsLevel", "Quests!"}, {8, nullptr, ""},
     };
-    CompleteLevels(12);
-    Arrive();
+    ArriveQuiet(12);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         popups->HideAllPopups();
@@ -295,8 +294,7 @@ TEST_F(QuestionMarkPopupTest, ThePinsLevelNamesTheFeatureAndTheCloseWaitsForTheO
 }
 
 TEST_F(QuestionMarkPopupTest, ClosingTheQuestsPinGivesTheStartingQuests) {
-    CompleteLevels(20);
-    Arrive();
+    ArriveQuiet(20);
     KPlayer::quests.reset();
     for (const int32_t level : {13, 21}) {
         SCOPED_TRACE(level);

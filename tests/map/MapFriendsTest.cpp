@@ -59,11 +59,13 @@ protected:
         platform::InstallSocialNetwork(nullptr);
     }
 
-    // The map of the part that holds the level after `scored`, with its social buttons.
+    // The map of the part that holds the level after `scored`, with its social buttons, entered
+    // with no friends known.
     void ArriveAfter(int32_t scored) {
+        KPlayer::listFBFriendsUsingApp.clear();
         CompleteLevels(scored);
         Arrive();
-        KSceneMap::BuildSocialArt(map->HUD.get(), *map);
+        if (!map->sendLivesMiniButton.get()) KSceneMap::BuildSocialArt(map->HUD.get(), *map);
     }
     void SignIn(bool on) { social->loggedIn = on, social->userId = on ? "me-1" : ""; }
     static KFBUser Friend(const std::string& id, int32_t maxLevel) {
@@ -238,11 +240,14 @@ TEST_F(MapFriendsTest, TheSendLivesButtonFollowsTheNetworkAndTheFriendsWithinASe
 }
 
 TEST_F(MapFriendsTest, ConnectSignsInOnlineAndShowsTheConnectionProblemOffline) {
+    SignIn(false);
     ArriveAfter(4);
     engine::AudioRecorder& sounds = engine::Audio::InstallRecorder();
     popups->HideAllPopups();
     network->SetOnline(false);
-    map->ConnectToFacebook();
+    GameObject* connect = map->HUD->FindChild("ConnectButton");
+    ASSERT_TRUE(connect && connect->activeInHierarchy()) << "offered while signed out";
+    connect->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Top(), PopupType::PopupInfo);
     EXPECT_FALSE(social->loggedIn);
 
@@ -253,6 +258,10 @@ TEST_F(MapFriendsTest, ConnectSignsInOnlineAndShowsTheConnectionProblemOffline) 
     EXPECT_EQ(KSceneLoading::sceneToLoad, "ScenePlay") << "the title takes over after a sign-in from the map";
     const std::vector<std::string> played = sounds.Played();
     EXPECT_EQ(std::count(played.begin(), played.end(), "FX/Sounds/Click0"), 2);
+    // The poll sees the sign-in and takes the button away.
+    map->StartCoroutine(map->FbLoginPoll());
+    Frames(2);
+    EXPECT_FALSE(connect->activeSelf());
 }
 
 TEST_F(MapFriendsTest, TheTribesButtonOpensPast24LevelsAndKeepsItsTwoForms) {

@@ -342,6 +342,8 @@ public:
     // The template of a friend's avatar on the map; its first child's first child is the picture.
     std::string friendBox;
     engine::Handle<engine::Button> sendLivesMiniButton, tribesButton;
+    // The social sign-in ("ConnectButton"), shown while the player is signed out.
+    engine::Handle<engine::Button> connectButton;
     // The friends' avatars of this visit, by the pin they stand on.
     std::map<int32_t, engine::Handle<engine::GameObject>> friendsOnPins;
 

@@ -80,6 +80,16 @@ void KSceneMap::BuildSocialArt(GameObject* hud, KSceneMap& map) {
     map.sendLivesMiniButton = send->GetComponent<engine::Button>()->handle<engine::Button>();
     // Off until the first check has found someone to send lives to.
     map.sendLivesMiniButton->SetInteractable(false);
+
+    GameObject* connect = engine::DefaultControls::CreateButton(parent, "ConnectButton", "Connect", {130, 48});
+    engine::PlaceAt(connect, {1, 0}, {130, 48}, {-12, 40});
+    connect->GetComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(60, 90, 180));
+    auto* button = connect->GetComponent<engine::Button>();
+    button->onClick.AddListener([self = map.handle<KSceneMap>()] {
+        if (KSceneMap* scene = self.get()) scene->ConnectToFacebook();
+    });
+    map.connectButton = button->handle<engine::Button>();
+    connect->SetActive(!SignedIn() && !PlatformInfo::IsWebGLPlatform());
 }
 
 // ---- Friends' scores and avatars ----------------------------------------------------------------
@@ -157,6 +167,7 @@ bool KSceneMap::CheckFbLogin() {
 
 engine::Routine KSceneMap::FbLoginPoll() {
     while (!CheckFbLogin()) co_await engine::WaitForSeconds(1.0f);
+    if (engine::Button* connect = connectButton.get()) connect->gameObject().SetActive(false);
 }
 
 engine::Routine KSceneMap::SendLivesButtonEverySecond() {
