@@ -82,7 +82,8 @@ void KSceneMap::BuildSocialArt(GameObject* hud, KSceneMap& map) {
     map.sendLivesMiniButton->SetInteractable(false);
 
     GameObject* connect = engine::DefaultControls::CreateButton(parent, "ConnectButton", "Connect", {130, 48});
-    engine::PlaceAt(connect, {1, 0}, {130, 48}, {-12, 40});
+    // Above the tribes entry: the bottom right is the master level's.
+    engine::PlaceAt(connect, {0, 0}, {130, 48}, {12, 184});
     connect->GetComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(60, 90, 180));
     auto* button = connect->GetComponent<engine::Button>();
     button->onClick.AddListener([self = map.handle<KSceneMap>()] {
