@@ -22,6 +22,7 @@
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/popups/LevelEndBanners.h"
+#include "levelflow/popups/OwlPopups.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/popups/PopupExitLevelCurrency.h"
 #include "levelflow/popups/PopupMasterLevelInfo.h"
@@ -188,6 +189,8 @@ void RegisterLevelScenes() {
     // The boosters' explanation and purchase, from the level and the level start popup.
     KPopupInfoBoosters::RegisterTemplate();
     KPopupBuyBoosters::RegisterTemplate();
+    // The owl's notices on the map, the question-mark popup and the older tutorial card.
+    OwlPopups::RegisterTemplates();
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();

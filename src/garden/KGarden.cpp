@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+#include "foundation/TimeConverter.h"
 #include "player/Garden.h"
+#include "player/KPlayerPrefs.h"
 #include "player/KPlayer.h"
 
 Garden KGarden::GetDefaultGarden() {
@@ -34,4 +37,16 @@ void KGarden::UpdateGardenVersion() {
             same->upgradeTime = step.upgradeTime;
         }
     }
+}
+
+engine::DateTime KGarden::GetUpgradeEndDate() {
+    const std::string stored = KPlayerPrefs::GetString(kUpgradeEndKey);
+    if (stored.empty()) return engine::DateTime::MaxValue;
+    if (auto end = TimeConverter::TryParseDateTime(stored)) return *end;
+    engine::Log::Error("The garden upgrade's end does not read: '" + stored + "'");
+    return engine::DateTime::MaxValue;
+}
+
+void KGarden::SetUpgradeEndDate(engine::DateTime end) {
+    KPlayerPrefs::SetString(kUpgradeEndKey, TimeConverter::ToStoredText(end));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/DateTime.h"
+
 #include <cstdint>
 
 class Garden;
@@ -20,4 +22,10 @@ public:
     // Brings KPlayer's garden up to the table version: adds the elements it lacks, takes the
     // table's prices and durations for steps of the same name and appends the steps it lacks.
     static void UpdateGardenVersion();
+
+    // When the running garden upgrade finishes: the stored end, MaxValue while none runs (or the
+    // stored text does not read), so that no finished upgrade is announced by mistake.
+    static engine::DateTime GetUpgradeEndDate();
+    static void SetUpgradeEndDate(engine::DateTime end);
+    static constexpr const char* kUpgradeEndKey = "GardenUpgradeEndDate";
 };

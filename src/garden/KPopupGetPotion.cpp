@@ -1,5 +1,7 @@
 #include "garden/KPopupGetPotion.h"
 
+#include "map/scene/KSceneMap.h"
+
 #include <algorithm>
 #include <string>
 
@@ -80,6 +82,9 @@ void KPopupGetPotion::Hide() {
     auto* manager = KSingletonePopupController::Instance();
     if (manager) manager->ClosePopupByType(KSingletonePopupController::PopupType::PopupGetPotion);
     if (then) then();
+    // The garden stars' potion has reached the garden button: the map's rewards step goes on.
+    if (cause == PopupGetPotion::CauseOfOpening::STARS)
+        if (KSceneMap* map = KSceneMap::instance.get()) map->CheckRewards();
     if (openLevel && manager) {
         const int32_t scored = KPlayer::GetLevelScoresCount();
         const int32_t level = scored < KMetaData::GetNumberOfAllLevels() ? scored + 1 : scored;

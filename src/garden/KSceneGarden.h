@@ -23,6 +23,8 @@ public:
     static inline std::optional<KFriendGarden> loadedGarden;
     // While set, the back key does nothing (the garden runs a step that must not be left).
     static inline bool backDisabled = false;
+    // The first 15 garden stars were handed to the garden; its first-stars notice is due.
+    static inline bool isFirstStarsCollected = false;
 
     // Every way into the garden goes through here: the map's garden button, a garden quest's go
     // action and the owl's garden notices. While the game has no garden scene the player is told
@@ -36,6 +38,8 @@ public:
     // The garden tutorial's step after its second dialogue: the player may zoom again, the gold
     // button works again and the pointer shows the way to the friends. Nothing without a garden.
     static void Inst_DialogEndIndex2();
+    // The next garden entry is the first one: the garden introduction runs.
+    static inline bool isFirstEnter = false;
 
     // The camera may be zoomed; the tutorial holds it still until its second dialogue ends.
     bool zoomEnabled = false;

@@ -1,5 +1,7 @@
 #include "shop/TreasureMap.h"
 
+#include "foundation/TimeConverter.h"
+
 #include "backend/api/KDBWebService.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
@@ -58,6 +60,24 @@ void TreasureMap::ShowOfferNow() {
     if (!popups) return;
     if (popups->IsAnyPopupOpened()) popups->HidePopup();
     popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupTreasureMapOffer);
+}
+
+void TreasureMap::CheckOfferOncePerDay() {
+    if (!IsReadyToShowOffer()) return;
+    const std::string today = TimeConverter::ToStoredText(TimeProvider::Current().Now().Date());
+    if (KPlayerPrefs::GetString(offerDayKey) == today) return;
+    KPlayerPrefs::SetString(offerDayKey, today);
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupTreasureMapOffer);
+}
+
+bool TreasureMapSubscription::FindUncollectedReward(TreasureMapChapter& chapter) const {
+    for (const TreasureMapChapter& each : chapters)
+        if (each.passed && !each.collected) {
+            chapter = each;
+            return true;
+        }
+    return false;
 }
 
 void TreasureMapConfig::Init(const std::string& json) {

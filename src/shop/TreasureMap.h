@@ -67,6 +67,8 @@ public:
     int32_t GetTotalCollectedChapters() const;
 
     bool IsActive() const { return state == Active; }
+    // The first chapter passed and not yet collected.
+    bool FindUncollectedReward(TreasureMapChapter& chapter) const;
     void SetState(int32_t newState);
     // After a first social sign-in: the account's subscription from the backend, when enabled.
     static void OnFacebookSignIn();
@@ -92,6 +94,9 @@ public:
     static engine::DateTime GetExpirationDate();
     // When ready, the current popup makes way for the offer.
     static void ShowOfferNow();
+    // When ready, queues the offer, at most once a calendar day (the day is stored).
+    static void CheckOfferOncePerDay();
+    static constexpr const char* offerDayKey = "treasure_map_offer_day";
 
     bool IsPurchased() const { return Subscription.state >= TreasureMapSubscription::Active; }
 

@@ -247,5 +247,8 @@ TEST(PopupTypeTest, NamesFollowTheNumbers) {
     EXPECT_EQ(Popups::PopupTypeName(PopupType::PopupShooterShop), "PopupShooterShop");
     EXPECT_EQ(Popups::PopupTypeName(PopupType::PopupLeaveTribe), "PopupLeaveTribe");
     EXPECT_EQ(static_cast<int32_t>(PopupType::PopupLeaveTribe), 208);
-    EXPECT_EQ(Popups::PopupTypeName(static_cast<PopupType>(209)), "");
+    // The question mark has no number of its own in the game's table; it comes after the last.
+    EXPECT_EQ(Popups::PopupTypeName(PopupType::PopupQuestionMark), "PopupQuestionMark");
+    EXPECT_EQ(static_cast<int32_t>(PopupType::PopupQuestionMark), 209);
+    EXPECT_EQ(Popups::PopupTypeName(static_cast<PopupType>(210)), "");
 }

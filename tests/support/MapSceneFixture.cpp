@@ -10,6 +10,7 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"
 #include "map/chapters/KChapters.h"
+#include "liveops/KDailyPrizeData.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
@@ -61,6 +62,10 @@ MapSceneTestBase::MapSceneTestBase(bool offscreen) : PlayerStateTest(80) {
     KSceneMap::_introPlayCalledOnce = true;
     // And the new-map notice, which an old player gets once.
     KPlayerPrefs::SetNewUIMapTutorialShown();
+    // A garden with an upgrade: the owl's garden reminder stays away from players past its level.
+    KPlayer::garden.totalUpgrades = 1;
+    // Today's daily prize taken.
+    KDailyPrizeData::SetLastSavedDateTime(clock().Now());
 }
 
 MapSceneTestBase::~MapSceneTestBase() {

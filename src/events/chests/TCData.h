@@ -7,6 +7,9 @@
 #include "engine/DateTime.h"
 #include "foundation/Reward.h"
 
+// Why the treasure chests' popup opens, its one parameter.
+enum class TCOpenedFrom : int32_t { firstTime = 0, afterFinishedTC = 1, afterFailed = 2, inMap = 3 };
+
 // The treasure chests' window and state. `time` is the running time in minutes: negative until
 // the event starts (its absolute value is the duration), positive while it runs, -100 after a
 // reset.

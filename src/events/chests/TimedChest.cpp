@@ -1,5 +1,8 @@
 #include "events/chests/TimedChest.h"
 
+#include <type_traits>
+
+#include "analytics/EvEventEnded.h"
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "events/chests/CCData.h"
@@ -84,6 +87,32 @@ bool TimedChest<Data>::ShowSplashPopup() {
                                                        started.isUserJourney, "",
                                                        pipeline->GetGroupId("", -1)));
     return true;
+}
+
+template <class Data>
+void TimedChest<Data>::ResetEvent() {
+    auto& data = record_.Get();
+    if (!data) return;
+    constexpr int32_t kReset = -10000;
+    int32_t& progress = [&]() -> int32_t& {
+        if constexpr (std::is_same_v<Data, SCData>)
+            return data->starsCollected;
+        else
+            return data->levelsPassed;
+    }();
+    if (progress != kReset)
+        if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+            pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", kind_.eventName, data->isUserJourney, "", 0, 0, 0,
+                                                         pipeline->GetGroupId("", -1), 0));
+    data->startTime = engine::DateTime::MinValue;
+    data->endTime = engine::DateTime::MinValue;
+    data->duration = engine::TimeSpan::MinValue;
+    progress = kReset;
+    data->isUserJourney = false;
+    data->timeBeforeEndNotification = engine::TimeSpan::Zero;
+    if constexpr (std::is_same_v<Data, SCData>) data->levelsPassedOnEventStart = 0;
+    const Data reset = *data;
+    SetEventData(reset);
 }
 
 template class TimedChest<CCData>;

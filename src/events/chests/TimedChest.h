@@ -31,6 +31,9 @@ public:
     // queued. A user-journey chest starts with its companion under their joint splash. True when
     // a splash was queued.
     bool ShowSplashPopup();
+    // Ends the chest: its window and duration become the smallest values (so its splash no longer
+    // reads as shown) and its progress -10000; the record is stored. Nothing without a record.
+    void ResetEvent();
 
 protected:
     struct Kind {

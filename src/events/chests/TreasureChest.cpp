@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "analytics/EvEventEnded.h"
+#include "analytics/EvEventStarted.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/JsonRecord.h"
+#include "gameplay/KMetaData.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "map/chapters/UserJourneyConfig.h"
@@ -89,6 +93,54 @@ void TreasureChest::SetUserJourney() {
     SetEventData(engine::JsonRecord::ToText(data));
 }
 
+bool TreasureChest::ShowPopupForTheFirstTime() {
+    auto& data = record_.Get();
+    if (!data || !data->workingData || data->workingData->time >= 0) return false;
+    TCWorkingData& window = *data->workingData;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (window.beginning > now || window.end < now) return false;
+    auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
+    if (pipeline)
+        pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", "TreasureChest", window.version, 0,
+                                                       window.isUserJourney, "", pipeline->GetGroupId("", -1)));
+    if (data->chests.size() < 2) return false;
+    // The goals count on from the levels scored at the start; a converted record that the game
+    // cannot finish stays in the cache only.
+    TCData started = *data;
+    int32_t n = KPlayer::GetLevelScoresCount();
+    for (TCReward& chest : started.chests) {
+        n += chest.levelsPassRequired;
+        chest.levelsPassRequired = n;
+    }
+    if (KMetaData::GetNumberOfAllLevels() < n) {
+        data = started;
+        return false;
+    }
+    TCWorkingData& running = *started.workingData;
+    running.time = -running.time;
+    running.end = now.AddMinutes(running.time);
+    showFlag = true;
+    SetEventData(started);
+    return true;
+}
+
+void TreasureChest::ResetEvent() {
+    auto& data = record_.Get();
+    if (!data || !data->workingData) return;
+    TCData reset = *data;
+    TCWorkingData& window = *reset.workingData;
+    const bool journey = window.isUserJourney;
+    window.beginning = engine::DateTime::MinValue;
+    window.end = engine::DateTime::MinValue;
+    window.isUserJourney = false;
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+        pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", "TreasureChest", journey, "", 0, 0, 0,
+                                                     pipeline->GetGroupId("", -1), 0));
+    window.time = -100;
+    SetEventData(reset);
+}
+
 void TreasureChest::ResetForTests() {
+    Instance().showFlag = false;
     Instance().record_.Forget();
 }

@@ -27,6 +27,14 @@ public:
     // The new player's three chests of unlimited lives, the later two with gold for a player who
     // has not had the first chest's gold before.
     void SetUserJourney();
+    // Starts an event that waits in its window: its chests' goals become scored-level counts, its
+    // time runs from now and showFlag is set. False when nothing started.
+    bool ShowPopupForTheFirstTime();
+    // Ends the event: the smallest window, time -100, stored; the chests stay as they are.
+    void ResetEvent();
+
+    // The event has just started: the map shows its splash and keeps its chests hidden meanwhile.
+    bool showFlag = false;
 
     // Drops the cache, so the next read takes the store's record.
     static void ResetForTests();

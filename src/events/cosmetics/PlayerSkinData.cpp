@@ -51,3 +51,9 @@ void PlayerSkinData::ChangeActiveSkinOffer(const std::string& skinID) {
 void PlayerSkinData::Save() const {
     KPlayerPrefs::SetCollectableData(KPlayerPrefs::PLAYER_SKINS, *this);
 }
+
+bool PlayerSkinData::IsSkinSetComplete(const std::string& skinID) {
+    if (skinID.empty() || SkinData().OwnedSkins.find(skinID) == SkinData().OwnedSkins.end()) return false;
+    // Not in the (empty) catalogue.
+    return false;
+}

@@ -32,6 +32,10 @@ public:
     }
 
     void ChangeActiveSkinOffer(const std::string& skinID);
+    // Every item of the skin that is not a bonus item is owned under it. False for a skin not
+    // owned or not in the catalogue; the game ships no catalogue of heroine skins yet, so until
+    // it does no set reads as complete.
+    static bool IsSkinSetComplete(const std::string& skinID);
     // Stores the data on the device.
     void Save() const;
 

@@ -3,6 +3,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "events/cosmetics/PlayerSkinData.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
 void LioraMakeover::Initialize(const std::string& data) {
@@ -34,4 +35,17 @@ std::optional<LioraMakeover> LioraMakeover::GetData() {
 
 void LioraMakeover::Save() const {
     KPlayerPrefs::SetCollectableData(eventKey, *this);
+}
+
+bool LioraMakeover::UpdateAndCheckActiveStatus() {
+    if (hasEnded) {
+        if (isActive) {
+            isActive = false;
+            Save();
+        }
+    } else if (isStarted && !isActive && KPlayer::GetLevelScoresCount() >= minLevel) {
+        isActive = true;
+        Save();
+    }
+    return isActive;
 }

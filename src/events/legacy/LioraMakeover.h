@@ -37,4 +37,7 @@ public:
     // The stored event; none when absent or unreadable.
     static std::optional<LioraMakeover> GetData();
     void Save() const;
+    // Brings isActive up to date: off once ended, on at the first check after `minLevel` levels
+    // are scored while started; saved when it changed. Returns isActive.
+    bool UpdateAndCheckActiveStatus();
 };

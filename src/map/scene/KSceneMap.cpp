@@ -20,6 +20,7 @@
 #include "foundation/KAssetLoader.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KSingletoneAudioController.h"
+#include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
 #include "garden/GardenUnlocker.h"
 #include "garden/KSceneGarden.h"
@@ -250,6 +251,8 @@ void KSceneMap::Awake() {
 }
 
 void KSceneMap::OnDestroy() {
+    UnsubscribeTribeEvents();
+    CustomEventSystem::Notifier::Instance().Unsubscribe(this, &KSceneMap::OnLastLevelCompleted);
     if (sceneLoadedToken_) engine::SceneManager::RemoveSceneLoaded(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
     if (instance.get() == this) instance = {};
@@ -279,9 +282,15 @@ void KSceneMap::CreateMap() {
     DressPins();
     EnableMapSwitchButtons();
     StartCoroutine(LivesTimer());
+    StartCoroutine(FbLoginPoll());
     StartCoroutine(FreeLifeCheck());
+    LoadFBFriendLevels();
     SetPlayerToCurrentLevel(true);
+    SetFriendsToLevels();
     ShowNewChaptersFlag();
+    CheckTribeLives();
+    CheckGardenAvailable();
+    ShowCompletedGardenUpgradesFlag();
 
     auto* audio = KSingletoneAudioController::Instance();
     if (audio && PlatformInfo::IsFbPlatform() && countOfMapOpened == 1) audio->SetMusic(false);
@@ -914,14 +923,16 @@ void KSceneMap::CheckGoldVaultPopup() {
     KPlayer::UpdateGoldVaultState();
     const GoldVaultState state = KPlayer::goldVaultState;
     auto* popups = KSingletonePopupController::Instance();
+    // The entry and the end of the start dialogue both run this; one vault popup is enough.
+    if (popups && popups->IsPopupOpened(PopupType::PopupGoldVault)) popups = nullptr;
     const bool announceFull = state == GoldVaultState::Complete && !goldVaultCompletedShown;
     if (state == GoldVaultState::Ready || announceFull) {
-        if (alreadyShowedFirstDialogueEver && popups) popups->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+        if (alreadyShowedFirstDialogueEver && popups) popups->ShowPopupLater(PopupType::PopupGoldVault, {}, true);
         if (state == GoldVaultState::Complete) goldVaultCompletedShown = true;
     }
     if (state == GoldVaultState::Progressing && showGoldVaultPopup) {
         showGoldVaultPopup = false;
-        if (popups) popups->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+        if (popups) popups->ShowPopupLater(PopupType::PopupGoldVault, {}, true);
     }
     engine::GameObject* root = goldVaultRoot.get();
     if (state == GoldVaultState::Unavailable) {
@@ -937,7 +948,7 @@ void KSceneMap::CheckGoldVaultPopup() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
             if (auto* manager = KSingletonePopupController::Instance())
-                manager->ShowPopupNow(PopupType::PopupGoldVault, {}, true);
+                manager->ShowPopupLater(PopupType::PopupGoldVault, {}, true);
         });
     }
 }

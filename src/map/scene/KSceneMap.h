@@ -21,8 +21,13 @@
 #include "engine/ui/Text.h"
 #include "map/hud/LivesText.h"
 #include "map/hud/KQuestsSidebar.h"
+#include "ranking/KReButton.h"
 #include "shell/startup/KScene.h"
 #include "player/InGameResourceItem.h"
+#include "events/chests/CCData.h"
+#include "events/chests/SCData.h"
+#include "foundation/messages/LastLevelCompletedMessage.h"
+#include <optional>
 
 class KMapButton;
 
@@ -119,6 +124,75 @@ public:
     engine::Handle<engine::Button> goldVaultButton;
     // Brings the gold vault's state up to date and announces it when it is due.
     void CheckGoldVaultPopup();
+
+    // ---- The entry checks (KSceneMapChecks.cpp) ------------------------------------------------
+    // The rewards step waits for a reward popup while set.
+    bool isInCheckRewards = false;
+    // The star chest's and the charmed chest's records, read on entry and on focus.
+    std::optional<SCData> currentSCData;
+    std::optional<CCData> currentCCData;
+    engine::RoutineHandle activeStarChestCoroutine, activeCharmedChestCoroutine;
+    // The treasure chests placed on this part's pins, by their number from 1.
+    std::map<int32_t, engine::Handle<engine::GameObject>> listOfTCInMap;
+    engine::Handle<engine::Text> TresureChestsTimeText;
+    engine::Handle<engine::GameObject> TresureChestsGO;
+    // The ranking event's map button, when the map has one.
+    engine::Handle<KReButton> ReButton;
+    // What the shooters' spotlight points at.
+    engine::Handle<engine::GameObject> buyShootersShop;
+    engine::Handle<engine::GameObject> completedGardenUpgradesIndicator;
+    engine::Handle<engine::Text> completedGardenUpgradesText;
+    // The seasonal ticket's markers placed on this visit.
+    std::vector<engine::Handle<engine::GameObject>> seasonalTicketPins;
+    // The developer's button that stores scores for the first levels; only with the debug switch.
+    engine::Handle<engine::Button> btnTestPassLevels;
+
+    // The start sequence, run once per map scene after its creation.
+    void StartSequence();
+    // Garden stars, the potion, the map chest, the quests popup and the part's start dialogue.
+    engine::Routine RewardsStep();
+    void CheckRewards();
+    // The first 15 garden stars were just reached.
+    static bool FirstTime15Stars();
+    void CheckStarChestEvent();
+    void CheckCharmedChestEvent();
+    void CheckRankingEventPopups();
+    void SpellChaseEventPopups();
+    void CheckKumbaCrossPromo();
+    static bool ShouldShowKumbaPromo();
+    void CheckReOffer();
+    void CheckTreasureMap();
+    void CheckMakeoverPurchase();
+    void CheckTribes();
+    void CheckShooters();
+    void CheckPopupOpening();
+    void CheckSpecialEvents();
+    void CheckDailyPrize();
+    // True when it handled a link.
+    bool CheckDeepLinkPopupsLegacy();
+    void ShowTresureChestsIfActive();
+    void GenerateSeasonalTicketButtons();
+    // The treasure chests' countdown; `showflag` counts the event's time from now.
+    engine::Routine CountTresureChestsTime(bool showflag);
+    // Creation: lives sent by tribe members, and the tribe suggestion once per session.
+    void CheckTribeLives();
+    // Creation: the owl tells of the garden once it is available.
+    void CheckGardenAvailable();
+    void ShowCompletedGardenUpgradesFlag();
+    void SetLastLevelCompleted();
+    void OnLastLevelCompleted(const CustomEventSystem::LastLevelCompletedMessage& message);
+    // The application came back to the front.
+    void OnApplicationFocus(bool hasFocus) override;
+    // Developer tools (debug switch): every popup type, one every 2 s; scores for levels 1-11.
+    engine::Routine OpenAllPopups();
+    void TestPassLevels();
+    void CheckRemoteSettingsConfig();
+    // The jewel carnival's entry of the sidebar.
+    void SidebarEnableJewel();
+    void SidebarDisableJewel();
+    void SidebarOpen();
+    void SidebarClose();
+    void SidebarSet();
 
     // ---- The header ----------------------------------------------------------------------------
     engine::Handle<LivesText> lives;
@@ -263,6 +337,53 @@ public:
 
     // Keeps the map's canvas deaf to the pointer until the engine reports the scene loaded.
     engine::Routine BlockInputWhileLoading();
+
+    // ---- Friends, social sign-in and tribes (KSceneMapFriends.cpp) ----
+    // The template of a friend's avatar on the map; its first child's first child is the picture.
+    std::string friendBox;
+    engine::Handle<engine::Button> sendLivesMiniButton, tribesButton;
+    // The social sign-in ("ConnectButton"), shown while the player is signed out.
+    engine::Handle<engine::Button> connectButton;
+    // The friends' avatars of this visit, by the pin they stand on.
+    std::map<int32_t, engine::Handle<engine::GameObject>> friendsOnPins;
+
+    // Asks the backend once per map part for the friends' scores; they count from the next visit.
+    void LoadFBFriendLevels();
+    // One avatar per pin for the friends who play, signed in and online, after the heroine.
+    void SetFriendsToLevels();
+    // The editor's generated friends, without the sign-in and connection tests.
+    void SetFakeFriendsToLevels();
+    // One step of the sign-in poll: once signed in (or on the web build) the player's social data
+    // is asked for; true when the poll may end.
+    bool CheckFbLogin();
+    // The creation's sign-in poll: a step every second until the player is signed in.
+    engine::Routine FbLoginPoll();
+    // The send-lives button: off at once, then every second on while someone can be sent lives
+    // or asked, off while offline. Replaces the button's click.
+    engine::Routine SendLivesButtonEverySecond();
+    void CheckFBButtonEverySecond();
+    void BtnSendLivesPopup();
+    void ConnectToFacebook();
+    void LoginToFacebook();
+    void LogoutFromFacebook();
+    // The tribes button: the popup later, the connection problem offline; on past 24 levels.
+    void RefreshTribes();
+    // The header's form: RefreshTribes, then the popup in "next" mode without a connection test.
+    void SetTribesButtonFromHud();
+    void SubscribeTribeEvents();
+    void UnsubscribeTribeEvents();
+    // The tribes entry ("TribesEntry" with "TribesButton"), the "SendLivesMiniButton" and the
+    // friend box's template; a missing HUD puts them under the map's own object.
+    static void BuildSocialArt(engine::GameObject* hud, KSceneMap& map);
+    static constexpr const char* kFriendBoxTemplate = "MapFriendBox";
+
+private:
+    engine::GameObject* PlaceFriendBox(const std::string& id, const std::string& picture, engine::Vector2 at);
+    std::vector<uint64_t> tribeTokens_;
+    bool socialDataRequested_ = false;
+
+public:
+    // ---- end of friends ----
 
     void Awake() override;
     void Start() override;

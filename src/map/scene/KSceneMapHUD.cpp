@@ -51,22 +51,7 @@ void AddClick(const engine::Handle<engine::Button>& button, std::function<void()
 
 }  // namespace
 
-void KSceneMap::Start() {
-    // The rest of the start sequence (events, the entry popups) joins with the map's entry
-    // checks; the header's buttons are wired at their place in it.
-    WelcomeBack::CheckWelcomeBack();
-    if (forceOrientationFlag && engine::Screen::orientation() != engine::ScreenOrientation::LandscapeRight)
-        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
-    SetButtons();
-    if (KQuestsSidebar* bar = sideBar.get()) bar->Init();
-    if (LevelDownloader* downloader = LevelDownloader::Instance()) downloader->CheckCurrentRemoteChapterAndDownload();
-    // Whichever of the title, map and home screen comes first in a launch reports the start.
-    if (!KScenePlay::firstGameEnter) {
-        if (auto* audio = KSingletoneAudioController::Instance()) audio->SetMusic(false);
-        if (auto* hub = KAnalyticsController::Instance()) hub->EvStartApp();
-        KScenePlay::firstGameEnter = true;
-    }
-}
+void KSceneMap::Start() { StartSequence(); }
 
 void KSceneMap::CheckTimeOfLives() {
     // Settled before the lives are read: while set the player reads as having every life.
@@ -159,6 +144,8 @@ void KSceneMap::SetButtons() {
         ShowCompletedQuestFlag();
     }
 
+    StartCoroutine(SendLivesButtonEverySecond());
+
     // The header's clicks.
     AddClick(settingsButton, [] {
         ShowNow(PopupType::SettingsPopup, true);
@@ -176,6 +163,8 @@ void KSceneMap::SetButtons() {
         Click();
     });
     AddClick(buyLivesButton, [] { ShowNow(PopupType::PopupMoreLives, true); });
+
+    SetTribesButtonFromHud();
 
     // The arena.
     if (scored >= KArena::GetArenaMinLevel()) {

@@ -21,6 +21,7 @@
 #include "map/scene/KSceneMap.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
+#include "map/scene/MapEntryArt.h"
 
 using namespace engine;
 
@@ -242,6 +243,7 @@ void BuildScene(Scene&) {
 
     auto* map = canvas->AddComponent<KSceneMap>();
     BuildHeader(hud, *map);
+    KSceneMap::BuildSocialArt(hud, *map);
     SidebarArt::BuildWildWondersButton(hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
@@ -274,6 +276,7 @@ void BuildScene(Scene&) {
 
 void KSceneMap::Register() {
     MapPinArt::RegisterTemplates();
+    MapEntryArt::RegisterTemplates();
     KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }

@@ -245,6 +245,7 @@ constexpr std::array<std::string_view, KSingletonePopupController::PopupTypeCoun
     "PopupKickMember",
     "PopupMyTribeInfo",
     "PopupLeaveTribe",
+    "PopupQuestionMark",
 };
 
 }  // namespace

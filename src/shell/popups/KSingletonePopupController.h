@@ -232,8 +232,10 @@ public:
         PopupKickMember = 206,
         PopupMyTribeInfo = 207,
         PopupLeaveTribe = 208,
+        // The question-mark pin's feature introduction; nothing in the game opens it.
+        PopupQuestionMark = 209,
     };
-    static constexpr int32_t PopupTypeCount = 209;
+    static constexpr int32_t PopupTypeCount = 210;
 
     enum class PopupState : int32_t {
         INACTIVE = 0,  // waiting, no object

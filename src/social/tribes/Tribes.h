@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "player/ListenerList.h"
 #include "social/tribes/Team.h"
 
 // The player's tribe. For now its start (the web build has none, and switching tribes off
@@ -22,5 +23,7 @@ public:
     // The player's tribe; none without one.
     std::optional<Team> MyTribe;
     bool IsInitializedOnMap = false;
+    // The player's tribe changed hands; each passes the tribe's record.
+    ListenerList<const Team&> OnTribeJoined, OnTribeLeft, OnTribeUpdated, OnTribeChanged;
     int inits = 0;
 };
