@@ -330,7 +330,8 @@ std::string SeasonalTicketSkinText(std::string_view key) {
 
 SeasonalTicketNotificationEndBought::SeasonalTicketNotificationEndBought(NotificationTargets targets)
     : SeasonalTicketNotification(std::move(targets)) {
-    AddLocalization({LocalizationText(SeasonalTicketSkinText("NotifEndBought"))});
+    // Without a season ticket the kind never applies: its skin is not worth loading.
+    AddLocalization({LocalizationText(stData ? SeasonalTicketSkinText("NotifEndBought") : std::string())});
 }
 bool SeasonalTicketNotificationEndBought::CheckConditions() {
     return EventRuns() && stData->IsTicketActive() && stData->eventEndTime.AddDays(-1) > Now();
@@ -339,7 +340,8 @@ Times SeasonalTicketNotificationEndBought::GetTriggerTimes() { return {stData->e
 
 SeasonalTicketNotificationEndNotBought::SeasonalTicketNotificationEndNotBought(NotificationTargets targets)
     : SeasonalTicketNotification(std::move(targets)) {
-    AddLocalization({LocalizationText(SeasonalTicketSkinText("NotifEndNotBought"))});
+    // Without a season ticket the kind never applies: its skin is not worth loading.
+    AddLocalization({LocalizationText(stData ? SeasonalTicketSkinText("NotifEndNotBought") : std::string())});
 }
 bool SeasonalTicketNotificationEndNotBought::CheckConditions() {
     return EventRuns() && !stData->IsTicketActive() && stData->eventEndTime.AddDays(-1) > Now();

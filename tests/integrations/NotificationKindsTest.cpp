@@ -292,16 +292,16 @@ TEST_F(NotificationKindsTest, SeasonTicketEndTextsAreLocalisedWhenTheKindIsMade)
     lists.Texts = {{"NotifEndBought", "st_end_bought"}, {"NotifEndNotBought", "st_end_not_bought"}};
     KPlayer::TestSkin = KSkin("SeasonalTicket", lists);
     KLocalization::SetTexts("EN", {{"st_end_bought", "Your ticket's last day!"}});
+    auto ticket = std::make_shared<SeasonalTicket>();
+    LiveOps().seasonalTicket = ticket;
     SeasonalTicketNotificationEndBought bought({S::Active});
     KLocalization::SetTexts("EN", {});
     KPlayer::TestSkin.reset();
 
     EXPECT_EQ(KeysOf(bought), std::vector<std::string>{"Your ticket's last day!"});
-    auto ticket = std::make_shared<SeasonalTicket>();
     ticket->isActive = true;
     ticket->eventEndTime = Local(20, 12);
     ticket->seasonalTicketData.isTicketActive = true;
-    bought.stData = ticket;
     LeaveAt(Local(15, 12));
     Fired(bought);
     EXPECT_EQ(os->ScheduledTexts(), std::vector<std::string>{"Your ticket's last day!"});
