@@ -51,3 +51,15 @@ void PlayerSkinData::ChangeActiveSkinOffer(const std::string& skinID) {
 void PlayerSkinData::Save() const {
     KPlayerPrefs::SetCollectableData(KPlayerPrefs::PLAYER_SKINS, *this);
 }
+
+bool PlayerSkinData::IsPurchasedItemFromSet(const std::string& itemID) {
+    for (const auto& [skin, items] : SkinData().OwnedSkins) {
+        if (skin == defaultSkinID) continue;
+        if (std::find(items.begin(), items.end(), itemID) != items.end()) return true;
+    }
+    return false;
+}
+
+bool PlayerSkinData::IsPurchasedAnyItemOf(const std::vector<std::string>& items) {
+    return std::any_of(items.begin(), items.end(), [](const std::string& item) { return IsPurchasedItemFromSet(item); });
+}
