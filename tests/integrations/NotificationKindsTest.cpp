@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "events/chests/CharmedChest.h"
+#include "events/chests/StarChest.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "gameplay/KMetaData.h"
@@ -247,6 +249,8 @@ TEST_F(NotificationKindsTest, AMissingDataSourceMakesItsKindNotApply) {
     LeaveAt(Local(15, 12));
     KPlayer::RankingEvent = nullptr;
     KPlayer::quests.reset();
+    StarChest::ResetForTests();
+    CharmedChest::ResetForTests();
     controller().levelsFailed.reset();
     // No live-ops registry at all, then an empty one.
     for (bool withRegistry : {false, true}) {
@@ -256,6 +260,8 @@ TEST_F(NotificationKindsTest, AMissingDataSourceMakesItsKindNotApply) {
         for (int id : {11, 12, 13, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35})
             EXPECT_FALSE(list[static_cast<size_t>(id)]->CheckConditions()) << list[static_cast<size_t>(id)]->Name();
         EXPECT_FALSE(RankingNotificationStart({}).CheckConditions());
+        EXPECT_FALSE(StarChestNotificationStart({}).CheckConditions());
+        EXPECT_FALSE(CharmedChestNotificationEnd({}).CheckConditions());
     }
 }
 
