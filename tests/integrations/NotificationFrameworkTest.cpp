@@ -221,4 +221,23 @@ TEST_F(NotificationFrameworkTest, TriggersOutsideAnIntAreDroppedNotWrapped) {
     EXPECT_EQ(os->ScheduledTexts(), std::vector<std::string>{"sixty years"});
 }
 
+
+TEST_F(NotificationFrameworkTest, OnTheDesktopADueNotificationBecomesALineInTheLog) {
+    platform::InstallLocalNotifications(std::make_unique<platform::DesktopLocalNotificationService>());
+    LocalNotification::KLocalNotificationManager::ResetForTests();
+    KLocalization::SetTexts("EN", {{"soon", "Your lives are full"}});
+    LeaveAt(Local(15, 12));
+    controller().AddNotification(std::make_unique<OneTimeNotification>(Local(15, 12).AddSeconds(2), "soon", NotificationTargets{}));
+    controller().AddNotification(std::make_unique<OneTimeNotification>(Local(16, 12), "tomorrow", NotificationTargets{}));
+    controller().HookFocus(*app);
+
+    app->SetFocused(false);
+    Frames(90);
+    EXPECT_EQ(log.CountContaining("Local notification:"), 0) << "not due yet";
+    clock().Advance(3);
+    Frames(90);
+    EXPECT_EQ(log.CountContaining("Local notification: Liora's Quest: Your lives are full", engine::LogLevel::Info), 1);
+    EXPECT_EQ(log.CountContaining("tomorrow"), 0);
+}
+
 }  // namespace
