@@ -165,8 +165,10 @@ LivesRechargedNotification::LivesRechargedNotification(NotificationTargets targe
 }
 bool LivesRechargedNotification::CheckConditions() { return KPlayer::GetPlayerLives() < 5; }
 Times LivesRechargedNotification::GetTriggerTimes() {
-    return {Now().AddTicks(static_cast<int64_t>(std::trunc(KGameSettings::livesNotificationTime)) *
-                           TimeSpan::TicksPerSecond)};
+    const double seconds = std::trunc(KGameSettings::livesNotificationTime);
+    // A remote value beyond any date would overflow the conversion; it can never be delivered.
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e11) return {DateTime::MaxValue};
+    return {Now().AddTicks(static_cast<int64_t>(seconds) * TimeSpan::TicksPerSecond)};
 }
 
 GardenUpgradedNotification::GardenUpgradedNotification(NotificationTargets targets)
