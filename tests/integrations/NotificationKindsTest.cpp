@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
@@ -331,6 +333,28 @@ TEST_F(NotificationKindsTest, HuntMomentsAreTakenOnTheLocalClock) {
     EXPECT_EQ(Fired(filler), (std::vector<DateTime>{Local(17, 8), Local(18, 8)}));
     // Ends 01:00 local on Saturday 20th: that date's midnight, delivered at 10:00.
     EXPECT_EQ(Fired(end), std::vector<DateTime>{Local(20, 10)});
+}
+
+
+TEST_F(NotificationKindsTest, LivesRechargedFollowsTheSettingInWholeSeconds) {
+    const double saved = KGameSettings::livesNotificationTime;
+    LeaveAt(Local(15, 12));
+    LivesRechargedNotification kind({S::Active});
+    const struct {
+        double seconds;
+        std::vector<DateTime> delivered;
+    } cases[] = {
+        {9000, {Local(15, 14, 30)}},
+        {60.9, {Local(15, 12, 1)}},
+        {1e300, {}},
+        {std::numeric_limits<double>::quiet_NaN(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        KGameSettings::livesNotificationTime = c.seconds;
+        EXPECT_EQ(Fired(kind), c.delivered);
+    }
+    KGameSettings::livesNotificationTime = saved;
 }
 
 }  // namespace
