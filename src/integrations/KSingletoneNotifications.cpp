@@ -174,7 +174,7 @@ std::string KSingletoneNotifications::GetRELocalizationPrefix() {
 
 void KSingletoneNotifications::SetJewelNotifications() {
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
-    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::RuneRace) return;
+    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::MedalRace) return;
     using State = KReCore::KReState;
     const std::string prefix = GetRELocalizationPrefix();
     const DateTime now = UtcNow();

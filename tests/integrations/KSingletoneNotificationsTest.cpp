@@ -67,9 +67,6 @@ private:
 DateTime Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Utc);
 }
-DateTime Local(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-    return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Local);
-}
 
 class KSingletoneNotificationsTest : public testsupport::PlayerPrefsTest {
 protected:
@@ -264,7 +261,7 @@ TEST_F(KSingletoneNotificationsTest, TheRankingEventsScheduleFollowsItsStateAndT
         {"scavenger hunt", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL,
          "EN", KReType::ScavangerHunt, {}},
         {"rune race", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL, "EN",
-         KReType::RuneRace, {}},
+         KReType::MedalRace, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
