@@ -1,6 +1,6 @@
 #include "integrations/KSingletoneNotifications.h"
 
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -20,6 +20,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRace.h"
 #include "shell/KDebug.h"
 #include "shell/startup/KSceneLoading.h"
 
@@ -105,9 +106,10 @@ std::string KSingletoneNotifications::Title() {
 
 void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsToWait, const std::string& title,
                                        int id) {
+    using LocalNotification::KLocalNotificationManager;
     // A delay that is not ahead, or too far ahead for the wrapper, is dropped.
-    if (secondsToWait <= 0 || secondsToWait > std::numeric_limits<int>::max()) return;
-    LocalNotification::KLocalNotificationManager::SetNotification(text, static_cast<int>(secondsToWait), title, id);
+    if (std::optional<int> delay = KLocalNotificationManager::ToWrapperDelay(secondsToWait))
+        KLocalNotificationManager::SetNotification(text, *delay, title, id);
 }
 
 void KSingletoneNotifications::SetUpNotification(const std::string& notificationBase, int64_t seconds, int id,
@@ -174,7 +176,10 @@ std::string KSingletoneNotifications::GetRELocalizationPrefix() {
 
 void KSingletoneNotifications::SetJewelNotifications() {
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
-    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::RuneRace) return;
+    // The rune race is the kind named MedalRace.
+    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::MedalRace ||
+        dynamic_cast<const RuneRace*>(event.get()))
+        return;
     using State = KReCore::KReState;
     const std::string prefix = GetRELocalizationPrefix();
     const DateTime now = UtcNow();

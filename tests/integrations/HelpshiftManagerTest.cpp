@@ -124,8 +124,8 @@ TEST_F(HelpshiftManagerTest, ARefusedSignInIsLoggedAndNotTakenAsSignedIn) {
 TEST_F(HelpshiftManagerTest, TheFaqCarriesTheSevenIssueFieldsInOrder) {
     levels[12].levelType = LevelType::TIMED;
     KMetaData::SetAllLevelsData(&levels);
+    KPlayer::myFBUser.fbID = "4242";  // first: the player's keys are kept per social id
     KPlayerPrefs::SetTotalMoneySpentInUSD(12.5f);
-    KPlayer::myFBUser.fbID = "4242";
     KPlayerPrefs::SetString(UserOriginalId::kKey, "analytics-9", !UserOriginalId::kPerUser);
 
     const struct {

@@ -67,9 +67,6 @@ private:
 DateTime Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Utc);
 }
-DateTime Local(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-    return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Local);
-}
 
 class KSingletoneNotificationsTest : public testsupport::PlayerPrefsTest {
 protected:
@@ -264,7 +261,7 @@ TEST_F(KSingletoneNotificationsTest, TheRankingEventsScheduleFollowsItsStateAndT
         {"scavenger hunt", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL,
          "EN", KReType::ScavangerHunt, {}},
         {"rune race", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL, "EN",
-         KReType::RuneRace, {}},
+         KReType::MedalRace, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +406,7 @@ TEST_F(KSingletoneNotificationsTest, TheSpellChaseFollowsTheStickerEventsState) 
     for (int32_t level = 1; level <= 30; ++level) (*KPlayer::levelScores)[level] = LevelStats(100, 3);
     KPlayerPrefs::SpellChaseEventStartedWithSegmentation(0);
     KMetaData::CurrentLevel(20);
-    levels[20].hardLevel = true;
+    KMetaData::GetAllLevelsData()[20].hardLevel = true;
     KPlayer::SetPlayerLives(2);
 
     // A sticker chest waits: completed 2 hours ago, so 10 hours remain.
@@ -432,7 +429,7 @@ TEST_F(KSingletoneNotificationsTest, TheSpellChaseFollowsTheStickerEventsState) 
     // More stickers: either base of the two.
     notes.clear();
     KPlayerPrefs::SetStickersCollected(5);
-    levels[20].hardLevel = false;
+    KMetaData::GetAllLevelsData()[20].hardLevel = false;
     scheduler->SetSpellChase();
     ASSERT_EQ(Ids(), std::vector<int>{258});
     EXPECT_TRUE(NumberAfter(notes[0].text, "notif_spell_chase_1_") >= 1 ||
