@@ -1,5 +1,6 @@
 #include "integrations/KSingletoneNotifications.h"
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -272,15 +273,21 @@ void KSingletoneNotifications::RegisterForPushNotification(bool initialized, boo
 }
 
 void KSingletoneNotifications::Subscribe() {
-    subscribed_ = true;
     platform::IPushMessaging& push = platform::PushMessaging();
     engine::Handle<KSingletoneNotifications> self = handle<KSingletoneNotifications>();
-    push.SubscribeTokenReceived([self](const std::string& token) {
-        if (KSingletoneNotifications* manager = self.get()) manager->OnTokenReceived(token);
-    });
-    push.SubscribeMessageReceived([self](const platform::PushMessage& message) {
-        if (KSingletoneNotifications* manager = self.get()) manager->OnMessageReceived(message);
-    });
+    // A service that refuses listeners must not stop the start-up that called here.
+    try {
+        push.SubscribeTokenReceived([self](const std::string& token) {
+            if (KSingletoneNotifications* manager = self.get()) manager->OnTokenReceived(token);
+        });
+        push.SubscribeMessageReceived([self](const platform::PushMessage& message) {
+            if (KSingletoneNotifications* manager = self.get()) manager->OnMessageReceived(message);
+        });
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("The push hooks could not join the push service: ") + e.what());
+        return;
+    }
+    subscribed_ = true;
     push.Register().ContinueWith([](const engine::Task<std::string>& registered) {
         if (!registered.IsSuccessful())
             engine::Log::Info("Push messages are not available: " + registered.ErrorMessage());

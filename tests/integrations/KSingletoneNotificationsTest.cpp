@@ -515,6 +515,18 @@ TEST_F(PushHooksTest, HandlersJoinOnlyOnceBothLatchesAreSet) {
     EXPECT_EQ(sdk->pushTokens, (std::vector<std::string>{"token-1", "token-2"}));
 }
 
+TEST_F(PushHooksTest, AServiceRefusingListenersIsLoggedAndTriedAgainLater) {
+    push->failSubscribe = true;
+    EXPECT_NO_THROW(scheduler->RegisterForPushNotification(true, true));
+    EXPECT_FALSE(scheduler->subscribed());
+    EXPECT_EQ(log.CountContaining("could not join the push service", engine::LogLevel::Warning), 1);
+    push->failSubscribe = false;
+    scheduler->RegisterForPushNotification(false, true);
+    EXPECT_TRUE(scheduler->subscribed());
+    push->ReceiveToken("token-3");
+    EXPECT_EQ(sdk->pushTokens, std::vector<std::string>{"token-3"});
+}
+
 TEST_F(PushHooksTest, TheTokenIsStoredOnlyWithTheDebugSwitchAndNeverLogged) {
     scheduler->RegisterForPushNotification(true, true);
     for (bool debugOn : {false, true}) {
