@@ -33,8 +33,12 @@ namespace {
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 24 * kHour;
 
-DateTime LocalNow() { return TimeProvider::Current().Now(); }
-DateTime UtcNow() { return TimeProvider::Current().UtcNow(); }
+DateTime LocalNow() {
+    return TimeProvider::Current().Now();
+}
+DateTime UtcNow() {
+    return TimeProvider::Current().UtcNow();
+}
 
 const std::vector<std::string> kSkinItems = {"zttest_0", "zttest_1", "zttest_2"};
 const std::vector<std::string> kSkinSetItems = {"zttest_01", "zttest_02"};
@@ -56,7 +60,8 @@ void KSingletoneNotifications::OnApplicationFocus(bool focused) {
 }
 
 void KSingletoneNotifications::SetNewSession() {
-    if (SecondsBetween(whenPlayerLeft, LocalNow()) > KGameSettings::sessionTimeOut) KPlayer::StartNewSession();
+    if (SecondsBetween(whenPlayerLeft, LocalNow()) > KGameSettings::sessionTimeOut)
+        KPlayer::StartNewSession();
 }
 
 void KSingletoneNotifications::ClearAllNotifications() {
@@ -105,8 +110,8 @@ std::string KSingletoneNotifications::Title() {
     return titles.size() > 5 ? KLocalization::Get(titles[5]) : std::string();
 }
 
-void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsToWait, const std::string& title,
-                                       int id) {
+void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsToWait,
+                                       const std::string& title, int id) {
     using LocalNotification::KLocalNotificationManager;
     // A delay that is not ahead, or too far ahead for the wrapper, is dropped.
     if (std::optional<int> delay = KLocalNotificationManager::ToWrapperDelay(secondsToWait))
@@ -115,17 +120,19 @@ void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsT
 
 void KSingletoneNotifications::SetUpNotification(const std::string& notificationBase, int64_t seconds, int id,
                                                  int minEnglish, int maxEnglish, int minOther, int maxOther) {
-    Deliver(GetNotificationText(notificationBase, minEnglish, maxEnglish, minOther, maxOther), seconds, Title(), id);
+    Deliver(GetNotificationText(notificationBase, minEnglish, maxEnglish, minOther, maxOther), seconds,
+            Title(), id);
 }
 
 void KSingletoneNotifications::CheckNotificationTrigger(bool isConditionMet, const std::string& title,
-                                                        const std::string& notifLocalization, int64_t snoozeTime,
-                                                        int id) {
+                                                        const std::string& notifLocalization,
+                                                        int64_t snoozeTime, int id) {
     if (isConditionMet) Deliver(KLocalization::Get(notifLocalization), snoozeTime, title, id);
 }
 
 void KSingletoneNotifications::CustomSpellChaseRandom(const std::string& notificationBase1,
-                                                      const std::string& notificationBase2, int64_t seconds, int id) {
+                                                      const std::string& notificationBase2, int64_t seconds,
+                                                      int id) {
     engine::Random random;
     const double draw = random.NextDouble() * 7.0;
     if (draw > 5.0)
@@ -143,35 +150,44 @@ void KSingletoneNotifications::SetChestNotifications(bool starChest) {
         const std::optional<SCData> record = chest.GetEventData();
         if (!record) return;
         if (record->startTime > now && !StarChest::NotEnoughStarsToStartEvent(record->numberOfStarsNeeded))
-            SetUpNotification("notif_star_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)), 11, 1,
-                              6, 1, 2);
+            SetUpNotification("notif_star_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)),
+                              11, 1, 6, 1, 2);
         if (chest.IsActive() && record->starsCollected < record->numberOfStarsNeeded)
-            SetUpNotification("notif_star_chest_end_",
-                              SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 12,
-                              1, 4, 1, 1);
+            SetUpNotification(
+                "notif_star_chest_end_",
+                SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 12, 1,
+                4, 1, 1);
         return;
     }
     CharmedChest& chest = CharmedChest::Instance();
     const std::optional<CCData> record = chest.GetEventData();
     if (!record) return;
-    if (record->startTime > now && !CharmedChest::NotEnoughLevelsToStartEvent(record->numberOfPassedLevelsNeeded))
-        SetUpNotification("notif_charmed_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)), 13, 1, 4,
-                          1, 1);
+    if (record->startTime > now &&
+        !CharmedChest::NotEnoughLevelsToStartEvent(record->numberOfPassedLevelsNeeded))
+        SetUpNotification("notif_charmed_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)),
+                          13, 1, 4, 1, 1);
     if (chest.IsActive() && record->levelsPassed < record->numberOfPassedLevelsNeeded)
-        SetUpNotification("notif_charmed_chest_end_",
-                          SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 14, 1,
-                          4, 1, 1);
+        SetUpNotification(
+            "notif_charmed_chest_end_",
+            SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 14, 1, 4, 1,
+            1);
 }
 
 std::string KSingletoneNotifications::GetRELocalizationPrefix() {
     using Skin = KSpecialSkinEdition::SkinType;
     switch (KGameSettings::Skin) {
-        case Skin::HALLOWEEN: return "notif_hw";
-        case Skin::SUMMER: return "notif_summer_carnival";
-        case Skin::WINTER: return "notif_jewel_carnival";
-        case Skin::VALENTINES: return "notif_valentines";
-        case Skin::EASTER: return "notif_eggs";
-        default: return "notif_jewel_carnival";
+        case Skin::HALLOWEEN:
+            return "notif_hw";
+        case Skin::SUMMER:
+            return "notif_summer_carnival";
+        case Skin::WINTER:
+            return "notif_jewel_carnival";
+        case Skin::VALENTINES:
+            return "notif_valentines";
+        case Skin::EASTER:
+            return "notif_eggs";
+        default:
+            return "notif_jewel_carnival";
     }
 }
 
@@ -194,14 +210,18 @@ void KSingletoneNotifications::SetJewelNotifications() {
     const std::string first = prefix + "_1_";
     const std::string third = prefix + "_3_";
 
-    if (now < start && event->State == State::Unavailable) SetUpNotification(first, in(start), 31, 1, 8, 1, 1);
-    if (ranking && now + TimeSpan::FromDays(2) < end) SetUpNotification(first, in(now + TimeSpan::FromDays(1)), 32, 1, 8, 1, 1);
+    if (now < start && event->State == State::Unavailable)
+        SetUpNotification(first, in(start), 31, 1, 8, 1, 1);
+    if (ranking && now + TimeSpan::FromDays(2) < end)
+        SetUpNotification(first, in(now + TimeSpan::FromDays(1)), 32, 1, 8, 1, 1);
     if (ranking && now + TimeSpan::FromDays(3) < end) {
         SetUpNotification(first, in(atUtc(11)), 33, 1, 8, 1, 1);
         SetUpNotification(first, in(atUtc(19)), 34, 1, 8, 1, 1);
     }
-    if (ranking && now + TimeSpan::FromDays(1) < end) SetUpNotification(third, in(now + TimeSpan::FromDays(1)), 35, 1, 5, 1, 1);
-    if (ranking && now + TimeSpan::FromHours(3) < end) SetUpNotification(third, in(end - TimeSpan::FromHours(3)), 36, 1, 5, 1, 1);
+    if (ranking && now + TimeSpan::FromDays(1) < end)
+        SetUpNotification(third, in(now + TimeSpan::FromDays(1)), 35, 1, 5, 1, 1);
+    if (ranking && now + TimeSpan::FromHours(3) < end)
+        SetUpNotification(third, in(end - TimeSpan::FromHours(3)), 36, 1, 5, 1, 1);
 
     if (!ranking && event->State != State::CalculatingRankings) return;
     for (int day = 1; day <= 3; ++day)
@@ -245,7 +265,8 @@ void KSingletoneNotifications::SetSpellChase() {
     if (state == State::FinishedFirstGroup || state == State::FinishedSecondGroup) {
         const int64_t remaining =
             SecondsBetween(UtcNow(), KPlayerPrefs::GetStickersChestActive()) + KStickers::ChestHours * kHour;
-        if (remaining > kHour) SetUpNotification("notif_spell_chase_4_", SnoozeTime(remaining - kHour), 260, 1, 4, 1, 1);
+        if (remaining > kHour)
+            SetUpNotification("notif_spell_chase_4_", SnoozeTime(remaining - kHour), 260, 1, 4, 1, 1);
         const auto livesWait = static_cast<int64_t>(KGameSettings::livesNotificationTime);
         if (remaining > KGameSettings::livesNotificationTime && KPlayer::GetPlayerLives() <= 4 &&
             !KSceneLoading::IsActiveScene("SceneGame"))
@@ -257,7 +278,8 @@ void KSingletoneNotifications::SetSpellChase() {
     const bool hardAhead = KPlayer::GetLevelScoresCount() > current + 1 && KMetaData::IslevelHard(current);
     if (KPlayerPrefs::GetStickersCollected() > 3) {
         CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(3 * kDay), 258);
-        if (hardAhead) CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(kDay), 259);
+        if (hardAhead)
+            CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(kDay), 259);
         return;
     }
     SetUpNotification("notif_spell_chase_1_", SnoozeTime(3 * kDay), 256, 1, 5, 1, 1);
