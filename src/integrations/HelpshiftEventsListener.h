@@ -11,7 +11,8 @@ class HelpshiftManager;
 // main thread before anything changes.
 class HelpshiftEventsListener : public platform::ISupportEventsListener {
 public:
-    explicit HelpshiftEventsListener(engine::Handle<HelpshiftManager> manager) : manager_(std::move(manager)) {}
+    explicit HelpshiftEventsListener(engine::Handle<HelpshiftManager> manager)
+        : manager_(std::move(manager)) {}
 
     void HandleHelpshiftEvent(const std::string& eventName, const platform::SupportData& eventData) override;
     void AuthenticationFailedForUser(const std::string& /*reason*/) override {}

@@ -28,7 +28,9 @@ std::string FloatText(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-SupportData Field(const char* type, std::string value) { return {{"type", type}, {"value", std::move(value)}}; }
+SupportData Field(const char* type, std::string value) {
+    return {{"type", type}, {"value", std::move(value)}};
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ engine::Routine HelpshiftManager::ILogin() {
     }
 }
 
-engine::Routine HelpshiftManager::Login() { co_await LoginWith(KPlayer::deviceID()); }
+engine::Routine HelpshiftManager::Login() {
+    co_await LoginWith(KPlayer::deviceID());
+}
 
 engine::Routine HelpshiftManager::LoginWith(std::string userId) {
     engine::Task<void> login = platform::SupportService().Login({{"userId", userId}});
@@ -64,14 +68,17 @@ engine::Routine HelpshiftManager::LoginWith(std::string userId) {
     }
 }
 
-void HelpshiftManager::Logout() { platform::SupportService().Logout(); }
+void HelpshiftManager::Logout() {
+    platform::SupportService().Logout();
+}
 
 SupportData HelpshiftManager::FAQConfig() {
     const int32_t level = KMetaData::CurrentLevel();
     SupportData fields = SupportData::object();
     fields["total_spendings"] = Field("number", FloatText(KPlayerPrefs::GetTotalMoneySpentInUSD()));
     fields["current_level"] = Field("number", std::to_string(level));
-    fields["level_type"] = Field("dropdown", level == 0 ? "NONE" : LevelTypeName(KMetaData::GetLevelType(level)));
+    fields["level_type"] =
+        Field("dropdown", level == 0 ? "NONE" : LevelTypeName(KMetaData::GetLevelType(level)));
     fields["fb_id"] = Field("number", KPlayer::myFBUser.fbID);
     fields["device_id"] = Field("singleline", DeviceInfo::GetDeviceID());
     fields["analytics_id"] = UserOriginalId::Get();
@@ -85,13 +92,17 @@ void HelpshiftManager::ShowFAQs() {
     platform::SupportService().ShowFAQs(FAQConfig());
 }
 
-void HelpshiftManager::RequestUnreadCount() { platform::SupportService().RequestUnreadMessageCount(true); }
+void HelpshiftManager::RequestUnreadCount() {
+    platform::SupportService().RequestUnreadMessageCount(true);
+}
 
 void HelpshiftManager::RegisterPushToken(const std::string& token) {
     platform::SupportService().RegisterPushToken(token);
 }
 
-void HelpshiftManager::HandlePush(const SupportData& data) { platform::SupportService().HandlePush(data); }
+void HelpshiftManager::HandlePush(const SupportData& data) {
+    platform::SupportService().HandlePush(data);
+}
 
 std::optional<int32_t> HelpshiftManager::ReadCount(const SupportData& count) {
     if (count.is_number_integer()) {
@@ -107,8 +118,8 @@ std::optional<int32_t> HelpshiftManager::ReadCount(const SupportData& count) {
     }
     if (count.is_number_float()) {
         const double value = count.get<double>();
-        if (!std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int32_t>::min() ||
-            value > std::numeric_limits<int32_t>::max())
+        if (!std::isfinite(value) || value != std::trunc(value) ||
+            value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
             return std::nullopt;
         return static_cast<int32_t>(value);
     }
@@ -120,7 +131,9 @@ std::optional<int32_t> HelpshiftManager::ReadCount(const SupportData& count) {
         // Surrounding blanks and a plus sign read as a number does.
         while (first != last && std::isspace(static_cast<unsigned char>(*first))) ++first;
         while (last != first && std::isspace(static_cast<unsigned char>(last[-1]))) --last;
-        if (first != last && *first == '+' && last - first > 1 && std::isdigit(static_cast<unsigned char>(first[1]))) ++first;
+        if (first != last && *first == '+' && last - first > 1 &&
+            std::isdigit(static_cast<unsigned char>(first[1])))
+            ++first;
         auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc() || end != last || first == last) return std::nullopt;
         return value;
@@ -137,7 +150,8 @@ void HelpshiftManager::ApplyEvent(const std::string& eventName, const SupportDat
         if (count == eventData.end()) return;
         std::optional<int32_t> read = ReadCount(*count);
         if (!read) {
-            engine::Log::Warning("The support service's unread count is not a whole number: " + count->dump());
+            engine::Log::Warning("The support service's unread count is not a whole number: " +
+                                 count->dump());
             return;
         }
         NoOfMessages = *read;

@@ -12,7 +12,8 @@
 
 // The customer-support integration: installs the support SDK, signs the player in, opens the FAQ
 // with the fields that identify the player, and keeps the unread-message count.
-class HelpshiftManager : public PersistentMonoSingleton<HelpshiftManager>, public ISelfInstantiatingMonoSingleton {
+class HelpshiftManager : public PersistentMonoSingleton<HelpshiftManager>,
+                         public ISelfInstantiatingMonoSingleton {
 public:
     // For the conversation screen's visibility; nothing raises it yet.
     static inline ListenerList<bool> chatVisible;

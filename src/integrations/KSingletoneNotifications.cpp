@@ -1,6 +1,7 @@
 #include "integrations/KSingletoneNotifications.h"
 
-#include <limits>
+#include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -20,6 +21,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRace.h"
 #include "shell/KDebug.h"
 #include "shell/startup/KSceneLoading.h"
 
@@ -31,8 +33,12 @@ namespace {
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 24 * kHour;
 
-DateTime LocalNow() { return TimeProvider::Current().Now(); }
-DateTime UtcNow() { return TimeProvider::Current().UtcNow(); }
+DateTime LocalNow() {
+    return TimeProvider::Current().Now();
+}
+DateTime UtcNow() {
+    return TimeProvider::Current().UtcNow();
+}
 
 const std::vector<std::string> kSkinItems = {"zttest_0", "zttest_1", "zttest_2"};
 const std::vector<std::string> kSkinSetItems = {"zttest_01", "zttest_02"};
@@ -54,7 +60,8 @@ void KSingletoneNotifications::OnApplicationFocus(bool focused) {
 }
 
 void KSingletoneNotifications::SetNewSession() {
-    if (SecondsBetween(whenPlayerLeft, LocalNow()) > KGameSettings::sessionTimeOut) KPlayer::StartNewSession();
+    if (SecondsBetween(whenPlayerLeft, LocalNow()) > KGameSettings::sessionTimeOut)
+        KPlayer::StartNewSession();
 }
 
 void KSingletoneNotifications::ClearAllNotifications() {
@@ -103,26 +110,29 @@ std::string KSingletoneNotifications::Title() {
     return titles.size() > 5 ? KLocalization::Get(titles[5]) : std::string();
 }
 
-void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsToWait, const std::string& title,
-                                       int id) {
+void KSingletoneNotifications::Deliver(const std::string& text, int64_t secondsToWait,
+                                       const std::string& title, int id) {
+    using LocalNotification::KLocalNotificationManager;
     // A delay that is not ahead, or too far ahead for the wrapper, is dropped.
-    if (secondsToWait <= 0 || secondsToWait > std::numeric_limits<int>::max()) return;
-    LocalNotification::KLocalNotificationManager::SetNotification(text, static_cast<int>(secondsToWait), title, id);
+    if (std::optional<int> delay = KLocalNotificationManager::ToWrapperDelay(secondsToWait))
+        KLocalNotificationManager::SetNotification(text, *delay, title, id);
 }
 
 void KSingletoneNotifications::SetUpNotification(const std::string& notificationBase, int64_t seconds, int id,
                                                  int minEnglish, int maxEnglish, int minOther, int maxOther) {
-    Deliver(GetNotificationText(notificationBase, minEnglish, maxEnglish, minOther, maxOther), seconds, Title(), id);
+    Deliver(GetNotificationText(notificationBase, minEnglish, maxEnglish, minOther, maxOther), seconds,
+            Title(), id);
 }
 
 void KSingletoneNotifications::CheckNotificationTrigger(bool isConditionMet, const std::string& title,
-                                                        const std::string& notifLocalization, int64_t snoozeTime,
-                                                        int id) {
+                                                        const std::string& notifLocalization,
+                                                        int64_t snoozeTime, int id) {
     if (isConditionMet) Deliver(KLocalization::Get(notifLocalization), snoozeTime, title, id);
 }
 
 void KSingletoneNotifications::CustomSpellChaseRandom(const std::string& notificationBase1,
-                                                      const std::string& notificationBase2, int64_t seconds, int id) {
+                                                      const std::string& notificationBase2, int64_t seconds,
+                                                      int id) {
     engine::Random random;
     const double draw = random.NextDouble() * 7.0;
     if (draw > 5.0)
@@ -140,41 +150,53 @@ void KSingletoneNotifications::SetChestNotifications(bool starChest) {
         const std::optional<SCData> record = chest.GetEventData();
         if (!record) return;
         if (record->startTime > now && !StarChest::NotEnoughStarsToStartEvent(record->numberOfStarsNeeded))
-            SetUpNotification("notif_star_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)), 11, 1,
-                              6, 1, 2);
+            SetUpNotification("notif_star_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)),
+                              11, 1, 6, 1, 2);
         if (chest.IsActive() && record->starsCollected < record->numberOfStarsNeeded)
-            SetUpNotification("notif_star_chest_end_",
-                              SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 12,
-                              1, 4, 1, 1);
+            SetUpNotification(
+                "notif_star_chest_end_",
+                SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 12, 1,
+                4, 1, 1);
         return;
     }
     CharmedChest& chest = CharmedChest::Instance();
     const std::optional<CCData> record = chest.GetEventData();
     if (!record) return;
-    if (record->startTime > now && !CharmedChest::NotEnoughLevelsToStartEvent(record->numberOfPassedLevelsNeeded))
-        SetUpNotification("notif_charmed_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)), 13, 1, 4,
-                          1, 1);
+    if (record->startTime > now &&
+        !CharmedChest::NotEnoughLevelsToStartEvent(record->numberOfPassedLevelsNeeded))
+        SetUpNotification("notif_charmed_chest_start_", SnoozeTime(SecondsBetween(now, record->startTime)),
+                          13, 1, 4, 1, 1);
     if (chest.IsActive() && record->levelsPassed < record->numberOfPassedLevelsNeeded)
-        SetUpNotification("notif_charmed_chest_end_",
-                          SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 14, 1,
-                          4, 1, 1);
+        SetUpNotification(
+            "notif_charmed_chest_end_",
+            SnoozeTime(SecondsBetween(now, record->endTime - record->timeBeforeEndNotification)), 14, 1, 4, 1,
+            1);
 }
 
 std::string KSingletoneNotifications::GetRELocalizationPrefix() {
     using Skin = KSpecialSkinEdition::SkinType;
     switch (KGameSettings::Skin) {
-        case Skin::HALLOWEEN: return "notif_hw";
-        case Skin::SUMMER: return "notif_summer_carnival";
-        case Skin::WINTER: return "notif_jewel_carnival";
-        case Skin::VALENTINES: return "notif_valentines";
-        case Skin::EASTER: return "notif_eggs";
-        default: return "notif_jewel_carnival";
+        case Skin::HALLOWEEN:
+            return "notif_hw";
+        case Skin::SUMMER:
+            return "notif_summer_carnival";
+        case Skin::WINTER:
+            return "notif_jewel_carnival";
+        case Skin::VALENTINES:
+            return "notif_valentines";
+        case Skin::EASTER:
+            return "notif_eggs";
+        default:
+            return "notif_jewel_carnival";
     }
 }
 
 void KSingletoneNotifications::SetJewelNotifications() {
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
-    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::MedalRace) return;
+    // The rune race is the kind named MedalRace.
+    if (!event || event->Type == KReType::ScavangerHunt || event->Type == KReType::MedalRace ||
+        dynamic_cast<const RuneRace*>(event.get()))
+        return;
     using State = KReCore::KReState;
     const std::string prefix = GetRELocalizationPrefix();
     const DateTime now = UtcNow();
@@ -188,14 +210,18 @@ void KSingletoneNotifications::SetJewelNotifications() {
     const std::string first = prefix + "_1_";
     const std::string third = prefix + "_3_";
 
-    if (now < start && event->State == State::Unavailable) SetUpNotification(first, in(start), 31, 1, 8, 1, 1);
-    if (ranking && now + TimeSpan::FromDays(2) < end) SetUpNotification(first, in(now + TimeSpan::FromDays(1)), 32, 1, 8, 1, 1);
+    if (now < start && event->State == State::Unavailable)
+        SetUpNotification(first, in(start), 31, 1, 8, 1, 1);
+    if (ranking && now + TimeSpan::FromDays(2) < end)
+        SetUpNotification(first, in(now + TimeSpan::FromDays(1)), 32, 1, 8, 1, 1);
     if (ranking && now + TimeSpan::FromDays(3) < end) {
         SetUpNotification(first, in(atUtc(11)), 33, 1, 8, 1, 1);
         SetUpNotification(first, in(atUtc(19)), 34, 1, 8, 1, 1);
     }
-    if (ranking && now + TimeSpan::FromDays(1) < end) SetUpNotification(third, in(now + TimeSpan::FromDays(1)), 35, 1, 5, 1, 1);
-    if (ranking && now + TimeSpan::FromHours(3) < end) SetUpNotification(third, in(end - TimeSpan::FromHours(3)), 36, 1, 5, 1, 1);
+    if (ranking && now + TimeSpan::FromDays(1) < end)
+        SetUpNotification(third, in(now + TimeSpan::FromDays(1)), 35, 1, 5, 1, 1);
+    if (ranking && now + TimeSpan::FromHours(3) < end)
+        SetUpNotification(third, in(end - TimeSpan::FromHours(3)), 36, 1, 5, 1, 1);
 
     if (!ranking && event->State != State::CalculatingRankings) return;
     for (int day = 1; day <= 3; ++day)
@@ -239,7 +265,8 @@ void KSingletoneNotifications::SetSpellChase() {
     if (state == State::FinishedFirstGroup || state == State::FinishedSecondGroup) {
         const int64_t remaining =
             SecondsBetween(UtcNow(), KPlayerPrefs::GetStickersChestActive()) + KStickers::ChestHours * kHour;
-        if (remaining > kHour) SetUpNotification("notif_spell_chase_4_", SnoozeTime(remaining - kHour), 260, 1, 4, 1, 1);
+        if (remaining > kHour)
+            SetUpNotification("notif_spell_chase_4_", SnoozeTime(remaining - kHour), 260, 1, 4, 1, 1);
         const auto livesWait = static_cast<int64_t>(KGameSettings::livesNotificationTime);
         if (remaining > KGameSettings::livesNotificationTime && KPlayer::GetPlayerLives() <= 4 &&
             !KSceneLoading::IsActiveScene("SceneGame"))
@@ -251,7 +278,8 @@ void KSingletoneNotifications::SetSpellChase() {
     const bool hardAhead = KPlayer::GetLevelScoresCount() > current + 1 && KMetaData::IslevelHard(current);
     if (KPlayerPrefs::GetStickersCollected() > 3) {
         CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(3 * kDay), 258);
-        if (hardAhead) CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(kDay), 259);
+        if (hardAhead)
+            CustomSpellChaseRandom("notif_spell_chase_1_", "notif_spell_chase_2_", SnoozeTime(kDay), 259);
         return;
     }
     SetUpNotification("notif_spell_chase_1_", SnoozeTime(3 * kDay), 256, 1, 5, 1, 1);
@@ -267,15 +295,21 @@ void KSingletoneNotifications::RegisterForPushNotification(bool initialized, boo
 }
 
 void KSingletoneNotifications::Subscribe() {
-    subscribed_ = true;
     platform::IPushMessaging& push = platform::PushMessaging();
     engine::Handle<KSingletoneNotifications> self = handle<KSingletoneNotifications>();
-    push.SubscribeTokenReceived([self](const std::string& token) {
-        if (KSingletoneNotifications* manager = self.get()) manager->OnTokenReceived(token);
-    });
-    push.SubscribeMessageReceived([self](const platform::PushMessage& message) {
-        if (KSingletoneNotifications* manager = self.get()) manager->OnMessageReceived(message);
-    });
+    // A service that refuses listeners must not stop the start-up that called here.
+    try {
+        push.SubscribeTokenReceived([self](const std::string& token) {
+            if (KSingletoneNotifications* manager = self.get()) manager->OnTokenReceived(token);
+        });
+        push.SubscribeMessageReceived([self](const platform::PushMessage& message) {
+            if (KSingletoneNotifications* manager = self.get()) manager->OnMessageReceived(message);
+        });
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("The push hooks could not join the push service: ") + e.what());
+        return;
+    }
+    subscribed_ = true;
     push.Register().ContinueWith([](const engine::Task<std::string>& registered) {
         if (!registered.IsSuccessful())
             engine::Log::Info("Push messages are not available: " + registered.ErrorMessage());

@@ -57,8 +57,8 @@ public:
     bool subscribed() const { return subscribed_; }
 
     // The text of base + a number drawn from the language's range; a missing key shows as itself.
-    static std::string GetNotificationText(const std::string& notificationBase, int minEnglish, int maxEnglish,
-                                           int minOther, int maxOther);
+    static std::string GetNotificationText(const std::string& notificationBase, int minEnglish,
+                                           int maxEnglish, int minOther, int maxOther);
     // Seconds to wait, moved by kSnoozeSeconds when that moment (local) falls strictly between
     // 01:00 and 08:00.
     static int64_t SnoozeTime(int64_t secondsToWait);
@@ -76,8 +76,8 @@ private:
     static std::string Title();
     void SetUpNotification(const std::string& notificationBase, int64_t seconds, int id, int minEnglish,
                            int maxEnglish, int minOther, int maxOther);
-    void CheckNotificationTrigger(bool isConditionMet, const std::string& title, const std::string& notifLocalization,
-                                  int64_t snoozeTime, int id);
+    void CheckNotificationTrigger(bool isConditionMet, const std::string& title,
+                                  const std::string& notifLocalization, int64_t snoozeTime, int id);
     void CustomSpellChaseRandom(const std::string& notificationBase1, const std::string& notificationBase2,
                                 int64_t seconds, int id);
 

@@ -94,7 +94,9 @@ public:
     void Install(const std::string& appId, const std::string& domain, const SupportData& config) override {
         installs.push_back({appId, domain, config});
     }
-    void SetHelpshiftEventsListener(std::shared_ptr<ISupportEventsListener> l) override { listener = std::move(l); }
+    void SetHelpshiftEventsListener(std::shared_ptr<ISupportEventsListener> l) override {
+        listener = std::move(l);
+    }
     engine::Task<void> Login(const SupportData& userDetails) override {
         logins.push_back(userDetails);
         return reply.Start();

@@ -23,7 +23,8 @@ TEST(SupportBadgeScreenshot, TheHelpButtonShowsTheBadgeWhileMessagesWait) {
     const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(folder);
     {
-        LevelSimulation sim({.level = 1, .seed = 1, .frameDt = 1.0 / 30.0, .draw = true, .width = 540, .height = 960});
+        LevelSimulation sim(
+            {.level = 1, .seed = 1, .frameDt = 1.0 / 30.0, .draw = true, .width = 540, .height = 960});
         ASSERT_TRUE(sim.Start());
         for (int i = 0; i < 30; ++i) sim.Step();
         auto* popups = KSingletonePopupController::Instance();

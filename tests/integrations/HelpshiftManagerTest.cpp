@@ -16,11 +16,11 @@
 #include "gameplay/KMetaData.h"
 #include "integrations/HelpshiftManager.h"
 #include "integrations/HelpshiftNotif.h"
+#include "platform/SupportService.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/UserOriginalId.h"
 #include "player/UserUniqueId.h"
-#include "platform/SupportService.h"
 #include "support/BackendFixture.h"
 #include "support/ScopedPlatform.h"
 
@@ -124,8 +124,8 @@ TEST_F(HelpshiftManagerTest, ARefusedSignInIsLoggedAndNotTakenAsSignedIn) {
 TEST_F(HelpshiftManagerTest, TheFaqCarriesTheSevenIssueFieldsInOrder) {
     levels[12].levelType = LevelType::TIMED;
     KMetaData::SetAllLevelsData(&levels);
+    KPlayer::myFBUser.fbID = "4242";  // first: the player's keys are kept per social id
     KPlayerPrefs::SetTotalMoneySpentInUSD(12.5f);
-    KPlayer::myFBUser.fbID = "4242";
     KPlayerPrefs::SetString(UserOriginalId::kKey, "analytics-9", !UserOriginalId::kPerUser);
 
     const struct {
@@ -171,9 +171,19 @@ TEST_F(HelpshiftManagerTest, TheCountIsReadAsAWholeNumberAndAnythingElseKeepsThe
     const struct {
         SupportData count;
         int expected;  // -1: the previous count stays
-    } cases[] = {{4, 4},          {"6", 6},    {2.0, 2},     {0, 0},      {"abc", -1},  {2.5, -1},
-                 {true, -1},      {"", -1},    {" 3 ", 3},   {nullptr, -1}, {5000000000LL, -1},
-                 {"+7", 7},       {SupportData::array({1}), -1}};
+    } cases[] = {{4, 4},
+                 {"6", 6},
+                 {2.0, 2},
+                 {0, 0},
+                 {"abc", -1},
+                 {2.5, -1},
+                 {true, -1},
+                 {"", -1},
+                 {" 3 ", 3},
+                 {nullptr, -1},
+                 {5000000000LL, -1},
+                 {"+7", 7},
+                 {SupportData::array({1}), -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count.dump());
         manager.NoOfMessages = 9;
@@ -182,7 +192,8 @@ TEST_F(HelpshiftManagerTest, TheCountIsReadAsAWholeNumberAndAnythingElseKeepsThe
         manager.ApplyEvent("receivedUnreadMessageCount", {{"count", c.count}});
         EXPECT_EQ(manager.NoOfMessages, c.expected < 0 ? 9 : c.expected);
         EXPECT_EQ(raised, c.expected < 0 ? 0 : 1);
-        EXPECT_EQ(log.CountContaining("not a whole number", engine::LogLevel::Warning), c.expected < 0 ? 1 : 0);
+        EXPECT_EQ(log.CountContaining("not a whole number", engine::LogLevel::Warning),
+                  c.expected < 0 ? 1 : 0);
     }
     manager.ApplyEvent("receivedUnreadMessageCount", {{"unread", 3}});
     EXPECT_EQ(manager.NoOfMessages, 9) << "no count, nothing to do";

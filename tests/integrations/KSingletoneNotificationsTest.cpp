@@ -81,7 +81,8 @@ protected:
         StarChest::ResetForTests();
         CharmedChest::ResetForTests();
         PlayerSkinData::ResetForTests();
-        scheduler = engine::GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
+        scheduler =
+            engine::GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
     }
     ~KSingletoneNotificationsTest() override {
         app.reset();
@@ -135,14 +136,14 @@ TEST_F(KSingletoneNotificationsTest, TheSnoozeRuleMovesOnlyTheNightHoursAndOnlyO
         int64_t seconds;
         int64_t expected;
     } cases[] = {
-        {3 * kHour, 3 * kHour + KSingletoneNotifications::kSnoozeSeconds},            // 03:00 -> 10:00
-        {1 * kHour, 1 * kHour},                                                          // exactly 01:00
-        {8 * kHour, 8 * kHour},                                                          // exactly 08:00
-        {kHour / 2, kHour / 2},                                                          // 00:30
-        {kHour + 1, kHour + 1 + KSingletoneNotifications::kSnoozeSeconds},              // 01:00:01
-        {8 * kHour - 1, 8 * kHour - 1 + KSingletoneNotifications::kSnoozeSeconds},      // 07:59:59
+        {3 * kHour, 3 * kHour + KSingletoneNotifications::kSnoozeSeconds},                // 03:00 -> 10:00
+        {1 * kHour, 1 * kHour},                                                           // exactly 01:00
+        {8 * kHour, 8 * kHour},                                                           // exactly 08:00
+        {kHour / 2, kHour / 2},                                                           // 00:30
+        {kHour + 1, kHour + 1 + KSingletoneNotifications::kSnoozeSeconds},                // 01:00:01
+        {8 * kHour - 1, 8 * kHour - 1 + KSingletoneNotifications::kSnoozeSeconds},        // 07:59:59
         {kDay + 5 * kHour, kDay + 5 * kHour + KSingletoneNotifications::kSnoozeSeconds},  // tomorrow 05:00
-        {-20 * kHour, -20 * kHour + KSingletoneNotifications::kSnoozeSeconds},          // yesterday 04:00
+        {-20 * kHour, -20 * kHour + KSingletoneNotifications::kSnoozeSeconds},            // yesterday 04:00
         {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()},
         {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min()},
     };
@@ -154,18 +155,21 @@ TEST_F(KSingletoneNotificationsTest, TheSnoozeRuleMovesOnlyTheNightHoursAndOnlyO
     }
     // The local clock decides, not UTC: 03:00 UTC is 05:00 here.
     clock.clock->SetLocalOffset(TimeSpan::FromHours(2));
-    EXPECT_EQ(KSingletoneNotifications::SnoozeTime(1 * kHour), 1 * kHour + KSingletoneNotifications::kSnoozeSeconds);
+    EXPECT_EQ(KSingletoneNotifications::SnoozeTime(1 * kHour),
+              1 * kHour + KSingletoneNotifications::kSnoozeSeconds);
 }
 
 TEST_F(KSingletoneNotificationsTest, TextsComeFromTheLanguagesRange) {
     std::set<int> english, other;
     for (int draw = 0; draw < 300; ++draw) {
-        english.insert(NumberAfter(KSingletoneNotifications::GetNotificationText("notif_x_", 2, 6, 1, 1), "notif_x_"));
+        english.insert(
+            NumberAfter(KSingletoneNotifications::GetNotificationText("notif_x_", 2, 6, 1, 1), "notif_x_"));
     }
     EXPECT_EQ(english, (std::set<int>{2, 3, 4, 5, 6}));
     KLocalization::SetTexts("DE", {{"notif_x_1", "Hallo"}});
     for (int draw = 0; draw < 50; ++draw)
-        other.insert(KSingletoneNotifications::GetNotificationText("notif_x_", 2, 6, 1, 1) == "Hallo" ? 1 : 0);
+        other.insert(KSingletoneNotifications::GetNotificationText("notif_x_", 2, 6, 1, 1) == "Hallo" ? 1
+                                                                                                      : 0);
     EXPECT_EQ(other, std::set<int>{1});
     // Shown as written: the first letter is not capitalised.
     KLocalization::SetTexts("EN", {{"notif_y_1", "hello there"}});
@@ -177,13 +181,18 @@ TEST_F(KSingletoneNotificationsTest, ChestsRemindOfTheirStartAndTheirEnd) {
         const char* name;
         int64_t startIn;  // seconds from now
         int32_t needed;
-        bool started;     // active, with progress below what is needed
+        bool started;  // active, with progress below what is needed
         std::vector<int> ids;
         int64_t firstDelay;
     } cases[] = {
         {"starts in 2 hours", 2 * kHour, 20, false, {11, 13}, 2 * kHour},
         // 03:00 tomorrow is moved to 10:00.
-        {"starts in the night", 15 * kHour, 20, false, {11, 13}, 15 * kHour + KSingletoneNotifications::kSnoozeSeconds},
+        {"starts in the night",
+         15 * kHour,
+         20,
+         false,
+         {11, 13},
+         15 * kHour + KSingletoneNotifications::kSnoozeSeconds},
         {"more than all levels can give", 2 * kHour, 500, false, {}, 0},
         {"running", -kHour, 20, true, {12, 14}, 5 * kHour},
     };
@@ -240,28 +249,86 @@ TEST_F(KSingletoneNotificationsTest, TheRankingEventsScheduleFollowsItsStateAndT
         KReType type;
         std::vector<int> ids;
     } cases[] = {
-        {"4 days left, 11:00 and 19:00 ahead", Utc(2024, 1, 16, 9), State::Rankings, Utc(2024, 1, 20, 9),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival,
+        {"4 days left, 11:00 and 19:00 ahead",
+         Utc(2024, 1, 16, 9),
+         State::Rankings,
+         Utc(2024, 1, 20, 9),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
          {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}},
-        {"4 days left, both passed", Utc(2024, 1, 16, 20), State::Rankings, Utc(2024, 1, 20, 20),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival, {32, 35, 36, 37, 38, 39, 40, 41, 42}},
-        {"36 hours left", Utc(2024, 1, 16, 12), State::Rankings, Utc(2024, 1, 18, 0),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival, {35, 36, 37, 38, 39, 40, 41, 42}},
-        {"Halloween in German", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days,
-         KSpecialSkinEdition::SkinType::HALLOWEEN, "DE", KReType::JewelCarnival, {32, 34, 35, 36, 37, 38, 39}},
-        {"Halloween in English", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days,
-         KSpecialSkinEdition::SkinType::HALLOWEEN, "EN", KReType::JewelCarnival,
+        {"4 days left, both passed",
+         Utc(2024, 1, 16, 20),
+         State::Rankings,
+         Utc(2024, 1, 20, 20),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
+         {32, 35, 36, 37, 38, 39, 40, 41, 42}},
+        {"36 hours left",
+         Utc(2024, 1, 16, 12),
+         State::Rankings,
+         Utc(2024, 1, 18, 0),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
+         {35, 36, 37, 38, 39, 40, 41, 42}},
+        {"Halloween in German",
+         Utc(2024, 1, 16, 12),
+         State::Rankings,
+         endIn4Days,
+         KSpecialSkinEdition::SkinType::HALLOWEEN,
+         "DE",
+         KReType::JewelCarnival,
+         {32, 34, 35, 36, 37, 38, 39}},
+        {"Halloween in English",
+         Utc(2024, 1, 16, 12),
+         State::Rankings,
+         endIn4Days,
+         KSpecialSkinEdition::SkinType::HALLOWEEN,
+         "EN",
+         KReType::JewelCarnival,
          {32, 34, 35, 36, 37, 38, 39, 40, 41, 42}},
-        {"rankings being calculated", Utc(2024, 1, 16, 12), State::CalculatingRankings, Utc(2024, 1, 16, 6),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival, {37, 38, 39, 40, 41, 42}},
-        {"not started yet", Utc(2024, 1, 16, 12), State::Unavailable, Utc(2024, 1, 25, 12),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival, {31}},
-        {"reward ready", Utc(2024, 1, 16, 12), State::RewardReady, Utc(2024, 1, 15, 12),
-         KSpecialSkinEdition::SkinType::NORMAL, "EN", KReType::JewelCarnival, {}},
-        {"scavenger hunt", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL,
-         "EN", KReType::ScavangerHunt, {}},
-        {"rune race", Utc(2024, 1, 16, 12), State::Rankings, endIn4Days, KSpecialSkinEdition::SkinType::NORMAL, "EN",
-         KReType::MedalRace, {}},
+        {"rankings being calculated",
+         Utc(2024, 1, 16, 12),
+         State::CalculatingRankings,
+         Utc(2024, 1, 16, 6),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
+         {37, 38, 39, 40, 41, 42}},
+        {"not started yet",
+         Utc(2024, 1, 16, 12),
+         State::Unavailable,
+         Utc(2024, 1, 25, 12),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
+         {31}},
+        {"reward ready",
+         Utc(2024, 1, 16, 12),
+         State::RewardReady,
+         Utc(2024, 1, 15, 12),
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::JewelCarnival,
+         {}},
+        {"scavenger hunt",
+         Utc(2024, 1, 16, 12),
+         State::Rankings,
+         endIn4Days,
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::ScavangerHunt,
+         {}},
+        {"rune race",
+         Utc(2024, 1, 16, 12),
+         State::Rankings,
+         endIn4Days,
+         KSpecialSkinEdition::SkinType::NORMAL,
+         "EN",
+         KReType::MedalRace,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,11 +354,16 @@ TEST_F(KSingletoneNotificationsTest, RankingRemindersCarryTheirTargetsAndTexts) 
         const char* base;
         int maxEnglish;
     } expected[] = {
-        {32, kDay, "notif_eggs_1_", 8},           {33, 2 * kHour, "notif_eggs_1_", 8},
-        {34, 10 * kHour, "notif_eggs_1_", 8},     {35, kDay, "notif_eggs_3_", 5},
-        {36, toEnd - 3 * kHour, "notif_eggs_3_", 5}, {37, toEnd + kDay, "notif_eggs_4_", 2},
-        {38, toEnd + 2 * kDay, "notif_eggs_4_", 2},  {39, toEnd + 3 * kDay, "notif_eggs_4_", 2},
-        {40, toEnd + 4 * kDay, "notif_eggs_5_", 2},  {41, toEnd + 5 * kDay, "notif_eggs_5_", 2},
+        {32, kDay, "notif_eggs_1_", 8},
+        {33, 2 * kHour, "notif_eggs_1_", 8},
+        {34, 10 * kHour, "notif_eggs_1_", 8},
+        {35, kDay, "notif_eggs_3_", 5},
+        {36, toEnd - 3 * kHour, "notif_eggs_3_", 5},
+        {37, toEnd + kDay, "notif_eggs_4_", 2},
+        {38, toEnd + 2 * kDay, "notif_eggs_4_", 2},
+        {39, toEnd + 3 * kDay, "notif_eggs_4_", 2},
+        {40, toEnd + 4 * kDay, "notif_eggs_5_", 2},
+        {41, toEnd + 5 * kDay, "notif_eggs_5_", 2},
         {42, toEnd + 6 * kDay, "notif_eggs_6_", 1},
     };
     for (const auto& e : expected) {
@@ -327,7 +399,8 @@ TEST_F(KSingletoneNotificationsTest, TargetsTooFarAheadAreDroppedNotWrapped) {
     scheduler->CreateAllNotifications();
     EXPECT_TRUE(notes.empty());
     // Just within reach it is kept.
-    event->DateStart = clock.clock->UtcNow() + TimeSpan::FromSeconds(std::numeric_limits<int>::max() - 30000.0);
+    event->DateStart =
+        clock.clock->UtcNow() + TimeSpan::FromSeconds(std::numeric_limits<int>::max() - 30000.0);
     scheduler->CreateAllNotifications();
     EXPECT_EQ(Ids(), std::vector<int>{31});
 }
@@ -341,7 +414,8 @@ TEST_F(KSingletoneNotificationsTest, MakeoverIdsAreStableHashesOfTheirLiterals) 
     EXPECT_EQ(ids.size(), 4u);
     // The same number on every machine and run: 64-bit FNV-1a of the text, its low 32 bits.
     uint64_t hash = 14695981039346656037ull;
-    for (char ch : std::string("makeover_2")) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    for (char ch : std::string("makeover_2"))
+        hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
     EXPECT_EQ(two, static_cast<int>(static_cast<uint32_t>(hash)));
 }
 
@@ -364,7 +438,9 @@ TEST_F(KSingletoneNotificationsTest, MakeoverRowsFollowWhatThePlayerOwns) {
     } cases[] = {
         {"nothing owned", {}, {{two, "notif_makeover_1_1"}}},
         {"one piece", {"zttest_1"}, {{three, "notif_makeover_1_2"}, {five, "notif_makeover_1_1"}}},
-        {"a set piece", {"zttest_02"}, {{two, "notif_makeover_1_1"}, {two, "notif_makeover_3_1"}, {four, "notif_makeover_1_3"}}},
+        {"a set piece",
+         {"zttest_02"},
+         {{two, "notif_makeover_1_1"}, {two, "notif_makeover_3_1"}, {four, "notif_makeover_1_3"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,7 +482,7 @@ TEST_F(KSingletoneNotificationsTest, TheSpellChaseFollowsTheStickerEventsState) 
     for (int32_t level = 1; level <= 30; ++level) (*KPlayer::levelScores)[level] = LevelStats(100, 3);
     KPlayerPrefs::SpellChaseEventStartedWithSegmentation(0);
     KMetaData::CurrentLevel(20);
-    levels[20].hardLevel = true;
+    KMetaData::GetAllLevelsData()[20].hardLevel = true;
     KPlayer::SetPlayerLives(2);
 
     // A sticker chest waits: completed 2 hours ago, so 10 hours remain.
@@ -429,7 +505,7 @@ TEST_F(KSingletoneNotificationsTest, TheSpellChaseFollowsTheStickerEventsState) 
     // More stickers: either base of the two.
     notes.clear();
     KPlayerPrefs::SetStickersCollected(5);
-    levels[20].hardLevel = false;
+    KMetaData::GetAllLevelsData()[20].hardLevel = false;
     scheduler->SetSpellChase();
     ASSERT_EQ(Ids(), std::vector<int>{258});
     EXPECT_TRUE(NumberAfter(notes[0].text, "notif_spell_chase_1_") >= 1 ||
@@ -497,7 +573,8 @@ TEST_F(PushHooksTest, HandlersJoinOnlyOnceBothLatchesAreSet) {
         // A fresh scheduler; the one before has gone, and its handlers with it.
         engine::GameObject::Destroy(&scheduler->gameObject());
         Frames(1);
-        scheduler = engine::GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
+        scheduler =
+            engine::GameObject::Create("KSingletoneNotifications")->AddComponent<KSingletoneNotifications>();
         sdk->pushTokens.clear();
         scheduler->RegisterForPushNotification(order.first[0], order.first[1]);
         EXPECT_FALSE(scheduler->subscribed());
@@ -513,6 +590,18 @@ TEST_F(PushHooksTest, HandlersJoinOnlyOnceBothLatchesAreSet) {
     scheduler->RegisterForPushNotification(true, true);
     push->ReceiveToken("token-2");
     EXPECT_EQ(sdk->pushTokens, (std::vector<std::string>{"token-1", "token-2"}));
+}
+
+TEST_F(PushHooksTest, AServiceRefusingListenersIsLoggedAndTriedAgainLater) {
+    push->failSubscribe = true;
+    EXPECT_NO_THROW(scheduler->RegisterForPushNotification(true, true));
+    EXPECT_FALSE(scheduler->subscribed());
+    EXPECT_EQ(log.CountContaining("could not join the push service", engine::LogLevel::Warning), 1);
+    push->failSubscribe = false;
+    scheduler->RegisterForPushNotification(false, true);
+    EXPECT_TRUE(scheduler->subscribed());
+    push->ReceiveToken("token-3");
+    EXPECT_EQ(sdk->pushTokens, std::vector<std::string>{"token-3"});
 }
 
 TEST_F(PushHooksTest, TheTokenIsStoredOnlyWithTheDebugSwitchAndNeverLogged) {
@@ -535,7 +624,8 @@ TEST_F(PushHooksTest, OnlyTheSupportServicesMessagesReachItsSdk) {
     push->ReceiveMessage({"sender-2", {{"origin", "marketing"}, {"issue", "13"}}});
     push->ReceiveMessage({"sender-3", {{"issue", "14"}}});
     ASSERT_EQ(sdk->pushes.size(), 1u);
-    EXPECT_EQ(sdk->pushes[0], platform::SupportData({{"alert", "A reply"}, {"issue", "12"}, {"origin", "helpshift"}}));
+    EXPECT_EQ(sdk->pushes[0],
+              platform::SupportData({{"alert", "A reply"}, {"issue", "12"}, {"origin", "helpshift"}}));
     for (const char* sender : {"sender-1", "sender-2", "sender-3"})
         EXPECT_EQ(log.CountContaining(std::string("Received a new message from: ") + sender), 1);
 }

@@ -165,7 +165,7 @@ void UserID(GameObject* panel) {
 // The unread-support-messages badge on the help button's top right corner.
 void SupportBadge(GameObject* button) {
     GameObject* badge = DefaultControls::CreateImage(button, "SupportBadge", {30, 30}, Color::FromRGBA8(226, 60, 60));
-    engine::PlaceAt(badge, {1, 1}, {30, 30}, {-4, -4});
+    engine::PlaceAt(badge, {1, 1}, {30, 30}, {10, 8});
     auto* image = badge->GetComponent<engine::Image>();
     image->SetSprite(engine::Sprite::RoundedBox(15));
     image->SetRaycastTarget(false);
