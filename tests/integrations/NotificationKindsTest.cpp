@@ -357,4 +357,37 @@ TEST_F(NotificationKindsTest, LivesRechargedFollowsTheSettingInWholeSeconds) {
     KGameSettings::livesNotificationTime = saved;
 }
 
+
+TEST_F(NotificationKindsTest, TheDoubleBoosterNoticeFiresAtItsActivationOnTheLocalClock) {
+    clock().SetLocalOffset(engine::TimeSpan::FromHours(2));
+    clock().SetUtcNow(DateTime(2024, 1, 15, 10, 0, 0, 0, engine::DateTimeKind::Utc));
+    using Booster = ReJcDoubleBoosterCore::State;
+    const struct {
+        const char* what;
+        KReType type;
+        Booster state;
+        int endHoursAhead;
+        std::vector<DateTime> delivered;
+    } cases[] = {
+        // Activation 16 January 10:00 UTC, 12:00 local.
+        {"inactive booster", KReType::JewelCarnival, Booster::Inactive, 48, {Local(16, 12)}},
+        {"in its activation timeframe", KReType::JewelCarnival, Booster::InActivationTimeframe, 48, {Local(16, 12)}},
+        {"already activated", KReType::JewelCarnival, Booster::Activated, 48, {}},
+        {"less than two hours to the end", KReType::JewelCarnival, Booster::Inactive, 1, {}},
+        {"a scavenger hunt", KReType::ScavangerHunt, Booster::Inactive, 48, {}},
+    };
+    ReJcDoubleBoosterNotification kind({S::Active});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto event = std::make_shared<KReCore>();
+        event->Type = c.type;
+        event->State = KReCore::KReState::Rankings;
+        event->DateEnd = clock().UtcNow().AddHours(c.endHoursAhead);
+        event->reJcDoubleBoosterCore.state = c.state;
+        event->reJcDoubleBoosterCore.ActivationTime = DateTime(2024, 1, 16, 10, 0, 0).Ticks();
+        KPlayer::RankingEvent = event;
+        EXPECT_EQ(Fired(kind), c.delivered);
+    }
+}
+
 }  // namespace
