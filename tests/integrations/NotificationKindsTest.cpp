@@ -390,4 +390,19 @@ TEST_F(NotificationKindsTest, TheDoubleBoosterNoticeFiresAtItsActivationOnTheLoc
     }
 }
 
+
+TEST_F(NotificationKindsTest, AFixedTimeKindWithItsOwnDateOrNoDays) {
+    LeaveAt(Local(15, 12));
+    // 20 January 2024 (a Saturday) at 18:00, on two days.
+    FixedTimeNotification dated(2024, 1, 20, 18, 0, 0, 2, {"key"}, {S::Active});
+    EXPECT_EQ(Fired(dated), (std::vector<DateTime>{Local(20, 18), Local(21, 18)}));
+    // A dated time already past moves one day ahead.
+    FixedTimeNotification past(2024, 1, 15, 9, 0, 0, 1, {"key"}, {S::Active});
+    EXPECT_EQ(Fired(past), std::vector<DateTime>{Local(16, 9)});
+    for (int days : {0, -3}) {
+        FixedTimeNotification none(8, 0, 0, days, {"key"}, {S::Active});
+        EXPECT_TRUE(Fired(none).empty()) << days;
+    }
+}
+
 }  // namespace
