@@ -431,6 +431,9 @@ public:
     // ---- Web addresses (deployment values).
     static constexpr std::string_view privacyPoliceyLink = "https://example.com/marble/privacy";
     static constexpr std::string_view termsAndConditionsLink = "https://example.com/marble/terms";
+    // The customer-support service's identifiers of this game (placeholders until it issues them).
+    static constexpr std::string_view helpshiftAppId = "marble_platform_placeholder";
+    static constexpr std::string_view helpshiftDomain = "marble-support.example.com";
     static constexpr std::string_view SocialInstagramURL = "https://example.com/marble/instagram";
     static constexpr std::string_view SocialFacebookURL = "https://example.com/marble/facebook";
     static constexpr std::string_view fbShareLink = "https://example.com/marble/share";

@@ -12,6 +12,7 @@
 #include "events/legacy/LiveEventType.h"
 #include "events/legacy/RazoRaviver.h"
 #include "foundation/PersistentMonoSingleton.h"
+#include "liveops/Calendar.h"
 #include "liveops/LiveOps.h"
 #include "shop/offers/RemoteOffer.h"
 
@@ -100,6 +101,9 @@ public:
     LiveOps<>* GetLiveOpsByKey(const std::string& key) const;
 
     void OnDestroy() override;
+
+    // The calendar event while the registry holds one; none otherwise.
+    ::Calendar* Calendar() const { return GetLiveOps<::Calendar>(); }
 
     // The season ticket while one runs; none otherwise.
     std::shared_ptr<SeasonalTicket> seasonalTicket;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,12 @@
 #include "platform/ScriptedReply.h"
 
 namespace platform {
+
+// A push message: who sent it and its data entries.
+struct PushMessage {
+    std::string from;
+    std::map<std::string, std::string> data;
+};
 
 // The push-messaging service. Register ends with the device's push token, or faulted.
 class IPushMessaging {
@@ -29,15 +36,30 @@ public:
         std::erase_if(tokenListeners_, [id](const auto& entry) { return entry.first == id; });
     }
 
+    // Every push message that arrives, likewise.
+    virtual uint64_t SubscribeMessageReceived(std::function<void(const PushMessage&)> listener) {
+        messageListeners_.emplace_back(++lastListener_, std::move(listener));
+        return lastListener_;
+    }
+    void UnsubscribeMessageReceived(uint64_t id) {
+        std::erase_if(messageListeners_, [id](const auto& entry) { return entry.first == id; });
+    }
+
 protected:
     void RaiseTokenReceived(const std::string& token) const {
         const auto listeners = tokenListeners_;
         for (const auto& entry : listeners)
             if (entry.second) entry.second(token);
     }
+    void RaiseMessageReceived(const PushMessage& message) const {
+        const auto listeners = messageListeners_;
+        for (const auto& entry : listeners)
+            if (entry.second) entry.second(message);
+    }
 
 private:
     std::vector<std::pair<uint64_t, std::function<void(const std::string&)>>> tokenListeners_;
+    std::vector<std::pair<uint64_t, std::function<void(const PushMessage&)>>> messageListeners_;
     uint64_t lastListener_ = 0;
 };
 
@@ -57,6 +79,8 @@ public:
 
     // The service handing out a new token.
     void ReceiveToken(const std::string& token) const { RaiseTokenReceived(token); }
+    // A push message arriving.
+    void ReceiveMessage(const PushMessage& message) const { RaiseMessageReceived(message); }
     // Subscribing to the token event throws, as a service that cannot take listeners.
     bool failSubscribe = false;
     uint64_t SubscribeTokenReceived(std::function<void(const std::string&)> listener) override {

@@ -105,6 +105,8 @@ public:
     static int32_t GetLevelCount(const std::string& levels);
 
     bool IsActive() const { return State != KReState::Unavailable; }
+    // The player can gain nothing more in this event; a kind that caps progress answers.
+    virtual bool CantProgressAnyMore() const { return false; }
     // Until the window's end while qualifying or ranking, an hour more while the rankings are
     // calculated, zero otherwise; negative once the end has passed.
     engine::TimeSpan RemainingTime() const;

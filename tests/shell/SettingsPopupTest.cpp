@@ -361,9 +361,9 @@ TEST_F(SettingsPopupTest, HelpOpensTheFaqOnPhonesAndTheWebHelpCentreElsewhere) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         testsupport::ScopedPlatform answering(c.platform);
         opened.clear();
-        const int before = faqs->faqsShown;
+        const int before = faqs->faqsShown();
         view->helpAndSupport->onClick.Invoke();
-        EXPECT_EQ(faqs->faqsShown - before, c.faq ? 1 : 0);
+        EXPECT_EQ(faqs->faqsShown() - before, c.faq ? 1 : 0);
         EXPECT_EQ(opened, c.faq ? std::vector<std::string>{}
                                 : std::vector<std::string>{std::string(SettingsOtherView::webHelpCentreUrl)});
     }

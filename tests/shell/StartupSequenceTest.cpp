@@ -29,12 +29,15 @@
 #include "foundation/KLocalization.h"
 #include "foundation/RemoteSettingsConfig.h"
 #include "foundation/VersionInfo.h"
+#include "integrations/KLocalNotificationManager.h"
+#include "integrations/NotificationController.h"
 #include "integrations/UniversalDeepLinkListener.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "platform/FakeGamingServices.h"
 #include "platform/FakeMobileRemoteConfig.h"
 #include "platform/GamesSignIn.h"
 #include "platform/LiveOpsOffers.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PushMessaging.h"
 #include "platform/SocialNetwork.h"
 #include "platform/SupportService.h"
@@ -429,6 +432,42 @@ TEST_F(StartupSequenceTest, TheLoadingScreenNamesTheVersionAndAStoredUserId) {
     EXPECT_EQ(Clipboard::Text(), "uid-7");
     EXPECT_EQ(scene->playerUid->text(), "COPIED TO CLIPBOARD");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+namespace {
+
+// The operating system's notifications recorded for one test, with a fresh controller.
+struct RecordedNotifications {
+    RecordedNotifications() {
+        auto fake = std::make_unique<platform::FakeLocalNotificationService>();
+        os = fake.get();
+        platform::InstallLocalNotifications(std::move(fake));
+        LocalNotification::KLocalNotificationManager::ResetForTests();
+        NotificationController::Instance().ResetForTests();
+    }
+    ~RecordedNotifications() {
+        NotificationController::Instance().ResetForTests();
+        LocalNotification::KLocalNotificationManager::ResetForTests();
+        platform::InstallLocalNotifications(nullptr);
+    }
+    platform::FakeLocalNotificationService* os = nullptr;
+};
+
+TEST_F(StartupSequenceTest, TheStartUpBuildsTheNotificationListAndFocusChangesReachIt) {
+    RecordedNotifications recorded;
+    AcceptPrivacy();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "ScenePlay"; }, 900)) << DumpLog();
+    EXPECT_EQ(NotificationController::Instance().allNotifications.size(), 37u);
+    ASSERT_TRUE(NotificationController::Instance().levelsFailed);
+
+    app->SetFocused(false);
+    // At least the two daily fixed-time kinds (three days each) and the welcome-back ones.
+    EXPECT_GE(recorded.os->scheduled.size(), 9u);
+    app->SetFocused(true);
+    EXPECT_TRUE(recorded.os->scheduled.empty());
 }
 
 }  // namespace

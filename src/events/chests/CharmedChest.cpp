@@ -3,6 +3,8 @@
 #include "analytics/KAnalyticsController.h"
 #include "engine/JsonRecord.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
 CharmedChest::CharmedChest()
@@ -32,4 +34,8 @@ void CharmedChest::SetUserJourney() {
 
 void CharmedChest::ResetForTests() {
     Instance().record_.Forget();
+}
+
+bool CharmedChest::NotEnoughLevelsToStartEvent(int32_t needed) {
+    return int64_t{KMetaData::GetNumberOfAllLevels()} < int64_t{needed} + KPlayer::GetLevelScoresCount();
 }

@@ -10,6 +10,8 @@ class CharmedChest : public Singleton<CharmedChest>, public TimedChest<CCData> {
 public:
     // The new player's chest: ten levels for a shockwave and half an hour of unlimited lives.
     void SetUserJourney();
+    // True when the levels not yet scored are fewer than `needed`.
+    static bool NotEnoughLevelsToStartEvent(int32_t needed);
 
     // Drops the cache, so the next read takes the store's record.
     static void ResetForTests();

@@ -4,6 +4,7 @@
 #include "engine/JsonRecord.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -41,4 +42,11 @@ void StarChest::SetUserJourney() {
 
 void StarChest::ResetForTests() {
     Instance().record_.Forget();
+}
+
+bool StarChest::NotEnoughStarsToStartEvent(int32_t needed) {
+    int64_t collected = 0;
+    if (KPlayer::levelScores)
+        for (const auto& [level, stats] : *KPlayer::levelScores) collected += stats.starsCollected;
+    return int64_t{3} * KMetaData::GetNumberOfAllLevels() < int64_t{needed} + collected;
 }

@@ -11,6 +11,8 @@ public:
     // The new player's chest: twenty stars for unlimited lives, and gold for a player who has not
     // had the first chest's gold before.
     void SetUserJourney();
+    // True when the stars still to be won on all levels (three a level) cannot reach `needed`.
+    static bool NotEnoughStarsToStartEvent(int32_t needed);
 
     // Drops the cache, so the next read takes the store's record.
     static void ResetForTests();

@@ -57,3 +57,15 @@ bool PlayerSkinData::IsSkinSetComplete(const std::string& skinID) {
     // Not in the (empty) catalogue.
     return false;
 }
+
+bool PlayerSkinData::IsPurchasedItemFromSet(const std::string& itemID) {
+    for (const auto& [skin, items] : SkinData().OwnedSkins) {
+        if (skin == defaultSkinID) continue;
+        if (std::find(items.begin(), items.end(), itemID) != items.end()) return true;
+    }
+    return false;
+}
+
+bool PlayerSkinData::IsPurchasedAnyItemOf(const std::vector<std::string>& items) {
+    return std::any_of(items.begin(), items.end(), [](const std::string& item) { return IsPurchasedItemFromSet(item); });
+}

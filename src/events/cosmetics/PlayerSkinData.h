@@ -39,6 +39,10 @@ public:
     // Stores the data on the device.
     void Save() const;
 
+    // Whether the player owns the item: some owned skin other than the default one lists it.
+    static bool IsPurchasedItemFromSet(const std::string& itemID);
+    static bool IsPurchasedAnyItemOf(const std::vector<std::string>& items);
+
     // The player's skin data: the stored record, or a fresh one when none reads.
     static PlayerSkinData& SkinData();
     // Forgets the loaded data, so the next SkinData reads the store again (tests).

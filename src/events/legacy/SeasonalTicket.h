@@ -32,6 +32,9 @@ public:
     };
     struct Data {
         LevelData levelData;
+        // The ticket was bought, for the season numbered `versionNumber`.
+        bool isTicketActive = false;
+        int32_t versionNumber = 0;
     };
 
     bool isStarted = false;
@@ -40,6 +43,15 @@ public:
     // UTC.
     engine::DateTime activationEndTime = engine::DateTime::MinValue;
     Data seasonalTicketData;
+    // The event's season, and its window on the local clock.
+    int32_t version = 0;
+    engine::DateTime timeStarted = engine::DateTime::MinValue;
+    engine::DateTime eventEndTime = engine::DateTime::MinValue;
+
+    // The player holds a bought ticket of this season.
+    bool IsTicketActive() const {
+        return seasonalTicketData.isTicketActive && seasonalTicketData.versionNumber == version;
+    }
 
     // Started and active.
     bool CanPlayerProgress() const { return isStarted && isActive; }

@@ -2,9 +2,13 @@
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
+#include "integrations/HelpshiftNotif.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
 #include "shell/popups/SettingsClassicContentView.h"
@@ -158,13 +162,28 @@ void UserID(GameObject* panel) {
     if (auto* text = copy->gameObject().GetComponentInChildren<engine::Text>()) view->userIDText = text->handle<engine::Text>();
 }
 
+// The unread-support-messages badge on the help button's top right corner.
+void SupportBadge(GameObject* button) {
+    GameObject* badge = DefaultControls::CreateImage(button, "SupportBadge", {30, 30}, Color::FromRGBA8(226, 60, 60));
+    engine::PlaceAt(badge, {1, 1}, {30, 30}, {10, 8});
+    auto* image = badge->GetComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::RoundedBox(15));
+    image->SetRaycastTarget(false);
+    GameObject* mark = DefaultControls::CreateText(badge, "Mark", "!", 22, Color::White());
+    engine::PlaceAt(mark, {0.5f, 0.5f}, {30, 30}, {0, 0});
+    mark->GetComponent<engine::Text>()->SetRaycastTarget(false);
+    badge->SetActive(false);
+    button->AddComponent<HelpshiftNotif>()->notifIcon = badge->handle();
+}
+
 void Other(GameObject* panel) {
     GameObject* band = Section(panel, "Other", 130);
     auto* view = band->AddComponent<SettingsOtherView>();
     view->ppButton = MakeButton(band, "PrivacyPolicyButton", "privacy_policy", {210, 50}, -112, -35)->handle<Button>();
     view->tocButton = MakeButton(band, "TermsButton", "terms_and_conditions", {210, 50}, 112, -35)->handle<Button>();
-    view->helpAndSupport =
-        MakeButton(band, "HelpAndSupportButton", "help_and_support", {210, 50}, -112, -95)->handle<Button>();
+    Button* help = MakeButton(band, "HelpAndSupportButton", "help_and_support", {210, 50}, -112, -95);
+    view->helpAndSupport = help->handle<Button>();
+    SupportBadge(&help->gameObject());
     view->deleteAccount = MakeButton(band, "DeleteAccountButton", "delete_my_data", {210, 50}, 112, -95)->handle<Button>();
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "shop/offers/RemoteOffer.h"
 
-// The super-sale offer. So far only its presence: a running one is in the offer list.
-class SuperSale : public RemoteOffer {};
+// The super-sale offer. So far its presence (a running one is in the offer list) and its end.
+class SuperSale : public RemoteOffer {
+public:
+    // On the local clock.
+    engine::DateTime EndTime;
+};
