@@ -169,8 +169,10 @@ void KSceneMap::StartSequence() {
     bus.Notify(ces::SceneMapLoadedMessage(countOfMapOpened));
     SubscribeTribeEvents();
     CheckRemoteSettingsConfig();
-    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
+    if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
+        pipeline->CheckInitialisationFromMap();
         pipeline->LogEvent(FHAnalytics::EvUserState(pipeline->GetGroupId("", -1), "Login"));
+    }
 }
 
 void KSceneMap::CheckRemoteSettingsConfig() { RemoteSettingsConfig::CheckRemoteConfigFromMap(); }
