@@ -235,6 +235,9 @@ int main(int argc, char** argv) {
     if (Prefs::Store().writtenByNewerVersion())
         ShowNewerStoreNotice(static_cast<float>(options.width), static_cast<float>(options.height));
     RegisterScenes();
+    // The game's sorting layers hold in every scene, so popups rank above the map's own canvases
+    // before any level has been built.
+    KSceneGame::DefineSortingLayers();
     // A seeded run through the menus seeds each level as its scene is built, so a scripted road
     // plays the same levels as `marble sim` with that seed.
     if (options.seedGiven && !options.level && options.command.empty()) {

@@ -12,6 +12,7 @@
 #include "foundation/KLocalization.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KSceneGame.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupVaduNotification.h"
 #include "levelflow/popups/OwlPopups.h"
@@ -33,6 +34,8 @@ protected:
             if (fs::exists(fs::path(MARBLE_ASSETS_DIR) / clip)) CopyShipped(clip);
         KPopupLevelComplete::RegisterTemplate();
         OwlPopups::RegisterTemplates();
+        // As the game defines them at its start: the popups rank above the map's canvases.
+        KSceneGame::DefineSortingLayers();
         // The home screen's own arrival is not this test's; it only has to be where continue leads.
         engine::SceneManager::Register("HomescreenScene", [](engine::Scene&) {});
         KLocalization::SetTexts("EN", {{"continue", "Continue"}, {"retry", "Retry"}, {"ok", "OK"},
