@@ -43,7 +43,7 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) { Dispatch(LogMessage{level, false, message, {}}); }
 
-void Log::Error(std::string_view m, std::source_location where) {
+void Log::Error(std::string_view m, SourcePlace where) {
     const std::string trace = TraceOf(where);
     Dispatch(LogMessage{LogLevel::Error, false, m, trace});
 }
@@ -52,10 +52,10 @@ void Log::Exception(std::string_view m, std::string_view trace) {
     Dispatch(LogMessage{LogLevel::Error, true, m, trace});
 }
 
-std::string Log::TraceOf(const std::source_location& where) {
-    std::string_view file = where.file_name();
+std::string Log::TraceOf(const SourcePlace& where) {
+    std::string_view file = where.file ? where.file : "";
     if (auto at = file.rfind("src/"); at != std::string_view::npos) file.remove_prefix(at);
-    return std::string(file) + ":" + std::to_string(where.line()) + " " + where.function_name();
+    return std::string(file) + ":" + std::to_string(where.line) + " " + (where.function ? where.function : "");
 }
 
 std::string Log::TypeName(const std::type_info& type) {

@@ -4,7 +4,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,6 +28,18 @@ struct LogMessage {
 
 // The one place engine and game messages go through. Sinks receive every message at or above
 // the minimum level; the console sink is installed by default and can be removed (tests do).
+// Where a call was made. Filled by the compilers' builtins as a default argument, which name the
+// caller's place; std::source_location is missing in clang 14 with this standard library.
+struct SourcePlace {
+    const char* file = "";
+    int line = 0;
+    const char* function = "";
+    static constexpr SourcePlace Current(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                         const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view message)>;
@@ -38,11 +49,11 @@ public:
     static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
     static void Info(std::string_view m) { Write(LogLevel::Info, m); }
     static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-    static void Error(std::string_view m, std::source_location where = std::source_location::current());
+    static void Error(std::string_view m, SourcePlace where = SourcePlace::Current());
     // An exception that was caught and ends its work; `trace` says where and what it was.
     static void Exception(std::string_view m, std::string_view trace);
     // "file:line function" of `where`, the file from its "src/" on.
-    static std::string TraceOf(const std::source_location& where);
+    static std::string TraceOf(const SourcePlace& where);
     // "<where>: <the exception's type>", the trace of a caught exception.
     static std::string ExceptionTrace(std::string_view where, const std::exception& ex);
     // The readable name of a type ("engine::Button").

@@ -19,7 +19,7 @@ void KDebug::LogWarning(std::string_view message) {
     }
 }
 
-void KDebug::LogError(std::string_view message, std::source_location where) {
+void KDebug::LogError(std::string_view message, engine::SourcePlace where) {
     if (!isKumbaDebugActive) return;
     try {
         engine::Log::Error(message, where);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+
+#include "engine/Log.h"
 
 // The game's debug switches and its log wrappers. The wrappers write only while the main switch
 // is on; it is off unless the command line asks for it (--debug) before the game starts.
@@ -33,5 +34,5 @@ public:
     static void LogWarning(std::string_view message);
     // Error level of the engine log, while the switch is on.
     // The error's trace names the caller's place.
-    static void LogError(std::string_view message, std::source_location where = std::source_location::current());
+    static void LogError(std::string_view message, engine::SourcePlace where = engine::SourcePlace::Current());
 };
