@@ -448,21 +448,7 @@ void KSceneMap::CheckTribes() {
     entry->SetActive(!OnWeb() && KGameSettings::tribesEnabled);
 }
 
-void KSceneMap::CheckShooters() {
-    ShooterManager& shooters = ShooterManager::Instance();
-    EconomyWrapper& economy = EconomyWrapper::Instance();
-    if (shooters.IsTutorialSeen() || !shooters.GotMinimumLevelForShooters() || !economy.InitSuccesfull()) return;
-    const auto inventory = economy.ListOfPlayerItems();
-    if (!inventory || !inventory->empty()) return;
-    KPlayerPrefs::SetShooterStartTime(TimeProvider::Current().Now().Ticks());
-    std::function<void()> openShop = [] {
-        ShooterManager& manager = ShooterManager::Instance();
-        manager.OpenShooterShop(true);
-        manager.SetTutorialSeen();
-        if (auto* popups = KSingletonePopupController::Instance()) popups->HidePopup();
-    };
-    if (auto* popups = Manager()) popups->ShowPopupNext(PopupType::PopupTutorialSpotlight, {buyShootersShop, openShop});
-}
+void KSceneMap::CheckShooters() { ShooterManager::Instance().ShowShopSpotlightIfDue(buyShootersShop); }
 
 // ---- Special events, daily prize, arena, treasure splash, master level, friends -------------------
 

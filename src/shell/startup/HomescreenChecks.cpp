@@ -157,21 +157,7 @@ void Homescreen::CheckTribes() {
     if (auto* popups = Popups()) popups->ShowPopupLater(PopupType::PopupTribesInfo, {}, true);
 }
 
-void Homescreen::CheckShooters() {
-    ShooterManager& shooters = ShooterManager::Instance();
-    EconomyWrapper& economy = EconomyWrapper::Instance();
-    if (shooters.IsTutorialSeen() || !shooters.GotMinimumLevelForShooters() || !economy.InitSuccesfull()) return;
-    const auto inventory = economy.ListOfPlayerItems();
-    if (!inventory || !inventory->empty()) return;
-    KPlayerPrefs::SetShooterStartTime(TimeProvider::Current().Now().Ticks());
-    std::function<void()> openShop = [] {
-        ShooterManager& manager = ShooterManager::Instance();
-        manager.OpenShooterShop(true);
-        manager.SetTutorialSeen();
-        if (auto* popups = KSingletonePopupController::Instance()) popups->HidePopup();
-    };
-    if (auto* popups = Popups()) popups->ShowPopupNext(PopupType::PopupTutorialSpotlight, {buyShootersShop, openShop});
-}
+void Homescreen::CheckShooters() { ShooterManager::Instance().ShowShopSpotlightIfDue(buyShootersShop); }
 
 void Homescreen::CheckPopupOpening() {
     CheckSpecialEvents();

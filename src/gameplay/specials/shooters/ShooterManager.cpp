@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "foundation/Notifier.h"
 #include "foundation/Reward.h"
+#include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
 #include "ranking/KArenaData.h"
 #include "foundation/messages/ShooterBoughtMessage.h"
@@ -203,4 +204,20 @@ void ShooterManager::GiveUnlimitedTimeForShooterSilently(const ShooterData& shoo
     const engine::DateTime from = existing && !existing->Unlimited && runningEnd > now ? runningEnd : now;
     item.UnlimitedToTime = engine::DateTime::SpecifyKind(from.AddMinutes(timeAmount), engine::DateTimeKind::Utc);
     EconomyWrapper::Instance().AddUpdateItemSilent(std::move(item));
+}
+
+void ShooterManager::ShowShopSpotlightIfDue(engine::Handle<engine::GameObject> shopButton) {
+    EconomyWrapper& economy = EconomyWrapper::Instance();
+    if (IsTutorialSeen() || !GotMinimumLevelForShooters() || !economy.InitSuccesfull()) return;
+    const auto inventory = economy.ListOfPlayerItems();
+    if (!inventory || !inventory->empty()) return;
+    KPlayerPrefs::SetShooterStartTime(TimeProvider::Current().Now().Ticks());
+    std::function<void()> openShop = [] {
+        ShooterManager& manager = ShooterManager::Instance();
+        manager.OpenShooterShop(true);
+        manager.SetTutorialSeen();
+        if (auto* popups = KSingletonePopupController::Instance()) popups->HidePopup();
+    };
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNext(KSingletonePopupController::PopupType::PopupTutorialSpotlight, {shopButton, openShop});
 }

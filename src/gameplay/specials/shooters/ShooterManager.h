@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "foundation/Extensions.h"
 #include "foundation/Singleton.h"
 #include "foundation/Subscription.h"
@@ -42,6 +44,9 @@ public:
     // Until a screen has registered its activator the popup serves there too, so that the
     // shop always opens.
     void OpenShooterShop(bool showTutorial);
+    // Once, for a player who may own shooters and has none: the shop's spotlight over `shopButton`
+    // (the map's and the home screen's check).
+    void ShowShopSpotlightIfDue(engine::Handle<engine::GameObject> shopButton);
     // Hands [the roster, showTutorial] to the registered shop screen.
     void OpenShooterShopScreen(bool showTutorial);
     // PopupShooterShop in the "next" mode with [the roster, showTutorial].
