@@ -2,18 +2,10 @@
 
 #include <utility>
 
-#include "foundation/Utils.h"
-#include "shop/AdsManager.h"
-
 namespace FHAnalytics {
 
 EvAdClosed::EvAdClosed(std::string group_id_, std::string placement_, bool rewarded_, std::string crosspromo_)
     : SnowPlowFieldsEvent("ad_closed", "1-0-0", 100),
-      group_id(std::move(group_id_)),
-      placement(std::move(placement_)),
-      screen(Utils::GetCurrentSceneName()),
-      rewarded(rewarded_),
-      daily_count(AdsManager::RewardedDailyCount()),
-      crosspromo(std::move(crosspromo_)) {}
+      AdEventFields(std::move(group_id_), std::move(placement_), rewarded_, std::move(crosspromo_)) {}
 
 }  // namespace FHAnalytics

@@ -4,8 +4,4 @@
 
 EvTribeCreated::EvTribeCreated(std::string tribe_name_, std::string tribe_id_, bool is_public_, int32_t min_level_required_, std::string group_id_)
     : SnowPlowFieldsEvent("tribe_created", "1-0-0", 0),
-      tribe_name(std::move(tribe_name_)),
-      tribe_id(std::move(tribe_id_)),
-      is_public(is_public_),
-      min_level_required(min_level_required_),
-      group_id(std::move(group_id_)) {}
+      TribeEventFields(std::move(tribe_name_), std::move(tribe_id_), is_public_, min_level_required_, std::move(group_id_)) {}

@@ -4,24 +4,10 @@
 #include <string>
 
 #include "analytics/SnowPlowAnalyticEvent.h"
+#include "analytics/TribeEventFields.h"
 
 // The player left a tribe.
-class EvTribeLeft : public FHAnalytics::SnowPlowFieldsEvent<EvTribeLeft> {
+class EvTribeLeft : public FHAnalytics::SnowPlowFieldsEvent<EvTribeLeft>, public TribeEventFields {
 public:
     EvTribeLeft(std::string tribe_name, std::string tribe_id, bool is_public, int32_t min_level_required, std::string group_id);
-
-    std::string tribe_name;
-    std::string tribe_id;
-    bool is_public = false;
-    int32_t min_level_required = 0;
-    std::string group_id;
-
-    template <class F>
-    void JsonFields(F& f) {
-        f.field("tribe_name", tribe_name);
-        f.field("tribe_id", tribe_id);
-        f.field("is_public", is_public);
-        f.field("min_level_required", min_level_required);
-        f.field("group_id", group_id);
-    }
 };
