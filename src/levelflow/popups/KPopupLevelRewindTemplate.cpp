@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/KLocalization.h"
@@ -35,12 +36,7 @@ const Color kGold = Color::FromRGBA8(255, 214, 96);
 const Color kRed = Color::FromRGBA8(214, 70, 70);
 
 engine::RectTransform* Place(GameObject& object, Vector2 size, Vector2 position) {
-    auto* rt = object.GetComponent<engine::RectTransform>();
-    if (!rt) rt = object.AddComponent<engine::RectTransform>();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return engine::PlaceAtKeepingPivot(&object, {0.5f, 0.5f}, size, position);
 }
 
 GameObject* Group(GameObject& parent, const char* name) {
