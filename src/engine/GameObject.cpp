@@ -65,6 +65,7 @@ Vector3 ThroughIdentity(Vector3 v) { return {v.x + 0.f, v.y + 0.f, v.z + 0.f}; }
 void Transform::UpdatePosition() const {
     if (auto* parentT = parent()) {
         if (parentT->turnStale_) parentT->UpdateTurnAndScale();
+        // Kept on the parent's kept turn alone: a change above clears that turn, and with it this.
         if (parentT->identityChain_ && Finite(localPosition_)) {
             worldPosition_ = ThroughIdentity(localPosition_);
         } else {
