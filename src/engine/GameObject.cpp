@@ -1,7 +1,9 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -51,11 +53,26 @@ void Transform::InvalidateWorld() {
     for (auto& child : owner_.children()) child->transform().InvalidateWorld();
 }
 
+namespace {
+bool IsZeroBits(float v) { return std::bit_cast<uint32_t>(v) == 0; }
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// What the walk through transforms that leave points where they are makes of a finite point:
+// x - y*0 and x*0 + y keep every value but the sign of a zero, and adding the +0 position makes
+// that zero +0.
+Vector3 ThroughIdentity(Vector3 v) { return {v.x + 0.f, v.y + 0.f, v.z + 0.f}; }
+}  // namespace
+
 void Transform::UpdatePosition() const {
     if (auto* parentT = parent()) {
-        if (parentT->positionStale_) parentT->UpdatePosition();
+        if (parentT->turnStale_) parentT->UpdateTurnAndScale();
+        // Kept on the parent's kept turn alone: a change above clears that turn, and with it this.
+        if (parentT->identityChain_ && Finite(localPosition_)) {
+            worldPosition_ = ThroughIdentity(localPosition_);
+        } else {
+            if (parentT->positionStale_) parentT->UpdatePosition();
+            worldPosition_ = parentT->TransformPoint(localPosition_);
+        }
         parentT->freshBelow_ = true;
-        worldPosition_ = parentT->TransformPoint(localPosition_);
     } else {
         worldPosition_ = localPosition_;
     }
@@ -63,21 +80,44 @@ void Transform::UpdatePosition() const {
 }
 
 void Transform::UpdateTurnAndScale() const {
+    const bool identity = IsZeroBits(localPosition_.x) && IsZeroBits(localPosition_.y) && IsZeroBits(localPosition_.z) &&
+                          IsZeroBits(localRotation_) && localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
     if (auto* parentT = parent()) {
         if (parentT->turnStale_) parentT->UpdateTurnAndScale();
         parentT->freshBelow_ = true;
         worldRotation_ = parentT->worldRotation_ + localRotation_;
         worldScale_ = Vector3::Scale(parentT->worldScale_, localScale_);
+        identityChain_ = identity && parentT->identityChain_;
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
+        identityChain_ = identity;
     }
     turnStale_ = false;
 }
 
 void Transform::SetPosition(Vector3 world) {
     auto* parentT = parent();
-    SetLocalPosition(parentT ? parentT->InverseTransformPoint(world) : world);
+    if (!parentT) {
+        SetLocalPosition(world);
+        return;
+    }
+    if (parentT->turnStale_) parentT->UpdateTurnAndScale();
+    if (!parentT->identityChain_ || !Finite(world)) {
+        SetLocalPosition(parentT->InverseTransformPoint(world));
+        return;
+    }
+    // The inverse walk's own sums, one level at a time (subtracting +0 and dividing by 1 change
+    // nothing); the turn by -0 is all that is left of each level.
+    Vector3 local = world;
+    for (const Transform* t = parentT; t; t = t->parent()) {
+        const float s = -t->localRotation_;
+        local = {local.x - local.y * s, local.x * s + local.y, local.z};
+    }
+    SetLocalPosition(local);
+    worldPosition_ = ThroughIdentity(world);
+    positionStale_ = false;
+    parentT->freshBelow_ = true;
 }
 
 void Transform::NotifyLayout() {

@@ -85,6 +85,10 @@ private:
     // Set when a child has brought a value of its own up to date since this transform last
     // marked its children stale: until then they all are, and a change here need not visit them.
     mutable bool freshBelow_ = false;
+    // Kept with the turn and scale: this transform and every ancestor leave points where they
+    // are (+0 position and turn, scale 1, to the bit). Then a finite point's world value is the
+    // point itself with -0 read as +0, so a move computes it at once instead of walking up.
+    mutable bool identityChain_ = false;
     mutable Vector3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vector3 worldScale_{1, 1, 1};

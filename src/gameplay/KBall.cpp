@@ -109,7 +109,11 @@ int32_t KBall::GetTextureIDByType(KBallType type) {
 bool KBall::AreBallsCollided(const KBall* a, const KBall* b) {
     if (!a || !b) return false;
     const Vector2 d = a->transform().position().xy() - b->transform().position().xy();
-    return d.Magnitude() <= kDiameter + 0.01f;
+    // The flying marble is tested against every marble on the board each step, and nearly all
+    // are farther than a diameter on one axis; the length is never shorter than either side.
+    constexpr float reach = kDiameter + 0.01f;
+    if (std::fabs(d.x) > reach || std::fabs(d.y) > reach) return false;
+    return d.Magnitude() <= reach;
 }
 
 bool KBall::AreCompatibleTypesInPath(const KBall* a, const KBall* b) {

@@ -10,6 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -185,6 +189,43 @@ TEST_F(AnimatorTest, CurvesMoveTheObjectAndLengthsAreByExactName) {
     EXPECT_FLOAT_EQ(animator->GetClipLength("popupdefault_out"), 0);
     EXPECT_FLOAT_EQ(animator->GetStateLength("Idle"), 1);
     EXPECT_FLOAT_EQ(animator->GetStateLength("Nope"), 0);
+}
+
+TEST_F(AnimatorTest, ACurveWritesWhatItsPropertyNamesNowAndAlphaReachesTheFirstLiveTarget) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    AnimationCurve curve{"Child", "localPosition.x", {{0, 2}, {1, 4}}};
+    curve.Apply(*root, 0.5f, 1);
+    EXPECT_FLOAT_EQ(child->transform().localPosition().x, 3);
+    // The name is kept with what it was read as: a property changed later is read again.
+    curve.property = "localScale.y";
+    curve.Apply(*root, 1, 1);
+    EXPECT_FLOAT_EQ(child->transform().localScale().y, 4);
+    EXPECT_FLOAT_EQ(child->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(child->transform().localPosition().x, 3);
+    curve.property = "localPosition";  // not a property: nothing is written
+    curve.Apply(*root, 0, 1);
+    EXPECT_FLOAT_EQ(child->transform().localPosition().x, 3);
+
+    // Alpha goes to a canvas group, else a graphic, else a sprite renderer (past other 2D
+    // renderers); one whose destruction is pending is passed over.
+    child->AddComponent<LineRenderer>();
+    auto* sprite = child->AddComponent<SpriteRenderer>();
+    auto* image = child->AddComponent<Image>();
+    auto* group = child->AddComponent<CanvasGroup>();
+    curve.property = "alpha";
+    curve.keys = {{0, 0.25f}};
+    curve.Apply(*root, 0, 1);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(image->alpha(), 1);
+    GameObject::Destroy(group);
+    curve.keys = {{0, 0.5f}};
+    curve.Apply(*root, 0, 1);
+    EXPECT_FLOAT_EQ(image->alpha(), 0.5f);
+    GameObject::Destroy(image);
+    curve.keys = {{0, 0.75f}};
+    curve.Apply(*root, 0, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.875f);
 }
 
 TEST_F(AnimatorTest, AClipAddedOrReplacedWhilePlayingIsTheOneUsed) {

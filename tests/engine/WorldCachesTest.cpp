@@ -2,7 +2,11 @@
 // the active-in-hierarchy flags, and the canvases' last layout.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -470,6 +474,70 @@ TEST_F(WorldCachesTest, KeptWorldTransformsFollowEveryChangeAboveThemAtOnce) {
             EXPECT_EQ(s.y, wantScale.y);
         }
     }
+}
+
+// The same float to the bit (a -0 is not a +0), or both not numbers.
+void ExpectSameBits(Vector3 got, Vector3 want) {
+    const float g[] = {got.x, got.y, got.z}, w[] = {want.x, want.y, want.z};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (std::isnan(w[i])) {
+            EXPECT_TRUE(std::isnan(g[i]));
+        } else {
+            EXPECT_EQ(std::bit_cast<uint32_t>(g[i]), std::bit_cast<uint32_t>(w[i])) << g[i] << " vs " << w[i];
+        }
+    }
+}
+
+TEST_F(WorldCachesTest, AMoveUnderPartsThatLeavePointsWherePlacesItAsTheWalkDoesToTheBit) {
+    // Two parents above the moved object (a marble under its root under the board), each either
+    // leaving points where they are or not quite: a -0 is not a +0 to the walk's sums.
+    struct Parents {
+        const char* name;
+        std::function<void(Transform& top, Transform& mid)> set;
+    };
+    const std::vector<Parents> parents = {
+        {"both leave points", [](Transform&, Transform&) {}},
+        {"top moved", [](Transform& top, Transform&) { top.SetLocalPosition({0.5f, 0, 0}); }},
+        {"mid at -0", [](Transform&, Transform& mid) { mid.SetLocalPosition({-0.f, 0, 0}); }},
+        {"mid turned by -0", [](Transform&, Transform& mid) { mid.SetLocalRotation(-0.f); }},
+        {"top turned", [](Transform& top, Transform&) { top.SetLocalRotation(30); }},
+        {"mid scaled", [](Transform&, Transform& mid) { mid.SetLocalScale({2, 1, 1}); }},
+        {"top scaled in depth only", [](Transform& top, Transform&) { top.SetLocalScale({1, 1, 0.5f}); }},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Vector3> points = {{1.25f, -3.5f, 2}, {0.f, -0.f, -0.f}, {-0.f, 0.f, 0.f}, {-0.f, -2, 0.f},
+                                         {3, -0.f, 1},      {inf, 1, 0},       {0, -inf, 0},      {1, 2, std::nanf("")}};
+    for (const auto& chain : parents)
+        for (const Vector3 point : points) {
+            SCOPED_TRACE(chain.name);
+            SCOPED_TRACE(testing::Message() << point.x << "," << point.y << "," << point.z);
+            GameObject* top = GameObject::Create("Board");
+            GameObject* mid = GameObject::Create("Root", top);
+            GameObject* ball = GameObject::Create("Ball", mid);
+            chain.set(top->transform(), mid->transform());
+            (void)ball->transform().position();  // what a marble's last move left kept
+            ball->transform().SetPosition(point);
+            ExpectSameBits(ball->transform().localPosition(), mid->transform().InverseTransformPoint(point));
+            ExpectSameBits(ball->transform().position(), WalkedPosition(*ball));
+            // What is kept follows a change above it: the parents no longer leave points where
+            // they are, then they do again.
+            top->transform().SetLocalScale({1.5f, 1.5f, 1});
+            ExpectSameBits(ball->transform().position(), WalkedPosition(*ball));
+            ball->transform().SetPosition(point);
+            ExpectSameBits(ball->transform().localPosition(), mid->transform().InverseTransformPoint(point));
+            top->transform().SetLocalScale({1, 1, 1});
+            chain.set(top->transform(), mid->transform());
+            ExpectSameBits(ball->transform().position(), WalkedPosition(*ball));
+            // Moved under a parent that is placed elsewhere, and read before its first move there.
+            GameObject* other = GameObject::Create("Other");
+            other->transform().SetLocalPosition({4, -1, 0});
+            ball->SetParent(other, false);
+            ExpectSameBits(ball->transform().position(), WalkedPosition(*ball));
+            ball->transform().SetPosition(point);
+            ExpectSameBits(ball->transform().localPosition(), other->transform().InverseTransformPoint(point));
+            ExpectSameBits(ball->transform().position(), WalkedPosition(*ball));
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -24,37 +25,87 @@ float AnimationCurve::Evaluate(float time) const {
     return a.second + (b.second - a.second) * f;
 }
 
+AnimationCurve::Target AnimationCurve::target() const {
+    if (readTarget != Target::Unread && property == readFrom) return readTarget;
+    static constexpr std::pair<std::string_view, Target> names[] = {
+        {"localPosition.x", Target::PositionX}, {"localPosition.y", Target::PositionY},
+        {"localScale", Target::Scale},          {"localScale.x", Target::ScaleX},
+        {"localScale.y", Target::ScaleY},       {"rotation", Target::Rotation},
+        {"alpha", Target::Alpha},               {"fillAmount", Target::FillAmount},
+        {"active", Target::Active}};
+    readTarget = Target::Unknown;
+    for (const auto& [name, t] : names)
+        if (property == name) readTarget = t;
+    readFrom = property;
+    return readTarget;
+}
+
+namespace {
+
+// The first live component of `kind`, which only T and its subclasses have (T's kind is final):
+// what GetComponent<T> finds, without a cast for every component.
+template <class T>
+T* OfKind(const GameObject& o, ComponentKind kind) {
+    for (const auto& c : o.components())
+        if (!c->IsDestroyRequested() && c->registryKind() == kind) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
+SpriteRenderer* SpriteOf(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (!c->IsDestroyRequested() && c->registryKind() == ComponentKind::Renderer2D)
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) return s;
+    return nullptr;
+}
+
+}  // namespace
+
 void AnimationCurve::Apply(GameObject& root, float time, float weight) const {
+    const Target what = target();
+    if (what == Target::Unknown) return;
     GameObject* o = root.FindChild(path);
     if (!o) return;
     float v = Evaluate(time);
     auto blend = [weight](float current, float target) { return current + (target - current) * weight; };
     Transform& t = o->transform();
-    if (property == "localPosition.x" || property == "localPosition.y") {
-        Vector3 p = t.localPosition();
-        (property.back() == 'x' ? p.x : p.y) = blend(property.back() == 'x' ? p.x : p.y, v);
-        t.SetLocalPosition(p);
-    } else if (property == "localScale" || property == "localScale.x" || property == "localScale.y") {
-        Vector3 s = t.localScale();
-        if (property != "localScale.y") s.x = blend(s.x, v);
-        if (property != "localScale.x") s.y = blend(s.y, v);
-        t.SetLocalScale(s);
-    } else if (property == "rotation") {
-        t.SetLocalRotation(blend(t.localRotation(), v));
-    } else if (property == "alpha") {
-        if (auto* g = o->GetComponent<CanvasGroup>()) {
-            g->SetAlpha(blend(g->alpha(), v));
-        } else if (auto* gr = o->GetComponent<Graphic>()) {
-            gr->SetAlpha(blend(gr->alpha(), v));
-        } else if (auto* s = o->GetComponent<SpriteRenderer>()) {
-            Color c = s->color();
-            c.a = blend(c.a, v);
-            s->SetColor(c);
+    switch (what) {
+        case Target::PositionX:
+        case Target::PositionY: {
+            Vector3 p = t.localPosition();
+            float& axis = what == Target::PositionX ? p.x : p.y;
+            axis = blend(axis, v);
+            t.SetLocalPosition(p);
+            break;
         }
-    } else if (property == "fillAmount") {
-        if (auto* image = o->GetComponent<Image>()) image->SetFillAmount(blend(image->fillAmount(), v));
-    } else if (property == "active") {
-        if (weight >= 0.5f) o->SetActive(v > 0.5f);
+        case Target::Scale:
+        case Target::ScaleX:
+        case Target::ScaleY: {
+            Vector3 s = t.localScale();
+            if (what != Target::ScaleY) s.x = blend(s.x, v);
+            if (what != Target::ScaleX) s.y = blend(s.y, v);
+            t.SetLocalScale(s);
+            break;
+        }
+        case Target::Rotation: t.SetLocalRotation(blend(t.localRotation(), v)); break;
+        case Target::Alpha:
+            if (auto* g = OfKind<CanvasGroup>(*o, ComponentKind::CanvasGroup)) {
+                g->SetAlpha(blend(g->alpha(), v));
+            } else if (auto* gr = OfKind<Graphic>(*o, ComponentKind::Graphic)) {
+                gr->SetAlpha(blend(gr->alpha(), v));
+            } else if (auto* s = SpriteOf(*o)) {
+                Color c = s->color();
+                c.a = blend(c.a, v);
+                s->SetColor(c);
+            }
+            break;
+        case Target::FillAmount:
+            if (auto* image = o->GetComponent<Image>()) image->SetFillAmount(blend(image->fillAmount(), v));
+            break;
+        case Target::Active:
+            if (weight >= 0.5f) o->SetActive(v > 0.5f);
+            break;
+        case Target::Unread:
+        case Target::Unknown: break;
     }
 }
 

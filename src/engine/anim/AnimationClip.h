@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ struct AnimationCurve {
     float Evaluate(float time) const;
     // Writes the value at `time` on `root`'s object at `path`, blended with `weight`.
     void Apply(GameObject& root, float time, float weight) const;
+
+    // What `property` names, read on the first apply and kept with the text it was read from
+    // (the fields are public: a property changed later is read again). Animators apply every
+    // curve every frame, and comparing the text with each known name was most of an apply.
+    enum class Target : uint8_t { Unread, Unknown, PositionX, PositionY, Scale, ScaleX, ScaleY, Rotation, Alpha, FillAmount, Active };
+    Target target() const;
+    mutable Target readTarget{Target::Unread};
+    mutable std::string readFrom{};
 };
 
 // A timeline: its length, whether it loops, its events in time order and its curves.

@@ -20,7 +20,7 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    ComponentKind registryKind() const override { return ComponentKind::Renderer2D; }
+    ComponentKind registryKind() const final { return ComponentKind::Renderer2D; }
 
     // The world rectangle it draws in, for the view tests; none when it cannot tell (then it
     // counts as seen by any camera).

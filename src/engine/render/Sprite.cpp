@@ -80,9 +80,18 @@ std::shared_ptr<Sprite> Sprite::Disc() {
 
 std::shared_ptr<Sprite> Sprite::Ring(float thickness) {
     thickness = Mathf::Clamp(thickness, 0.01f, 1.f);
+    // Every marble burst asks for its rings: the shape of a thickness asked for before is found
+    // by the number, without formatting its name (shapes are never dropped).
+    static std::mutex ringsMutex;
+    static std::map<float, std::shared_ptr<Sprite>> rings;
+    const bool kept = !std::isnan(thickness);  // a map cannot order a NaN
+    if (kept) {
+        std::lock_guard lock(ringsMutex);
+        if (auto it = rings.find(thickness); it != rings.end()) return it->second;
+    }
     char key[32];
     std::snprintf(key, sizeof key, "Ring%.3f", thickness);
-    return Shape(key, [thickness, key] {
+    auto ring = Shape(key, [thickness, key] {
         float r = kShapeSize * 0.5f;
         float inner = r * (1 - thickness);
         auto tex = Paint(kShapeSize, kShapeSize, key, [r, inner](float x, float y) {
@@ -91,6 +100,11 @@ std::shared_ptr<Sprite> Sprite::Ring(float thickness) {
         });
         return Create(tex, Rect(0, 0, kShapeSize, kShapeSize), {0.5f, 0.5f}, kShapeSize);
     });
+    if (ring && kept) {
+        std::lock_guard lock(ringsMutex);
+        rings.emplace(thickness, ring);
+    }
+    return ring;
 }
 
 std::shared_ptr<Sprite> Sprite::Square() {

@@ -8,7 +8,7 @@ namespace engine {
 // hierarchy; a group with `ignoreParentGroups` starts a fresh chain.
 class CanvasGroup : public Component {
 public:
-    ComponentKind registryKind() const override { return ComponentKind::CanvasGroup; }
+    ComponentKind registryKind() const final { return ComponentKind::CanvasGroup; }
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool interactable() const { return interactable_; }

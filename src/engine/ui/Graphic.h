@@ -39,7 +39,7 @@ public:
 
     // A graphic is never a layout controller: the layout pass skips objects holding only
     // graphics and a rect transform.
-    ComponentKind registryKind() const override { return ComponentKind::Graphic; }
+    ComponentKind registryKind() const final { return ComponentKind::Graphic; }
     // Whether a point in local space hits the graphic (its rectangle by default).
     virtual bool HitLocal(Vector2 local) const;
 
