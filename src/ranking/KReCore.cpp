@@ -31,8 +31,7 @@ bool InsideWindow(const KReCore& event, engine::DateTime now) {
     return event.DateStart < now && now < event.DateEnd;
 }
 
-// The event object of a kind read from a stored record; a stored hunt keeps its kind, since
-// nothing else brings it back.
+// The event object of a kind read from a stored record; the loaders make no hunt.
 std::shared_ptr<KReCore> MakeStoredEvent(KReType type) {
     switch (type) {
         case KReType::JewelCarnival:
@@ -40,7 +39,7 @@ std::shared_ptr<KReCore> MakeStoredEvent(KReType type) {
         case KReType::MedalRace:
             return std::make_shared<RuneRace>();
         case KReType::ScavangerHunt:
-            return std::make_shared<ScavangerHunt>();
+            break;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "player/KPlayerPrefs.h"
 #include "map/hud/KQuestSidebarTimerData.h"
 #include "ranking/ScavangerHunt.h"
+#include "shell/popups/UserJourneyActivator.h"
 
 using namespace rankingtest;
 
@@ -116,7 +117,7 @@ TEST_F(RankingRecordTest, TheStoredTypeChoosesTheKindAndABrokenRecordGivesTheEmp
         {"nothing stored", "", "empty", 0},
         {"jewel carnival", R"({"Type": 0, "Score": 5})", "jc", 0},
         {"rune race", R"({"Type": 1, "Score": 5})", "rune", 0},
-        {"a stored hunt", R"({"Type": 2, "Score": 5})", "hunt", 0},
+        {"a stored hunt", R"({"Type": 2, "Score": 5})", "empty", 0},
         {"unknown kind", R"({"Type": 9, "Score": 5})", "empty", 0},
         {"broken text", R"({"Type": 0, "Score": )", "empty", 1},
         {"a member of the wrong type", R"({"Type": 0, "Score": "many"})", "empty", 1},
@@ -273,6 +274,15 @@ TEST_F(RankingRecordTest, TheJourneyAndTestTemplatesRunTwoDays) {
     clock().Advance(1);
     KPlayer::RankingEvent->UpdateState(false, -1, -1);
     EXPECT_EQ(KPlayer::RankingEvent->State, State::Qualification);
+
+    // The journey unlocks of the levels reached start them.
+    UserJourneyActivator::ResetForTests();
+    for (auto [level, type] : {std::pair{24, KReType::JewelCarnival}, std::pair{56, KReType::MedalRace}}) {
+        KPlayer::RankingEvent = std::make_shared<DummyRankingEvent>();
+        UserJourneyActivator::Activate(level);
+        EXPECT_EQ(KPlayer::RankingEvent->Type, type) << level;
+        EXPECT_TRUE(KPlayer::RankingEvent->IsUserJourney) << level;
+    }
 
     // A running hunt keeps the journey away.
     auto hunt = std::make_shared<ScavangerHunt>();
