@@ -27,6 +27,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KReButton.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/messages/ScreenMessages.h"
 #include "shop/offers/SuperSale.h"
@@ -116,7 +117,7 @@ TEST_F(HomescreenChecksTest, TheChecksQueueTheirPopupsInTwoGroupsWithAnEmptyStac
     KGameSettings::goldVaultEnabled = true;                                    // the vault is ready
     KPlayer::goldVaultState = GoldVaultState::Ready;
     KPlayer::GoldVaultTimer = clock().Now();
-    auto event = std::make_shared<KReCore>();                                  // a pending event popup
+    auto event = std::make_shared<JewelCarnival>();                                  // a pending event popup
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddDays(2);
     event->popupsToShow.emplace_back(PopupType::PopupReStart, KSingletonePopupController::Parameters{});
@@ -405,7 +406,7 @@ namespace {
 
 TEST_F(HomescreenChecksTest, TheJewelCarnivalsDoubleBoosterIsAnnouncedOncePerVisit) {
     Arrive();
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->Type = KReType::JewelCarnival;
     event->State = KReCore::KReState::Rankings;
     event->DateStart = clock().UtcNow().AddDays(-1);
@@ -432,7 +433,7 @@ TEST_F(HomescreenChecksTest, AnExpiredQualificationEndsTheEventAndHidesItsButton
     auto* button = object->AddComponent<KReButton>();
     button->progressBar = bar->handle();
     home->ReButton = button->handle<KReButton>();
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddHours(3);
     KPlayer::RankingEvent = event;

@@ -329,7 +329,7 @@ TEST_F(StartupSequenceTest, APlayerWithPassedLevelsWaitsUntilAServicesPopupIsClo
 }
 
 // Records the re-sync's two updates.
-class RecordingEvent : public KReCore {
+class RecordingEvent : public DummyRankingEvent {
 public:
     void UpdateState(bool somethingChanged, int32_t progress, int32_t score) override {
         updates.push_back(std::to_string(somethingChanged) + "," + std::to_string(progress) + "," +
