@@ -120,6 +120,7 @@ TEST_F(HomescreenChecksTest, TheChecksQueueTheirPopupsInTwoGroupsWithAnEmptyStac
     auto event = std::make_shared<JewelCarnival>();                                  // a pending event popup
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddDays(2);
+    event->QualificationOrnaments = 100;  // still qualifying
     event->popupsToShow.emplace_back(PopupType::PopupReStart, KSingletonePopupController::Parameters{});
     KPlayer::RankingEvent = event;
     PlayerGift gift;                                                           // second group
@@ -242,7 +243,7 @@ TEST_F(HomescreenChecksTest, TheGoldVaultEntryFollowsItsState) {
 }
 
 TEST_F(HomescreenChecksTest, TheRankingEventShowsItsPendingPopupsAndItsOffer) {
-    struct OfferingEvent : KReCore {
+    struct OfferingEvent : JewelCarnival {
         bool ShouldShowOffer(KSingletonePopupController::PopupType& popup) override {
             popup = PopupType::PopupMGOffer;
             return true;
@@ -436,6 +437,7 @@ TEST_F(HomescreenChecksTest, AnExpiredQualificationEndsTheEventAndHidesItsButton
     auto event = std::make_shared<JewelCarnival>();
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddHours(3);
+    event->QualificationOrnaments = 100;  // still qualifying
     KPlayer::RankingEvent = event;
     home->CheckRankingEventPopups();
     EXPECT_TRUE(object->activeSelf());

@@ -44,6 +44,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
+#include "ranking/DummyRankingEvent.h"
 #include "ranking/KReCore.h"
 #include "shell/popups/KPopup.h"
 #include "shell/popups/KSingletonePopupController.h"
