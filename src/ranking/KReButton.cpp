@@ -116,7 +116,7 @@ bool KReButton::IsEventEnded() const {
 
 void KReButton::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta({120, 132});
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({130, 140});
         // Inactive while its fields are set, so OnEnable sees them.
         root.SetActive(false);
         auto* self = root.AddComponent<KReButton>();
@@ -152,7 +152,7 @@ void KReButton::RegisterTemplate() {
 
         engine::GameObject* bar = engine::DefaultControls::CreateImage(&root, "ProgressBar", {104, 16},
                                                                        engine::Color::FromRGBA8(30, 40, 70, 230));
-        engine::PlaceAt(bar, {0.5f, 0}, {104, 16}, {0, 30});
+        engine::PlaceAt(bar, {0.5f, 0}, {104, 16}, {0, 28});
         bar->GetComponent<engine::Image>()->SetRaycastTarget(false);
         engine::GameObject* fill =
             engine::DefaultControls::CreateImage(bar, "Fill", {100, 12}, engine::Color::FromRGBA8(250, 200, 40));

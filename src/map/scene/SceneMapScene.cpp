@@ -208,7 +208,7 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
 
     // The ranking event's button, below the sticker event's; hidden until the arrival checks show it.
     if (GameObject* ranking = engine::Templates::Instantiate(KReButton::TemplateName, hud)) {
-        engine::PlaceAt(ranking, {0, 1}, {120, 132}, {12, -kHeight - 150});
+        engine::PlaceAt(ranking, {0, 1}, {130, 140}, {12, -kHeight - 150});
         map.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
     }
 }

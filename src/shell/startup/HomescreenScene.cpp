@@ -112,7 +112,7 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
 
     // The ranking event's button, under the offers' row; hidden until the arrival checks show it.
     if (GameObject* ranking = Templates::Instantiate(KReButton::TemplateName, header)) {
-        engine::PlaceAt(ranking, {1, 0}, {120, 132}, {-76, -236});
+        engine::PlaceAt(ranking, {1, 0}, {130, 140}, {-76, -236});
         home.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
     }
 }
