@@ -236,3 +236,36 @@ TEST_F(ReButtonMapTest, EveryLevelPinGetsAnEventPinBeatenByTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+class ReButtonMapRenderTest : public testsupport::MapSceneTestBase {
+protected:
+    ReButtonMapRenderTest() : MapSceneTestBase(true) { CopySkins(); }
+    ~ReButtonMapRenderTest() override { KPlayer::RankingEvent = std::make_shared<DummyRankingEvent>(); }
+};
+
+// Writes build/debug/tests/map-render/ranking-button.png: the button on the HUD and a gem beside
+// each level pin, the beaten ones faded.
+TEST_F(ReButtonMapRenderTest, TheButtonAndThePinsAreDrawnOnTheMap) {
+    CompleteLevels(12);
+    auto event = Event(KReType::JewelCarnival, S::Rankings, clock().UtcNow());
+    event->StartLevel = 1;
+    event->MaxLevel = 80;
+    event->SetPassedLevelsString("1111");
+    KPlayer::RankingEvent = event;
+    Arrive(30);
+    ASSERT_FALSE(event->GenerateButtonsOnMap().empty());
+    Frames(5);
+    std::filesystem::create_directories("map-render");
+    ASSERT_TRUE(backend->SaveScreenshot("map-render/ranking-button.png"));
+    // The button's picture is the jewel carnival's gem.
+    auto& renderer = backend->renderer();
+    const engine::Vector2 centre = driver->ScreenCenter("MapCanvas/HUD/ReButton/EventImage");
+    const auto pixel =
+        renderer.ReadPixel(static_cast<int>(centre.x), renderer.height() - 1 - static_cast<int>(centre.y));
+    ASSERT_TRUE(pixel);
+    EXPECT_GT(pixel->r, 150) << "the gem's red";
+}
+
+}  // namespace

@@ -206,9 +206,10 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
     stickers->SetActive(false);
     map.StickerEvent = stickers->handle();
 
-    // The ranking event's button, below the sticker event's; hidden until the arrival checks show it.
+    // The ranking event's button, below the arena's icon, clear of the sidebar's handle on the left;
+    // hidden until the arrival checks show it.
     if (GameObject* ranking = engine::Templates::Instantiate(KReButton::TemplateName, hud)) {
-        engine::PlaceAt(ranking, {0, 1}, {130, 140}, {12, -kHeight - 150});
+        engine::PlaceAt(ranking, {1, 1}, {130, 140}, {-12, -kHeight - 290});
         map.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
     }
 }
