@@ -49,7 +49,12 @@ std::vector<KReLeaderboardEntry> KReCore::GetLeaderboard() {
         rows.push_back(std::move(bot));
     }
     // Stable: rows of equal score keep their order, so a position never changes without cause.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
+    // The rune race also puts the shorter id first, so a bot's "-1" precedes a real player.
+    const bool byIdLength = Type == KReType::MedalRace;
+    std::stable_sort(rows.begin(), rows.end(), [byIdLength](const auto& a, const auto& b) {
+        if (a.Score != b.Score) return a.Score > b.Score;
+        return byIdLength && a.FBID.size() < b.FBID.size();
+    });
     return rows;
 }
 

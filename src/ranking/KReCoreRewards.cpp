@@ -25,7 +25,8 @@ RewardList LeagueRow(int32_t league, int32_t row) {
 void KReCore::LoadReward(bool prevReward) {
     const int32_t league = prevReward ? std::clamp(League + RankUp, 0, 4) : League;
     RewardList rewards;
-    if (RewardLeaderboardPosition != -1) {
+    // No place earns nothing; a negative place other than -1 is no place either, not the first.
+    if (RewardLeaderboardPosition >= 0) {
         const int32_t position = RewardLeaderboardPosition;
         const int32_t row = position >= 10 ? 4 : position >= 4 ? 3 : position;
         rewards = IsUserJourney ? Row(KGameSettingsTables::UJReward(), row) : LeagueRow(league, row);
@@ -36,6 +37,6 @@ void KReCore::LoadReward(bool prevReward) {
 }
 
 std::vector<KDailyPrizeData::DPRewardItem> KReCore::GetRewards(int32_t position) const {
-    const int32_t row = position == -1 || position >= 10 ? 4 : position >= 4 ? 3 : position;
+    const int32_t row = position < 0 || position >= 10 ? 4 : position >= 4 ? 3 : position;
     return IsUserJourney ? Row(KGameSettingsTables::UJReward(), row) : LeagueRow(League, row);
 }
