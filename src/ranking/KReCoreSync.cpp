@@ -1,6 +1,8 @@
 // The ranking event's exchange with the backend: the state sync whose answer waits for
 // PostSync, the leaderboard and the reward's collected mark.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "backend/api/KDBWebService.h"
 #include "foundation/KGameSettings.h"
@@ -10,6 +12,29 @@ namespace {
 
 bool InStateRange(int32_t state) {
     return state >= 0 && state <= static_cast<int32_t>(KReCore::KReState::RewardReady);
+}
+
+// A journey event has no backend: once its rankings are being calculated it answers itself,
+// as the backend would, with the result and the player's place on its own leaderboard.
+void PlayBackendLocally(KReCore& event) {
+    event.IsReSyncInProgress = false;
+    if (event.State != KReCore::KReState::CalculatingRankings) {
+        event.HasReSyncFailed = true;
+        return;
+    }
+    event._eventId = event.ServerId;
+    event._serverState = KReCore::KReState::RewardReady;
+    event._serverScore = event.Score;
+    event._serverPassedLevelsString = event.PassedLevelsString();
+    event._serverStartLevel = event.StartLevel;
+    event._serverMaxLevel = event.MaxLevel;
+    event.RewardCollected = false;
+    // Without a place the journey's reward table would never pay out.
+    const std::vector<KReLeaderboardEntry> board = event.GetLeaderboard();
+    auto me = std::find_if(board.begin(), board.end(), [](const KReLeaderboardEntry& row) { return row.IsMe; });
+    event.RewardLeaderboardPosition = me == board.end() ? -1 : static_cast<int32_t>(me - board.begin());
+    event._serverInfoLoaded = true;
+    event.HasReSyncFailed = false;
 }
 
 }  // namespace
@@ -23,6 +48,10 @@ int32_t KReCore::GetLevelCount(const std::string& levels) {
 
 void KReCore::AsyncReSyncState() {
     IsReSyncInProgress = true;
+    if (IsUserJourney) {
+        PlayBackendLocally(*this);
+        return;
+    }
     std::weak_ptr<KReCore> self = weak_from_this();
     KDBWebService* client = ServerId == 0 ? nullptr : KDBWebService::Instance();
     // Nothing configured, or no one to answer: the sync ends at once, failed.
@@ -70,7 +99,8 @@ void KReCore::AsyncReSyncState() {
 void KReCore::AsyncReGetLeaderboard() {
     IsReGetLeaderboardInProgress = true;
     std::weak_ptr<KReCore> self = weak_from_this();
-    KDBWebService* client = ServerId == 0 ? nullptr : KDBWebService::Instance();
+    // A journey event's leaderboard is its bots alone.
+    KDBWebService* client = ServerId == 0 || IsUserJourney ? nullptr : KDBWebService::Instance();
     if (!client || self.expired()) {
         IsReGetLeaderboardInProgress = false;
         HasReGetLeaderboardFailed = true;
@@ -96,7 +126,7 @@ void KReCore::AsyncReGetLeaderboard() {
 
 void KReCore::AsyncReMarkCollected() {
     RewardCollected = true;
-    if (ServerId == 0) return;
+    if (ServerId == 0 || IsUserJourney) return;
     if (KDBWebService* client = KDBWebService::Instance()) client->ReSetCollectedReward(nullptr, nullptr);
 }
 

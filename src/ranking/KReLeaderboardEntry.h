@@ -15,4 +15,13 @@ struct KReLeaderboardEntry {
     int64_t LastBotUpdate = 0;
 
     bool operator==(const KReLeaderboardEntry&) const = default;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("Name", Name);
+        f.field("FBID", FBID);
+        f.field("Score", Score);
+        f.field("IsMe", IsMe);
+        f.field("LastBotUpdate", LastBotUpdate);
+    }
 };

@@ -5,6 +5,7 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -60,4 +61,28 @@ void ReJcDoubleBoosterCore::UpdateStateOnSceneMap() {
     const bool levelPlayOpen =
         popups && popups->IsPopupOpened(KSingletonePopupController::PopupType::PopupLevelPlay);
     if (state == State::Activated && !levelPlayOpen) EndIfExpire();
+}
+
+void ReJcDoubleBoosterCore::Init() {
+    const auto& event = KPlayer::RankingEvent;
+    if (event && event->Type == KReType::JewelCarnival && dynamic_cast<JewelCarnival*>(event.get()))
+        event->SaveJCstate(State::Inactive, false);
+}
+
+void ReJcDoubleBoosterCore::SetActivationTime() {
+    const auto& event = KPlayer::RankingEvent;
+    if (state == State::Disabled || !event) return;
+    const engine::DateTime now = UtcNow();
+    const engine::DateTime t = now + engine::TimeSpan(KGameSettings::ReJcDoubleBoosterStartDelay);
+    const engine::DateTime latest = event->DateEnd - engine::TimeSpan(KGameSettings::ReJcDoubleBoosterDuration);
+    if (t > event->DateEnd)
+        ActivationTime = now.Ticks();
+    else if (t > latest)
+        ActivationTime = latest.Ticks();
+    else
+        ActivationTime = t.Ticks();
+}
+
+void ReJcDoubleBoosterCore::EndCuzJcExitedRanking() {
+    if (const auto& event = KPlayer::RankingEvent) event->SaveJCstate(State::Ended, false);
 }

@@ -18,6 +18,13 @@ public:
     State state = State::Disabled;
 
     bool IsActive() const { return state == State::Activated; }
+    // A jewel carnival's booster waits (Inactive) once the event starts.
+    void Init();
+    // Fixes the earliest activation: the start delay from now, but early enough for a full
+    // day before the event's end, and now when even the delay overruns the end.
+    void SetActivationTime();
+    // The event left the rankings; the caller saves.
+    void EndCuzJcExitedRanking();
     // The smaller of the event's end and the booster's day, from now; zero once past.
     engine::TimeSpan RemainingTime() const;
     // True once inside the activation window; an Inactive booster entering it moves on (or ends,

@@ -6,6 +6,7 @@
 #include "foundation/KGameSettings.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "social/tribes/Tribes.h"
 
@@ -173,7 +174,7 @@ TEST_F(FeatureEventsTest, GoldVaultArenaOffersAndTreasureMap) {
 }
 
 TEST_F(FeatureEventsTest, RankingEventAndRuneRace) {
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->League = 2;
     event->StartLevel = 30;
     event->EventID = 90;
@@ -303,7 +304,7 @@ TEST_F(FeatureEventsTest, TheGoldVaultAndTheDoubleBoosterReportTheirChangesOfSta
         {State::InActivationTimeframe, State::Ended, {}},
         {State::Disabled, State::Inactive, {}},
     };
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     KPlayer::RankingEvent = event;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.to));

@@ -29,6 +29,7 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "gameplay/KMain.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "foundation/messages/LastLevelCompletedMessage.h"
 #include "foundation/messages/LevelPassedMessage.h"
@@ -492,7 +493,7 @@ TEST_F(LevelCompleteRecordsTest, TheRankingEventCountsTheLevelsItemsAndThePlayIs
         KPlayer::GetLevelScores().erase(kLevel);
         calls.clear();
         log.Clear();
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->Type = c.type;
         event->State = c.state;
         event->Score = 40;

@@ -18,6 +18,7 @@
 #include "gameplay/KMetaData.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "player/KPlayer.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "ranking/RuneRaceWin.h"
 #include "shell/popups/KPopup.h"
@@ -236,7 +237,7 @@ TEST_F(LevelCompletePresentationTest, TheDoubleBoosterDoublesTheJewelCountOverIt
     } cases[] = {{5, true, 0.75, "10"}, {6, true, 1.5, "12"}, {4, false, 0, "4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jewels);
-        KPlayer::RankingEvent = std::make_shared<KReCore>();
+        KPlayer::RankingEvent = std::make_shared<JewelCarnival>();
         KPlayer::RankingEvent->Type = KReType::JewelCarnival;
         KPlayer::RankingEvent->reJcDoubleBoosterCore.state =
             c.doubled ? ReJcDoubleBoosterCore::State::Activated : ReJcDoubleBoosterCore::State::Inactive;
@@ -285,7 +286,7 @@ TEST_F(LevelCompletePresentationTest, TheButtonsWaitForTheRuneRacesResult) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        KPlayer::RankingEvent = std::make_shared<KReCore>();
+        KPlayer::RankingEvent = std::make_shared<JewelCarnival>();
         KPlayer::RankingEvent->Type = c.event;
         KPopupLevelComplete* popup = Make();
         ASSERT_NE(popup, nullptr);

@@ -13,6 +13,7 @@
 #include "foundation/ABTestingController.h"
 #include "foundation/DeviceInfo.h"
 #include "player/KPlayer.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "support/BackendFixture.h"
 #include "support/ChapterDataFixture.h"
@@ -46,7 +47,7 @@ protected:
     KDBWebServiceRankingEventTest() : chapters(100) {
         KPlayer::myFBUser.fbID = "me-1";
         KPlayer::SetDeviceID("device-9");
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->EventID = 12;
         event->Type = KReType::ScavangerHunt;
         event->State = KReCore::KReState::Rankings;
@@ -319,7 +320,7 @@ TEST_F(KDBWebServiceRankingEventTest, AWaitingAnswerIsTakenOnlyWhenTheBackendIsF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->ServerId = event->EventID = 12;
         event->State = S::Rankings;
         event->Score = 340;
@@ -387,7 +388,7 @@ TEST_F(KDBWebServiceRankingEventTest, AFailedSyncLeavesTheEventAsItWasAndSaysSo)
 
     // An event the backend was never told of is not sent at all.
     backend.ClearRequests();
-    KReCore unconfigured;
+    JewelCarnival unconfigured;
     unconfigured.AsyncReSyncState();
     EXPECT_FALSE(unconfigured.IsReSyncInProgress);
     EXPECT_TRUE(unconfigured.HasReSyncFailed);

@@ -25,6 +25,7 @@
 #include "gameplay/specials/collectables/InGameCollectableSpawnSystem.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/ui/KSkin.h"
 #include "support/BonusLevelFixture.h"
@@ -274,7 +275,7 @@ TEST_F(KFlowersTest, ThePictureFollowsTheArenaEditionAndTheEventSkin) {
 
     // A ranking event with its skin: the skin's "Charm", else a drawn sprite.
     KArenaData::arenaPlaying = false;
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->IsSkinEnabled = true;
     KPlayer::RankingEvent = event;
     KSkin::Lists lists;
@@ -333,7 +334,7 @@ TEST_F(KFlowersTest, DuringARankingEventAHitSendsOrnamentsExceptInTheScavengerHu
                           {KReType::JewelCarnival, KReCore::KReState::Unavailable, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->Type = c.type;
         event->State = c.state;
         KPlayer::RankingEvent = event;

@@ -24,6 +24,7 @@
 #include "platform/SupportService.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/KDebug.h"
 #include "support/DebugSwitch.h"
@@ -114,7 +115,7 @@ protected:
         return std::stoi(text.substr(base.size()));
     }
     std::shared_ptr<KReCore> RankingEvent(State state, DateTime end, KReType type = KReType::JewelCarnival) {
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->State = state;
         event->Type = type;
         event->DateStart = end - TimeSpan::FromDays(7);

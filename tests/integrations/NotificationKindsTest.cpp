@@ -15,6 +15,7 @@
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/ui/KSkin.h"
 #include "shop/offers/LimitedOffer.h"
@@ -320,7 +321,7 @@ TEST_F(NotificationKindsTest, HuntMomentsAreTakenOnTheLocalClock) {
     // Two hours east of UTC: the hunt starts at 23:00 UTC on Sunday, 01:00 local on Monday.
     clock().SetLocalOffset(engine::TimeSpan::FromHours(2));
     clock().SetUtcNow(DateTime(2024, 1, 15, 10, 0, 0, 0, engine::DateTimeKind::Utc));
-    auto hunt = std::make_shared<KReCore>();
+    auto hunt = std::make_shared<JewelCarnival>();
     hunt->Type = KReType::ScavangerHunt;
     hunt->State = KReCore::KReState::Rankings;
     hunt->DateStart = DateTime(2024, 1, 14, 23, 0, 0, 0, engine::DateTimeKind::Utc);
@@ -379,7 +380,7 @@ TEST_F(NotificationKindsTest, TheDoubleBoosterNoticeFiresAtItsActivationOnTheLoc
     ReJcDoubleBoosterNotification kind({S::Active});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->Type = c.type;
         event->State = KReCore::KReState::Rankings;
         event->DateEnd = clock().UtcNow().AddHours(c.endHoursAhead);

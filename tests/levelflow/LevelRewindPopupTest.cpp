@@ -18,6 +18,7 @@
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shop/offers/RewindOffer.h"
 
@@ -260,7 +261,7 @@ TEST_F(LevelRewindPopupTest, TheCurrencyViewStopsTheCountdownAndItsCloseDeclines
 
 TEST_F(LevelRewindPopupTest, TheRankingViewShowsTheJewelsAtStake) {
     UseLevelNumber(30, 40);
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->Type = KReType::JewelCarnival;
     event->IsSkinEnabled = true;
     KPlayer::RankingEvent = event;
@@ -285,7 +286,7 @@ TEST_F(LevelRewindPopupTest, PayingFromTheCurrencyViewContinuesWithoutTheRanking
     UseLevelNumber(30, 40);
     main->shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
     main->shooterCollectableSpawnSystem->CollectCurrency();
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->Type = KReType::JewelCarnival;
     event->IsSkinEnabled = true;
     KPlayer::RankingEvent = event;

@@ -27,6 +27,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KReButton.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "shell/messages/ScreenMessages.h"
 #include "shop/offers/SuperSale.h"
@@ -116,9 +117,10 @@ TEST_F(HomescreenChecksTest, TheChecksQueueTheirPopupsInTwoGroupsWithAnEmptyStac
     KGameSettings::goldVaultEnabled = true;                                    // the vault is ready
     KPlayer::goldVaultState = GoldVaultState::Ready;
     KPlayer::GoldVaultTimer = clock().Now();
-    auto event = std::make_shared<KReCore>();                                  // a pending event popup
+    auto event = std::make_shared<JewelCarnival>();                                  // a pending event popup
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddDays(2);
+    event->QualificationOrnaments = 100;  // still qualifying
     event->popupsToShow.emplace_back(PopupType::PopupReStart, KSingletonePopupController::Parameters{});
     KPlayer::RankingEvent = event;
     PlayerGift gift;                                                           // second group
@@ -241,7 +243,7 @@ TEST_F(HomescreenChecksTest, TheGoldVaultEntryFollowsItsState) {
 }
 
 TEST_F(HomescreenChecksTest, TheRankingEventShowsItsPendingPopupsAndItsOffer) {
-    struct OfferingEvent : KReCore {
+    struct OfferingEvent : JewelCarnival {
         bool ShouldShowOffer(KSingletonePopupController::PopupType& popup) override {
             popup = PopupType::PopupMGOffer;
             return true;
@@ -405,7 +407,7 @@ namespace {
 
 TEST_F(HomescreenChecksTest, TheJewelCarnivalsDoubleBoosterIsAnnouncedOncePerVisit) {
     Arrive();
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->Type = KReType::JewelCarnival;
     event->State = KReCore::KReState::Rankings;
     event->DateStart = clock().UtcNow().AddDays(-1);
@@ -432,9 +434,10 @@ TEST_F(HomescreenChecksTest, AnExpiredQualificationEndsTheEventAndHidesItsButton
     auto* button = object->AddComponent<KReButton>();
     button->progressBar = bar->handle();
     home->ReButton = button->handle<KReButton>();
-    auto event = std::make_shared<KReCore>();
+    auto event = std::make_shared<JewelCarnival>();
     event->State = KReCore::KReState::Qualification;
     event->DateEnd = clock().UtcNow().AddHours(3);
+    event->QualificationOrnaments = 100;  // still qualifying
     KPlayer::RankingEvent = event;
     home->CheckRankingEventPopups();
     EXPECT_TRUE(object->activeSelf());

@@ -36,6 +36,7 @@
 #include "player/KPlayer.h"
 #include "foundation/TimeProvider.h"
 #include "ranking/KArenaData.h"
+#include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 #include "shell/ui/KSkin.h"
@@ -385,7 +386,7 @@ TEST_F(LevelPlayPopupPanelsTest, TheDoubleBoosterCardComesFromTheSkinWhileTheCar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto event = std::make_shared<KReCore>();
+        auto event = std::make_shared<JewelCarnival>();
         event->Type = c.type;
         event->State = c.state;
         event->DateEnd = now.AddHours(10);

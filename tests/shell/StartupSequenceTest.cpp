@@ -44,6 +44,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "player/KSaveLoad.h"
+#include "ranking/DummyRankingEvent.h"
 #include "ranking/KReCore.h"
 #include "shell/popups/KPopup.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -329,7 +330,7 @@ TEST_F(StartupSequenceTest, APlayerWithPassedLevelsWaitsUntilAServicesPopupIsClo
 }
 
 // Records the re-sync's two updates.
-class RecordingEvent : public KReCore {
+class RecordingEvent : public DummyRankingEvent {
 public:
     void UpdateState(bool somethingChanged, int32_t progress, int32_t score) override {
         updates.push_back(std::to_string(somethingChanged) + "," + std::to_string(progress) + "," +

@@ -122,6 +122,18 @@ void StandIn::Impl::Control(const std::string& command, const httplib::Request& 
         return;
     }
     nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+    // Controls of single endpoints' state, registered by their files as "_standin/<command>".
+    Endpoints::Handler own;
+    {
+        std::lock_guard lock(mutex);
+        if (const Endpoints::Handler* found = endpoints.Find("_standin/" + command)) own = *found;
+    }
+    if (own) {
+        Reply reply = body.is_object() ? own(body, players) : Reply::Status(400, "The body is not a JSON object");
+        res.status = reply.status;
+        res.set_content(reply.body, reply.status < 400 ? "application/json" : "text/plain");
+        return;
+    }
     std::optional<Fault> fault;
     if (command == "fault" && body.is_object() && body.value("fault", nlohmann::json()).is_string())
         fault = FaultFromName(body["fault"].get<std::string>());

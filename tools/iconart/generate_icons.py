@@ -206,6 +206,35 @@ def button(color, shade, size=(96, 40)):
     return w, h, pixel
 
 
+def ranking_pictures(base):
+    """The ranking event's map button (jewel carnival, rune race) and its level-pin gem and crowns."""
+    c = 48
+    facets = [(c - 26, c - 6), (c - 14, c - 22), (c + 14, c - 22), (c + 26, c - 6), (c, c + 28)]
+    render(os.path.join(base, "ReButtonJewelCarnival.png"),
+           [(circle(c, c, 46), (40, 30, 60, 255)), (circle(c, c, 43), GOLD), (circle(c, c, 39), (120, 50, 160, 255)),
+            (polygon(facets), (230, 60, 120, 255)),
+            (polygon([(c - 14, c - 22), (c + 14, c - 22), (c + 8, c - 6), (c - 8, c - 6)]), (255, 150, 190, 255)),
+            (polygon([(c - 26, c - 6), (c - 8, c - 6), (c, c + 28)]), (190, 30, 90, 255)),
+            (circle(c - 10, c - 14, 3), WHITE)], size=96)
+    rune = lambda x, y: min(box(c, c, 3, 20)(x, y),
+                            polygon([(c - 2, c - 20), (c + 16, c - 6), (c + 12, c - 2), (c - 2, c - 12)])(x, y),
+                            polygon([(c + 2, c + 2), (c - 16, c + 16), (c - 12, c + 20), (c + 2, c + 10)])(x, y))
+    render(os.path.join(base, "ReButtonRuneRace.png"),
+           [(circle(c, c, 46), (40, 30, 60, 255)), (circle(c, c, 43), (200, 210, 230, 255)),
+            (circle(c, c, 39), (70, 80, 110, 255)), (circle(c, c + 3, 30), (40, 45, 70, 255)),
+            (rune, (110, 230, 255, 255))], size=96)
+    k = 16
+    render(os.path.join(base, "RePinJewel.png"),
+           [(polygon([(k - 14, k - 4), (k - 7, k - 12), (k + 7, k - 12), (k + 14, k - 4), (k, k + 14)]), (40, 30, 60, 255)),
+            (polygon([(k - 11, k - 4), (k - 6, k - 10), (k + 6, k - 10), (k + 11, k - 4), (k, k + 10)]), (230, 60, 120, 255)),
+            (polygon([(k - 6, k - 10), (k + 6, k - 10), (k + 3, k - 4), (k - 3, k - 4)]), (255, 150, 190, 255))], size=32)
+    render(os.path.join(base, "RePinCrowns.png"),
+           [(polygon([(k - 13, k + 9), (k - 13, k - 8), (k - 6, k), (k, k - 12), (k + 6, k), (k + 13, k - 8), (k + 13, k + 9)]),
+             (40, 30, 60, 255)),
+            (polygon([(k - 11, k + 7), (k - 11, k - 4), (k - 5, k + 3), (k, k - 8), (k + 5, k + 3), (k + 11, k - 4), (k + 11, k + 7)]),
+             GOLD)], size=32)
+
+
 def main():
     for name, layers in REWARDS.items():
         render(os.path.join(ROOT, "assets/Resources/Sprites/RewardIcons", name + ".png"), layers)
@@ -220,6 +249,7 @@ def main():
             write_png(os.path.join(base, state + ".png"), w, h, pixel)
         icon_body = (255, 255, 255, 255) if edition == "WINTER" else (250, 200, 60, 255)
         render(os.path.join(base, "MapIcon.png"), badge(tuple(normal) + (255,), [(star(m, m, 18, 8), icon_body)]))
+    ranking_pictures(os.path.join(ROOT, "assets/Resources/Skins/NORMAL/Sprites"))
     # The test fixtures' pictures: flat colours that a test can tell apart.
     fixture = os.path.join(ROOT, "tests/support/fixtures/skins/Resources/Skins")
     for edition, colors in {"NORMAL": {"red": (220, 40, 40), "green": (40, 200, 60), "grey": (128, 128, 128)},

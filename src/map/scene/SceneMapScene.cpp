@@ -22,6 +22,8 @@
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 #include "map/scene/MapEntryArt.h"
+#include "ranking/KReButton.h"
+#include "ranking/KRePinArt.h"
 
 using namespace engine;
 
@@ -203,6 +205,13 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
                                         Color::FromRGBA8(150, 80, 170));
     stickers->SetActive(false);
     map.StickerEvent = stickers->handle();
+
+    // The ranking event's button, below the arena's icon, clear of the sidebar's handle on the left;
+    // hidden until the arrival checks show it.
+    if (GameObject* ranking = engine::Templates::Instantiate(KReButton::TemplateName, hud)) {
+        engine::PlaceAt(ranking, {1, 1}, {130, 140}, {-12, -kHeight - 290});
+        map.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
+    }
 }
 
 void BuildScene(Scene&) {
@@ -276,6 +285,8 @@ void BuildScene(Scene&) {
 
 void KSceneMap::Register() {
     MapPinArt::RegisterTemplates();
+    KReButton::RegisterTemplate();
+    KRePinArt::RegisterTemplate();
     MapEntryArt::RegisterTemplates();
     KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);

@@ -6,6 +6,7 @@
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
 #include "map/chapters/UserJourneyConfig.h"
+#include "ranking/KReCore.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ UserJourneyActivator::UserJourneyActivations() {
                                   [] { TreasureChest::Instance().SetUserJourney(); });
         activations->emplace_back(journey.StarChest(), [] { StarChest::Instance().SetUserJourney(); });
         activations->emplace_back(journey.CharmedChest(), [] { CharmedChest::Instance().SetUserJourney(); });
+        activations->emplace_back(journey.JewelCarnival(), [] { KReCore::SetRankingUserJourney(KReType::JewelCarnival); });
+        activations->emplace_back(journey.RuneRace(), [] { KReCore::SetRankingUserJourney(KReType::MedalRace); });
     }
     return *activations;
 }

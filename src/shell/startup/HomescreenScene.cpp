@@ -21,6 +21,7 @@
 #include "map/hud/HUDEventIcon.h"
 #include "map/hud/HUDMap.h"
 #include "map/hud/LivesText.h"
+#include "ranking/KReButton.h"
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/HomescreenNavigation.h"
 #include "shop/ShooterShopActivator.h"
@@ -108,6 +109,12 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
     LayOutRow(offerRow, TextAnchor::MiddleRight);
     icons->portraitRoot = icons->root = eventRow->handle();
     icons->offersPortraitRoot = icons->offerIconsContent = offerRow->handle();
+
+    // The ranking event's button, under the offers' row; hidden until the arrival checks show it.
+    if (GameObject* ranking = Templates::Instantiate(KReButton::TemplateName, header)) {
+        engine::PlaceAt(ranking, {1, 0}, {130, 140}, {-76, -236});
+        home.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
+    }
 }
 
 void BuildPlayButton(GameObject* screen, Homescreen& home) {
@@ -192,6 +199,7 @@ void Homescreen::Register() {
     ShooterTemplates::Register();
     HUDEventIcon::RegisterTemplate();
     HUDController::RegisterTemplates();
+    KReButton::RegisterTemplate();
     // The pre-level booster toggles, which the level-play popup is to carry.
     PreLevelBoosterAddon::RegisterTemplate();
     SceneManager::Register(kSceneName, BuildScene);
