@@ -54,6 +54,7 @@
 #include "gameplay/specials/shooters/ItemView.h"
 #include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
+#include "social/network/KSigninWithApple.h"
 
 using namespace engine;
 
@@ -194,6 +195,8 @@ void RegisterLevelScenes() {
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();
+    // The Apple sign-in button of the settings.
+    KSigninWithApple::RegisterTemplate();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {
