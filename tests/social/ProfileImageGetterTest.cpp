@@ -37,6 +37,7 @@ protected:
     static engine::Image* ImageOf(ProfileImageGetter* getter) { return getter->gameObject().GetComponent<engine::Image>(); }
     // Lets the downloads of this frame finish.
     void Settle() {
+        Frames(3);
         RunUntilReal([&] { return engine::HttpClient::InFlight() == 0; });
         Frames(3);
     }

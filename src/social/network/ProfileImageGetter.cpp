@@ -5,7 +5,7 @@
 #include "engine/render/EncodedPicture.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KGameSettings.h"
-#include "social/network/SocialId.h"
+#include "social/network/KAFacebook.h"
 
 std::unordered_map<std::string, engine::SpritePtr>& ProfileImageGetter::_cachedImages() {
     static std::unordered_map<std::string, engine::SpritePtr> cache;
@@ -15,7 +15,7 @@ std::unordered_map<std::string, engine::SpritePtr>& ProfileImageGetter::_cachedI
 void ProfileImageGetter::ResetForTests() { _cachedImages().clear(); }
 
 std::string ProfileImageGetter::PictureAddress(const std::string& fbId) {
-    if (!SocialId::IsWellFormed(fbId)) return {};
+    if (!KAFacebook::IsSafeSocialId(fbId)) return {};
     std::string base = KGameSettings::socialGraphBaseUrl();
     if (!base.empty() && base.back() != '/') base += '/';
     return base + fbId + "/picture?type=square";
