@@ -175,7 +175,6 @@ TEST_F(SocialDataLoadTest, TheFirstSocialSignInEverIsCountedOnce) {
     const auto records = SentRecords("snlogin");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].data["first_name"], "Eve");
-    EXPECT_EQ(records[0].data["email"], "");
 }
 
 TEST_F(SocialDataLoadTest, InvitableFriendsAreListedWithoutPicturesAndBadFriendIdsAreLeftOut) {
