@@ -67,6 +67,7 @@ void BuildPopup(GameObject& root) {
 
     GameObject* selectAll = DefaultControls::CreateToggle(parts.panel, "SelectAll", KLocalization::Get("select_all"));
     Place(selectAll, {0.5f, 1}, {-20, -112}, {220, 40});
+    selectAll->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
     popup->SelectAllBtn = selectAll->GetComponent<engine::Toggle>()->handle<engine::Toggle>();
 
     GameObject* list = DefaultControls::CreateScrollView(parts.panel, "FriendsList", {456, 540});

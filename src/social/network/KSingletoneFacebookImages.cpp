@@ -87,7 +87,10 @@ engine::Routine KSingletoneFacebook::GetUserImage(KFBUser* fbuser) {
         ~Mark() { Loading().erase(key); }
     };
     std::optional<Mark> mark(std::in_place, std::make_pair(holder, id));
-    auto download = engine::EncodedPicture::Download(user.imageUrl);
+    // A user without an address (the network gave none) gets the placeholder without a request.
+    auto download = user.imageUrl.empty()
+                        ? engine::Task<std::shared_ptr<engine::Texture2D>>::FromResult(nullptr)
+                        : engine::EncodedPicture::Download(user.imageUrl);
     std::shared_ptr<engine::Texture2D> texture = co_await download;
     mark.reset();
     KFBUser* target = Find(holder, id);
