@@ -251,4 +251,17 @@ TEST_F(FriendsPopupTest, SendingActsByStateAndLeavesThePopupBeneath) {
     }
 }
 
+TEST_F(FriendsPopupTest, TheCloseButtonPlaysTheClosingAnimationThenHides) {
+    AddFriends(1);
+    manager->ShowPopupNow(PopupType::PopupSoundSettings);
+    KPopupFacebookFriends* popup = Open(State::AskForLives);
+    ASSERT_NE(popup, nullptr);
+    popup->closeButton->onClick.Invoke();
+    EXPECT_TRUE(popup->animator->GetCurrentAnimatorStateInfo().IsName(KPopupFacebookFriends::kCloseState));
+    EXPECT_EQ(manager->OpenedPopupName(), "PopupFacebookFriends") << "closed by the animation's end";
+    Frames(30);
+    EXPECT_EQ(manager->OpenedPopupName(), "PopupSoundSettings");
+    EXPECT_EQ(manager->popupStack.Count(), 1);
+}
+
 }  // namespace
