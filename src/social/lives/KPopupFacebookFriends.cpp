@@ -68,6 +68,8 @@ void BuildPopup(GameObject& root) {
     GameObject* selectAll = DefaultControls::CreateToggle(parts.panel, "SelectAll", KLocalization::Get("select_all"));
     Place(selectAll, {0.5f, 1}, {-20, -112}, {220, 40});
     selectAll->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
+    if (GameObject* box = selectAll->childCount() > 0 ? selectAll->GetChild(0) : nullptr)
+        if (auto* boxImage = box->GetComponent<engine::Image>()) boxImage->SetColor(Color::FromRGBA8(200, 186, 160));
     popup->SelectAllBtn = selectAll->GetComponent<engine::Toggle>()->handle<engine::Toggle>();
 
     GameObject* list = DefaultControls::CreateScrollView(parts.panel, "FriendsList", {456, 540});
