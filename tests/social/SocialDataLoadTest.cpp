@@ -166,6 +166,17 @@ TEST_F(SocialDataLoadTest, TheSameIdAgainChangesNoRecordButRebuildsNameAndFriend
     EXPECT_TRUE(Saw("GetFriendsLevels"));
 }
 
+TEST_F(SocialDataLoadTest, AGarbledAnswerForTheFriendsLevelsLeavesTheFriendsAsBuilt) {
+    SignedInAs("E-5", 1);
+    backend.InjectFault("GetFriendsLevels", standin::Fault::Garbled);
+    Load(Profile("E-5", "Eve", {"f-1"}));
+    ASSERT_TRUE(AwaitRequests(1));
+    ASSERT_EQ(KPlayer::listFBFriendsUsingApp.size(), 1u);
+    EXPECT_TRUE(KPlayer::listFBFriendsUsingApp.at("f-1").levelsScores.empty());
+    EXPECT_TRUE(KAFacebook::kumbaFriendsLoaded);
+    EXPECT_EQ(PopupCount(), 0);
+}
+
 TEST_F(SocialDataLoadTest, TheFirstSocialSignInEverIsCountedOnce) {
     SignedInAs("E-5", 1);
     Load(Profile("E-5", "Eve", {"f-1", "f-2", "f-3"}));

@@ -5,11 +5,16 @@
 #include "analytics/GoogleAdsEventController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "foundation/PlatformInfo.h"
+#include "integrations/KDeepLinksController.h"
+#include "shop/KShopBundle.h"
 #include "social/SocialTestFixture.h"
 #include "social/network/XAMLCall.h"
+#include "support/ScopedPlatform.h"
 
 namespace {
 
+using engine::Json;
 using platform::FakeAnswer;
 using socialtest::SocialTest;
 
@@ -206,6 +211,52 @@ TEST_F(SocialWrapperTest, ASecondBridgeRemovesItselfAndTheFirstStays) {
     Frames(1);
     EXPECT_EQ(XAMLCall::instance.get(), nullptr);
     XAMLCall::tempUri.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The network's app-link answers reach the deep links as JSON text.
+TEST_F(SocialWrapperTest, AppLinkAnswersBecomeDeepLinks) {
+    struct Case {
+        const char* name;
+        Json answer;
+        bool connect, shop;
+    } cases[] = {
+        {"json link", Json{{"deeplinkid", "7"}, {"deeplinktype", "fbconnect"}}, true, false},
+        {"url in data", Json{{"target_url", "https://x.example/?deeplinkid=8&deeplinktype=linkpartappk&linkparttype=shop"}},
+         false, true},
+        {"userdata", Json{{"userdata", {{"deeplinkid", "9"}, {"deeplinktype", "fbconnect"}}}}, true, false},
+        {"url without query", Json{{"url", "https://x.example/"}}, false, false},
+        {"repeated key", Json{{"l", "https://x.example/?deeplinkid=1&deeplinkid=2&deeplinktype=fbconnect"}}, false, false},
+        {"userdata not an object", Json{{"userdata", "text"}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KDeepLinksController::ResetForTests();
+        wrapper().GetAppLinkData(platform::SocialResult::Ok(c.answer));
+        EXPECT_EQ(KDeepLinksController::FacebookConnectFlag, c.connect);
+        EXPECT_EQ(KDeepLinksController::LinkPartShopShow, c.shop);
+    }
+    KDeepLinksController::ResetForTests();
+    wrapper().GetDeferredAppAppLinkData(platform::SocialResult::Failed("none"));
+    wrapper().GetAppLinkData(platform::SocialResult::Failed("none"));
+    EXPECT_FALSE(KDeepLinksController::FacebookConnectFlag);
+}
+
+TEST_F(SocialWrapperTest, AUsdCurrencyAnswerShowsTheWebBuildsDollarPrices) {
+    testsupport::ScopedPlatform web(PlatformInfo::Platform::Web);
+    KShopBundle::Instance().ResetForTests();
+    KShopBundle::Instance().webglUsdPrices = {{"gold_1", "4.99"}, {"gold_2", "$9.99"}};
+    wrapper().GetUserCurrencyCallback(
+        platform::SocialResult::Ok({{"payment_mobile_pricepoints", {{"user_currency", "EUR"}}}}));
+    EXPECT_TRUE(KShopBundle::Instance().displayedPrices.empty());
+    wrapper().GetUserCurrencyCallback(
+        platform::SocialResult::Ok({{"payment_mobile_pricepoints", {{"user_currency", "USD"}}}}));
+    EXPECT_EQ(KShopBundle::Instance().displayedPrices["gold_1"], "$4.99");
+    EXPECT_EQ(KShopBundle::Instance().displayedPrices["gold_2"], "$9.99");
+    KShopBundle::Instance().ResetForTests();
 }
 
 }  // namespace
