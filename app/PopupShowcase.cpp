@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "social/network/KSingletoneFacebook.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,6 +92,9 @@ bool StartPopupShowcase(const std::string& spec) {
     }
     chosen = std::move(*parsed);
     EnsurePopupManager();
+    // A data folder whose desktop social-network session is held signs in, so that the popups
+    // of friends have friends to show.
+    KSingletoneFacebook::Instance().StartInit();
     SceneManager::Register(kSceneName, Build);
     SceneManager::LoadScene(kSceneName);
     return true;

@@ -79,14 +79,14 @@ TEST_F(KAnalyticsFacebookTest, UserPropertiesIdsAndMilestonesLeaveTheLogUntouche
 }
 
 TEST_F(KAnalyticsFacebookTest, BeforeTheSocialNetworksSdkHasStartedEventsAreLostNotKept) {
-    KSingletoneFacebook::Instance().ResetForTests();
+    social->initialized = false;
     social->reply.answer = platform::FakeAnswer::Never;
     KSingletoneFacebook::Instance().StartInit();
     sink.EvLevelStart(AnalyticsParameters{});
     sink.EvIAPurchase(AnalyticsParameters{}, 1.0f, "EUR");
     social->reply.Answer(true);
     Frames(1);
-    ASSERT_TRUE(KSingletoneFacebook::Instance().sdkInitialized);
+    ASSERT_TRUE(KSingletoneFacebook::Instance().IsSdkInitialized());
     EXPECT_TRUE(social->appEvents.empty());
     EXPECT_TRUE(social->purchases.empty());
     sink.EvLevelStart(AnalyticsParameters{});
