@@ -44,6 +44,11 @@ Vector2 PointXY(const KLevelPath::PathPoint& p) {
     return {p[0], p[1]};
 }
 
+Vector3 PathPosition(const KLevelPath::PathPoint& point, int32_t index, int32_t count) {
+    const float depth = 3.0f - 3.0f * static_cast<float>(index) / static_cast<float>(count);
+    return {point[0], point[1], depth};
+}
+
 void Attach(const engine::Handle<GameObject>& part, GameObject* parent) {
     GameObject* object = part.get();
     if (!object || !parent) return;
@@ -183,11 +188,13 @@ bool KBall::MoveInPath(int32_t steps, KLevelPath& path) {
         return false;
     }
 
-    transform().SetRotation(path.MovePoint(positionInPath)[2]);
+    // One look-up serves the turn and the position.
+    const auto& point = path.MovePoint(positionInPath);
+    transform().SetRotation(point[2]);
     rollAngle += static_cast<float>(lastPositionInPath - positionInPath) / 3.5f;
     lastPositionInPath = positionInPath;
     if (KEndLevel::endGame) ballState = BallState::INPATH;
-    SetPositionOfBall(path);
+    if (ballState == BallState::INPATH) transform().SetPosition(PathPosition(point, positionInPath, count));
     return true;
 }
 
@@ -198,9 +205,7 @@ void KBall::SetPositionOfBall() {
 void KBall::SetPositionOfBall(const KLevelPath& path) {
     const auto count = static_cast<int32_t>(path.pathCordinatesArray.size());
     if (ballState != BallState::INPATH || positionInPath < 0 || positionInPath >= count) return;
-    const auto& point = path.MovePoint(positionInPath);
-    const float depth = 3.0f - 3.0f * static_cast<float>(positionInPath) / static_cast<float>(count);
-    transform().SetPosition({point[0], point[1], depth});
+    transform().SetPosition(PathPosition(path.MovePoint(positionInPath), positionInPath, count));
 }
 
 void KBall::Fly() {
