@@ -20,6 +20,7 @@
 #include "backend/economy/Economy.h"
 #include "monthlypass/MonthlyPassDao.h"
 #include "backend/api/KDBWebService.h"
+#include "devtools/DevTools.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
@@ -273,6 +274,9 @@ int main(int argc, char** argv) {
         KNotchFix::Create();
         SceneManager::LoadScene(KSceneLoadGame::kSceneName);
     }
+
+    // The debug panel and its tools, only with --debug.
+    DevTools::Install();
 
     int frames = 0;
     if (!options.screenshot.empty() && options.headless && options.frames && *options.frames > 0) {
