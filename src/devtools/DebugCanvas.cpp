@@ -216,7 +216,8 @@ void DebugCanvas::DestroyMenuElements() {
     elements_.clear();
     engine::GameObject* root = buttonsRoot.get();
     if (!root) return;
-    for (const auto& child : root->children()) {
+    const auto children = root->children();
+    for (const auto& child : children) {
         // Gone from the page at once; destroyed at the end of the frame.
         child->SetActive(false);
         child->SetParent(nullptr, false);
