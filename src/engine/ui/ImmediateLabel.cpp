@@ -33,9 +33,9 @@ void ImmediateLabel::Draw(const std::string& text, const LabelStyle& style) { In
 std::vector<std::string> ImmediateLabel::Shown() {
     std::vector<std::string> out;
     ImmediateLabel* host = Host().get();
-    if (!host || host->frame_ != Time::frameCount()) return out;
+    if (!host) return out;
     for (size_t i = 0; i < host->used_; ++i)
-        if (Text* t = host->lines_[i].get()) out.push_back(t->text());
+        if (Text* t = host->lines_[i].get(); t && t->gameObject().activeSelf()) out.push_back(t->text());
     return out;
 }
 

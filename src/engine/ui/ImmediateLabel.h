@@ -27,7 +27,8 @@ struct LabelStyle {
 class ImmediateLabel : public Component {
 public:
     static void Draw(const std::string& text, const LabelStyle& style = {});
-    // The texts drawn for the current frame, in order (what the next render shows).
+    // The texts of the labels on the screen, in order: those drawn for the last frame until the
+    // next frame starts.
     static std::vector<std::string> Shown();
     static ImmediateLabel* Instance();
 
