@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/Notifier.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/ShareUtils.h"
@@ -52,7 +53,7 @@ void Logger::Awake() {
     }
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     path = (std::filesystem::path(engine::Paths::DataFolder()) / kFileName).string();
-    Append(Header(engine::DateTime::Now().ToString()));
+    Append(Header(TimeProvider::Current().Now().ToString()));
     isInitialized = true;
 }
 
@@ -81,7 +82,7 @@ void Logger::Application_logMessageReceived(const std::string& message, const st
                                             engine::LogLevel type, bool) {
     if (type != engine::LogLevel::Error || writing) return;
     writing = true;
-    if (Applies() && isInitialized) Append(Entry(engine::DateTime::Now().ToString(), message, stackTrace));
+    if (Applies() && isInitialized) Append(Entry(TimeProvider::Current().Now().ToString(), message, stackTrace));
     writing = false;
     if (KSceneLoading::GetActiveScene() != "SceneLoadGame")
         CustomEventSystem::Notifier::Instance().Notify(ExceptionHappenedMessage{});

@@ -4,6 +4,7 @@
 
 #include "devtools/popups/DebugPopupLook.h"
 #include "engine/Templates.h"
+#include "foundation/TimeProvider.h"
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
@@ -52,7 +53,7 @@ void PopupSetLiveOpsData::OnShow(const Parameters& params) {
 void PopupSetLiveOpsData::PickLiveOps(int) { RefreshFields(false); }
 
 void PopupSetLiveOpsData::RefreshFields(bool firstTime) {
-    const engine::DateTime now = engine::DateTime::Now();
+    const engine::DateTime now = TimeProvider::Current().Now();
     engine::DateTime start = now, end = now.AddDays(1);
     const LiveOpsConfig* config = nullptr;
     if (engine::Dropdown* dropdown = liveOpsDropdown.get(); dropdown && !dropdown->options().empty())
@@ -121,7 +122,7 @@ void PopupSetLiveOpsData::RegisterTemplate() {
 }
 
 void PopupSetLiveOpsData::SetEvent() {
-    const auto window = BuildWindow(engine::DateTime::Now().Year(), Read(true), Read(false));
+    const auto window = BuildWindow(TimeProvider::Current().Now().Year(), Read(true), Read(false));
     if (!window) return;
     StartTestRun(window->first, window->second);
     Close();
