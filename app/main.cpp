@@ -223,10 +223,14 @@ int main(int argc, char** argv) {
         platform::InstallConnectivityProbe(platform::HostConnectivityProbe::ForUrl(Economy::EconomyUrl));
     PlatformInfo::SetPlatform(*PlatformInfo::ParsePlatform(options.platform));
     PlatformInfo::Init();
-    // The web build starts once someone is signed in to the social network: a local player here.
-    if (PlatformInfo::IsFbPlatform())
-        platform::InstallSocialNetwork(
-            std::make_unique<platform::DesktopSocialNetwork>("desktop-" + DeviceInfo::GetDeviceID()));
+    // The web build starts once someone is signed in to the social network: the data folder's
+    // desktop profile when its session is held, else a local player.
+    if (PlatformInfo::IsFbPlatform()) {
+        auto social = std::make_unique<platform::DesktopSocialNetwork>();
+        if (!social->IsLoggedIn())
+            social = std::make_unique<platform::DesktopSocialNetwork>("desktop-" + DeviceInfo::GetDeviceID());
+        platform::InstallSocialNetwork(std::move(social));
+    }
     // Plain `marble` runs the start-up sequence, which starts the services itself.
     const bool startUpScene = options.command.empty() && !options.level;
     if (!startUpScene) {

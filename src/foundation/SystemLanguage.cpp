@@ -57,6 +57,13 @@ const char* SystemLanguageName(SystemLanguage language) {
         case SystemLanguage::Spanish: return "Spanish";
         case SystemLanguage::Turkish: return "Turkish";
         case SystemLanguage::Other: return "Other";
+        case SystemLanguage::Belarusian: return "Belarusian";
+        case SystemLanguage::Danish: return "Danish";
+        case SystemLanguage::Dutch: return "Dutch";
+        case SystemLanguage::Indonesian: return "Indonesian";
+        case SystemLanguage::SerboCroatian: return "SerboCroatian";
+        case SystemLanguage::Swedish: return "Swedish";
+        case SystemLanguage::Ukrainian: return "Ukrainian";
         case SystemLanguage::Unknown: break;
     }
     return "Unknown";

@@ -19,6 +19,13 @@ enum class SystemLanguage {
     Spanish,
     Turkish,
     Other,
+    Belarusian,
+    Danish,
+    Dutch,
+    Indonesian,
+    SerboCroatian,
+    Swedish,
+    Ukrainian,
 };
 
 // From a POSIX locale name ("de_DE.UTF-8", "zh_TW", "pt-BR", "C"): the language it names.

@@ -48,6 +48,12 @@ public:
     // Saved links run on the map only, outside a level start and a running backend check.
     static void CheckNextSavedDeepLink();
 
+    // A link from the social network's app-link answers: JSON text or a plain address. A link
+    // that does not read is logged and dropped.
+    static void DeserializeDeepLink(const std::string& deepLinkString);
+    static void DeserializeDeepLinkParametersFromURL(const std::string& urlString);
+    static void DeserializeDeepLinkParametersFromJSON(const engine::Json& dataJSONloc);
+
     static void ResetForTests();
 
 private:

@@ -30,16 +30,6 @@ void InstallSupportService(std::unique_ptr<ISupportService> service) { SupportSl
 ISocialNetwork& SocialNetwork() { return SocialSlot::Get(); }
 void InstallSocialNetwork(std::unique_ptr<ISocialNetwork> service) { SocialSlot::Install(std::move(service)); }
 ILiveOpsOffers& LiveOpsOffers() { return OffersSlot::Get(); }
-void DesktopSocialNetwork::LogAppEvent(const std::string& name, float valueToSum,
-                                       const AnalyticsParameters& parameters) {
-    engine::Log::Info(std::string(kPrefix) + "app event " + name + " " +
-                      AnalyticsParameters::ValueText(valueToSum) + " " + parameters.ToText());
-}
-void DesktopSocialNetwork::LogPurchase(float amount, const std::string& currency,
-                                       const AnalyticsParameters& parameters) {
-    engine::Log::Info(std::string(kPrefix) + "purchase " + AnalyticsParameters::ValueText(amount) + " " +
-                      currency + " " + parameters.ToText());
-}
 void InstallLiveOpsOffers(std::unique_ptr<ILiveOpsOffers> service) { OffersSlot::Install(std::move(service)); }
 
 }  // namespace platform

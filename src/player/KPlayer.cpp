@@ -929,7 +929,7 @@ constexpr int32_t kFakeFriendsLowestLevel = 62;
 constexpr int32_t kResetGold = 50;
 
 KPlayer::FakeFriendsInput DefaultFakeFriendsInput(std::optional<std::map<int32_t, std::string>> chapters,
-                                                  std::optional<std::vector<std::string>> avatarImages) {
+                                                  std::optional<std::vector<engine::SpritePtr>> avatarImages) {
     KPlayer::FakeFriendsInput input;
     input.chapters = chapters ? std::move(*chapters) : KMetaData::GetAllChapterData();
     if (avatarImages) {
@@ -960,7 +960,7 @@ std::vector<KFBUser> KPlayer::BuildFakeFriends(const FakeFriendsInput& input, en
             if (!thresholds) break;
             scores[level] = random.Next(thresholds->first, thresholds->second);
         }
-        KFBUser user(std::to_string(i), fakeNames[static_cast<size_t>(i - 1)], "", true, scores,
+        KFBUser user(std::to_string(i), fakeNames[static_cast<size_t>(i - 1)], "", true, nullptr, scores,
                      static_cast<int32_t>(scores.size()));
         if (!input.avatarImages.empty()) {
             user.profilePictureSprite = input.avatarImages[static_cast<size_t>(
@@ -972,7 +972,7 @@ std::vector<KFBUser> KPlayer::BuildFakeFriends(const FakeFriendsInput& input, en
 }
 
 void KPlayer::MakeFakeFriends(std::optional<std::map<int32_t, std::string>> chapters,
-                              std::optional<std::vector<std::string>> avatarImages) {
+                              std::optional<std::vector<engine::SpritePtr>> avatarImages) {
     if (!fakeFriends.empty()) return;
     engine::Random random(engine::Random::Global().NextUInt64());
     fakeFriends =

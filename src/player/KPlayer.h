@@ -344,12 +344,12 @@ public:
     // the avatar pictures.
     struct FakeFriendsInput {
         std::map<int32_t, std::string> chapters;
-        std::vector<std::string> avatarImages;
+        std::vector<engine::SpritePtr> avatarImages;
         int32_t numberOfAllLevels = 0;
     };
     // Ten friends, once: nothing happens while fakeFriends is not empty.
     static void MakeFakeFriends(std::optional<std::map<int32_t, std::string>> chapters = std::nullopt,
-                                std::optional<std::vector<std::string>> avatarImages = std::nullopt);
+                                std::optional<std::vector<engine::SpritePtr>> avatarImages = std::nullopt);
     // The same on a worker: the inputs are read here, the friends are built on the worker and
     // handed to fakeFriends on the main thread.
     static engine::Task<void> MakeFakeFriendsAsync();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Log.h"
+#include "foundation/PlatformInfo.h"
 
 void KShopBundle::SetWebglUsdPricesRemote(const platform::RemoteSettingsValues& configuration) {
     for (auto& [productId, price] : webglUsdPrices)
@@ -24,4 +25,12 @@ double KShopBundle::GetProductPriceUSD(const std::string& productId) {
     }
     engine::Log::Warning("The US dollar price of " + productId + " does not read: \"" + text + "\"");
     return kUnknown;
+}
+
+void KShopBundle::WebglSwitchCurrency() {
+    if (!PlatformInfo::IsWebGLPlatform()) return;
+    for (const auto& [productId, price] : webglUsdPrices) {
+        if (price.empty()) continue;
+        displayedPrices[productId] = price.front() == '$' ? price : "$" + price;
+    }
 }

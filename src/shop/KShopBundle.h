@@ -24,7 +24,13 @@ public:
     // product without a readable price, so a purchase is never reported as free.
     static double GetProductPriceUSD(const std::string& productId);
 
+    // Product id to the price text the shop shows.
+    std::map<std::string, std::string> displayedPrices;
+    // The web build shows the US dollar texts of the products that have one.
+    void WebglSwitchCurrency();
+
     void ResetForTests() {
+        displayedPrices.clear();
         webglUsdPrices.clear();
         ProductGifts.clear();
     }

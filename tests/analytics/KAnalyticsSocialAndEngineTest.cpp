@@ -86,7 +86,7 @@ TEST_F(KAnalyticsFacebookTest, BeforeTheSocialNetworksSdkHasStartedEventsAreLost
     sink.EvIAPurchase(AnalyticsParameters{}, 1.0f, "EUR");
     social->reply.Answer(true);
     Frames(1);
-    ASSERT_TRUE(KSingletoneFacebook::Instance().sdkInitialized);
+    ASSERT_TRUE(KSingletoneFacebook::Instance().IsSdkInitialized());
     EXPECT_TRUE(social->appEvents.empty());
     EXPECT_TRUE(social->purchases.empty());
     sink.EvLevelStart(AnalyticsParameters{});

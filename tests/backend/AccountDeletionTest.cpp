@@ -221,7 +221,7 @@ TEST_F(AccountDeletionTest, AfterTheWipeTheSocialNetworkIsSignedOutAndAQuitLeave
     social->userId = "1234";
     platform::FakeSocialNetwork* network = social.get();
     platform::InstallSocialNetwork(std::move(social));
-    KSingletoneFacebook::Instance().sdkInitialized = true;
+    static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
     KPlayer::myFBUser.fbID = "1234";
     StoreRequest(Now());
     std::optional<bool> done;

@@ -64,7 +64,7 @@ protected:
         auto games = std::make_unique<platform::FakeGamesSignIn>();
         gamesSignIn = games.get();
         platform::InstallGamesSignIn(std::move(games));
-        KSingletoneFacebook::Instance().sdkInitialized = true;
+        static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
         RazoRaviver::ResetForTests();
         SeasonalTicket::ResetForTests();
         PlayerSkinData::ResetForTests();

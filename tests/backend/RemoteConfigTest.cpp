@@ -170,7 +170,7 @@ TEST_F(RemoteConfigTest, ASignedInPlayerSendsAllFiveEventRequestsInTheirOrderBef
     social->loggedIn = true;
     social->userId = "555";
     platform::InstallSocialNetwork(std::move(social));
-    KSingletoneFacebook::Instance().sdkInitialized = true;
+    static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
     KPlayer::myFBUser.fbID = "555";
     testsupport::RecordingBackendTransport transport;
     transport.Hold();

@@ -46,7 +46,7 @@ protected:
         social->userId = "4242";
         socialNetwork = social.get();
         platform::InstallSocialNetwork(std::move(social));
-        KSingletoneFacebook::Instance().sdkInitialized = true;
+        static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
         KPlayer::SetPlayerFBID("4242");
         KPlayer::myFBUser.fbName = "Ada";
         KAFacebook::facebookData["email"] = kEmail;

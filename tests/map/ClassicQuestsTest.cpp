@@ -48,7 +48,6 @@ protected:
         KPlayer::quests.reset();
         KGameSettings::specialPinLevels() = pins;
         platform::InstallSocialNetwork(nullptr);
-        KSingletoneFacebook::Instance().sdkInitialized = false;
         KGameSettings::ClearMapParts();
     }
     static KQuests* quests() { return KQuests::Instance(); }
@@ -56,7 +55,7 @@ protected:
         auto social = std::make_unique<platform::FakeSocialNetwork>();
         social->loggedIn = true;
         platform::InstallSocialNetwork(std::move(social));
-        KSingletoneFacebook::Instance().sdkInitialized = true;
+        static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
     }
     static std::vector<Quest>& List() { return *KPlayer::quests; }
 

@@ -34,7 +34,7 @@ protected:
         auto fake = std::make_unique<platform::FakeSocialNetwork>();
         social = fake.get();
         platform::InstallSocialNetwork(std::move(fake));
-        KSingletoneFacebook::Instance().sdkInitialized = true;
+        static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
         auto probe = std::make_unique<platform::FakeConnectivityProbe>();
         network = probe.get();
         platform::InstallConnectivityProbe(std::move(probe));

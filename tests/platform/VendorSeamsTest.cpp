@@ -22,8 +22,11 @@ TEST_F(VendorSeamsTest, TheDesktopAnswersAtOnceSoNothingWaitsForIt) {
     EXPECT_TRUE(platform::PushMessaging().Register().IsFaulted());
     EXPECT_TRUE(platform::SupportService().Login("uid").IsFaulted());
     EXPECT_TRUE(platform::LiveOpsOffers().Start("uid").IsFaulted());
-    EXPECT_TRUE(platform::SocialNetwork().Init().IsSuccessful());
-    EXPECT_FALSE(platform::SocialNetwork().IsLoggedIn());
+    bool ready = false;
+    platform::SocialNetwork().Init([&] { ready = true; }, {});
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(platform::SocialNetwork().IsInitialized());
+    EXPECT_FALSE(platform::SocialNetwork().IsLoggedIn()) << "no desktop profile in the data folder";
 }
 
 TEST_F(VendorSeamsTest, AScriptedReplyAnswersAtOnceLateWithAFailureOrNever) {

@@ -17,6 +17,17 @@ using engine::Json;
 
 namespace {
 
+// Named placeholder pictures, told apart by their names.
+std::vector<engine::SpritePtr> Avatars(std::initializer_list<const char*> names) {
+    std::vector<engine::SpritePtr> sprites;
+    for (const char* name : names) {
+        engine::SpritePtr sprite = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 1, 1));
+        sprite->SetName(name);
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
 // Level tables for every map part of the game: level n has the thresholds n*100, n*200, n*300.
 std::map<int32_t, std::string> Tables(int32_t lastPart = 1000) {
     const std::vector<int32_t>& firsts = KGameSettings::mapLevelParts();
@@ -37,7 +48,7 @@ std::map<int32_t, std::string> Tables(int32_t lastPart = 1000) {
 class KPlayerFakeFriendsTest : public testsupport::PlayerStateTest {};
 
 TEST_F(KPlayerFakeFriendsTest, TenFriendsWithScoresBetweenTheTwoAndThreeStarThresholds) {
-    KPlayer::MakeFakeFriends(Tables(), std::vector<std::string>{"owl", "fox"});
+    KPlayer::MakeFakeFriends(Tables(), Avatars({"owl", "fox"}));
     ASSERT_EQ(KPlayer::fakeFriends.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
         const KFBUser& user = KPlayer::fakeFriends[i];
@@ -45,7 +56,8 @@ TEST_F(KPlayerFakeFriendsTest, TenFriendsWithScoresBetweenTheTwoAndThreeStarThre
         EXPECT_EQ(user.fbID, std::to_string(i + 1));
         EXPECT_EQ(user.fbName, KPlayer::fakeNames[i]);
         EXPECT_TRUE(user.isImageLoaded);
-        EXPECT_TRUE(user.profilePictureSprite == "owl" || user.profilePictureSprite == "fox");
+        ASSERT_TRUE(user.profilePictureSprite);
+        EXPECT_TRUE(user.profilePictureSprite->name() == "owl" || user.profilePictureSprite->name() == "fox");
         EXPECT_GE(user.maxLevel, 62);
         EXPECT_LE(user.maxLevel, 448) << "the last level but one, upper bound excluded";
         ASSERT_EQ(static_cast<int32_t>(user.levelsScores.size()), user.maxLevel);
@@ -55,7 +67,7 @@ TEST_F(KPlayerFakeFriendsTest, TenFriendsWithScoresBetweenTheTwoAndThreeStarThre
         }
     }
     const auto first = KPlayer::fakeFriends;
-    KPlayer::MakeFakeFriends(Tables(), std::vector<std::string>{"owl"});
+    KPlayer::MakeFakeFriends(Tables(), Avatars({"owl"}));
     EXPECT_EQ(KPlayer::fakeFriends.size(), 10u);
     EXPECT_EQ(KPlayer::fakeFriends[0].levelsScores, first[0].levelsScores) << "built once";
 }
@@ -63,16 +75,16 @@ TEST_F(KPlayerFakeFriendsTest, TenFriendsWithScoresBetweenTheTwoAndThreeStarThre
 TEST_F(KPlayerFakeFriendsTest, WithFewerLevelsThanTheLowestDrawTheFriendsStopAtTheLastButOne) {
     // On a map-part boundary: levels past the last one would belong to no level table.
     chapters.SetLevelCount(40);
-    KPlayer::MakeFakeFriends(Tables(), std::vector<std::string>{});
+    KPlayer::MakeFakeFriends(Tables(), Avatars({}));
     ASSERT_EQ(KPlayer::fakeFriends.size(), 10u);
     for (const KFBUser& user : KPlayer::fakeFriends) {
         EXPECT_EQ(user.maxLevel, 39);
-        EXPECT_EQ(user.profilePictureSprite, "") << "no avatars to give";
+        EXPECT_EQ(user.profilePictureSprite, nullptr) << "no avatars to give";
     }
 }
 
 TEST_F(KPlayerFakeFriendsTest, AMapPartWithoutDataEndsTheFriendsProgressThere) {
-    KPlayer::MakeFakeFriends(Tables(3), std::vector<std::string>{"owl"});
+    KPlayer::MakeFakeFriends(Tables(3), Avatars({"owl"}));
     ASSERT_EQ(KPlayer::fakeFriends.size(), 10u);
     for (const KFBUser& user : KPlayer::fakeFriends)
         EXPECT_EQ(user.maxLevel, 40) << "parts 1 to 3 hold levels 1 to 40";

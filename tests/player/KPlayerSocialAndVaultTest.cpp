@@ -187,7 +187,7 @@ TEST_F(KPlayerStateTest, TheBackendsFriendsDataFillsTheListsAndSaves) {
 
 TEST_F(KPlayerStateTest, FriendsScoresJoinTheFriendsWhoPlay) {
     KPlayer::listFBFriendsUsingApp["f1"] =
-        KFBUser("f1", "One", "", false, std::map<int32_t, int32_t>{{2, 50}}, 0);
+        KFBUser("f1", "One", "", false, nullptr, std::map<int32_t, int32_t>{{2, 50}}, 0);
     KPlayer::SetFriendsLevelScores({{"f1", {{0, 9}, {2, 999}, {3, 70}}}, {"stranger", {{0, 4}, {1, 10}}}});
     const KFBUser& f1 = KPlayer::listFBFriendsUsingApp.at("f1");
     EXPECT_EQ(f1.maxLevel, 9);

@@ -70,7 +70,7 @@ protected:
         auto fake = std::make_unique<platform::FakeSocialNetwork>();
         social = fake.get();
         platform::InstallSocialNetwork(std::move(fake));
-        KSingletoneFacebook::Instance().sdkInitialized = true;
+        static_cast<platform::FakeSocialNetwork&>(platform::SocialNetwork()).initialized = true;
         auto support = std::make_unique<platform::FakeSupportService>();
         faqs = support.get();
         platform::InstallSupportService(std::move(support));

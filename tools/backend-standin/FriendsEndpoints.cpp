@@ -1,5 +1,6 @@
 #include "FriendsEndpoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -38,6 +39,29 @@ std::optional<int64_t> Integer(const Json& body, const char* name) {
     return it->get<int64_t>();
 }
 
+// A lives or asks entry as the game sends it to friends: the receivers' ids joined by ",". A
+// JSON list is the player's own list, written as it stands.
+bool IsDelivery(const std::string& key, const std::string& value) {
+    return (key == "LivesFromFriends" || key == "AsksFromFriends") && !value.empty() && value.front() != '[';
+}
+
+// Each known receiver's list under `key` gains the sender once; strangers are passed over.
+void Deliver(PlayerStore& players, const std::string& key, const std::string& sender, const std::string& receivers) {
+    size_t start = 0;
+    while (start <= receivers.size()) {
+        size_t end = receivers.find(',', start);
+        if (end == std::string::npos) end = receivers.size();
+        const std::string receiver = receivers.substr(start, end - start);
+        start = end + 1;
+        std::optional<int64_t> player = BySocialId(players, Json(receiver));
+        if (!player || receiver == sender) continue;
+        Json list = StoredJson(players, *player, key.c_str());
+        if (!list.is_array()) list = Json::array();
+        if (std::find(list.begin(), list.end(), Json(sender)) == list.end()) list.push_back(sender);
+        players.Set(*player, key, list.dump());
+    }
+}
+
 Reply GetFBPlayerData(const Json& body, PlayerStore& players) {
     std::optional<int64_t> player = BySocialId(players, body.value("fbid", Json()));
     if (!player) return Failed("no player with that social id");
@@ -56,7 +80,16 @@ Reply SaveFBPlayerData(const Json& body, PlayerStore& players) {
         if (!pair.is_object() || !pair.value("Key", Json()).is_string() || !pair.value("Value", Json()).is_string())
             return Failed("dataToUpdate is not a Key/Value list");
     }
-    for (const auto& pair : *list) players.Set(*player, pair["Key"].get<std::string>(), pair["Value"].get<std::string>());
+    const Json sender = body.value("fbid", Json());
+    for (const auto& pair : *list) {
+        const std::string key = pair["Key"].get<std::string>(), value = pair["Value"].get<std::string>();
+        if (IsDelivery(key, value)) {
+            if (!sender.is_string() || !BySocialId(players, sender)) return Failed("a sender needs its social id");
+            Deliver(players, key, sender.get<std::string>(), value);
+        } else {
+            players.Set(*player, key, value);
+        }
+    }
     return Reply::Envelope({{"Request", true}});
 }
 

@@ -44,8 +44,8 @@ public:
     engine::Handle<KQuestCard> currentQuestCard;
     // Art lists, read through questImage and rewards.
     std::vector<engine::SpritePtr> spriteBalls, spriteRewards;
-    // The avatar pictures (sprite names).
-    std::vector<std::string> avatarImages;
+    // The placeholder pictures of social users without their own.
+    std::vector<engine::SpritePtr> avatarImages;
     // Every goal is drawn from here; tests and seeded runs replace it.
     engine::Random random;
 

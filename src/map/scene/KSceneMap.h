@@ -378,7 +378,7 @@ public:
     static constexpr const char* kFriendBoxTemplate = "MapFriendBox";
 
 private:
-    engine::GameObject* PlaceFriendBox(const std::string& id, const std::string& picture, engine::Vector2 at);
+    engine::GameObject* PlaceFriendBox(const std::string& id, const engine::SpritePtr& picture, engine::Vector2 at);
     std::vector<uint64_t> tribeTokens_;
     bool socialDataRequested_ = false;
 

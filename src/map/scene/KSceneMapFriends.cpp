@@ -102,7 +102,7 @@ void KSceneMap::LoadFBFriendLevels() {
     if (KDBWebService* backend = KDBWebService::Instance()) backend->KGetFriendsLevels(currentMapPart);
 }
 
-GameObject* KSceneMap::PlaceFriendBox(const std::string& id, const std::string& picture, Vector2 at) {
+GameObject* KSceneMap::PlaceFriendBox(const std::string& id, const engine::SpritePtr& picture, Vector2 at) {
     engine::RectTransform* parent = backgroundRect.get();
     if (!parent || friendBox.empty()) return nullptr;
     GameObject* box = engine::Templates::Instantiate(friendBox, &parent->gameObject());
@@ -114,8 +114,7 @@ GameObject* KSceneMap::PlaceFriendBox(const std::string& id, const std::string& 
     if (GameObject* frame = box->GetChild(0))
         if (GameObject* holder = frame->GetChild(0))
             if (auto* image = holder->GetComponent<engine::Image>())
-                if (engine::SpritePtr sprite = picture.empty() ? nullptr : engine::Sprite::Load(picture))
-                    image->SetSprite(sprite);
+                if (picture) image->SetSprite(picture);
     box->transform().SetLocalScale({1, 1, 1});
     if (auto* rect = box->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(at + kAboveThePin);
     return box;

@@ -298,7 +298,7 @@ void KScenePlay::CheckButtonVisibility(GameObject* button, bool privacyPolicyBut
 
 void KScenePlay::SetFBButtons(bool loggedIn) {
     GameObject* root = fbButtonRoot.get();
-    if (!KSingletoneFacebook::Instance().sdkInitialized) {
+    if (!KSingletoneFacebook::Instance().IsSdkInitialized()) {
         if (root) root->SetActive(false);
         return;
     }

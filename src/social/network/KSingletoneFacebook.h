@@ -1,41 +1,65 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analytics/AnalyticsParameters.h"
+#include "engine/JsonRecord.h"
+#include "engine/Routine.h"
 #include "foundation/Singleton.h"
+#include "social/network/KAFacebook.h"
 
-// The social-network wrapper of the start-up: the SDK's start and the login state.
+class KFBUser;
+
+// The one entry into the social network for the rest of the game. It lives for the whole run
+// (its routines survive scene loads) and owns one wrapper, never replaced.
 class KSingletoneFacebook : public Singleton<KSingletoneFacebook> {
 public:
+    KSingletoneFacebook();
+
+    std::unique_ptr<KAFacebook> facebook;
+
+    void StartInit() { facebook->StartInit(); }
+    void CallFBLogIn() { facebook->CallFBLogin(); }
+    void CallFBLogOut() { facebook->CallFbLogout(); }
+    bool IsFbLoggedIn() const { return facebook->IsFbLoggedIn(); }
     // The SDK has started (the title's social button waits for it).
-    bool sdkInitialized = false;
-
-    // Starts the SDK. Once it is ready, a signed-in user becomes the player's social user.
-    void StartInit();
-    // Takes the signed-in user's profile from the network and reads the social data from it;
-    // on the web build that lets the web loader change scene.
-    void LoadAllFacebookData();
-    // The social data of the profile in KAFacebook::facebookData. The cases that install another
-    // account's record (a switch of account, a first sign-in on this device) are not made here
-    // yet: they are logged and the rest of the data is read.
-    void GetFBDataRoutine();
-    bool IsFbLoggedIn() const;
-    // Starts the social network's login; a failure (offline, turned down) is logged and leaves
-    // the player signed out. A login that succeeds makes the user the player's social user.
-    void CallFBLogIn();
-    // Signs the player out of the social network.
-    void CallFBLogOut();
-    // The app-event log: one event or purchase once the SDK has started; before that nothing
-    // happens and nothing is kept.
-    void EventLog(const std::string& eventName, float value, const AnalyticsParameters& eventParameters);
-    void EventPurchaseLog(float value, const std::string& currency, const AnalyticsParameters& eventParameters);
-    // The web platform's own currency; the builds here have none, so nothing is read.
+    bool IsSdkInitialized() const;
+    void EventLog(const std::string& eventName, float value, const AnalyticsParameters& eventParameters) {
+        facebook->EventLog(eventName, value, eventParameters);
+    }
+    void EventPurchaseLog(float value, const std::string& currency, const AnalyticsParameters& eventParameters) {
+        facebook->EventPurchaseLog(value, currency, eventParameters);
+    }
     void GetUserCurrency();
+    // The data load again with the last profile answer.
+    void LoadAllFacebookData() { facebook->LoadAllFacebookData(); }
+    void GetFBData();
+    void LoadFacebookFriendsData(std::vector<engine::Json> friends);
+    void LoadFacebookInvitableFriendsData(std::vector<engine::Json> friends);
 
-    void ResetForTests() { sdkInitialized = false; }
+    void InviteFriends(const std::vector<std::string>& ids) { facebook->InviteFriends(ids); }
+    void SendLifeToFriends(const std::vector<std::string>& ids, bool ask) { facebook->SendLifeToFriends(ids, ask); }
+    void SendAskForLifeToFriends(const std::vector<std::string>& ids) { facebook->SendAskForLifeToFriends(ids); }
+    void DeleteAllRequests() { facebook->DeleteAllRequests(); }
+    void ShareOnFb(const std::string& url, const std::string& Title, const std::string& Description,
+                   const std::string& URLImage) {
+        facebook->ShareOnFb(url, Title, Description, URLImage);
+    }
 
-private:
-    void OnSdkReady(bool started);
-    void OnLoggedIn(bool success);
+    // ---- Pictures ----
+    // Downloads the user's picture into the record; none means the player's own.
+    engine::Routine GetUserImage(KFBUser* fbuser = nullptr);
+    // Runs GetUserImage for the user unless its picture is loaded.
+    void StartLoading1FriendImage(KFBUser* fbuser);
+    // The missing pictures of the list, one after the other.
+    engine::Routine StartLoadingInvitableFriendImages(std::vector<KFBUser>* friends);
+
+    // Starts a routine that outlives scene loads.
+    void StartCoroutine(engine::Routine routine);
+
+    // A fresh wrapper and cleared statics.
+    void ResetForTests();
 };
