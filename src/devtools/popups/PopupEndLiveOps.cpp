@@ -26,7 +26,7 @@ void PopupEndLiveOps::EndEvent() {
     LiveOps<>* op = service->GetLiveOpsByKey(dropdown->captionText());
     // Only a running live op ends: not one that has not started, nor one already over.
     if (!op || !LiveOps<>::IsActiveConfig(op->BaseConfig())) return;
-    op->EndConfig();
+    op->BaseConfig()->EndLiveOps();
     Close();
 }
 

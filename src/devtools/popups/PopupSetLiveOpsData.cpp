@@ -1,8 +1,12 @@
 #include "devtools/popups/PopupSetLiveOpsData.h"
 
 #include <cstdio>
+#include <exception>
+#include <typeindex>
+#include <typeinfo>
 
 #include "devtools/popups/DebugPopupLook.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "foundation/TimeProvider.h"
 #include "liveops/LiveOpsService.h"
@@ -124,8 +128,21 @@ void PopupSetLiveOpsData::RegisterTemplate() {
 void PopupSetLiveOpsData::SetEvent() {
     const auto window = BuildWindow(TimeProvider::Current().Now().Year(), Read(true), Read(false));
     if (!window) return;
-    StartTestRun(window->first, window->second);
-    Close();
+    if (StartTestRun(window->first, window->second)) Close();
 }
 
-void PopupSetLiveOpsData::StartTestRun(const engine::DateTime&, const engine::DateTime&) {}
+bool PopupSetLiveOpsData::StartTestRun(const engine::DateTime& start, const engine::DateTime& end) {
+    engine::Dropdown* dropdown = liveOpsDropdown.get();
+    LiveOpsService* service = LiveOpsService::Instance();
+    if (!dropdown || !service || dropdown->options().empty()) return false;
+    LiveOps<>* op = service->GetLiveOpsByKey(dropdown->captionText());
+    if (!op) return false;
+    try {
+        service->StartTestLiveOps(std::type_index(typeid(*op)), start, end);
+    } catch (const std::exception& ex) {
+        // A live op without a test configuration: the tester sees the popup stay.
+        engine::Log::Error(std::string("No test run of ") + op->Key + ": " + ex.what());
+        return false;
+    }
+    return true;
+}

@@ -36,7 +36,8 @@ public:
     static void RegisterTemplate();
 
 private:
-    void StartTestRun(const engine::DateTime& start, const engine::DateTime& end);
+    // Whether the registry took the window.
+    bool StartTestRun(const engine::DateTime& start, const engine::DateTime& end);
     void Write(const engine::DateTime& start, const engine::DateTime& end);
     Fields Read(bool start) const;
 };
