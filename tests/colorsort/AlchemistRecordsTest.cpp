@@ -70,15 +70,15 @@ TEST_F(AlchemistTest, BackendRepliesAreReadAsTheStoreIs) {
     EXPECT_EQ(event.GetTicketCount(), 0);  // a new configuration starts the progress afresh
 
     // The backend's player-data copy: adopted when newer, never when it was never stamped.
-    event.OnPlayerDataFetched(R"({"SaveTime":0,"RemainingTickets":9})", true, true);
+    event.AdoptFetched(R"({"SaveTime":0,"RemainingTickets":9})", true, true);
     EXPECT_EQ(event.GetTicketCount(), 0);
     const int64_t held = event.PlayerData().SaveTime;
-    event.OnPlayerDataFetched(R"({"SaveTime":)" + std::to_string(held + 1) +
+    event.AdoptFetched(R"({"SaveTime":)" + std::to_string(held + 1) +
                                   R"(,"RemainingTickets":6,"Levels":[{"StarsColelcted":3}]})",
                               true, false);
     EXPECT_EQ(event.GetTicketCount(), 6);
     EXPECT_EQ(event.GetTotalStarCount(), 3);
-    event.OnPlayerDataFetched("not json", true, false);
+    event.AdoptFetched("not json", true, false);
     EXPECT_EQ(event.GetTicketCount(), 6);
 
     // A garbled configuration changes nothing and says why.
@@ -95,7 +95,7 @@ TEST_F(AlchemistTest, MemberNamesAreMatchedWithoutRegardToCase) {
     EXPECT_EQ(event.Config()->Version, 2);
     EXPECT_EQ(event.Config()->Levels.size(), 1u);
     EXPECT_EQ(event.Config()->StartTickets, 6);  // the exact spelling wins
-    event.OnPlayerDataFetched(R"({"saveTime":)" + std::to_string(event.PlayerData().SaveTime + 1) +
+    event.AdoptFetched(R"({"saveTime":)" + std::to_string(event.PlayerData().SaveTime + 1) +
                                   R"(,"remainingtickets":8})",
                               true, false);
     EXPECT_EQ(event.GetTicketCount(), 8);

@@ -486,10 +486,8 @@ public:
     bool TryLoadConfig(const std::string&) override { return false; }
     void End() override {}
     void Dispose() override {}
-    const LiveOpsConfig* BaseConfig() const override { return &config; }
-    void EndConfig() override { config.HasEnded = true; }
-    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
-    Config config;
+    LiveOpsConfig* BaseConfig() const override { return &config; }
+    mutable Config config;
 };
 
 TEST_F(LevelPlayPopupTest, TheColourChaseHearsOfTheOpeningAndItsStreakShowsTheMultiplier) {
