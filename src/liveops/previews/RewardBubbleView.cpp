@@ -11,6 +11,8 @@ RewardBubbleView RewardBubbleView::Build(engine::GameObject& owner, const std::s
     using engine::Color;
     RewardBubbleView view;
     view.bubble = engine::DefaultControls::CreateImage(&owner, "Bubble", {260, 120}, Color{1, 0.97f, 0.88f, 1});
+    view.bubble->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(14));
+    view.bubble->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     auto* rect = view.bubble->GetComponent<engine::RectTransform>();
     rect->SetAnchoredPosition({0, 120});
     // The bubble never takes the press that opened it.

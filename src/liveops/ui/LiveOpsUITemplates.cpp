@@ -31,6 +31,7 @@ void BuildBanner(GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({360, 72});
     auto* back = root.AddComponent<engine::Image>();
     back->SetSprite(engine::Sprite::RoundedBox(18));
+    back->SetType(engine::Image::Type::Sliced);
     back->SetColor(Color::FromRGBA8(126, 58, 160));
     GameObject* picture = engine::DefaultControls::CreateImage(&root, "Picture", {60, 60}, Color::White());
     engine::PlaceAt(picture, {0, 0.5f}, {60, 60}, {40, 0});
@@ -51,6 +52,7 @@ void BuildMapButton(GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({84, 84});
     auto* picture = root.AddComponent<engine::Image>();
     picture->SetSprite(engine::Sprite::RoundedBox(16));
+    picture->SetType(engine::Image::Type::Sliced);
     picture->SetColor(Color::FromRGBA8(126, 58, 160));
     auto* icon = root.AddComponent<MapTimedIconHandler>();
     icon->selectionButton = root.AddComponent<engine::Button>()->handle<engine::Button>();
