@@ -225,10 +225,6 @@ void LiveOpsService::ClearWelcomePackFromCache() {
 }
 
 void LiveOpsService::OnOfferEnd(const CustomEventSystem::OfferEndMessage& message) {
-    if (balancyManager_) {
-        balancyManager_->DestroyOfferOfClass(message.OfferType);
-        return;
-    }
     BalancyManager(offers).DestroyOfferOfClass(message.OfferType);
 }
 

@@ -151,17 +151,20 @@ public:
     // ---- Remote offers ----
     // The running remote offers, shared with the remote-offer manager.
     std::vector<std::shared_ptr<RemoteOffer>> offers;
+    // The offers are the shared list's, so they answer before the manager exists too.
     template <class T>
     T* GetOffer() const {
-        return balancyManager_ ? balancyManager_->GetOffer<T>() : nullptr;
+        for (const auto& offer : offers)
+            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
+        return nullptr;
     }
     template <class T>
     bool IsOfferActive() const {
-        return balancyManager_ && balancyManager_->IsOfferActive<T>();
+        return GetOffer<T>() != nullptr;
     }
     template <class T>
     void DestroyOffer() {
-        if (balancyManager_) balancyManager_->DestroyOffer<T>();
+        BalancyManager(offers).DestroyOfferOfClass(typeid(T));
     }
     BalancyManager* Balancy() const { return balancyManager_.get(); }
     // The remote service's profile of the player; none before the manager exists.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/TimeProvider.h"
 #include "AlchemistFixture.h"
 #include "LiveOpsEndpoints.h"
 #include "foundation/Notifier.h"
@@ -98,7 +99,7 @@ TEST_F(AlchemistBackendTest, TheEndCheckEndsAStartedEventOnceItsTimeIsUp) {
     service->StartCoroutine(service->EndCheckLoop());
     Frames(70);
     EXPECT_FALSE(event.HasEnded());
-    event.Config()->End = engine::DateTime::Now();
+    event.Config()->End = TimeProvider::Current().Now();
     Frames(70);
     EXPECT_TRUE(event.HasEnded());
     EXPECT_EQ(SentRecords("event_ended").size(), 1u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TimeProvider.h"
 #include "AlchemistFixture.h"
 #include "engine/Random.h"
 #include "player/KPlayerPrefs.h"
@@ -81,10 +82,14 @@ TEST_F(AlchemistTest, BackendRepliesAreReadAsTheStoreIs) {
     event.AdoptFetched("not json", true, false);
     EXPECT_EQ(event.GetTicketCount(), 6);
 
-    // A garbled configuration changes nothing and says why.
-    EXPECT_FALSE(event.TryLoadConfig("{\"Version\": \"high\"}"));
+    // A garbled configuration changes nothing and says why, to the delivery that brought it.
+    try {
+        event.TryLoadConfig("{\"Version\": \"high\"}");
+        ADD_FAILURE() << "a garbled configuration was taken";
+    } catch (const LiveOpsConfigParseError& e) {
+        EXPECT_NE(std::string(e.what()).find("AlchemistConfig"), std::string::npos);
+    }
     EXPECT_EQ(event.Config()->Version, 7);
-    EXPECT_GE(log.CountContaining("AlchemistConfig"), 1);
 }
 
 TEST_F(AlchemistTest, MemberNamesAreMatchedWithoutRegardToCase) {
@@ -148,9 +153,9 @@ TEST_F(AlchemistTest, ADeliveredConfigurationReplacesTheStoredOneOnlyByTheRules)
 TEST_F(AlchemistTest, TheEventIsActiveInsideItsWindowUntilItEnds) {
     Alchemist& event = MakeEvent();
     EXPECT_TRUE(event.IsActive());
-    event.Config()->Start = engine::DateTime::Now() + engine::TimeSpan::FromMinutes(1);
+    event.Config()->Start = TimeProvider::Current().Now() + engine::TimeSpan::FromMinutes(1);
     EXPECT_FALSE(event.IsActive());
-    event.Config()->Start = engine::DateTime::Now() - engine::TimeSpan::FromDays(1);
+    event.Config()->Start = TimeProvider::Current().Now() - engine::TimeSpan::FromDays(1);
     event.Config()->MinLevel = 1;
     EXPECT_FALSE(event.IsActive());  // no level completed yet
     event.Config()->MinLevel = 0;

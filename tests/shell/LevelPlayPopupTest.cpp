@@ -1,5 +1,6 @@
 // The level start popup on its own: which level it shows, its entrance and exit states, the
 // level type, the pre-level boosters it sets up, and where each way out leads.
+#include "foundation/TimeProvider.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 
 #include <gtest/gtest.h>
@@ -480,8 +481,8 @@ public:
         engine::Json ToJson() const override { return {}; }
     };
     ColorChaseStandIn() : LiveOps<>("ColorChase") {
-        config.Start = engine::DateTime::Now().AddDays(-1);
-        config.End = engine::DateTime::Now().AddDays(1);
+        config.Start = TimeProvider::Current().Now().AddDays(-1);
+        config.End = TimeProvider::Current().Now().AddDays(1);
     }
     bool TryLoadConfig(const std::string&) override { return false; }
     void End() override {}
