@@ -53,6 +53,8 @@ void RewardChestWithPreview::RegisterTemplate() {
         engine::GameObject* chest = engine::GameObject::Create("Chest", &root);
         chest->AddComponent<engine::RectTransform>()->SetSizeDelta({110, 100});
         engine::GameObject* glow = engine::DefaultControls::CreateImage(chest, "Glow", {130, 110}, Color{1, 0.9f, 0.4f, 0.55f});
+        glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(28));
+        glow->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         glow->SetActive(false);
         engine::GameObject* box = engine::DefaultControls::CreateImage(chest, "Box", {100, 56}, Color{0.55f, 0.33f, 0.15f, 1});
         box->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -18});

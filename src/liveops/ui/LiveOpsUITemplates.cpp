@@ -56,7 +56,7 @@ void BuildMapButton(GameObject& root) {
     picture->SetColor(Color::FromRGBA8(126, 58, 160));
     auto* icon = root.AddComponent<MapTimedIconHandler>();
     icon->selectionButton = root.AddComponent<engine::Button>()->handle<engine::Button>();
-    engine::Text* timer = Label(&root, "Timer", 15, {96, 22}, {0, -30});
+    engine::Text* timer = Label(&root, "Timer", 15, {96, 22}, {0, -54});
     icon->timerText = timer->handle<engine::Text>();
 }
 
