@@ -55,7 +55,7 @@ void Build(Scene&) {
                                                         now.AddHours(51), nullptr);
     }
 
-    if (GameObject* icon = Place(Templates::Instantiate(LiveOpsUITemplates::EventMapButton, canvas), {-150, 230})) {
+    if (GameObject* icon = Place(Templates::Instantiate(LiveOpsUITemplates::EventMapButton, canvas), {-150, 250})) {
         auto* timed = icon->GetComponent<MapTimedIconHandler>();
         timed->Initialize(nullptr, now.AddMinutes(95), nullptr, true);
         if (auto* image = icon->GetComponent<Image>(); image && defaults) {
@@ -68,7 +68,7 @@ void Build(Scene&) {
     GameObject* hurryText = DefaultControls::CreateText(canvas, "HurryTimer", "", 26, Color{1, 0.85f, 0.3f, 1});
     hurryText->GetComponent<RectTransform>()->SetSizeDelta({240, 40});
     hurryText->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleCenter);
-    Place(hurryText, {110, 240});
+    Place(hurryText, {110, 255});
     auto* hurry = hurryText->AddComponent<Animator>();
     hurry->LoadController("TimerUIHurry");
     auto* timer = hurryText->AddComponent<TimerUI>();
