@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "engine/JsonRecord.h"
+#include "liveops/LiveOps.h"
+#include "liveops/LiveOpsConfig.h"
 #include "liveops/bots/RankingEventAnalyticsService.h"
 #include "player/KPlayerPrefs.h"
 #include "support/AnalyticsFixture.h"
@@ -185,6 +187,64 @@ TEST_F(BotServiceTest, AWrongBotCountIsRefusedWithTheEventsName) {
     }
     std::vector<BotConfig> nine(9, Flat(1));
     EXPECT_NO_THROW(BotService(kStart, kEnd, {}, nine, 9, 0, "ChakraChamp", clock));
+}
+
+// A race whose services are its bots, built as a racing live op builds them.
+class RaceConfig : public LiveOpsConfig {
+public:
+    static constexpr const char* kLiveOpsKey = "ChakraChamp";
+    std::vector<BotConfig> Bots;
+    std::string LiveOpsKey() const override { return kLiveOpsKey; }
+    engine::Json ToJson() const override { return engine::JsonRecord::ToJson(*this); }
+    template <class F>
+    void JsonFields(F& f) {
+        BaseFields(f);
+        f.field("Bots", Bots);
+    }
+    static std::string Json(size_t bots, int32_t version) {
+        RaceConfig config;
+        config.Bots.assign(bots, Flat(3));
+        config.Version = version;
+        config.End = kEnd;
+        return engine::JsonRecord::Dump(config.ToJson());
+    }
+};
+
+class Race : public LiveOps<RaceConfig> {
+public:
+    Race() {
+        TryBuildServices([this] { Build(); });
+    }
+    void LoadNewConfig(RaceConfig config) override {
+        LiveOps::LoadNewConfig(std::move(config));
+        BuildServices([this] { Build(); });
+    }
+    void Dispose() override {}
+    std::unique_ptr<BotService> bots;
+
+private:
+    void Build() {
+        bots.reset();
+        if (Config())
+            bots = std::make_unique<BotService>(Config()->Start, Config()->End, std::nullopt, Config()->Bots, 9, 0,
+                                                Key);
+    }
+};
+
+TEST_F(BotServiceTest, AStoredRaceWithTheWrongBotCountStartsWithoutItsBotsAndANewOneRaisesToItsCaller) {
+    testsupport::InstalledClock installed;
+    KPlayerPrefs::SetString(LiveOpsConfig::GetKey("ChakraChamp"), RaceConfig::Json(8, 1), true);
+    Race stored;
+    EXPECT_FALSE(stored.HasServices());
+    EXPECT_EQ(stored.ServicesError(), "ChakraChamp must have exactly 9 bot configs defined!");
+    EXPECT_EQ(stored.bots, nullptr);
+    EXPECT_EQ(log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!", engine::LogLevel::Error), 1);
+
+    EXPECT_THROW(stored.TryLoadConfig(RaceConfig::Json(8, 2)), std::out_of_range);
+    EXPECT_TRUE(stored.TryLoadConfig(RaceConfig::Json(9, 3)));
+    EXPECT_TRUE(stored.HasServices());
+    ASSERT_NE(stored.bots, nullptr);
+    EXPECT_EQ(stored.bots->BotProgress().size(), 9u);
 }
 
 TEST(BotRecordsTest, ReadFromJsonInAnyLetterCase) {
