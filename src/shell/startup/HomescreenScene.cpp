@@ -98,8 +98,7 @@ void BuildHeader(GameObject* canvas, Homescreen& home) {
 
     hud->bannerRoot = engine::CreatePlaced(header, "BannerRoot", {0.5f, 0}, {kReference.x, 80}, {0, -86})->handle();
     hud->eventsRoot = engine::CreatePlaced(header, "EventsRoot", {1, 0.5f}, {150, 90}, {-10, 0})->handle();
-    // Against the right edge, clear of the gem button.
-    LayOutRow(hud->eventsRoot.get(), TextAnchor::MiddleRight);
+    LayOutRow(hud->eventsRoot.get(), TextAnchor::MiddleCenter);
 
     // The rows of the event and offer icons below the header, and the map effects behind them.
     auto* icons = header->AddComponent<HUDController>();
