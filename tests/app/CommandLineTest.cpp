@@ -162,7 +162,8 @@ TEST_F(CommandLineTest, TheLiveOpsGalleryDrawsItsWidgetsWithoutAMissingTemplateO
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::ifstream log(data.path() / "logs" / "marble.log");
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    for (const char* fault : {"no template named", "no controller", "has no template"})
+    for (const char* fault : {"no template named", "has no template", "not found in assets/Animations", "cannot be read",
+                              "no controller", "no state", "has no parameter"})
         EXPECT_EQ(text.find(fault), std::string::npos) << fault << "\n" << text;
 }
 
