@@ -13,6 +13,7 @@
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "WidgetGallery.h"
+#include "LiveOpsGallery.h"
 #include "Options.h"
 #include "PopupShowcase.h"
 #include "SimCommand.h"
@@ -159,7 +160,8 @@ int main(int argc, char** argv) {
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
         options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue" &&
-        options.command != "intro" && options.command != "returning-video" && options.command != "popup") {
+        options.command != "intro" && options.command != "returning-video" && options.command != "popup" &&
+        options.command != "liveops") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {
         StartWidgetGallery();
+    } else if (options.command == "liveops") {
+        StartLiveOpsGallery();
     } else if (options.command == "dialogue") {
         if (!StartDialogueShowcase(options.dialogue)) return 2;
     } else if (options.command == "intro") {

@@ -13,7 +13,7 @@
 #include "engine/Routine.h"
 #include "events/legacy/LioraMakeover.h"
 #include "events/legacy/LiveEventType.h"
-#include "events/legacy/RazoRaviver.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "foundation/PersistentMonoSingleton.h"
 #include "foundation/Subscription.h"
 #include "liveops/LiveOps.h"

@@ -8,9 +8,25 @@
 
 void LiveOpsService::LoadLegacyEvents() {
     RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+    RazoRaviver::LoadBeastData(false);
 }
 
-void LiveOpsService::CheckLegacyLiveOpsActivation() {}
+void LiveOpsService::CheckLegacyLiveOpsActivation() {
+    // The beast event starts itself inside its window once the player has its level.
+    if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+    RazoRaviver_->UpdateAndCheckActiveStatus();
+
+    // An egg that evolved while the player was away shows its stage's rewards and the collection.
+    auto& beasts = RazoRaviver::beastData;
+    if (beasts && !beasts->hatchery.eggs.empty() && beasts->hatchery.justEvolved) {
+        RazoRaviver_->ShowRewards(false, beasts->hatchery.eggs.front().evolutionStage);
+        beasts->hatchery.justEvolved = false;
+        RazoRaviver::SaveBeastData();
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupRazoRaviverCollection);
+    }
+    // The season ticket's and the makeover's starts come with those events' own course.
+}
 
 void LiveOpsService::CheckPlayPopup() {
     auto* popups = KSingletonePopupController::Instance();
