@@ -55,6 +55,8 @@
 #include "gameplay/specials/shooters/ItemView.h"
 #include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
+#include "social/lives/KPopupFacebookFriends.h"
+#include "social/network/KSigninWithApple.h"
 
 using namespace engine;
 
@@ -196,6 +198,9 @@ void RegisterLevelScenes() {
     KPopupLevelPlay::startLevel = [](int32_t level) { StartLevelScene(level); };
     // The colour-sort event's scenes, reached from the map and the home screen.
     SceneAlchemistScene::RegisterEventContent();
+    // The friends popup of the map's lives buttons, and the Apple sign-in button of the settings.
+    KPopupFacebookFriends::RegisterTemplate();
+    KSigninWithApple::RegisterTemplate();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

@@ -50,6 +50,7 @@ struct Objects {
     std::vector<SkinType> IncludedSkins = {SkinType::NORMAL, SkinType::LIORAS_BIRTHDAY, SkinType::HALLOWEEN};
     std::string fbPayBaseUrlProduct = "https://example.com/marble/products/";
     std::string feedbackURL = "https://example.com/marble/feedback";
+    std::string socialGraphBaseUrl = "https://graph.social.invalid/";
     std::string stringCipherKey;
     std::string stringCipherIV;
     std::optional<std::vector<int32_t>> mapLevelParts;
@@ -96,6 +97,7 @@ std::vector<std::string>& KGameSettings::testingFBIDs() { return O().testingFBID
 std::vector<SkinType>& KGameSettings::IncludedSkins() { return O().IncludedSkins; }
 std::string& KGameSettings::fbPayBaseUrlProduct() { return O().fbPayBaseUrlProduct; }
 std::string& KGameSettings::feedbackURL() { return O().feedbackURL; }
+std::string& KGameSettings::socialGraphBaseUrl() { return O().socialGraphBaseUrl; }
 std::string& KGameSettings::stringCipherKey() { return O().stringCipherKey; }
 std::string& KGameSettings::stringCipherIV() { return O().stringCipherIV; }
 // clang-format on

@@ -444,6 +444,9 @@ public:
     // remote ("facebookPaymentUrlBase"): base address of products bought on the social network.
     static std::string& fbPayBaseUrlProduct();
     static std::string& feedbackURL();
+    // The social network's graph service; profile pictures are addressed below it. The
+    // placeholder fails at once until a deployment sets it.
+    static std::string& socialGraphBaseUrl();
 
     // ---- String cipher (KStringCipher): supplied by the deployment's configuration, never
     // built in; empty until then, and the cipher refuses to work without them.

@@ -79,7 +79,7 @@ TEST_F(KAnalyticsFacebookTest, UserPropertiesIdsAndMilestonesLeaveTheLogUntouche
 }
 
 TEST_F(KAnalyticsFacebookTest, BeforeTheSocialNetworksSdkHasStartedEventsAreLostNotKept) {
-    KSingletoneFacebook::Instance().ResetForTests();
+    social->initialized = false;
     social->reply.answer = platform::FakeAnswer::Never;
     KSingletoneFacebook::Instance().StartInit();
     sink.EvLevelStart(AnalyticsParameters{});

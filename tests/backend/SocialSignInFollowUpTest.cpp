@@ -10,6 +10,7 @@
 #include "backend/economy/EconomyWrapper.h"
 #include "engine/GameObject.h"
 #include "foundation/KGameSettings.h"
+#include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/FacebookSignInMessage.h"
 #include "liveops/LiveOpsService.h"
@@ -39,6 +40,7 @@ protected:
         network = probe.get();
         platform::InstallConnectivityProbe(std::move(probe));
         KPopupPlaceholder::Install();
+        KLocalization::SetTexts("EN", {});  // the sign-in's confirmation reads its texts
         engine::GameObject::Create("PopupController")->AddComponent<KSingletonePopupController>();
         KGameSettings::treasureMapOfferEnabled = true;
         auto social = std::make_unique<platform::FakeSocialNetwork>();
@@ -165,7 +167,7 @@ TEST_F(SocialSignInFollowUpTest, TheFirstSignInOfTheDeviceRunsItAndASwitchDoesNo
     socialNetwork->userId = "999";
     KSingletoneFacebook::Instance().CallFBLogIn();
     Frames(10);
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"GetAllUserDataMultiKey"})) << "the other account's record only";
     EXPECT_EQ(messages, 1);
 }
 

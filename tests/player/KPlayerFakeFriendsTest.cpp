@@ -21,7 +21,7 @@ namespace {
 std::vector<engine::SpritePtr> Avatars(std::initializer_list<const char*> names) {
     std::vector<engine::SpritePtr> sprites;
     for (const char* name : names) {
-        engine::SpritePtr sprite = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 1, 1));
+        auto sprite = std::make_shared<engine::Sprite>();
         sprite->SetName(name);
         sprites.push_back(sprite);
     }

@@ -395,9 +395,9 @@ TEST_F(StartupSequenceTest, TheWebLoaderWaitsForTheSocialLoginAndEndsOnTheMap) {
     Frames(60);
     EXPECT_NE(dynamic_cast<KLoadGameWeb*>(KSceneLoadGame::Manager()), nullptr);
     EXPECT_FALSE(Reached("SceneMap")) << "nobody is signed in yet";
-    social->loggedIn = true;
+    // The player signs in to the SDK that started without a session.
     social->userId = "fb-42";
-    KSingletoneFacebook::Instance().StartInit();
+    KSingletoneFacebook::Instance().CallFBLogIn();
     // The map part's bundle downloads answer on the network's threads: wall time, not frames.
     ASSERT_TRUE(RunUntilReal([] { return engine::SceneManager::ActiveSceneName() == "SceneMap"; },
                              std::chrono::seconds(30)))

@@ -25,6 +25,8 @@
 #include "foundation/VersionInfo.h"
 #include "gameplay/KMetaData.h"
 #include "map/scene/KSceneMap.h"
+#include "platform/ConnectivityProbe.h"
+#include "platform/FakeConnectivityProbe.h"
 #include "platform/SocialNetwork.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -252,6 +254,8 @@ TEST_F(TitleSceneTest, TheSocialButtonWaitsForItsSdkAndFollowsALoginWithinTwoSec
 }
 
 TEST_F(TitleSceneTest, ALoginFromTheSocialButtonMakesThePlayerTheSocialUser) {
+    // A login needs the network.
+    platform::InstallConnectivityProbe(std::make_unique<platform::FakeConnectivityProbe>());
     KSingletoneFacebook::Instance().StartInit();
     EnterTitle();
     social->userId = "fb-9";
@@ -263,6 +267,7 @@ TEST_F(TitleSceneTest, ALoginFromTheSocialButtonMakesThePlayerTheSocialUser) {
     EXPECT_TRUE(KSingletoneFacebook::Instance().IsFbLoggedIn());
     EXPECT_EQ(KPlayer::GetPlayerFBID(), "fb-9");
     EXPECT_EQ(SocialLabelKey(), "like");
+    platform::InstallConnectivityProbe(nullptr);
 }
 
 TEST_F(TitleSceneTest, APlayerSignedInWhileTheSdkStartedGetsTheLikeButtonOnceItIsReady) {

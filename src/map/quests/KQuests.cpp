@@ -27,6 +27,7 @@
 #include "player/Quest.h"
 #include "shell/KDebug.h"
 #include "social/network/KSingletoneFacebook.h"
+#include "social/network/PlaceholderAvatars.h"
 
 namespace {
 
@@ -278,6 +279,8 @@ void KQuests::OnAwake() {
         for (const char* name : rewardArt)
             spriteRewards.push_back(
                 engine::Sprite::Load(std::string("Resources/Sprites/Quests/Reward") + name));
+    // No avatar art ships: drawn placeholders stand in for social users without a picture.
+    if (avatarImages.empty()) avatarImages = PlaceholderAvatars::All();
 
     static const std::pair<const char*, size_t> imageIndex[] = {{"red", 0},
                                                                 {"green", 1},

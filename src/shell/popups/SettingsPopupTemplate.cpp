@@ -17,6 +17,7 @@
 #include "shell/popups/SettingsPopup.h"
 #include "shell/popups/SettingsSoundAndVibrationView.h"
 #include "shell/popups/SettingsTopButtonsView.h"
+#include "social/network/KSigninWithApple.h"
 #include "shell/popups/SettingsUserIDView.h"
 #include "shell/ui/CustomToggleButton.h"
 
@@ -97,6 +98,9 @@ void TopButtons(GameObject* panel) {
     if (auto* caption = logout->gameObject().GetComponentInChildren<engine::Text>()) view->fbButtonText = caption->handle<engine::Text>();
     Button* bug = MakeButton(band, "ReportABug", "report_a_bug", {40, 40}, 210, -35);
     view->reportABug = bug->handle<Button>();
+    // The Apple sign-in button hides itself when it starts; it stays only where something shows it.
+    if (engine::Templates::Has(KSigninWithApple::kTemplate))
+        if (GameObject* apple = engine::Templates::Instantiate(KSigninWithApple::kTemplate, band)) Place(apple, 112, -35);
     // Enabled again now that its fields are filled: being enabled is what reads them.
     band->SetActive(false);
     band->SetActive(true);
