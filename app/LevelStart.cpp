@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -157,6 +158,7 @@ void RegisterWidgetTemplates() {
     QuestPlacement::RegisterTemplate();
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();
+    LiveOpsUITemplates::Register();
 }
 
 void RegisterLevelScenes() {

@@ -38,7 +38,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video|popup] [options]\n"
+    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video|popup|liveops] [options]\n"
            "  --headless          no window and no audio device\n"
            "  --frames N          run N frames, then quit cleanly\n"
            "  --frame-dt S        length of every frame in seconds (default 1/60)\n"

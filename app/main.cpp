@@ -13,6 +13,7 @@
 #include "LevelInfo.h"
 #include "LevelStart.h"
 #include "WidgetGallery.h"
+#include "LiveOpsGallery.h"
 #include "Options.h"
 #include "PopupShowcase.h"
 #include "SimCommand.h"
@@ -20,6 +21,7 @@
 #include "backend/economy/Economy.h"
 #include "monthlypass/MonthlyPassDao.h"
 #include "backend/api/KDBWebService.h"
+#include "devtools/DevTools.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "engine/KeyValueStore.h"
@@ -158,7 +160,8 @@ int main(int argc, char** argv) {
     }
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
         options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue" &&
-        options.command != "intro" && options.command != "returning-video" && options.command != "popup") {
+        options.command != "intro" && options.command != "returning-video" && options.command != "popup" &&
+        options.command != "liveops") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
@@ -257,6 +260,8 @@ int main(int argc, char** argv) {
         if (!StartColorSort(options.level)) return 1;
     } else if (options.command == "widgets") {
         StartWidgetGallery();
+    } else if (options.command == "liveops") {
+        StartLiveOpsGallery();
     } else if (options.command == "dialogue") {
         if (!StartDialogueShowcase(options.dialogue)) return 2;
     } else if (options.command == "intro") {
@@ -277,6 +282,9 @@ int main(int argc, char** argv) {
         KNotchFix::Create();
         SceneManager::LoadScene(KSceneLoadGame::kSceneName);
     }
+
+    // The debug panel and its tools, only with --debug.
+    DevTools::Install();
 
     int frames = 0;
     if (!options.screenshot.empty() && options.headless && options.frames && *options.frames > 0) {

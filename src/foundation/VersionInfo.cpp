@@ -41,9 +41,21 @@ VersionInfo::VersionInfo(std::string_view versionString) {
     patch_ = ParsePart(parts[2], versionString);
 }
 
+namespace {
+std::optional<VersionInfo>& CurrentOverride() {
+    static std::optional<VersionInfo> version;
+    return version;
+}
+}  // namespace
+
 const VersionInfo& VersionInfo::Current() {
     static const VersionInfo current(kApplicationVersion);
+    if (const auto& overridden = CurrentOverride()) return *overridden;
     return current;
+}
+
+void VersionInfo::OverrideCurrentForTests(std::optional<VersionInfo> version) {
+    CurrentOverride() = std::move(version);
 }
 
 std::string_view VersionInfo::ApplicationVersion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     static const VersionInfo& Current();
     // The version text this build ships with.
     static std::string_view ApplicationVersion();
+    // Tests run as another version; none puts the build's own back.
+    static void OverrideCurrentForTests(std::optional<VersionInfo> version);
 
     int32_t major() const { return major_; }
     int32_t minor() const { return minor_; }

@@ -1,5 +1,6 @@
 #include "liveops/LiveOpsConfig.h"
 
+#include "foundation/TimeProvider.h"
 #include "player/KPlayerPrefs.h"
 
 void LiveOpsConfig::SaveToPrefs() const {
@@ -19,7 +20,7 @@ void LiveOpsConfig::SetCustomEndTime(engine::DateTime end) {
 }
 
 void LiveOpsConfig::EndLiveOps() {
-    End = engine::DateTime::Now();
+    End = TimeProvider::Current().Now();
     HasEnded = true;
     SaveToPrefs();
 }

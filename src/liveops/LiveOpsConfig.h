@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ public:
     static constexpr const char* Postfix = "Config";
     // A version that replaces whatever is stored.
     static constexpr int32_t kAlwaysReplaceVersion = INT32_MIN;
+    // The backend and older stores spell member names in other letter cases.
+    static constexpr bool JsonMemberNamesAnyCase = true;
 
     virtual ~LiveOpsConfig() = default;
 

@@ -4,7 +4,7 @@
 
 #include "analytics/CrashlyticsWrapper.h"
 #include "backend/api/KDBWebService.h"
-#include "engine/DateTime.h"
+#include "foundation/TimeProvider.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
 
@@ -14,7 +14,7 @@ void LiveOpsPlayerData::Save(bool updateSaveTime, bool ignoreNotFetchedException
         CrashlyticsWrapper::LogException(std::runtime_error(kNotFetchedError));
         return;
     }
-    if (updateSaveTime) SaveTime = engine::DateTime::Now().Ticks();
+    if (updateSaveTime) SaveTime = TimeProvider::Current().Now().Ticks();
     const std::string json = engine::JsonRecord::Dump(ToJson());
     KPlayerPrefs::SetString(Key(), json, true);
     KPlayerPrefs::Save();

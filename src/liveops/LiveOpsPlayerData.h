@@ -13,6 +13,8 @@ public:
     static constexpr const char* Postfix = "PlayerData";
     static constexpr const char* kNotFetchedError =
         "Can't call LiveOpsPlayerData.Save() because player data hasn't been fetched yet!";
+    // The backend and older stores spell member names in other letter cases.
+    static constexpr bool JsonMemberNamesAnyCase = true;
 
     LiveOpsPlayerData() = default;
     explicit LiveOpsPlayerData(int64_t saveTime) : SaveTime(saveTime) {}

@@ -1,45 +1,119 @@
 #include "liveops/LiveOpsService.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "analytics/SnowPlowAnalyticsManager.h"
-#include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
-#include "engine/JsonRecord.h"
 #include "engine/Log.h"
-#include "foundation/InternetConnectivity.h"
-#include "platform/LiveOpsOffers.h"
-#include "player/KPlayerPrefs.h"
-#include "player/UserUniqueId.h"
+#include "foundation/Notifier.h"
+#include "foundation/TimeProvider.h"
+#include "foundation/messages/OfferEndMessage.h"
+#include "liveops/Calendar.h"
+#include "liveops/LiveOpsTestFactory.h"
+#include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
+namespace {
+
+using Registration = LiveOpsService::LiveOpsRegistration;
+
+// The game's own live ops; each later event adds its line at its place.
+std::vector<Registration> GameLiveOps() {
+    using Order = LiveOpsService::LiveOpsOrder;
+    return {
+        {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
+         [] { return std::make_shared<ColorSort::Alchemist>(); }},
+    };
+}
+
+std::vector<Registration>& RegistrationList() {
+    static std::vector<Registration> list = GameLiveOps();
+    return list;
+}
+
+}  // namespace
+
+// ---- Registration ----
+
+void LiveOpsService::RegisterLiveOps(int32_t order, std::string key, LiveOpsFactory make) {
+    UnregisterLiveOps(key);
+    auto& list = RegistrationList();
+    // After every registration of the same order: equal orders keep the order they came in.
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int32_t value, const Registration& r) { return value < r.order; });
+    list.insert(at, Registration{order, std::move(key), std::move(make)});
+}
+
+void LiveOpsService::UnregisterLiveOps(const std::string& key) {
+    auto& list = RegistrationList();
+    list.erase(std::remove_if(list.begin(), list.end(), [&key](const Registration& r) { return r.key == key; }),
+               list.end());
+}
+
+std::vector<LiveOpsService::LiveOpsRegistration> LiveOpsService::Registrations() {
+    return RegistrationList();
+}
+
+void LiveOpsService::ResetRegistrationsForTests() {
+    RegistrationList() = GameLiveOps();
+}
+
+// ---- Start-up ----
+
 engine::Routine LiveOpsService::Initialize() {
+    LoadLegacyEvents();
     CreateLiveOps();
+    monthlyPassService_.reset();
+    monthlyPassService_ = std::make_shared<MonthlyPass::Logic::MonthlyPassService>();
     initialized = true;
+    offerEnd_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::OfferEndMessage>(
+        [this](const CustomEventSystem::OfferEndMessage& message) { OnOfferEnd(message); });
     co_await FetchPlayerData(false);
     StartCoroutine(EndCheckLoop());
 }
 
-void LiveOpsService::CreateLiveOps() {
+void LiveOpsService::DisposeLiveOps() {
+    calendar_ = nullptr;
     for (const auto& op : liveOps) op->Dispose();
     liveOps.clear();
-    liveOps.push_back(std::make_shared<ColorSort::Alchemist>());
+}
+
+void LiveOpsService::CreateLiveOps() {
+    DisposeLiveOps();
+    for (const Registration& registration : RegistrationList()) {
+        // A live op that cannot be made is left out; the others still start.
+        try {
+            if (auto op = registration.make()) liveOps.push_back(std::move(op));
+        } catch (const std::exception& e) {
+            engine::Log::Error("Live op " + registration.key + " not made: " + e.what());
+        }
+    }
+    calendar_ = GetLiveOps<::Calendar>();
 }
 
 engine::Routine LiveOpsService::FetchPlayerData(bool overwrite) {
     auto pending = std::make_shared<int>(0);
-    KDBWebService* backend = KDBWebService::Instance();
     for (const auto& op : liveOps) {
-        if (!backend) break;
+        auto* fetcher = dynamic_cast<IPlayerDataFetcher*>(op.get());
+        if (!fetcher) continue;
         ++*pending;
-        std::weak_ptr<LiveOps<>> weak = op;
-        backend->StartCoroutine(backend->GetLiveOpsPlayerData(op->Key, [weak, pending, overwrite](const std::optional<std::string>& text, bool success) {
-            if (auto live = weak.lock()) live->OnPlayerDataFetched(text.value_or(""), success, overwrite);
-            --*pending;
-        }));
+        // The routine keeps its live op alive: a second Initialize may release the list meanwhile.
+        auto run = [](std::shared_ptr<LiveOps<>> keep, IPlayerDataFetcher* target, bool overwriteCopy,
+                      std::shared_ptr<int> count) -> engine::Routine {
+            struct Done {
+                std::shared_ptr<int> count;
+                ~Done() { --*count; }
+            } done{count};
+            engine::Routine fetch = target->FetchPlayerData(overwriteCopy);
+            co_await std::move(fetch);
+            (void)keep;
+        };
+        StartCoroutine(run(op, fetcher, overwrite, pending));
     }
-    auto allAnswered = [pending] { return *pending <= 0; };
-    co_await engine::WaitUntil(allAnswered);
+    auto allFinished = [pending] { return *pending <= 0; };
+    co_await engine::WaitUntil(allFinished);
     FetchedPlayerData = true;
 }
 
@@ -52,16 +126,18 @@ engine::Routine LiveOpsService::EndCheckLoop() {
 
 void LiveOpsService::CheckLiveOpsEnd() {
     if (!FHAnalytics::SnowPlowAnalyticsManager::Instance()) return;
-    const auto now = engine::DateTime::Now();
-    // A copy: an end may change what the map shows, never the list, but stay safe.
+    // A copy: an end may open popups and post messages, never change the list, but stay safe.
     const auto ops = liveOps;
     for (const auto& op : ops) {
-        const LiveOpsConfig* config = op->BaseConfig();
-        if (!config || !config->HasStarted || config->HasEnded || config->End.Ticks() > now.Ticks()) continue;
+        LiveOpsConfig* config = op->BaseConfig();
+        if (!config || !config->HasStarted || config->HasEnded) continue;
+        if ((config->End - TimeProvider::Current().Now()).Ticks() > 0) continue;
         op->End();
-        op->EndConfig();
+        if (LiveOpsConfig* ended = op->BaseConfig()) ended->EndLiveOps();
     }
 }
+
+// ---- Configuration delivery ----
 
 std::vector<std::string> LiveOpsService::GetLiveOpsConfigKeys() const {
     std::vector<std::string> keys;
@@ -70,11 +146,20 @@ std::vector<std::string> LiveOpsService::GetLiveOpsConfigKeys() const {
 }
 
 void LiveOpsService::StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey) {
-    for (const auto& op : liveOps) {
+    const auto ops = liveOps;
+    for (const auto& op : ops) {
         auto found = remoteConfigJsonsByKey.find(LiveOpsConfig::GetKey(op->Key));
         if (found != remoteConfigJsonsByKey.end()) op->TryLoadConfig(found->second);
     }
 }
+
+void LiveOpsService::InitializeMonthlyPass(const std::string& json) {
+    monthlyPassConfig = json;
+    monthlyPassInitialized = true;
+    if (monthlyPassService_) monthlyPassService_->LoadConfigAndInitialize(json);
+}
+
+// ---- Lookups ----
 
 std::vector<std::string> LiveOpsService::GetLiveOpsKeys() const {
     std::vector<std::string> keys;
@@ -88,73 +173,64 @@ LiveOps<>* LiveOpsService::GetLiveOpsByKey(const std::string& key) const {
     return nullptr;
 }
 
-void LiveOpsService::OnDestroy() {
-    for (const auto& op : liveOps) op->Dispose();
-    liveOps.clear();
+LiveOps<>* LiveOpsService::GetLiveOpsOfClass(std::type_index type) const {
+    for (const auto& op : liveOps)
+        if (std::type_index(typeid(*op)) == type) return op.get();
+    return nullptr;
 }
 
+::SeasonalSkinService* LiveOpsService::SeasonalSkinService() const {
+    return monthlyPassService_ ? monthlyPassService_->SeasonalSkinService() : nullptr;
+}
+
+// ---- Debug ----
+
+void LiveOpsService::StartTestLiveOps(std::type_index liveOpsType, engine::DateTime start, engine::DateTime end) {
+    const std::string config = LiveOpsTestFactory::GetTestConfig(liveOpsType, start, end);
+    if (config.empty()) return;
+    LiveOps<>* op = GetLiveOpsOfClass(liveOpsType);
+    if (!op) throw std::out_of_range("No live op of the class " + LiveOpsTestFactory::ClassName(liveOpsType));
+    op->TryLoadConfig(config);
+}
+
+// ---- Remote offers ----
+
 engine::Routine LiveOpsService::InitializeBalancy() {
-    if (!InternetConnectivity::Check()) co_return;
-    engine::Task<void> started = platform::LiveOpsOffers().Start(UserUniqueId::Get());
-    auto answered = [started] { return started.IsDone(); };
-    co_await engine::WaitUntil(answered);
-    offersStarted = started.IsSuccessful();
-    if (!offersStarted) engine::Log::Warning("The live-ops offer service did not start: " + started.ErrorMessage());
+    balancyManager_ = std::make_unique<BalancyManager>(offers);
+    co_await balancyManager_->Initialize();
+}
+
+const BalancyManager::UserData* LiveOpsService::BalancyUserData() const {
+    return balancyManager_ ? &balancyManager_->userData() : nullptr;
+}
+
+void LiveOpsService::InitializeBalancyLiveOps() {
+    if (balancyManager_) balancyManager_->InitializeLiveOps();
 }
 
 void LiveOpsService::TransferOldSegmentationToBalancyIfNeeded(bool force) {
-    if (!InternetConnectivity::Check() || !offersStarted) return;
-    if (KPlayerPrefs::GetInt(kSegmentTransferredKey, 0) != 0 && !force) return;
-    KPlayerPrefs::SetInt(kSegmentTransferredKey, 1);
+    if (balancyManager_) balancyManager_->TransferOldSegmentationToBalancyIfNeeded(force);
 }
 
-void LiveOpsService::CheckPlayPopup() {
-    auto* popups = KSingletonePopupController::Instance();
-    if (openPlayRequested && openPlayLevel > 0) {
-        openPlayRequested = false;
-        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
-    }
-    if (openSeasonTicketRequested) {
-        openSeasonTicketRequested = false;
-        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSeasonalTicketMain);
-    }
+void LiveOpsService::ClearBalancyUserData() {
+    if (balancyManager_) balancyManager_->ClearBalancyUserData();
 }
 
-bool LiveOpsService::ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,
-                                      const std::optional<LiveEvent>& versionToDeactivate) {
-    if (!versionToUse) return false;
-    if (!versionToDeactivate) return true;
-    const int32_t stored = std::abs(versionToDeactivate->versionNumber);
-    if (versionToUse->minimumForcedVersionNumber > stored) return true;
-    if (std::abs(versionToUse->versionNumber) > stored) return !versionToDeactivate->isActive;
-    return false;
+void LiveOpsService::ClearWelcomePackData() {
+    if (balancyManager_) balancyManager_->ClearWelcomePackData();
 }
 
-void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType) {
-    switch (eventType) {
-        case LiveEventType::RazoRaviver: {
-            if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
-            auto delivered = RazoRaviver::Parse(json);
-            std::optional<LiveEvent> stored;
-            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
-            std::optional<LiveEvent> incoming;
-            if (delivered) incoming = *delivered;
-            // The event held here keeps running; the stored edition serves from the next start.
-            if (ShouldUseVersion(incoming, stored)) RazoRaviver::SetPlayerPrefsData(json);
-            break;
-        }
-        case LiveEventType::LioraMakeover:
-            if (LioraMakeover_) break;
-            LioraMakeover::Initialize(json);
-            if (auto stored = LioraMakeover::GetData()) LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
-            break;
-        default:
-            // The season ticket takes its editions with that event.
-            break;
-    }
+void LiveOpsService::ClearWelcomePackFromCache() {
+    if (balancyManager_) balancyManager_->ClearWelcomePackFromCache();
 }
 
-void LiveOpsService::InitializeMonthlyPass(const std::string& json) {
-    monthlyPassConfig = json;
-    monthlyPassInitialized = true;
+void LiveOpsService::OnOfferEnd(const CustomEventSystem::OfferEndMessage& message) {
+    BalancyManager(offers).DestroyOfferOfClass(message.OfferType);
+}
+
+void LiveOpsService::OnDestroy() {
+    offerEnd_.Reset();
+    DisposeLiveOps();
+    if (monthlyPassService_) monthlyPassService_->Dispose();
+    monthlyPassService_.reset();
 }

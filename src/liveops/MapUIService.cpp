@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Templates.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +14,7 @@
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/QuestsSidebarIcon.h"
 #include "player/KPlayer.h"
+#include "shell/popups/MapTimedIconHandler.h"
 
 namespace {
 
@@ -49,6 +50,42 @@ MapUIService::~MapUIService() {
     Dispose();
 }
 
+const std::optional<KSkin>& MapUIService::SkinData() {
+    if (!skinLookedUp_) {
+        skinLookedUp_ = true;
+        skin_ = KPlayer::GetSkin(skinEvent_);
+        if (!skin_) skin_ = KPlayer::GetSkin(KSkinEvent::DEFAULT);
+    }
+    return skin_;
+}
+
+engine::GameObject* MapUIService::Instantiate(const engine::Handle<engine::GameObject>& root,
+                                              const std::string& skinPrefabKey) {
+    engine::GameObject* parent = root.get();
+    if (!parent) return nullptr;
+    const auto& skin = SkinData();
+    const std::string name = skin ? skin->GetTemplate(skinPrefabKey) : std::string();
+    if (name.empty()) {
+        engine::Log::Warning("The " + std::string(KSkinEventName(skinEvent_)) + " skin has no template '" +
+                             skinPrefabKey + "'");
+        return nullptr;
+    }
+    return engine::Templates::Instantiate(name, parent);
+}
+
+MapTimedIconHandler* MapUIService::CreateMapButton(const engine::Handle<engine::GameObject>& root,
+                                                   std::function<void()> clickCallback, bool useLocalTime,
+                                                   const std::string& skinPrefabKey) {
+    engine::GameObject* parent = root.get();
+    const engine::DateTime end = endTime_;
+    return CreateMapButton<MapTimedIconHandler>(
+        root,
+        [parent, end, &clickCallback, useLocalTime](MapTimedIconHandler& icon) {
+            icon.Initialize(parent, end, std::move(clickCallback), useLocalTime);
+        },
+        true, skinPrefabKey);
+}
+
 engine::GameObject* MapUIService::CreateMapButton(const engine::Handle<engine::GameObject>& root,
                                                   const engine::Handle<engine::GameObject>& icon,
                                                   std::function<void()> clickCallback,
@@ -81,7 +118,7 @@ void MapUIService::CreateQuestElements(const std::string& elementPrefab,
                                        const engine::Handle<engine::GameObject>& toggle,
                                        std::function<void()> bannerClickCallback) {
     const std::string name(KSkinEventName(skinEvent_));
-    const auto skin = KPlayer::GetSkin(skinEvent_);
+    const auto& skin = SkinData();
     if (engine::GameObject* parent = elementRoot.get()) {
         engine::GameObject* element = MakeFrom(elementPrefab, parent, name + "SidebarElement");
         if (auto* row = element->GetComponent<KQuestSidebarElement>()) {

@@ -1,11 +1,62 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
 
-// The remote live-ops service's view of the player. So far the payer segment of its payment
-// profile, which the purchase reports carry.
+#include "engine/Routine.h"
+#include "shop/offers/RemoteOffer.h"
+
+// The manager of the remote offers: it wraps the remote live-ops service (the platform's offer
+// seam) and fills the offer list it shares with the live-ops service.
 class BalancyManager {
 public:
+    // The remote service's profile of the player.
+    struct UserData {
+        std::string userId;
+        // The service answered the start.
+        bool connected = false;
+        // The old payer segment was handed over.
+        bool segmentTransferred = false;
+    };
+
+    explicit BalancyManager(std::vector<std::shared_ptr<RemoteOffer>>& offers) : offers_(offers) {}
+
+    // Online: connects the remote service for the player; offline it does nothing.
+    engine::Routine Initialize();
+    // The service's live ops (its offers) start once connected; nothing before.
+    void InitializeLiveOps();
+    // Online and connected: marks the player's segment as handed over, once unless forced.
+    void TransferOldSegmentationToBalancyIfNeeded(bool force);
+    void ClearBalancyUserData();
+    void ClearWelcomePackData();
+    void ClearWelcomePackFromCache();
+
+    const UserData& userData() const { return userData_; }
+    bool liveOpsStarted() const { return liveOpsStarted_; }
+
+    template <class T>
+    T* GetOffer() const {
+        for (const auto& offer : offers_)
+            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
+        return nullptr;
+    }
+    template <class T>
+    bool IsOfferActive() const {
+        return GetOffer<T>() != nullptr;
+    }
+    template <class T>
+    void DestroyOffer() {
+        DestroyOfferOfClass(typeid(T));
+    }
+    // The first offer of exactly this class leaves the list and is released.
+    bool DestroyOfferOfClass(std::type_index type);
+
+    static constexpr const char* kSegmentTransferredKey = "BALANCY_SEGMENT_TRANSFERRED";
+    static constexpr const char* kWelcomePackKey = "BALANCY_WELCOME_PACK";
+
     // The largest payment of the service's payment profile, in US dollars; 0 while none came.
     static inline double LargestPayment = 0;
 
@@ -13,4 +64,9 @@ public:
     // the profile counts as unknown (0).
     static int32_t GetSegmentation();
     static int32_t SegmentOf(double largestPayment);
+
+private:
+    std::vector<std::shared_ptr<RemoteOffer>>& offers_;
+    UserData userData_;
+    bool liveOpsStarted_ = false;
 };

@@ -154,6 +154,19 @@ TEST_F(CommandLineTest, TheDialogueCommandPlaysOneOverItsBackdrop) {
     EXPECT_EQ(text.find("does not exist"), std::string::npos) << text;
 }
 
+TEST_F(CommandLineTest, TheLiveOpsGalleryDrawsItsWidgetsWithoutAMissingTemplateOrState) {
+    const std::string shot = data.str() + "/liveops.png";
+    const Outcome run = Marble("liveops " + Headless("--screenshot " + shot));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene LiveOpsGallery"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::ifstream log(data.path() / "logs" / "marble.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const char* fault : {"no template named", "has no template", "not found in assets/Animations", "cannot be read",
+                              "no controller", "no state", "has no parameter"})
+        EXPECT_EQ(text.find(fault), std::string::npos) << fault << "\n" << text;
+}
+
 TEST_F(CommandLineTest, AnOffscreenRunStopsWhenTerminated) {
     // Drawing off the screen through OpenGL must not take the process's signals (nobody reads
     // its events).

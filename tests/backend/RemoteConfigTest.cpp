@@ -65,9 +65,7 @@ public:
     }
     void End() override {}
     void Dispose() override {}
-    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
-    void EndConfig() override {}
-    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+    LiveOpsConfig* BaseConfig() const override { return nullptr; }
 
     struct Seen {
         std::string config;

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/TimeProvider.h"
 #include "AlchemistFixture.h"
+#include "ConfigEndpoints.h"
 #include "LiveOpsEndpoints.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
@@ -53,7 +55,11 @@ TEST_F(AlchemistBackendTest, TheStandInsExampleConfigurationIsAcceptedAsDelivere
     ASSERT_TRUE(in) << path;
     const auto file = nlohmann::json::parse(in);
     service->CreateLiveOps();
-    service->StartLiveOpsFromConfig({{"AlchemistConfig", file["AlchemistConfig"].dump()}});
+    // Its window is relative to the stand-in's clock: here the game's own.
+    const int64_t wallClock =
+        (TimeProvider::Current().Now().Ticks() - engine::DateTime(1970, 1, 1).Ticks()) / 10'000'000;
+    service->StartLiveOpsFromConfig(
+        {{"AlchemistConfig", standin::ResolveRelativeDates(file["AlchemistConfig"].dump(), wallClock)}});
     ASSERT_NE(Event()->Config(), nullptr);
     EXPECT_TRUE(Event()->IsActive());
     EXPECT_EQ(Event()->Config()->Levels.size(), 3u);
@@ -98,7 +104,7 @@ TEST_F(AlchemistBackendTest, TheEndCheckEndsAStartedEventOnceItsTimeIsUp) {
     service->StartCoroutine(service->EndCheckLoop());
     Frames(70);
     EXPECT_FALSE(event.HasEnded());
-    event.Config()->End = engine::DateTime::Now();
+    event.Config()->End = TimeProvider::Current().Now();
     Frames(70);
     EXPECT_TRUE(event.HasEnded());
     EXPECT_EQ(SentRecords("event_ended").size(), 1u);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/TimeProvider.h"
 #include "backend/api/KDBWebService.h"
 #include "colorsort/ColorSortGame.h"
 #include "colorsort/ColorSortScene.h"
@@ -75,8 +76,8 @@ protected:
     // side of now, 2 start tickets and a price of 10 for everything.
     static ColorSort::AlchemistConfig ThreeLevels(int32_t version = 1) {
         ColorSort::AlchemistConfig c;
-        c.Start = engine::DateTime::Now() - engine::TimeSpan::FromDays(1);
-        c.End = engine::DateTime::Now() + engine::TimeSpan::FromDays(1);
+        c.Start = TimeProvider::Current().Now() - engine::TimeSpan::FromDays(1);
+        c.End = TimeProvider::Current().Now() + engine::TimeSpan::FromDays(1);
         c.Version = version;
         c.Levels = {{{1}}, {{2, 4}}, {{3}}};
         c.Rewards = {Reward(RewardType::gold, 100)};

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "foundation/TimeProvider.h"
 #include "AlchemistFixture.h"
 #include "events/legacy/PopupEventIntro.h"
 #include "engine/ui/Button.h"
@@ -53,7 +54,7 @@ protected:
     }
     // Moves the event's window into the past without ending it, as the clock would.
     static void RunOut(Alchemist& event) {
-        event.Config()->End = engine::DateTime::Now() - engine::TimeSpan::FromMinutes(1);
+        event.Config()->End = TimeProvider::Current().Now() - engine::TimeSpan::FromMinutes(1);
     }
 };
 
@@ -185,7 +186,7 @@ TEST_F(AlchemistLifeCycleTest, EndingLogsMarksThenTellsTheMap) {
     });
     event.End();
     EXPECT_TRUE(endedWhenTold);
-    EXPECT_LE((engine::DateTime::Now() - event.EndTime()).TotalSeconds(), 5.0);
+    EXPECT_LE((TimeProvider::Current().Now() - event.EndTime()).TotalSeconds(), 5.0);
 }
 
 TEST_F(AlchemistLifeCycleTest, TheIntroShowsTheSkinsTextsAndCountdownAndItsPlayButtonClosesIt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TimeProvider.h"
 #include "AlchemistFixture.h"
 #include "engine/Random.h"
 #include "player/KPlayerPrefs.h"
@@ -70,21 +71,25 @@ TEST_F(AlchemistTest, BackendRepliesAreReadAsTheStoreIs) {
     EXPECT_EQ(event.GetTicketCount(), 0);  // a new configuration starts the progress afresh
 
     // The backend's player-data copy: adopted when newer, never when it was never stamped.
-    event.OnPlayerDataFetched(R"({"SaveTime":0,"RemainingTickets":9})", true, true);
+    event.AdoptFetched(R"({"SaveTime":0,"RemainingTickets":9})", true, true);
     EXPECT_EQ(event.GetTicketCount(), 0);
     const int64_t held = event.PlayerData().SaveTime;
-    event.OnPlayerDataFetched(R"({"SaveTime":)" + std::to_string(held + 1) +
+    event.AdoptFetched(R"({"SaveTime":)" + std::to_string(held + 1) +
                                   R"(,"RemainingTickets":6,"Levels":[{"StarsColelcted":3}]})",
                               true, false);
     EXPECT_EQ(event.GetTicketCount(), 6);
     EXPECT_EQ(event.GetTotalStarCount(), 3);
-    event.OnPlayerDataFetched("not json", true, false);
+    event.AdoptFetched("not json", true, false);
     EXPECT_EQ(event.GetTicketCount(), 6);
 
-    // A garbled configuration changes nothing and says why.
-    EXPECT_FALSE(event.TryLoadConfig("{\"Version\": \"high\"}"));
+    // A garbled configuration changes nothing and says why, to the delivery that brought it.
+    try {
+        event.TryLoadConfig("{\"Version\": \"high\"}");
+        ADD_FAILURE() << "a garbled configuration was taken";
+    } catch (const LiveOpsConfigParseError& e) {
+        EXPECT_NE(std::string(e.what()).find("AlchemistConfig"), std::string::npos);
+    }
     EXPECT_EQ(event.Config()->Version, 7);
-    EXPECT_GE(log.CountContaining("AlchemistConfig"), 1);
 }
 
 TEST_F(AlchemistTest, MemberNamesAreMatchedWithoutRegardToCase) {
@@ -95,7 +100,7 @@ TEST_F(AlchemistTest, MemberNamesAreMatchedWithoutRegardToCase) {
     EXPECT_EQ(event.Config()->Version, 2);
     EXPECT_EQ(event.Config()->Levels.size(), 1u);
     EXPECT_EQ(event.Config()->StartTickets, 6);  // the exact spelling wins
-    event.OnPlayerDataFetched(R"({"saveTime":)" + std::to_string(event.PlayerData().SaveTime + 1) +
+    event.AdoptFetched(R"({"saveTime":)" + std::to_string(event.PlayerData().SaveTime + 1) +
                                   R"(,"remainingtickets":8})",
                               true, false);
     EXPECT_EQ(event.GetTicketCount(), 8);
@@ -148,9 +153,9 @@ TEST_F(AlchemistTest, ADeliveredConfigurationReplacesTheStoredOneOnlyByTheRules)
 TEST_F(AlchemistTest, TheEventIsActiveInsideItsWindowUntilItEnds) {
     Alchemist& event = MakeEvent();
     EXPECT_TRUE(event.IsActive());
-    event.Config()->Start = engine::DateTime::Now() + engine::TimeSpan::FromMinutes(1);
+    event.Config()->Start = TimeProvider::Current().Now() + engine::TimeSpan::FromMinutes(1);
     EXPECT_FALSE(event.IsActive());
-    event.Config()->Start = engine::DateTime::Now() - engine::TimeSpan::FromDays(1);
+    event.Config()->Start = TimeProvider::Current().Now() - engine::TimeSpan::FromDays(1);
     event.Config()->MinLevel = 1;
     EXPECT_FALSE(event.IsActive());  // no level completed yet
     event.Config()->MinLevel = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TimeProvider.h"
 #include "colorsort/ColorSortGame.h"
 #include "colorsort/event/Alchemist.h"
 #include "colorsort/scene/SceneAlchemist.h"
@@ -74,8 +75,8 @@ protected:
     // `levels` levels of file 1 open a day either side of now, 2 tickets, 3 potions as reward.
     static ColorSort::AlchemistConfig Levels(int levels) {
         ColorSort::AlchemistConfig c;
-        c.Start = engine::DateTime::Now() - engine::TimeSpan::FromDays(1);
-        c.End = engine::DateTime::Now() + engine::TimeSpan::FromDays(1);
+        c.Start = TimeProvider::Current().Now() - engine::TimeSpan::FromDays(1);
+        c.End = TimeProvider::Current().Now() + engine::TimeSpan::FromDays(1);
         c.Version = 1;
         for (int i = 0; i < levels; ++i) c.Levels.push_back({{1}});
         c.Rewards = {Reward::AsStored(RewardType::potion, 3)};

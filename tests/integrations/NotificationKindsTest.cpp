@@ -40,6 +40,7 @@ protected:
         kind.Schedule(0);
         return FireTimes();
     }
+    ~NotificationKindsTest() override { LiveOpsService::ResetRegistrationsForTests(); }
     LiveOpsService* liveOps = nullptr;
 };
 
@@ -156,7 +157,10 @@ TEST_F(NotificationKindsTest, TheDailyPrizeNeedsSixScoredLevelsAndADayIndexOfTwo
 }
 
 TEST_F(NotificationKindsTest, ACalendarRemindsOfFiveOpenDaysAndAlwaysTheLast) {
-    auto calendar = std::make_shared<Calendar>();
+    LiveOpsService::RegisterLiveOps<Calendar>(LiveOpsService::LiveOpsOrder::Calendar);
+    LiveOps().CreateLiveOps();
+    Calendar* calendar = LiveOps().Calendar();
+    ASSERT_NE(calendar, nullptr);
     CalendarConfig config;
     config.HasStarted = true;
     for (int i = 0; i < 10; ++i) {
@@ -167,7 +171,6 @@ TEST_F(NotificationKindsTest, ACalendarRemindsOfFiveOpenDaysAndAlwaysTheLast) {
         config.RewardsData.push_back(day);
     }
     calendar->LoadNewConfig(config);
-    LiveOps().liveOps.push_back(calendar);
     LeaveAt(Local(14, 12));
 
     std::vector<DateTime> morning, evening;

@@ -15,7 +15,7 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/legacy/RazoRaviver.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "events/razoraviver/BeastData.h"
 #include "engine/JsonRecord.h"
 #include "foundation/KGameSettings.h"

@@ -315,9 +315,7 @@ public:
     bool TryLoadConfig(const std::string&) override { return false; }
     void End() override {}
     void Dispose() override {}
-    const LiveOpsConfig* BaseConfig() const override { return nullptr; }
-    void EndConfig() override {}
-    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
+    LiveOpsConfig* BaseConfig() const override { return nullptr; }
 };
 
 TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMakesRoomForItself) {

@@ -1,5 +1,6 @@
 // The level start popup on its own: which level it shows, its entrance and exit states, the
 // level type, the pre-level boosters it sets up, and where each way out leads.
+#include "foundation/TimeProvider.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 
 #include <gtest/gtest.h>
@@ -480,16 +481,14 @@ public:
         engine::Json ToJson() const override { return {}; }
     };
     ColorChaseStandIn() : LiveOps<>("ColorChase") {
-        config.Start = engine::DateTime::Now().AddDays(-1);
-        config.End = engine::DateTime::Now().AddDays(1);
+        config.Start = TimeProvider::Current().Now().AddDays(-1);
+        config.End = TimeProvider::Current().Now().AddDays(1);
     }
     bool TryLoadConfig(const std::string&) override { return false; }
     void End() override {}
     void Dispose() override {}
-    const LiveOpsConfig* BaseConfig() const override { return &config; }
-    void EndConfig() override { config.HasEnded = true; }
-    void OnPlayerDataFetched(const std::string&, bool, bool) override {}
-    Config config;
+    LiveOpsConfig* BaseConfig() const override { return &config; }
+    mutable Config config;
 };
 
 TEST_F(LevelPlayPopupTest, TheColourChaseHearsOfTheOpeningAndItsStreakShowsTheMultiplier) {

@@ -364,15 +364,24 @@ engine::Routine KDBWebService::KSetNewPlayer() {
 
 engine::Routine KDBWebService::CreateUserWithFbId(
     std::string fbid, std::function<void(const Player& player)> returnPlayerCallback) {
+    std::function<void(const Player&, bool)> ignoringTheAnswer = [returnPlayerCallback](const Player& player, bool) {
+        if (returnPlayerCallback) returnPlayerCallback(player);
+    };
+    co_await CreateUserWithFbIdAnswered(std::move(fbid), std::move(ignoringTheAnswer));
+}
+
+engine::Routine KDBWebService::CreateUserWithFbIdAnswered(
+    std::string fbid, std::function<void(const Player& player, bool answered)> returnPlayerCallback) {
     StringDictionary data = GetPlayerDeviceData();
     data["Levels"] = KPlayer::GetLevelScoresToString();
     data["Garden"] = KPlayer::GetGardenToString();
     auto copy = std::make_shared<Player>(Player::GetCurrentLoadedUser());
+    auto answered = std::make_shared<bool>(false);
     Body body = Body::object();
     body["deviceID"] = DeviceInfo::GetDeviceID();
     body["fbid"] = fbid;
     body["playerData"] = DynamoDictionaryFormat(data);
-    auto done = [copy](bool wwwError, const std::string& wwwData) {
+    auto done = [copy, answered](bool wwwError, const std::string& wwwData) {
         if (wwwError) {
             KDebug::LogWarning("www CreateUserWithFbId error. error data: " + wwwData);
             return;
@@ -381,10 +390,11 @@ engine::Routine KDBWebService::CreateUserWithFbId(
         if (!UtilIsRequestSuccsses(wwwData, reply)) return;
         bool merged = false;
         *copy = MergedReply(*copy, reply, merged);
+        *answered = true;
     };
     co_await UtilDoWWWRequest(HttpRequestType::POST, "CreateUserWithFbId", std::move(body), done,
                               kRequestTimeLimit);
-    if (returnPlayerCallback) returnPlayerCallback(*copy);
+    if (returnPlayerCallback) returnPlayerCallback(*copy, *answered);
 }
 
 void KDBWebService::CheckLogAppVersion(std::function<void()> success) {

@@ -124,6 +124,10 @@ public:
     // garden; the callback gets the live record with the backend's reply merged in.
     engine::Routine CreateUserWithFbId(std::string fbid,
                                        std::function<void(const Player& player)> returnPlayerCallback);
+    // The same, telling whether the backend's reply came and read (else the record is this
+    // device's own, unchanged).
+    engine::Routine CreateUserWithFbIdAnswered(std::string fbid,
+                                               std::function<void(const Player& player, bool answered)> returnPlayerCallback);
 
     // Queues the web build's key-value text; texts go out one at a time, in order, each once.
     void SaveWebData(const std::string& dataToSave);

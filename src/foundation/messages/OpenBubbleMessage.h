@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/Handle.h"
-
-#include <utility>
-
 class InfoBubble;
 
-// An info bubble opens; the others close.
+// An info bubble opens and every other closes; a message naming no bubble closes them all.
 struct OpenBubbleMessage {
-    explicit OpenBubbleMessage(engine::Handle<InfoBubble> infoBubble) : infoBubble(std::move(infoBubble)) {}
+    explicit OpenBubbleMessage(const InfoBubble* infoBubble = nullptr) : infoBubble(infoBubble) {}
 
-    const engine::Handle<InfoBubble> infoBubble;
+    // Compared only, never read: the bubble is gone once the delivery is over.
+    const InfoBubble* const infoBubble;
 };

@@ -5,4 +5,8 @@
 class RemoteOffer {
 public:
     virtual ~RemoteOffer() = default;
+    // Gives back what the offer holds (its views, its timers) once it left the list.
+    virtual void Release() {}
+    // The first-purchase pack, which the welcome-pack clearing removes.
+    virtual bool IsWelcomePack() const { return false; }
 };

@@ -62,4 +62,17 @@ public:
 
     // A fresh wrapper and cleared statics.
     void ResetForTests();
+
+    // ---- Test hooks of the developer tools (only with the debug switch) ----
+    // The fixed test account, a social id of 17 digits.
+    static constexpr const char* kTestAccount = "10000000000000017";
+    static std::string GetListInString(const std::vector<std::string>& ids);
+    // Fills the player's social state with the test account and twelve test friends.
+    void StartTestFb();
+    void TestSendLives();
+    void TestGetLives();
+    // Asks the backend for the test account's player and installs it; an answer that does not
+    // come or does not read installs nothing.
+    engine::Routine TestGetFBData();
+    void TestLoadFacebookInvitableFriends();
 };

@@ -1,0 +1,74 @@
+// The registry's part in the legacy events: their start-up, deliveries and activation, and the
+// level popup a map-part switch interrupted.
+#include <cstdlib>
+
+#include "events/legacy/SeasonalTicket.h"
+#include "liveops/LiveOpsService.h"
+#include "shell/popups/KSingletonePopupController.h"
+
+void LiveOpsService::LoadLegacyEvents() {
+    RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+    RazoRaviver::LoadBeastData(false);
+}
+
+void LiveOpsService::CheckLegacyLiveOpsActivation() {
+    // The beast event starts itself inside its window once the player has its level.
+    if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+    RazoRaviver_->UpdateAndCheckActiveStatus();
+
+    // An egg that evolved while the player was away shows its stage's rewards and the collection.
+    auto& beasts = RazoRaviver::beastData;
+    if (beasts && !beasts->hatchery.eggs.empty() && beasts->hatchery.justEvolved) {
+        RazoRaviver_->ShowRewards(false, beasts->hatchery.eggs.front().evolutionStage);
+        beasts->hatchery.justEvolved = false;
+        RazoRaviver::SaveBeastData();
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupRazoRaviverCollection);
+    }
+    // The season ticket's and the makeover's starts come with those events' own course.
+}
+
+void LiveOpsService::CheckPlayPopup() {
+    auto* popups = KSingletonePopupController::Instance();
+    if (openPlayRequested && openPlayLevel > 0) {
+        openPlayRequested = false;
+        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
+    }
+    if (openSeasonTicketRequested) {
+        openSeasonTicketRequested = false;
+        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSeasonalTicketMain);
+    }
+}
+
+bool LiveOpsService::ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,
+                                      const std::optional<LiveEvent>& versionToDeactivate) {
+    if (!versionToUse) return false;
+    if (!versionToDeactivate) return true;
+    const int32_t stored = std::abs(versionToDeactivate->versionNumber);
+    if (versionToUse->minimumForcedVersionNumber > stored) return true;
+    if (std::abs(versionToUse->versionNumber) > stored) return !versionToDeactivate->isActive;
+    return false;
+}
+
+void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType) {
+    switch (eventType) {
+        case LiveEventType::RazoRaviver: {
+            if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+            auto delivered = RazoRaviver::Parse(json);
+            std::optional<LiveEvent> stored;
+            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
+            std::optional<LiveEvent> incoming;
+            if (delivered) incoming = *delivered;
+            // The event held here keeps running; the stored edition serves from the next start.
+            if (ShouldUseVersion(incoming, stored)) RazoRaviver::SetPlayerPrefsData(json);
+            break;
+        }
+        case LiveEventType::LioraMakeover:
+            if (LioraMakeover_) break;
+            LioraMakeover::Initialize(json);
+            if (auto stored = LioraMakeover::GetData()) LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
+            break;
+        default:
+            break;
+    }
+}

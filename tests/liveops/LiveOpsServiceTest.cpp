@@ -1,0 +1,421 @@
+// The live-ops registry: the order it makes the live ops in, the start-up fetch, deliveries,
+// the end check, test starts, offers, the legacy version rule and the interrupted level popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "backend/api/KDBWebService.h"
+#include "colorsort/event/Alchemist.h"
+#include "engine/GameObject.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/ContentEndMessage.h"
+#include "foundation/messages/OfferEndMessage.h"
+#include "liveops/LiveOps.h"
+#include "liveops/LiveOpsService.h"
+#include "monthlypass/MonthlyPassService.h"
+#include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupPlaceholder.h"
+#include "shell/popups/KSingletonePopupController.h"
+#include "support/AnalyticsFixture.h"
+#include "support/RecordingBackendTransport.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+// A live op of its own class per key, counting what the registry asks of it.
+template <int N>
+struct ProbeNames;
+template <>
+struct ProbeNames<0> {
+    static constexpr const char* key = "ChakraChamp";
+};
+template <>
+struct ProbeNames<1> {
+    static constexpr const char* key = "FlowerDash";
+};
+template <>
+struct ProbeNames<2> {
+    static constexpr const char* key = "ColorChase";
+};
+template <>
+struct ProbeNames<3> {
+    static constexpr const char* key = "BrokenBots";
+};
+
+template <int N>
+class ProbeConfig : public LiveOpsConfig {
+public:
+    static constexpr const char* kLiveOpsKey = ProbeNames<N>::key;
+    int32_t BotCount = 9;
+    std::string LiveOpsKey() const override { return kLiveOpsKey; }
+    engine::Json ToJson() const override { return engine::JsonRecord::ToJson(*this); }
+    template <class F>
+    void JsonFields(F& f) {
+        BaseFields(f);
+        f.field("BotCount", BotCount);
+    }
+};
+
+template <int N>
+class ProbeData : public LiveOpsPlayerData {
+public:
+    int32_t Score = 0;
+    std::string LiveOpsKey() const override { return ProbeNames<N>::key; }
+    engine::Json ToJson() const override { return engine::JsonRecord::ToJson(*this); }
+    template <class F>
+    void JsonFields(F& f) {
+        BaseFields(f);
+        f.field("Score", Score);
+    }
+};
+
+template <int N>
+class Probe : public LiveOps<ProbeConfig<N>, ProbeData<N>> {
+public:
+    Probe() {
+        // Services that cannot be built from a wrong bot count, as the racing events' are.
+        this->TryBuildServices([this] { BuildBots(); });
+    }
+    void LoadNewConfig(ProbeConfig<N> config) override {
+        LiveOps<ProbeConfig<N>, ProbeData<N>>::LoadNewConfig(std::move(config));
+        this->BuildServices([this] { BuildBots(); });
+    }
+    void Dispose() override { ++disposed; }
+    void End() override {
+        ++ends;
+        LiveOps<ProbeConfig<N>, ProbeData<N>>::End();
+        this->Config()->EndLiveOps();
+        CustomEventSystem::Notifier::Instance().Notify(ContentEndMessage(typeid(Probe<N>)));
+    }
+    void OnFetchPlayerData(bool success) override { fetches.push_back(success); }
+
+    void BuildBots() {
+        if (this->Config() && this->Config()->BotCount != 9)
+            throw std::runtime_error(std::string(ProbeNames<N>::key) + " must have exactly 9 bot configs defined!");
+    }
+
+    int disposed = 0;
+    int ends = 0;
+    std::vector<bool> fetches;
+};
+
+// A live op without player data.
+class ConfigOnlyConfig : public LiveOpsConfig {
+public:
+    static constexpr const char* kLiveOpsKey = "ConfigOnly";
+    std::string LiveOpsKey() const override { return kLiveOpsKey; }
+    engine::Json ToJson() const override { return engine::JsonRecord::ToJson(*this); }
+    template <class F>
+    void JsonFields(F& f) {
+        BaseFields(f);
+    }
+};
+class ConfigOnly : public LiveOps<ConfigOnlyConfig> {
+public:
+    void Dispose() override {}
+};
+
+struct OneOffer : RemoteOffer {
+    explicit OneOffer(int* released) : released_(released) {}
+    void Release() override { ++*released_; }
+    int* released_;
+};
+struct OtherOffer : RemoteOffer {};
+
+class LiveOpsServiceTest : public testsupport::AnalyticsTest {
+protected:
+    LiveOpsServiceTest() {
+        KPopupPlaceholder::Install();
+        popups = engine::GameObject::Create("Popups")->AddComponent<KSingletonePopupController>();
+        service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+        clock().SetUtcNow(DateTime(2026, 3, 10, 12, 0, 0));
+        Frames(70);  // the pipeline starts
+        transport.requests.clear();
+    }
+    ~LiveOpsServiceTest() override {
+        service->liveOps.clear();
+        LiveOpsService::ResetRegistrationsForTests();
+        KPopupPlaceholder::Uninstall();
+    }
+
+    void RegisterProbes() {
+        LiveOpsService::RegisterLiveOps<Probe<2>>(LiveOpsService::LiveOpsOrder::ColorChase);
+        LiveOpsService::RegisterLiveOps<Probe<0>>(LiveOpsService::LiveOpsOrder::ChakraChamp);
+        LiveOpsService::RegisterLiveOps<ConfigOnly>(650);
+        LiveOpsService::RegisterLiveOps<Probe<1>>(LiveOpsService::LiveOpsOrder::FlowerDash);
+    }
+    // Initialize started; true once it has finished.
+    std::shared_ptr<bool> StartInitialize() {
+        auto done = std::make_shared<bool>(false);
+        auto run = [](LiveOpsService* s, std::shared_ptr<bool> flag) -> engine::Routine {
+            co_await s->Initialize();
+            *flag = true;
+        };
+        service->StartCoroutine(run(service, done));
+        return done;
+    }
+    size_t SentCount(const std::string& method) const {
+        size_t n = 0;
+        for (const auto& r : transport.requests) n += r.wwwMethod == method;
+        return n;
+    }
+    template <int N>
+    static std::string ConfigText(int32_t version, int32_t botCount = 9) {
+        ProbeConfig<N> c;
+        c.Version = version;
+        c.BotCount = botCount;
+        c.Start = TimeProvider::Current().Now().AddDays(-1);
+        c.End = TimeProvider::Current().Now().AddDays(1);
+        return engine::JsonRecord::Dump(c.ToJson());
+    }
+
+    testsupport::RecordingBackendTransport transport;
+    KSingletonePopupController* popups = nullptr;
+    LiveOpsService* service = nullptr;
+};
+
+TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesSideBySide) {
+    RegisterProbes();
+    transport.Hold();
+    auto done = StartInitialize();
+    EXPECT_EQ(service->GetLiveOpsKeys(),
+              (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash", "ColorChase", "ConfigOnly"}));
+    EXPECT_EQ(service->GetLiveOpsConfigKeys(),
+              (std::vector<std::string>{"ChakraChampConfig", "AlchemistConfig", "FlowerDashConfig",
+                                        "ColorChaseConfig", "ConfigOnlyConfig"}));
+    ASSERT_NE(service->MonthlyPassService(), nullptr);
+    Frames(3);
+    // Every live op with player data asks at once, before any answer.
+    EXPECT_EQ(SentCount("GetEventsPlayerDataMultiKey"), 4u);
+    EXPECT_FALSE(service->FetchedPlayerData);
+    std::string lastKey;
+    for (const auto& r : transport.requests)
+        if (r.wwwMethod == "GetEventsPlayerDataMultiKey") lastKey = r.dataToSend["eventKey"].get<std::string>();
+    for (int i = 0; i < 3; ++i) transport.CompleteOldest(false, R"({"Request":true,"PlayerData":null})");
+    Frames(3);
+    EXPECT_FALSE(service->FetchedPlayerData) << "one fetch still under way";
+    EXPECT_FALSE(*done);
+    transport.CompleteOldest(true, "no network");
+    Frames(3);
+    EXPECT_TRUE(service->FetchedPlayerData);
+    EXPECT_TRUE(*done);
+    for (const char* key : {"ChakraChamp", "FlowerDash", "ColorChase"}) {
+        LiveOps<>* op = service->GetLiveOpsByKey(key);
+        const std::vector<bool>& ends = key == std::string("ChakraChamp") ? static_cast<Probe<0>*>(op)->fetches
+                                        : key == std::string("FlowerDash") ? static_cast<Probe<1>*>(op)->fetches
+                                                                           : static_cast<Probe<2>*>(op)->fetches;
+        EXPECT_EQ(ends, std::vector<bool>{key != lastKey}) << key;
+    }
+    EXPECT_EQ(service->GetLiveOps<Probe<3>>(), nullptr) << "a class that is not registered";
+    EXPECT_EQ(service->GetLiveOpsByKey("FlowerDash"), service->GetLiveOps<Probe<1>>());
+
+    // A second start releases the first live ops and the pass service and makes new ones.
+    Probe<0>* first = service->GetLiveOps<Probe<0>>();
+    std::shared_ptr<LiveOps<>> keep = service->liveOps.front();
+    auto firstPass = service->MonthlyPassService();
+    transport.AnswerAtOnce(false, R"({"Request":true})");
+    auto again = StartInitialize();
+    Frames(5);
+    EXPECT_TRUE(*again);
+    EXPECT_EQ(first->disposed, 1);
+    EXPECT_NE(service->GetLiveOps<Probe<0>>(), first);
+    EXPECT_TRUE(firstPass->Disposed() || firstPass != service->MonthlyPassService());
+}
+
+TEST_F(LiveOpsServiceTest, ALiveOpWhoseServicesCannotBeBuiltStaysWithoutThemAndTheRestGoOn) {
+    RegisterProbes();
+    // The stored configuration holds the wrong number of bots.
+    KPlayerPrefs::SetString("ChakraChampConfig", ConfigText<0>(3, 8), true);
+    LiveOpsService::RegisterLiveOps(150, "Unmakeable", []() -> std::shared_ptr<LiveOps<>> {
+        throw std::runtime_error("cannot be made");
+    });
+    transport.AnswerAtOnce(false, R"({"Request":true})");
+    auto done = StartInitialize();
+    Frames(5);
+    ASSERT_TRUE(*done);
+    EXPECT_TRUE(service->FetchedPlayerData);
+    Probe<0>* broken = service->GetLiveOps<Probe<0>>();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(broken->HasServices());
+    EXPECT_EQ(broken->ServicesError(), "ChakraChamp must have exactly 9 bot configs defined!");
+    EXPECT_GE(log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!"), 1);
+    EXPECT_GE(log.CountContaining("cannot be made"), 1);
+    EXPECT_TRUE(service->GetLiveOps<Probe<1>>()->HasServices());
+    EXPECT_EQ(service->GetLiveOpsKeys().size(), 5u);
+
+    // A new configuration with the wrong count reaches the delivery; a right one mends it.
+    EXPECT_THROW(broken->TryLoadConfig(ConfigText<0>(4, 7)), std::runtime_error);
+    EXPECT_FALSE(broken->HasServices());
+    EXPECT_TRUE(broken->TryLoadConfig(ConfigText<0>(5, 9)));
+    EXPECT_TRUE(broken->HasServices());
+}
+
+TEST_F(LiveOpsServiceTest, ADeliveryTouchesOnlyTheLiveOpsItNamesAndStopsAtAnUnreadableText) {
+    RegisterProbes();
+    service->CreateLiveOps();
+    service->GetLiveOps<Probe<2>>()->LoadNewConfig(engine::JsonRecord::Parse<ProbeConfig<2>>(ConfigText<2>(3)).value());
+    service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(1)}, {"Unrelated", "{}"}});
+    EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 1);
+    EXPECT_FALSE(service->GetLiveOps<Probe<1>>()->HasData());
+    EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3);
+
+    EXPECT_THROW(service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(2)},
+                                                 {"FlowerDashConfig", "{not json"},
+                                                 {"ColorChaseConfig", ConfigText<2>(4)}}),
+                 LiveOpsConfigParseError);
+    EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 2) << "the live ops before it took theirs";
+    EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3) << "the ones after it got nothing";
+}
+
+TEST_F(LiveOpsServiceTest, ADeliveryDuringTheStartUpFetchIsTakenAndSavesWaitForTheFetch) {
+    RegisterProbes();
+    transport.Hold();
+    auto done = StartInitialize();
+    Frames(2);
+    // The web loader asks for the configurations without waiting for Initialize.
+    service->StartLiveOpsFromConfig({{"FlowerDashConfig", ConfigText<1>(2)}});
+    Probe<1>* dash = service->GetLiveOps<Probe<1>>();
+    ASSERT_TRUE(dash->HasData());
+    EXPECT_EQ(dash->Config()->Version, 2);
+    dash->PlayerData().Score = 4;
+    dash->PlayerData().Save();
+    EXPECT_GE(log.CountContaining(LiveOpsPlayerData::kNotFetchedError), 1);
+    while (transport.CompleteOldest(false, R"({"Request":true})")) {
+    }
+    Frames(3);
+    EXPECT_TRUE(*done);
+    dash->PlayerData().Save();
+    EXPECT_NE(KPlayerPrefs::GetString("FlowerDashPlayerData", "", true).find("\"Score\":4"), std::string::npos);
+}
+
+TEST_F(LiveOpsServiceTest, TheEndCheckEndsAStartedLiveOpOnceItsEndHasPassed) {
+    RegisterProbes();
+    transport.AnswerAtOnce(false, R"({"Request":true})");
+    auto done = StartInitialize();
+    Frames(3);
+    ASSERT_TRUE(*done);
+    Probe<0>* started = service->GetLiveOps<Probe<0>>();
+    Probe<1>* notStarted = service->GetLiveOps<Probe<1>>();
+    started->TryLoadConfig(ConfigText<0>(1));
+    notStarted->TryLoadConfig(ConfigText<1>(1));
+    started->Config()->End = TimeProvider::Current().Now().AddSeconds(2);
+    notStarted->Config()->End = TimeProvider::Current().Now().AddSeconds(2);
+    started->Config()->StartLiveOps();
+    std::vector<std::type_index> ended;
+    auto heard = CustomEventSystem::Notifier::Instance().Subscribe<ContentEndMessage>(
+        [&ended](const ContentEndMessage& m) { ended.push_back(m.ContentType); });
+
+    Frames(60);
+    EXPECT_EQ(started->ends, 0);
+    clock().Advance(2);
+    Frames(61);  // the first pass after the end, within about a second
+    EXPECT_EQ(started->ends, 1);
+    EXPECT_EQ(ended, std::vector<std::type_index>{typeid(Probe<0>)});
+    EXPECT_TRUE(started->Config()->HasEnded);
+    EXPECT_EQ(started->Config()->End.Ticks(), TimeProvider::Current().Now().Ticks());
+    Frames(180);
+    EXPECT_EQ(started->ends, 1) << "ended once";
+    EXPECT_EQ(notStarted->ends, 0) << "never started, never ended";
+    clock().Advance(1);
+    EXPECT_FALSE(notStarted->IsActive());
+}
+
+TEST_F(LiveOpsServiceTest, ATestStartOfAClassWithoutATestConfigurationIsAnErrorToTheCaller) {
+    RegisterProbes();
+    service->CreateLiveOps();
+    const DateTime start = TimeProvider::Current().Now();
+    try {
+        service->StartTestLiveOps(typeid(ColorSort::Alchemist), start, start.AddDays(2));
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("ColorSort::Alchemist"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(service->GetLiveOps<ColorSort::Alchemist>()->HasData());
+    EXPECT_THROW(service->StartTestLiveOps(typeid(Probe<3>), start, start.AddDays(2)), std::out_of_range);
+}
+
+TEST_F(LiveOpsServiceTest, AnOfferEndReleasesTheFirstOfferOfItsClass) {
+    int released = 0;
+    auto first = std::make_shared<OneOffer>(&released);
+    auto second = std::make_shared<OneOffer>(&released);
+    service->offers = {std::make_shared<OtherOffer>(), first, second};
+    transport.AnswerAtOnce(false, R"({"Request":true})");
+    StartInitialize();
+    Frames(3);
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::OfferEndMessage(typeid(OneOffer)));
+    EXPECT_EQ(released, 1);
+    ASSERT_EQ(service->offers.size(), 2u);
+    EXPECT_EQ(service->offers[1], second);
+    EXPECT_NE(service->GetOffer<OtherOffer>(), nullptr);
+    service->DestroyOffer<OtherOffer>();
+    EXPECT_FALSE(service->IsOfferActive<OtherOffer>());
+}
+
+TEST_F(LiveOpsServiceTest, TheMonthlyPassGetsTheDeliveredTextAndKeepsAnAcceptedConfiguration) {
+    transport.AnswerAtOnce(false, R"({"Request":true})");
+    StartInitialize();
+    Frames(3);
+    service->InitializeMonthlyPass("");
+    EXPECT_EQ(service->MonthlyPassService()->Config(), nullptr);
+    service->InitializeMonthlyPass(R"({"MinLevel":10,"Version":3,"MinGameVersion":0})");
+    ASSERT_NE(service->MonthlyPassService()->Config(), nullptr);
+    EXPECT_EQ(service->MonthlyPassService()->Config()->Version, 3);
+    EXPECT_NE(KPlayerPrefs::GetString(KPlayerPrefs::MONTHLY_PASS_CONFIG), "");
+    service->InitializeMonthlyPass(R"({"MinLevel":10,"Version":3,"MinGameVersion":99000000})");
+    EXPECT_EQ(service->MonthlyPassService()->Config()->MinGameVersion, 0) << "a version this game may not take";
+    EXPECT_EQ(service->SeasonalSkinService(), nullptr) << "the pass has not initialised";
+}
+
+TEST_F(LiveOpsServiceTest, ARequestedLevelStartNeedsALevelAboveZero) {
+    service->openPlayRequested = true;
+    service->openPlayLevel = 0;
+    service->CheckPlayPopup();
+    EXPECT_TRUE(service->openPlayRequested);
+    EXPECT_EQ(popups->popupStack.Count(), 0u);
+    service->openPlayLevel = 12;
+    service->openSeasonTicketRequested = true;
+    service->CheckPlayPopup();
+    EXPECT_FALSE(service->openPlayRequested);
+    EXPECT_FALSE(service->openSeasonTicketRequested);
+    std::vector<KSingletonePopupController::PopupType> queued;
+    for (const auto& element : popups->popupStack.elements()) queued.push_back(element->type);
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, (std::vector<KSingletonePopupController::PopupType>{
+                          KSingletonePopupController::PopupType::PopupLevelPlay,
+                          KSingletonePopupController::PopupType::PopupSeasonalTicketMain}));
+}
+
+TEST_F(LiveOpsServiceTest, TheLegacyVersionRule) {
+    auto event = [](int32_t version, bool active, int32_t forced = 0) {
+        LiveEvent e;
+        e.versionNumber = version;
+        e.isActive = active;
+        e.minimumForcedVersionNumber = forced;
+        return std::optional<LiveEvent>(e);
+    };
+    struct Case {
+        const char* name;
+        std::optional<LiveEvent> use, deactivate;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing delivered", std::nullopt, event(1, false), false},
+        {"nothing stored", event(1, false), std::nullopt, true},
+        {"stored -7 inactive, delivered 8", event(8, false), event(-7, false), true},
+        {"stored 8 active, delivered 9", event(9, false), event(8, true), false},
+        {"stored 8 active, delivered 9 forcing 9", event(9, false, 9), event(8, true), true},
+        {"stored 8 active, delivered 9 forcing 8", event(9, false, 8), event(8, true), false},
+        {"stored 8 inactive, delivered -9", event(-9, false), event(8, false), true},
+        {"stored 8 inactive, delivered 8", event(8, false), event(8, false), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
+}
+
+}  // namespace
