@@ -18,6 +18,7 @@
 #include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassService.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -416,6 +417,47 @@ TEST_F(LiveOpsServiceTest, TheLegacyVersionRule) {
         {"stored 8 inactive, delivered 8", event(8, false), event(8, false), false},
     };
     for (const Case& c : cases) EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveOpsServiceTest, AnEggThatEvolvedShowsItsStageRewardsAndTheCollectionOnce) {
+    RazoRaviver event;
+    event.evolutionRewards = std::vector<std::vector<Reward>>{{Reward::AsStored(RewardType::thunderbolt, 1)},
+                                                              {Reward::AsStored(RewardType::gold, 20)}};
+    RazoRaviver::SetPlayerPrefsData(engine::JsonRecord::ToText(event));
+    BeastData beasts;
+    RazoRaviverBeast egg;
+    egg.evolutionStage = 2;
+    beasts.hatchery.eggs = {egg};
+    beasts.hatchery.justEvolved = true;
+    RazoRaviver::beastData = beasts;
+
+    service->CheckLegacyLiveOpsActivation();
+    std::vector<KSingletonePopupController::PopupType> queued;
+    for (const auto& element : popups->popupStack.elements()) queued.push_back(element->type);
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, (std::vector<KSingletonePopupController::PopupType>{
+                          KSingletonePopupController::PopupType::PopupDeepLinkReward,
+                          KSingletonePopupController::PopupType::PopupRazoRaviverCollection}));
+    for (const auto& element : popups->popupStack.elements()) {
+        if (element->type != KSingletonePopupController::PopupType::PopupDeepLinkReward) continue;
+        ASSERT_EQ(element->param.size(), 4u);
+        const auto& rewards = std::any_cast<const std::vector<Reward>&>(element->param[0]);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0].type, RewardType::gold) << "the second stage's rewards";
+        EXPECT_TRUE(std::any_cast<bool>(element->param[1]));
+        EXPECT_EQ(std::any_cast<std::string>(element->param[2]), "razoRaviver");
+    }
+    EXPECT_FALSE(RazoRaviver::beastData->hatchery.justEvolved);
+    EXPECT_NE(KPlayerPrefs::GetRazoRaviverBeastData().find("\"justEvolved\":false"), std::string::npos);
+
+    const size_t before = popups->popupStack.Count();
+    service->CheckLegacyLiveOpsActivation();
+    EXPECT_EQ(popups->popupStack.Count(), before) << "once";
+    RazoRaviver::ResetForTests();
 }
 
 }  // namespace
