@@ -174,8 +174,10 @@ LiveOps<>* LiveOpsService::GetLiveOpsByKey(const std::string& key) const {
 }
 
 LiveOps<>* LiveOpsService::GetLiveOpsOfClass(std::type_index type) const {
-    for (const auto& op : liveOps)
-        if (std::type_index(typeid(*op)) == type) return op.get();
+    for (const auto& op : liveOps) {
+        const LiveOps<>& held = *op;
+        if (std::type_index(typeid(held)) == type) return op.get();
+    }
     return nullptr;
 }
 

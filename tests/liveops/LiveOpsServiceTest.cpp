@@ -45,10 +45,6 @@ template <>
 struct ProbeNames<2> {
     static constexpr const char* key = "ColorChase";
 };
-template <>
-struct ProbeNames<3> {
-    static constexpr const char* key = "BrokenBots";
-};
 
 template <int N>
 class ProbeConfig : public LiveOpsConfig {
@@ -122,6 +118,9 @@ class ConfigOnly : public LiveOps<ConfigOnlyConfig> {
 public:
     void Dispose() override {}
 };
+
+// A class the registry never makes.
+class NeverRegistered : public ConfigOnly {};
 
 struct OneOffer : RemoteOffer {
     explicit OneOffer(int* released) : released_(released) {}
@@ -214,7 +213,7 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
                                                                            : static_cast<Probe<2>*>(op)->fetches;
         EXPECT_EQ(ends, std::vector<bool>{key != lastKey}) << key;
     }
-    EXPECT_EQ(service->GetLiveOps<Probe<3>>(), nullptr) << "a class that is not registered";
+    EXPECT_EQ(service->GetLiveOps<NeverRegistered>(), nullptr) << "a class that is not registered";
     EXPECT_EQ(service->GetLiveOpsByKey("FlowerDash"), service->GetLiveOps<Probe<1>>());
 
     // A second start releases the first live ops and the pass service and makes new ones.
@@ -339,7 +338,7 @@ TEST_F(LiveOpsServiceTest, ATestStartOfAClassWithoutATestConfigurationIsAnErrorT
         EXPECT_NE(std::string(e.what()).find("ColorSort::Alchemist"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(service->GetLiveOps<ColorSort::Alchemist>()->HasData());
-    EXPECT_THROW(service->StartTestLiveOps(typeid(Probe<3>), start, start.AddDays(2)), std::out_of_range);
+    EXPECT_THROW(service->StartTestLiveOps(typeid(NeverRegistered), start, start.AddDays(2)), std::out_of_range);
 }
 
 TEST_F(LiveOpsServiceTest, AnOfferEndReleasesTheFirstOfferOfItsClass) {
