@@ -65,7 +65,9 @@ bool BalancyManager::DestroyOfferOfClass(std::type_index type) {
     return false;
 }
 
-int32_t BalancyManager::GetSegmentation() { return SegmentOf(LargestPayment); }
+int32_t BalancyManager::GetSegmentation() {
+    return SegmentOf(LargestPayment);
+}
 
 int32_t BalancyManager::SegmentOf(double largestPayment) {
     if (!(largestPayment > 0)) return 0;

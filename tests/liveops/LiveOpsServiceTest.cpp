@@ -12,13 +12,13 @@
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/GameObject.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/OfferEndMessage.h"
 #include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassService.h"
-#include "events/razoraviver/RazoRaviver.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -95,7 +95,8 @@ public:
 
     void BuildBots() {
         if (this->Config() && this->Config()->BotCount != 9)
-            throw std::runtime_error(std::string(ProbeNames<N>::key) + " must have exactly 9 bot configs defined!");
+            throw std::runtime_error(std::string(ProbeNames<N>::key) +
+                                     " must have exactly 9 bot configs defined!");
     }
 
     int disposed = 0;
@@ -185,8 +186,8 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     RegisterProbes();
     transport.Hold();
     auto done = StartInitialize();
-    EXPECT_EQ(service->GetLiveOpsKeys(),
-              (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash", "ColorChase", "ConfigOnly"}));
+    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash",
+                                                                   "ColorChase", "ConfigOnly"}));
     EXPECT_EQ(service->GetLiveOpsConfigKeys(),
               (std::vector<std::string>{"ChakraChampConfig", "AlchemistConfig", "FlowerDashConfig",
                                         "ColorChaseConfig", "ConfigOnlyConfig"}));
@@ -197,7 +198,8 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     EXPECT_FALSE(service->FetchedPlayerData);
     std::string lastKey;
     for (const auto& r : transport.requests)
-        if (r.wwwMethod == "GetEventsPlayerDataMultiKey") lastKey = r.dataToSend["eventKey"].get<std::string>();
+        if (r.wwwMethod == "GetEventsPlayerDataMultiKey")
+            lastKey = r.dataToSend["eventKey"].get<std::string>();
     for (int i = 0; i < 3; ++i) transport.CompleteOldest(false, R"({"Request":true,"PlayerData":null})");
     Frames(3);
     EXPECT_FALSE(service->FetchedPlayerData) << "one fetch still under way";
@@ -208,9 +210,10 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     EXPECT_TRUE(*done);
     for (const char* key : {"ChakraChamp", "FlowerDash", "ColorChase"}) {
         LiveOps<>* op = service->GetLiveOpsByKey(key);
-        const std::vector<bool>& ends = key == std::string("ChakraChamp") ? static_cast<Probe<0>*>(op)->fetches
-                                        : key == std::string("FlowerDash") ? static_cast<Probe<1>*>(op)->fetches
-                                                                           : static_cast<Probe<2>*>(op)->fetches;
+        const std::vector<bool>& ends =
+            key == std::string("ChakraChamp")  ? static_cast<Probe<0>*>(op)->fetches
+            : key == std::string("FlowerDash") ? static_cast<Probe<1>*>(op)->fetches
+                                               : static_cast<Probe<2>*>(op)->fetches;
         EXPECT_EQ(ends, std::vector<bool>{key != lastKey}) << key;
     }
     EXPECT_EQ(service->GetLiveOps<NeverRegistered>(), nullptr) << "a class that is not registered";
@@ -260,15 +263,16 @@ TEST_F(LiveOpsServiceTest, ALiveOpWhoseServicesCannotBeBuiltStaysWithoutThemAndT
 TEST_F(LiveOpsServiceTest, ADeliveryTouchesOnlyTheLiveOpsItNamesAndStopsAtAnUnreadableText) {
     RegisterProbes();
     service->CreateLiveOps();
-    service->GetLiveOps<Probe<2>>()->LoadNewConfig(engine::JsonRecord::Parse<ProbeConfig<2>>(ConfigText<2>(3)).value());
+    service->GetLiveOps<Probe<2>>()->LoadNewConfig(
+        engine::JsonRecord::Parse<ProbeConfig<2>>(ConfigText<2>(3)).value());
     service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(1)}, {"Unrelated", "{}"}});
     EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 1);
     EXPECT_FALSE(service->GetLiveOps<Probe<1>>()->HasData());
     EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3);
 
     EXPECT_THROW(service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(2)},
-                                                 {"FlowerDashConfig", "{not json"},
-                                                 {"ColorChaseConfig", ConfigText<2>(4)}}),
+                                                  {"FlowerDashConfig", "{not json"},
+                                                  {"ColorChaseConfig", ConfigText<2>(4)}}),
                  LiveOpsConfigParseError);
     EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 2) << "the live ops before it took theirs";
     EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3) << "the ones after it got nothing";
@@ -292,7 +296,8 @@ TEST_F(LiveOpsServiceTest, ADeliveryDuringTheStartUpFetchIsTakenAndSavesWaitForT
     Frames(3);
     EXPECT_TRUE(*done);
     dash->PlayerData().Save();
-    EXPECT_NE(KPlayerPrefs::GetString("FlowerDashPlayerData", "", true).find("\"Score\":4"), std::string::npos);
+    EXPECT_NE(KPlayerPrefs::GetString("FlowerDashPlayerData", "", true).find("\"Score\":4"),
+              std::string::npos);
 }
 
 TEST_F(LiveOpsServiceTest, TheEndCheckEndsAStartedLiveOpOnceItsEndHasPassed) {
@@ -338,7 +343,8 @@ TEST_F(LiveOpsServiceTest, ATestStartOfAClassWithoutATestConfigurationIsAnErrorT
         EXPECT_NE(std::string(e.what()).find("ColorSort::Alchemist"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(service->GetLiveOps<ColorSort::Alchemist>()->HasData());
-    EXPECT_THROW(service->StartTestLiveOps(typeid(NeverRegistered), start, start.AddDays(2)), std::out_of_range);
+    EXPECT_THROW(service->StartTestLiveOps(typeid(NeverRegistered), start, start.AddDays(2)),
+                 std::out_of_range);
 }
 
 TEST_F(LiveOpsServiceTest, AnOfferEndReleasesTheFirstOfferOfItsClass) {
@@ -369,7 +375,8 @@ TEST_F(LiveOpsServiceTest, TheMonthlyPassGetsTheDeliveredTextAndKeepsAnAcceptedC
     EXPECT_EQ(service->MonthlyPassService()->Config()->Version, 3);
     EXPECT_NE(KPlayerPrefs::GetString(KPlayerPrefs::MONTHLY_PASS_CONFIG), "");
     service->InitializeMonthlyPass(R"({"MinLevel":10,"Version":3,"MinGameVersion":99000000})");
-    EXPECT_EQ(service->MonthlyPassService()->Config()->MinGameVersion, 0) << "a version this game may not take";
+    EXPECT_EQ(service->MonthlyPassService()->Config()->MinGameVersion, 0)
+        << "a version this game may not take";
     EXPECT_EQ(service->SeasonalSkinService(), nullptr) << "the pass has not initialised";
 }
 
@@ -415,7 +422,8 @@ TEST_F(LiveOpsServiceTest, TheLegacyVersionRule) {
         {"stored 8 inactive, delivered -9", event(-9, false), event(8, false), true},
         {"stored 8 inactive, delivered 8", event(8, false), event(8, false), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
 }
 
 }  // namespace

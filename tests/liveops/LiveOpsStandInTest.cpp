@@ -51,8 +51,8 @@ TEST_F(LiveOpsStandInTest, ABadOrMissingAnswerKeepsTheDeviceCopyAndStillLetsTheL
     backend.SetHoldTime(std::chrono::milliseconds(2500));
     // The device copy a previous run left.
     KPlayerPrefs::SetString("AlchemistPlayerData", R"({"SaveTime":5,"RemainingTickets":4})", true);
-    for (standin::Fault fault : {standin::Fault::Garbled, standin::Fault::EmptyBody, standin::Fault::HttpError,
-                                 standin::Fault::Timeout}) {
+    for (standin::Fault fault : {standin::Fault::Garbled, standin::Fault::EmptyBody,
+                                 standin::Fault::HttpError, standin::Fault::Timeout}) {
         SCOPED_TRACE(standin::FaultName(fault));
         service->FetchedPlayerData = false;
         backend.InjectFault("GetEventsPlayerDataMultiKey", fault);
@@ -110,8 +110,10 @@ TEST(StandInRelativeDates, OnlyWholeRelativeTextsAreResolved) {
     };
     for (const Case& c : std::vector<Case>{
              {R"({"Start":"now"})", R"({"Start":"2026-03-10T12:00:00"})"},
-             {R"({"Start":"now+2d","End":"now-3h"})", R"({"Start":"2026-03-12T12:00:00","End":"2026-03-10T09:00:00"})"},
-             {R"({"A":["now+90m",{"B":"now+30s"}]})", R"({"A":["2026-03-10T13:30:00",{"B":"2026-03-10T12:00:30"}]})"},
+             {R"({"Start":"now+2d","End":"now-3h"})",
+              R"({"Start":"2026-03-12T12:00:00","End":"2026-03-10T09:00:00"})"},
+             {R"({"A":["now+90m",{"B":"now+30s"}]})",
+              R"({"A":["2026-03-10T13:30:00",{"B":"2026-03-10T12:00:30"}]})"},
              {R"({ "Start" : "nowhere", "N": "now+2x", "M": "now+", "O": "know+1d" })",
               R"({ "Start" : "nowhere", "N": "now+2x", "M": "now+", "O": "know+1d" })"},
              {"not json now+1d", "not json now+1d"},
