@@ -31,7 +31,8 @@ GameObject* Place(GameObject* o, Vector2 at) {
 }
 
 GameObject* Caption(GameObject* canvas, const char* text, Vector2 at) {
-    GameObject* label = DefaultControls::CreateText(canvas, "Caption", text, 18, Color{0.75f, 0.75f, 0.9f, 1});
+    GameObject* label =
+        DefaultControls::CreateText(canvas, "Caption", text, 18, Color{0.75f, 0.75f, 0.9f, 1});
     label->GetComponent<RectTransform>()->SetSizeDelta({250, 24});
     label->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleCenter);
     return Place(label, at);
@@ -55,7 +56,8 @@ void Build(Scene&) {
                                                         now.AddHours(51), nullptr);
     }
 
-    if (GameObject* icon = Place(Templates::Instantiate(LiveOpsUITemplates::EventMapButton, canvas), {-150, 250})) {
+    if (GameObject* icon =
+            Place(Templates::Instantiate(LiveOpsUITemplates::EventMapButton, canvas), {-150, 250})) {
         auto* timed = icon->GetComponent<MapTimedIconHandler>();
         timed->Initialize(nullptr, now.AddMinutes(95), nullptr, true);
         if (auto* image = icon->GetComponent<Image>(); image && defaults) {
@@ -65,7 +67,8 @@ void Build(Scene&) {
         }
     }
 
-    GameObject* hurryText = DefaultControls::CreateText(canvas, "HurryTimer", "", 26, Color{1, 0.85f, 0.3f, 1});
+    GameObject* hurryText =
+        DefaultControls::CreateText(canvas, "HurryTimer", "", 26, Color{1, 0.85f, 0.3f, 1});
     hurryText->GetComponent<RectTransform>()->SetSizeDelta({240, 40});
     hurryText->GetComponent<Text>()->SetAlignment(TextAnchor::MiddleCenter);
     Place(hurryText, {110, 255});
@@ -82,22 +85,24 @@ void Build(Scene&) {
         preview->ShowBubble();
         Caption(canvas, "hold to see", {-130, -72});
     }
-    if (GameObject* tap = Place(Templates::Instantiate(ClickRewardPreview::TemplateName, canvas), {130, -130})) {
+    if (GameObject* tap =
+            Place(Templates::Instantiate(ClickRewardPreview::TemplateName, canvas), {130, -130})) {
         auto* preview = tap->GetComponent<ClickRewardPreview>();
         preview->Initialize({rewards[2], rewards[0]});
         preview->button->Press();
         Caption(canvas, "tap to toggle", {130, -172});
     }
-    if (GameObject* open = Place(Templates::Instantiate(RewardChestWithPreview::TemplateName, canvas), {-130, -330})) {
+    if (GameObject* open =
+            Place(Templates::Instantiate(RewardChestWithPreview::TemplateName, canvas), {-130, -330})) {
         auto* chest = open->GetComponent<RewardChestWithPreview>();
         chest->InitializeAsRewardPreview(rewards);
         chest->rewardPreview->ShowBubble();
         Caption(canvas, "placing 1", {-130, -400});
     }
-    if (GameObject* claim = Place(Templates::Instantiate(RewardChestWithPreview::TemplateName, canvas), {130, -330})) {
-        claim->GetComponent<RewardChestWithPreview>()->InitializeAsClaimButton([] {
-            Log::Info("LiveOpsGallery: the chest's claim was tapped");
-        });
+    if (GameObject* claim =
+            Place(Templates::Instantiate(RewardChestWithPreview::TemplateName, canvas), {130, -330})) {
+        claim->GetComponent<RewardChestWithPreview>()->InitializeAsClaimButton(
+            [] { Log::Info("LiveOpsGallery: the chest's claim was tapped"); });
         Caption(canvas, "ready to claim", {130, -400});
     }
 }

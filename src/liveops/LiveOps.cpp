@@ -64,14 +64,15 @@ void LiveOps<>::LogBaseStartEvent() const {
     auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
     if (!pipeline) return;
     const auto* config = BaseConfig();
-    pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", Key, config ? config->Version : 0, 0, false, "",
-                                                   NoCurrencyGroupId()));
+    pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", Key, config ? config->Version : 0, 0, false,
+                                                   "", NoCurrencyGroupId()));
 }
 
 void LiveOps<>::LogBaseEndEvent() const {
     auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
     if (!pipeline) return;
-    pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", Key, false, "", 0, 0, 0, NoCurrencyGroupId(), 0));
+    pipeline->LogEvent(
+        FHAnalytics::EvEventEnded("MapNormal", Key, false, "", 0, 0, 0, NoCurrencyGroupId(), 0));
 }
 
 bool LiveOps<>::TryBuildServices(const std::function<void()>& build) {

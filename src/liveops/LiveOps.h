@@ -174,7 +174,9 @@ class LiveOps : public LiveOps<TConfig, void>, public IPlayerDataFetcher {
 public:
     using PlayerDataType = TPlayerData;
 
-    explicit LiveOps(std::string key = TConfig::kLiveOpsKey) : Base(std::move(key)) { FetchPlayerDataLocal(); }
+    explicit LiveOps(std::string key = TConfig::kLiveOpsKey) : Base(std::move(key)) {
+        FetchPlayerDataLocal();
+    }
 
     // Never none: a fresh record on first read.
     TPlayerData& PlayerData() {

@@ -48,8 +48,9 @@ void LiveOpsService::RegisterLiveOps(int32_t order, std::string key, LiveOpsFact
 
 void LiveOpsService::UnregisterLiveOps(const std::string& key) {
     auto& list = RegistrationList();
-    list.erase(std::remove_if(list.begin(), list.end(), [&key](const Registration& r) { return r.key == key; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&key](const Registration& r) { return r.key == key; }),
+        list.end());
 }
 
 std::vector<LiveOpsService::LiveOpsRegistration> LiveOpsService::Registrations() {
@@ -145,7 +146,8 @@ std::vector<std::string> LiveOpsService::GetLiveOpsConfigKeys() const {
     return keys;
 }
 
-void LiveOpsService::StartLiveOpsFromConfig(const std::map<std::string, std::string>& remoteConfigJsonsByKey) {
+void LiveOpsService::StartLiveOpsFromConfig(
+    const std::map<std::string, std::string>& remoteConfigJsonsByKey) {
     const auto ops = liveOps;
     for (const auto& op : ops) {
         auto found = remoteConfigJsonsByKey.find(LiveOpsConfig::GetKey(op->Key));
@@ -174,8 +176,10 @@ LiveOps<>* LiveOpsService::GetLiveOpsByKey(const std::string& key) const {
 }
 
 LiveOps<>* LiveOpsService::GetLiveOpsOfClass(std::type_index type) const {
-    for (const auto& op : liveOps)
-        if (std::type_index(typeid(*op)) == type) return op.get();
+    for (const auto& op : liveOps) {
+        const LiveOps<>& held = *op;
+        if (std::type_index(typeid(held)) == type) return op.get();
+    }
     return nullptr;
 }
 
@@ -185,7 +189,8 @@ LiveOps<>* LiveOpsService::GetLiveOpsOfClass(std::type_index type) const {
 
 // ---- Debug ----
 
-void LiveOpsService::StartTestLiveOps(std::type_index liveOpsType, engine::DateTime start, engine::DateTime end) {
+void LiveOpsService::StartTestLiveOps(std::type_index liveOpsType, engine::DateTime start,
+                                      engine::DateTime end) {
     const std::string config = LiveOpsTestFactory::GetTestConfig(liveOpsType, start, end);
     if (config.empty()) return;
     LiveOps<>* op = GetLiveOpsOfClass(liveOpsType);

@@ -32,7 +32,8 @@ void LiveOpsService::CheckPlayPopup() {
     auto* popups = KSingletonePopupController::Instance();
     if (openPlayRequested && openPlayLevel > 0) {
         openPlayRequested = false;
-        if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
+        if (popups)
+            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
     }
     if (openSeasonTicketRequested) {
         openSeasonTicketRequested = false;
@@ -53,10 +54,12 @@ bool LiveOpsService::ShouldUseVersion(const std::optional<LiveEvent>& versionToU
 void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType) {
     switch (eventType) {
         case LiveEventType::RazoRaviver: {
-            if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
+            if (!RazoRaviver_)
+                RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
             auto delivered = RazoRaviver::Parse(json);
             std::optional<LiveEvent> stored;
-            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
+            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData()))
+                stored = *storedEvent;
             std::optional<LiveEvent> incoming;
             if (delivered) incoming = *delivered;
             // The event held here keeps running; the stored edition serves from the next start.
@@ -66,7 +69,8 @@ void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType
         case LiveEventType::LioraMakeover:
             if (LioraMakeover_) break;
             LioraMakeover::Initialize(json);
-            if (auto stored = LioraMakeover::GetData()) LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
+            if (auto stored = LioraMakeover::GetData())
+                LioraMakeover_ = std::make_shared<LioraMakeover>(*stored);
             break;
         default:
             break;

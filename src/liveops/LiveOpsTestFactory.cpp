@@ -30,7 +30,7 @@ std::string LiveOpsTestFactory::GetTestConfig(std::type_index liveOpsType, engin
 
 std::string LiveOpsTestFactory::ClassName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }

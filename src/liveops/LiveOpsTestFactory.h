@@ -12,7 +12,8 @@ class LiveOpsTestFactory {
 public:
     // The configuration's JSON for that live-op class and window. A class without a test
     // configuration throws std::out_of_range.
-    static std::string GetTestConfig(std::type_index liveOpsType, engine::DateTime startTime, engine::DateTime endTime);
+    static std::string GetTestConfig(std::type_index liveOpsType, engine::DateTime startTime,
+                                     engine::DateTime endTime);
     // A readable name of a class, for the errors.
     static std::string ClassName(std::type_index type);
 };

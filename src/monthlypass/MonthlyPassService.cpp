@@ -19,7 +19,8 @@ namespace {
 std::shared_ptr<const MonthlyPassConfig> ReadConfig(const std::string& text, const char* what) {
     if (text.empty()) return nullptr;
     auto parsed = engine::JsonRecord::Parse<MonthlyPassConfig>(text);
-    if (!parsed.ok()) throw std::runtime_error(std::string("Unreadable ") + what + " MonthlyPassConfig: " + parsed.error());
+    if (!parsed.ok())
+        throw std::runtime_error(std::string("Unreadable ") + what + " MonthlyPassConfig: " + parsed.error());
     return std::make_shared<const MonthlyPassConfig>(std::move(parsed).value());
 }
 

@@ -55,7 +55,8 @@ void BalancyManager::ClearWelcomePackFromCache() {
 
 bool BalancyManager::DestroyOfferOfClass(std::type_index type) {
     for (auto it = offers_.begin(); it != offers_.end(); ++it) {
-        if (std::type_index(typeid(**it)) != type) continue;
+        const RemoteOffer& offer = **it;
+        if (std::type_index(typeid(offer)) != type) continue;
         std::shared_ptr<RemoteOffer> released = std::move(*it);
         offers_.erase(it);
         released->Release();
@@ -64,7 +65,9 @@ bool BalancyManager::DestroyOfferOfClass(std::type_index type) {
     return false;
 }
 
-int32_t BalancyManager::GetSegmentation() { return SegmentOf(LargestPayment); }
+int32_t BalancyManager::GetSegmentation() {
+    return SegmentOf(LargestPayment);
+}
 
 int32_t BalancyManager::SegmentOf(double largestPayment) {
     if (!(largestPayment > 0)) return 0;

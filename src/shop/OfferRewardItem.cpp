@@ -21,13 +21,15 @@ void OfferRewardItem::RegisterTemplate() {
         using engine::Color;
         root.SetActive(false);
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({72, 92});
-        engine::GameObject* icon = engine::DefaultControls::CreateImage(&root, "Icon", {56, 56}, Color::White());
+        engine::GameObject* icon =
+            engine::DefaultControls::CreateImage(&root, "Icon", {56, 56}, Color::White());
         icon->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 14});
 
         engine::GameObject* amount = engine::GameObject::Create("AmountBar", &root);
         amount->AddComponent<engine::RectTransform>()->SetSizeDelta({72, 24});
         amount->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -30});
-        engine::GameObject* count = engine::DefaultControls::CreateText(amount, "Count", "", 18, Color{0.3f, 0.2f, 0.1f, 1});
+        engine::GameObject* count =
+            engine::DefaultControls::CreateText(amount, "Count", "", 18, Color{0.3f, 0.2f, 0.1f, 1});
         count->GetComponent<engine::RectTransform>()->SetSizeDelta({72, 24});
         count->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
 
@@ -35,7 +37,8 @@ void OfferRewardItem::RegisterTemplate() {
         engine::GameObject* timer =
             engine::DefaultControls::CreateImage(&root, "TimerBar", {70, 24}, Color{0.25f, 0.2f, 0.45f, 1});
         timer->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -30});
-        engine::GameObject* timerLabel = engine::DefaultControls::CreateText(timer, "TimerText", "", 16, Color::White());
+        engine::GameObject* timerLabel =
+            engine::DefaultControls::CreateText(timer, "TimerText", "", 16, Color::White());
         timerLabel->GetComponent<engine::RectTransform>()->SetSizeDelta({70, 24});
         timerLabel->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
         timer->SetActive(false);

@@ -47,7 +47,8 @@ protected:
         return BotService(start, end, std::move(placings), std::move(bots), count, playerScore, name, clock);
     }
 
-    std::shared_ptr<testsupport::ManualTimeProvider> clock = std::make_shared<testsupport::ManualTimeProvider>();
+    std::shared_ptr<testsupport::ManualTimeProvider> clock =
+        std::make_shared<testsupport::ManualTimeProvider>();
 };
 
 TEST_F(BotServiceTest, OwnAndFollowTermsRoundHalfToEvenInSinglePrecision) {
@@ -60,8 +61,8 @@ TEST_F(BotServiceTest, OwnAndFollowTermsRoundHalfToEvenInSinglePrecision) {
         {2.5f, 0, 0, 2},
         {3.5f, 0, 0, 4},
         {-2.5f, 0, 0, -2},
-        {0, 10, 0.25f, 2},   // 2.5
-        {0, 10, 0.35f, 4},   // 3.5 in single precision (3.4999999 in double)
+        {0, 10, 0.25f, 2},  // 2.5
+        {0, 10, 0.35f, 4},  // 3.5 in single precision (3.4999999 in double)
         {2.5f, 10, 0.35f, 6},
         {18, 40, 0.705f, 46},  // 28.2
         {3e9f, 0, 0, std::numeric_limits<int32_t>::max()},
@@ -70,7 +71,8 @@ TEST_F(BotServiceTest, OwnAndFollowTermsRoundHalfToEvenInSinglePrecision) {
     };
     for (const auto& c : cases) {
         BotService service = Make({Flat(c.curveValue, c.follow)}, c.playerScore);
-        EXPECT_EQ(service.BotProgress().at(0), c.expected) << c.curveValue << " " << c.playerScore << " " << c.follow;
+        EXPECT_EQ(service.BotProgress().at(0), c.expected)
+            << c.curveValue << " " << c.playerScore << " " << c.follow;
     }
     EXPECT_EQ(BotService::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
 }
@@ -81,7 +83,8 @@ TEST_F(BotServiceTest, ABotWithoutACurveScoresNothingNotEvenThePlayersShare) {
 }
 
 TEST_F(BotServiceTest, TheFractionIsNotClampedSoTheCurvesWrapApplies) {
-    BotService clamped = Make({BotConfig(Ramp(), 0), BotConfig(Ramp(Curve::WrapMode::PingPong, Curve::WrapMode::Loop), 0)});
+    BotService clamped =
+        Make({BotConfig(Ramp(), 0), BotConfig(Ramp(Curve::WrapMode::PingPong, Curve::WrapMode::Loop), 0)});
     EXPECT_EQ(clamped.BotProgress(), (std::vector<int32_t>{50, 50}));
 
     clock->SetUtcNow(kStart.AddDays(13));  // 1.3 of the window
@@ -226,8 +229,8 @@ private:
     void Build() {
         bots.reset();
         if (Config())
-            bots = std::make_unique<BotService>(Config()->Start, Config()->End, std::nullopt, Config()->Bots, 9, 0,
-                                                Key);
+            bots = std::make_unique<BotService>(Config()->Start, Config()->End, std::nullopt, Config()->Bots,
+                                                9, 0, Key);
     }
 };
 
@@ -238,7 +241,9 @@ TEST_F(BotServiceTest, AStoredRaceWithTheWrongBotCountStartsWithoutItsBotsAndANe
     EXPECT_FALSE(stored.HasServices());
     EXPECT_EQ(stored.ServicesError(), "ChakraChamp must have exactly 9 bot configs defined!");
     EXPECT_EQ(stored.bots, nullptr);
-    EXPECT_EQ(log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!", engine::LogLevel::Error), 1);
+    EXPECT_EQ(
+        log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!", engine::LogLevel::Error),
+        1);
 
     EXPECT_THROW(stored.TryLoadConfig(RaceConfig::Json(8, 2)), std::out_of_range);
     EXPECT_TRUE(stored.TryLoadConfig(RaceConfig::Json(9, 3)));
@@ -287,7 +292,8 @@ TEST_F(RankingEventAnalyticsServiceTest, TheThreeRecordsCarryTheRankingTypeAndTh
     EXPECT_EQ(sent[1].data["score"], 340);
     EXPECT_EQ(sent[2].data["reward_type"], "ChakraChamp_placement_2");
     EXPECT_EQ(sent[2].data["reason"], "ChakraChampPlacingReward");
-    for (const auto& record : sent) EXPECT_FALSE(record.data.value("group_id", std::string()).empty()) << record.name;
+    for (const auto& record : sent)
+        EXPECT_FALSE(record.data.value("group_id", std::string()).empty()) << record.name;
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void CopyShipped(const fs::path& relative) {
     const fs::path to = fs::path(engine::Paths::AssetsFolder()) / relative;
     if (fs::equivalent(fs::path(MARBLE_ASSETS_DIR), engine::Paths::AssetsFolder())) return;
     fs::create_directories(to.parent_path());
-    fs::copy(fs::path(MARBLE_ASSETS_DIR) / relative, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MARBLE_ASSETS_DIR) / relative, to,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 // The live op's window: it started an hour ago and has two days and three hours to run.
@@ -46,13 +47,19 @@ protected:
     HomescreenPresenceTest() {
         for (const char* path : {"Fonts", "Resources/Skins", "Resources/Sprites/Lives"}) CopyShipped(path);
         KPlayer::ClearCachedSkin();
-        auto b = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
-            540, 960, engine::PresentationBackend::Drawing::FewFrames));
+        auto b =
+            std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+                540, 960, engine::PresentationBackend::Drawing::FewFrames));
         backend = b.get();
         app->SetBackend(std::move(b));
         LiveOpsUITemplates::Register();
-        KLocalization::SetTexts("EN", {{"level", "Level"}, {"lives_full", "Full"}, {"event_default_title", "Live event"},
-                                       {"days", "d"}, {"hours", "h"}, {"minutes", "m"}, {"seconds", "s"}});
+        KLocalization::SetTexts("EN", {{"level", "Level"},
+                                       {"lives_full", "Full"},
+                                       {"event_default_title", "Live event"},
+                                       {"days", "d"},
+                                       {"hours", "h"},
+                                       {"minutes", "m"},
+                                       {"seconds", "s"}});
     }
     ~HomescreenPresenceTest() override { KPlayer::ClearCachedSkin(); }
 
@@ -148,7 +155,8 @@ protected:
 
 TEST_F(ChestBubbleRenderTest, APressedChestShowsItsRewardsInItsBubble) {
     engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 400});
-    engine::GameObject* back = engine::DefaultControls::CreateImage(canvas, "Back", {540, 400}, engine::Color::FromRGBA8(40, 52, 96));
+    engine::GameObject* back = engine::DefaultControls::CreateImage(canvas, "Back", {540, 400},
+                                                                    engine::Color::FromRGBA8(40, 52, 96));
     back->GetComponent<engine::RectTransform>()->Stretch();
     engine::GameObject* made = engine::Templates::Instantiate(RewardChestWithPreview::TemplateName, canvas);
     ASSERT_NE(made, nullptr);

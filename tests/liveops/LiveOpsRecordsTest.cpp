@@ -104,8 +104,8 @@ TEST_F(LiveOpsRecordsTest, RecordsAreWrittenInPascalCaseAndReadFromAnyCase) {
     const engine::Json written = config.ToJson();
     std::vector<std::string> names;
     for (auto it = written.begin(); it != written.end(); ++it) names.push_back(it.key());
-    EXPECT_EQ(names, (std::vector<std::string>{"Key", "MinLevel", "Start", "End", "Version", "MinVersion", "IsDebug",
-                                               "HasStarted", "HasEnded", "MaxScore"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Key", "MinLevel", "Start", "End", "Version", "MinVersion",
+                                               "IsDebug", "HasStarted", "HasEnded", "MaxScore"}));
     EXPECT_EQ(written["Key"], "ChakraChampConfig");
     EXPECT_EQ(written["Start"].get<std::string>().substr(0, 19), "2026-03-01T08:30:15");
 
@@ -308,9 +308,12 @@ TEST_F(LiveOpsRecordsTest, TheFetchAdoptsOnlyAStampedNewerBackendCopyOrAnyStampe
         bool adopted;
     };
     const std::vector<Case> cases = {
-        {"never stamped", 0, false, false},   {"never stamped, overwrite", 0, true, false},
-        {"equal", 1, false, false},           {"equal, overwrite", 1, true, true},
-        {"older, overwrite", -1, true, true}, {"older", -1, false, false},
+        {"never stamped", 0, false, false},
+        {"never stamped, overwrite", 0, true, false},
+        {"equal", 1, false, false},
+        {"equal, overwrite", 1, true, true},
+        {"older, overwrite", -1, true, true},
+        {"older", -1, false, false},
         {"newer", 2, false, true},
     };
     for (const Case& c : cases) {
@@ -321,12 +324,11 @@ TEST_F(LiveOpsRecordsTest, TheFetchAdoptsOnlyAStampedNewerBackendCopyOrAnyStampe
         op.PlayerData().Save();
         const int64_t device = op.PlayerData().SaveTime;
         const int64_t backendTime = c.backendSaveTime == 0 ? 0 : device + c.backendSaveTime - 1;
-        const std::string backendCopy =
-            R"({"SaveTime":)" + std::to_string(backendTime) + R"(,"Score":50})";
+        const std::string backendCopy = R"({"SaveTime":)" + std::to_string(backendTime) + R"(,"Score":50})";
         Frames(2);  // the device save's own request goes out
         transport.requests.clear();
-        transport.AnswerAtOnce(false, engine::JsonRecord::Dump(
-                                          engine::Json{{"Request", true}, {"PlayerData", backendCopy}}));
+        transport.AnswerAtOnce(
+            false, engine::JsonRecord::Dump(engine::Json{{"Request", true}, {"PlayerData", backendCopy}}));
         bool finished = false;
         auto fetch = [&]() -> engine::Routine {
             co_await op.FetchPlayerData(c.overwrite);

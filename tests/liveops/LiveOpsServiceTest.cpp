@@ -12,6 +12,7 @@
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/GameObject.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/OfferEndMessage.h"
@@ -43,10 +44,6 @@ struct ProbeNames<1> {
 template <>
 struct ProbeNames<2> {
     static constexpr const char* key = "ColorChase";
-};
-template <>
-struct ProbeNames<3> {
-    static constexpr const char* key = "BrokenBots";
 };
 
 template <int N>
@@ -98,7 +95,8 @@ public:
 
     void BuildBots() {
         if (this->Config() && this->Config()->BotCount != 9)
-            throw std::runtime_error(std::string(ProbeNames<N>::key) + " must have exactly 9 bot configs defined!");
+            throw std::runtime_error(std::string(ProbeNames<N>::key) +
+                                     " must have exactly 9 bot configs defined!");
     }
 
     int disposed = 0;
@@ -121,6 +119,9 @@ class ConfigOnly : public LiveOps<ConfigOnlyConfig> {
 public:
     void Dispose() override {}
 };
+
+// A class the registry never makes.
+class NeverRegistered : public ConfigOnly {};
 
 struct OneOffer : RemoteOffer {
     explicit OneOffer(int* released) : released_(released) {}
@@ -185,8 +186,8 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     RegisterProbes();
     transport.Hold();
     auto done = StartInitialize();
-    EXPECT_EQ(service->GetLiveOpsKeys(),
-              (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash", "ColorChase", "ConfigOnly"}));
+    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash",
+                                                                   "ColorChase", "ConfigOnly"}));
     EXPECT_EQ(service->GetLiveOpsConfigKeys(),
               (std::vector<std::string>{"ChakraChampConfig", "AlchemistConfig", "FlowerDashConfig",
                                         "ColorChaseConfig", "ConfigOnlyConfig"}));
@@ -197,7 +198,8 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     EXPECT_FALSE(service->FetchedPlayerData);
     std::string lastKey;
     for (const auto& r : transport.requests)
-        if (r.wwwMethod == "GetEventsPlayerDataMultiKey") lastKey = r.dataToSend["eventKey"].get<std::string>();
+        if (r.wwwMethod == "GetEventsPlayerDataMultiKey")
+            lastKey = r.dataToSend["eventKey"].get<std::string>();
     for (int i = 0; i < 3; ++i) transport.CompleteOldest(false, R"({"Request":true,"PlayerData":null})");
     Frames(3);
     EXPECT_FALSE(service->FetchedPlayerData) << "one fetch still under way";
@@ -208,12 +210,13 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     EXPECT_TRUE(*done);
     for (const char* key : {"ChakraChamp", "FlowerDash", "ColorChase"}) {
         LiveOps<>* op = service->GetLiveOpsByKey(key);
-        const std::vector<bool>& ends = key == std::string("ChakraChamp") ? static_cast<Probe<0>*>(op)->fetches
-                                        : key == std::string("FlowerDash") ? static_cast<Probe<1>*>(op)->fetches
-                                                                           : static_cast<Probe<2>*>(op)->fetches;
+        const std::vector<bool>& ends =
+            key == std::string("ChakraChamp")  ? static_cast<Probe<0>*>(op)->fetches
+            : key == std::string("FlowerDash") ? static_cast<Probe<1>*>(op)->fetches
+                                               : static_cast<Probe<2>*>(op)->fetches;
         EXPECT_EQ(ends, std::vector<bool>{key != lastKey}) << key;
     }
-    EXPECT_EQ(service->GetLiveOps<Probe<3>>(), nullptr) << "a class that is not registered";
+    EXPECT_EQ(service->GetLiveOps<NeverRegistered>(), nullptr) << "a class that is not registered";
     EXPECT_EQ(service->GetLiveOpsByKey("FlowerDash"), service->GetLiveOps<Probe<1>>());
 
     // A second start releases the first live ops and the pass service and makes new ones.
@@ -260,15 +263,16 @@ TEST_F(LiveOpsServiceTest, ALiveOpWhoseServicesCannotBeBuiltStaysWithoutThemAndT
 TEST_F(LiveOpsServiceTest, ADeliveryTouchesOnlyTheLiveOpsItNamesAndStopsAtAnUnreadableText) {
     RegisterProbes();
     service->CreateLiveOps();
-    service->GetLiveOps<Probe<2>>()->LoadNewConfig(engine::JsonRecord::Parse<ProbeConfig<2>>(ConfigText<2>(3)).value());
+    service->GetLiveOps<Probe<2>>()->LoadNewConfig(
+        engine::JsonRecord::Parse<ProbeConfig<2>>(ConfigText<2>(3)).value());
     service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(1)}, {"Unrelated", "{}"}});
     EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 1);
     EXPECT_FALSE(service->GetLiveOps<Probe<1>>()->HasData());
     EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3);
 
     EXPECT_THROW(service->StartLiveOpsFromConfig({{"ChakraChampConfig", ConfigText<0>(2)},
-                                                 {"FlowerDashConfig", "{not json"},
-                                                 {"ColorChaseConfig", ConfigText<2>(4)}}),
+                                                  {"FlowerDashConfig", "{not json"},
+                                                  {"ColorChaseConfig", ConfigText<2>(4)}}),
                  LiveOpsConfigParseError);
     EXPECT_EQ(service->GetLiveOps<Probe<0>>()->Config()->Version, 2) << "the live ops before it took theirs";
     EXPECT_EQ(service->GetLiveOps<Probe<2>>()->Config()->Version, 3) << "the ones after it got nothing";
@@ -292,7 +296,8 @@ TEST_F(LiveOpsServiceTest, ADeliveryDuringTheStartUpFetchIsTakenAndSavesWaitForT
     Frames(3);
     EXPECT_TRUE(*done);
     dash->PlayerData().Save();
-    EXPECT_NE(KPlayerPrefs::GetString("FlowerDashPlayerData", "", true).find("\"Score\":4"), std::string::npos);
+    EXPECT_NE(KPlayerPrefs::GetString("FlowerDashPlayerData", "", true).find("\"Score\":4"),
+              std::string::npos);
 }
 
 TEST_F(LiveOpsServiceTest, TheEndCheckEndsAStartedLiveOpOnceItsEndHasPassed) {
@@ -338,7 +343,8 @@ TEST_F(LiveOpsServiceTest, ATestStartOfAClassWithoutATestConfigurationIsAnErrorT
         EXPECT_NE(std::string(e.what()).find("ColorSort::Alchemist"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(service->GetLiveOps<ColorSort::Alchemist>()->HasData());
-    EXPECT_THROW(service->StartTestLiveOps(typeid(Probe<3>), start, start.AddDays(2)), std::out_of_range);
+    EXPECT_THROW(service->StartTestLiveOps(typeid(NeverRegistered), start, start.AddDays(2)),
+                 std::out_of_range);
 }
 
 TEST_F(LiveOpsServiceTest, AnOfferEndReleasesTheFirstOfferOfItsClass) {
@@ -369,7 +375,8 @@ TEST_F(LiveOpsServiceTest, TheMonthlyPassGetsTheDeliveredTextAndKeepsAnAcceptedC
     EXPECT_EQ(service->MonthlyPassService()->Config()->Version, 3);
     EXPECT_NE(KPlayerPrefs::GetString(KPlayerPrefs::MONTHLY_PASS_CONFIG), "");
     service->InitializeMonthlyPass(R"({"MinLevel":10,"Version":3,"MinGameVersion":99000000})");
-    EXPECT_EQ(service->MonthlyPassService()->Config()->MinGameVersion, 0) << "a version this game may not take";
+    EXPECT_EQ(service->MonthlyPassService()->Config()->MinGameVersion, 0)
+        << "a version this game may not take";
     EXPECT_EQ(service->SeasonalSkinService(), nullptr) << "the pass has not initialised";
 }
 
@@ -415,7 +422,49 @@ TEST_F(LiveOpsServiceTest, TheLegacyVersionRule) {
         {"stored 8 inactive, delivered -9", event(-9, false), event(8, false), true},
         {"stored 8 inactive, delivered 8", event(8, false), event(8, false), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiveOpsServiceTest, AnEggThatEvolvedShowsItsStageRewardsAndTheCollectionOnce) {
+    RazoRaviver event;
+    event.evolutionRewards = std::vector<std::vector<Reward>>{{Reward::AsStored(RewardType::thunderbolt, 1)},
+                                                              {Reward::AsStored(RewardType::gold, 20)}};
+    RazoRaviver::SetPlayerPrefsData(engine::JsonRecord::ToText(event));
+    BeastData beasts;
+    RazoRaviverBeast egg;
+    egg.evolutionStage = 2;
+    beasts.hatchery.eggs = {egg};
+    beasts.hatchery.justEvolved = true;
+    RazoRaviver::beastData = beasts;
+
+    service->CheckLegacyLiveOpsActivation();
+    std::vector<KSingletonePopupController::PopupType> queued;
+    for (const auto& element : popups->popupStack.elements()) queued.push_back(element->type);
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, (std::vector<KSingletonePopupController::PopupType>{
+                          KSingletonePopupController::PopupType::PopupDeepLinkReward,
+                          KSingletonePopupController::PopupType::PopupRazoRaviverCollection}));
+    for (const auto& element : popups->popupStack.elements()) {
+        if (element->type != KSingletonePopupController::PopupType::PopupDeepLinkReward) continue;
+        ASSERT_EQ(element->param.size(), 4u);
+        const auto& rewards = std::any_cast<const std::vector<Reward>&>(element->param[0]);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0].type, RewardType::gold) << "the second stage's rewards";
+        EXPECT_TRUE(std::any_cast<bool>(element->param[1]));
+        EXPECT_EQ(std::any_cast<std::string>(element->param[2]), "razoRaviver");
+    }
+    EXPECT_FALSE(RazoRaviver::beastData->hatchery.justEvolved);
+    EXPECT_NE(KPlayerPrefs::GetRazoRaviverBeastData().find("\"justEvolved\":false"), std::string::npos);
+
+    const size_t before = popups->popupStack.Count();
+    service->CheckLegacyLiveOpsActivation();
+    EXPECT_EQ(popups->popupStack.Count(), before) << "once";
+    RazoRaviver::ResetForTests();
 }
 
 }  // namespace

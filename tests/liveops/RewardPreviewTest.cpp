@@ -103,7 +103,9 @@ TEST_F(RewardPreviewTest, TheTapPreviewTogglesOneBubbleAtATime) {
     auto* first = Make<ClickRewardPreview>(ClickRewardPreview::TemplateName);
     auto* second = Make<ClickRewardPreview>(ClickRewardPreview::TemplateName);
     ASSERT_TRUE(first && second && first->infoBubble());
-    const auto state = [](ClickRewardPreview* p) { return p->bubbleAnimator->GetCurrentAnimatorStateInfo().name; };
+    const auto state = [](ClickRewardPreview* p) {
+        return p->bubbleAnimator->GetCurrentAnimatorStateInfo().name;
+    };
 
     first->button->Press();
     EXPECT_TRUE(first->infoBubble()->IsOpen());
@@ -166,7 +168,7 @@ TEST_F(RewardPreviewTest, TheChestPreviewsOrWaitsForItsClaimAndSetsItsStateEachT
     EXPECT_TRUE(chest->waitingForClaim());
     EXPECT_FALSE(chest->showingPreview());
     chest->button->Press();
-    EXPECT_EQ(claims, 1);  // the claim is the only handler
+    EXPECT_EQ(claims, 1);                          // the claim is the only handler
     chest->rewardPreview->OnPointerDown(pointer);  // the preview is off
     EXPECT_EQ(chest->rewardPreview->bubbleAnimator->GetFloat("Direction"), -1);
 

@@ -47,8 +47,8 @@ void TestLiveOp::LoadNewConfig(TestLiveOpConfig config) {
 
 void TestLiveOp::CreateServices() {
     if (!Config()) return;
-    mapUIService_ = std::make_unique<MapUIService>(std::type_index(typeid(TestLiveOp)), Config()->End, skinEvent_,
-                                                   Config()->MinLevel);
+    mapUIService_ = std::make_unique<MapUIService>(std::type_index(typeid(TestLiveOp)), Config()->End,
+                                                   skinEvent_, Config()->MinLevel);
 }
 
 void TestLiveOp::End() {
@@ -60,7 +60,8 @@ void TestLiveOp::End() {
 
 void TestLiveOp::OnSceneMapEventIcon(const CustomEventSystem::SceneMapHUDEventIconMessage& message) {
     if (!IsActive() || !mapUIService_) return;
-    if (auto* icon = mapUIService_->CreateMapButton(message.Root, message.Icon, [this] { ++clicks; }, kIconKey))
+    if (auto* icon = mapUIService_->CreateMapButton(
+            message.Root, message.Icon, [this] { ++clicks; }, kIconKey))
         eventIcon = icon->handle();
 }
 
@@ -78,7 +79,8 @@ void TestLiveOp::OnBannerRootReady(const CustomEventSystem::MainScreenBannerRoot
     const engine::SpritePtr picture = skin ? skin->GetImage(kBannerKey) : nullptr;
     const engine::DateTime end = Config()->End;
     auto* made = service.CreateMainScreenBanner<EventBanner>(
-        message.Root, [&](EventBanner& b) { b.Initialize(title, picture, end, [this] { ++clicks; }); }, kBannerKey);
+        message.Root, [&](EventBanner& b) { b.Initialize(title, picture, end, [this] { ++clicks; }); },
+        kBannerKey);
     if (made) banner = made->handle<EventBanner>();
 }
 

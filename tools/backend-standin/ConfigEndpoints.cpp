@@ -36,11 +36,20 @@ std::optional<int64_t> RelativeOffset(const std::string& text) {
     if (i == 4 || i + 1 != text.size()) return std::nullopt;
     int64_t unit = 0;
     switch (text[i]) {
-        case 'd': unit = 86400; break;
-        case 'h': unit = 3600; break;
-        case 'm': unit = 60; break;
-        case 's': unit = 1; break;
-        default: return std::nullopt;
+        case 'd':
+            unit = 86400;
+            break;
+        case 'h':
+            unit = 3600;
+            break;
+        case 'm':
+            unit = 60;
+            break;
+        case 's':
+            unit = 1;
+            break;
+        default:
+            return std::nullopt;
     }
     return (sign == '-' ? -amount : amount) * unit;
 }
@@ -84,18 +93,19 @@ std::string ResolveRelativeDates(const std::string& configText, int64_t wallCloc
 }
 
 Endpoints::Handler RemoteConfigsInOrder(RemoteConfigList configs, WallClock clock) {
-    return [configs = std::move(configs), clock = std::move(clock)](const nlohmann::json& body, PlayerStore&) {
-        auto keys = body.find("remoteKeys");
-        if (keys == body.end() || !keys->is_array()) return Reply::Status(400, "remoteKeys missing");
-        nlohmann::ordered_json reply = nlohmann::ordered_json::object();
-        for (const auto& [key, text] : configs)
-            for (const auto& asked : *keys)
-                if (asked.is_string() && asked.get<std::string>() == key) {
-                    reply[key] = clock ? ResolveRelativeDates(text, clock()) : text;
-                    break;
-                }
-        return Reply::Status(200, nlohmann::json(reply.dump()).dump());
-    };
+    return
+        [configs = std::move(configs), clock = std::move(clock)](const nlohmann::json& body, PlayerStore&) {
+            auto keys = body.find("remoteKeys");
+            if (keys == body.end() || !keys->is_array()) return Reply::Status(400, "remoteKeys missing");
+            nlohmann::ordered_json reply = nlohmann::ordered_json::object();
+            for (const auto& [key, text] : configs)
+                for (const auto& asked : *keys)
+                    if (asked.is_string() && asked.get<std::string>() == key) {
+                        reply[key] = clock ? ResolveRelativeDates(text, clock()) : text;
+                        break;
+                    }
+            return Reply::Status(200, nlohmann::json(reply.dump()).dump());
+        };
 }
 
 Endpoints::Handler RemoteConfigs(std::map<std::string, std::string> configs) {

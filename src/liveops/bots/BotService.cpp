@@ -64,8 +64,8 @@ void BotService::CalculateBotProgress(int32_t playerScore) {
         const int32_t follow = RoundToInt(static_cast<float>(playerScore) * bot.FollowFactor);
         // Held to the int32 range rather than wrapping into a negative score.
         const int64_t sum = static_cast<int64_t>(own) + follow;
-        botProgress_[i] = static_cast<int32_t>(
-            std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        botProgress_[i] = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                                   std::numeric_limits<int32_t>::max()));
     }
 }
 
@@ -104,8 +104,8 @@ std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewards(int32_t pl
     return CalculatePlacingRewards(scores);
 }
 
-std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewardsAddingPlayerToIndex(int32_t playerIndex,
-                                                                                       int32_t playerScore) const {
+std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewardsAddingPlayerToIndex(
+    int32_t playerIndex, int32_t playerScore) const {
     std::vector<int32_t> scores = botProgress_;
     if (playerIndex < 0 || static_cast<size_t>(playerIndex) > scores.size())
         throw std::out_of_range("playerIndex " + std::to_string(playerIndex) + " is outside the bots");
@@ -113,7 +113,8 @@ std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewardsAddingPlaye
     return CalculatePlacingRewards(scores);
 }
 
-std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewards(const std::vector<int32_t>& scores) const {
+std::vector<PlacingRewardsConfig> BotService::CalculatePlacingRewards(
+    const std::vector<int32_t>& scores) const {
     const std::vector<int32_t> distinct = GetScoresDistinctSorted(scores);
     std::vector<PlacingRewardsConfig> rewards;
     rewards.reserve(scores.size());

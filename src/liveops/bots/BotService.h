@@ -19,9 +19,9 @@ public:
     // Throws std::out_of_range ("<event> must have exactly <n> bot configs defined!") when the
     // number of bots is not `expectedBotCount`. A null clock reads TimeProvider::Current().
     BotService(engine::DateTime start, engine::DateTime end,
-               std::optional<std::vector<PlacingRewardsConfig>> placingConfigs, std::vector<BotConfig> botConfigs,
-               int32_t expectedBotCount, int32_t playerScore, std::string nameOfTheEvent,
-               std::shared_ptr<const ITimeProvider> timeProvider = nullptr);
+               std::optional<std::vector<PlacingRewardsConfig>> placingConfigs,
+               std::vector<BotConfig> botConfigs, int32_t expectedBotCount, int32_t playerScore,
+               std::string nameOfTheEvent, std::shared_ptr<const ITimeProvider> timeProvider = nullptr);
 
     // One score per bot, in configuration order, as of the last recalculation.
     const std::vector<int32_t>& BotProgress() const { return botProgress_; }

@@ -14,7 +14,8 @@ struct PlacingRewardsConfig {
     std::vector<Reward> rewards;
 
     PlacingRewardsConfig() = default;
-    PlacingRewardsConfig(int32_t placing, std::vector<Reward> rewards) : placing(placing), rewards(std::move(rewards)) {}
+    PlacingRewardsConfig(int32_t placing, std::vector<Reward> rewards)
+        : placing(placing), rewards(std::move(rewards)) {}
 
     bool operator==(const PlacingRewardsConfig&) const = default;
 

@@ -6,7 +6,8 @@
 // The start, end and reward records of a race against simulated opponents.
 class RankingEventAnalyticsService {
 public:
-    RankingEventAnalyticsService(std::string key, int32_t version) : key_(std::move(key)), version_(version) {}
+    RankingEventAnalyticsService(std::string key, int32_t version)
+        : key_(std::move(key)), version_(version) {}
 
     void LogStartEvent() const;
     void LogEndEvent(int32_t placing, int32_t bestScore) const;

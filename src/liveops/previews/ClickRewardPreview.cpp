@@ -16,7 +16,8 @@ constexpr const char* kBubbleController = "ClickRewardPreviewBubble";
 }  // namespace
 
 void ClickRewardPreview::Awake() {
-    infoBubble_ = std::make_unique<InfoBubble>(bubbleAnimator, OpenRewardBubbleStateName, CloseRewardBubbleStateName);
+    infoBubble_ =
+        std::make_unique<InfoBubble>(bubbleAnimator, OpenRewardBubbleStateName, CloseRewardBubbleStateName);
     if (auto* tap = button.get()) {
         InfoBubble* bubble = infoBubble_.get();
         Extensions::SetListener<>(tap->onClick, std::function<void()>([bubble] { bubble->ToggleBubble(); }));
@@ -52,7 +53,8 @@ void ClickRewardPreview::RegisterTemplate() {
         root.SetActive(false);
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({100, 44});
         root.AddComponent<engine::Image>()->SetColor(Color{0.35f, 0.7f, 0.3f, 1});
-        engine::GameObject* label = engine::DefaultControls::CreateText(&root, "Label", "?", 26, Color::White());
+        engine::GameObject* label =
+            engine::DefaultControls::CreateText(&root, "Label", "?", 26, Color::White());
         label->GetComponent<engine::RectTransform>()->SetSizeDelta({100, 44});
         label->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
         label->GetComponent<engine::Text>()->SetRaycastTarget(false);

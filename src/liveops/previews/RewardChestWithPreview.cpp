@@ -52,20 +52,26 @@ void RewardChestWithPreview::RegisterTemplate() {
 
         engine::GameObject* chest = engine::GameObject::Create("Chest", &root);
         chest->AddComponent<engine::RectTransform>()->SetSizeDelta({110, 100});
-        engine::GameObject* glow = engine::DefaultControls::CreateImage(chest, "Glow", {130, 110}, Color{1, 0.9f, 0.4f, 0.55f});
+        engine::GameObject* glow =
+            engine::DefaultControls::CreateImage(chest, "Glow", {130, 110}, Color{1, 0.9f, 0.4f, 0.55f});
         glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(28));
         glow->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         glow->SetActive(false);
-        engine::GameObject* box = engine::DefaultControls::CreateImage(chest, "Box", {100, 56}, Color{0.55f, 0.33f, 0.15f, 1});
+        engine::GameObject* box =
+            engine::DefaultControls::CreateImage(chest, "Box", {100, 56}, Color{0.55f, 0.33f, 0.15f, 1});
         box->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -18});
-        engine::GameObject* lock = engine::DefaultControls::CreateImage(box, "Lock", {16, 20}, Color{0.95f, 0.8f, 0.25f, 1});
+        engine::GameObject* lock =
+            engine::DefaultControls::CreateImage(box, "Lock", {16, 20}, Color{0.95f, 0.8f, 0.25f, 1});
         lock->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 10});
-        engine::GameObject* lid = engine::DefaultControls::CreateImage(chest, "Lid", {108, 24}, Color{0.85f, 0.62f, 0.2f, 1});
+        engine::GameObject* lid =
+            engine::DefaultControls::CreateImage(chest, "Lid", {108, 24}, Color{0.85f, 0.62f, 0.2f, 1});
         lid->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 22});
-        engine::GameObject* lidOpen = engine::DefaultControls::CreateImage(chest, "LidOpen", {108, 16}, Color{0.7f, 0.48f, 0.15f, 1});
+        engine::GameObject* lidOpen =
+            engine::DefaultControls::CreateImage(chest, "LidOpen", {108, 16}, Color{0.7f, 0.48f, 0.15f, 1});
         lidOpen->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 38});
         lidOpen->SetActive(false);
-        for (auto* part : {glow, box, lock, lid, lidOpen}) part->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        for (auto* part : {glow, box, lock, lid, lidOpen})
+            part->GetComponent<engine::Image>()->SetRaycastTarget(false);
         // On the root and ahead of the chest's own component: an animator starts over when shown,
         // and the chest's state must be set after that.
         auto* chestAnimator = root.AddComponent<engine::Animator>();

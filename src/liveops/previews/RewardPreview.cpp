@@ -53,7 +53,8 @@ void RewardPreview::Update() {
     if (!animator || animator->GetFloat(DirectionParameter) >= 0) return;
     const auto state = animator->GetCurrentAnimatorStateInfo();
     if (state.length <= 0 || state.normalizedTime <= 0) return;
-    animator->Play(state.name, 0, std::max(0.0f, state.normalizedTime - engine::Time::deltaTime() / state.length));
+    animator->Play(state.name, 0,
+                   std::max(0.0f, state.normalizedTime - engine::Time::deltaTime() / state.length));
 }
 
 void RewardPreview::OnPointerDown(engine::PointerEventData&) {
@@ -76,7 +77,8 @@ void RewardPreview::RegisterTemplate() {
         root.SetActive(false);
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({90, 90});
         root.AddComponent<engine::Image>()->SetColor(Color{0.3f, 0.55f, 0.85f, 1});
-        engine::GameObject* ribbon = engine::DefaultControls::CreateImage(&root, "Ribbon", {16, 90}, Color{0.95f, 0.8f, 0.25f, 1});
+        engine::GameObject* ribbon =
+            engine::DefaultControls::CreateImage(&root, "Ribbon", {16, 90}, Color{0.95f, 0.8f, 0.25f, 1});
         ribbon->GetComponent<engine::Image>()->SetRaycastTarget(false);
         auto* preview = root.AddComponent<RewardPreview>();
         preview->button = root.AddComponent<engine::Button>()->handle<engine::Button>();

@@ -15,7 +15,9 @@
 // A bubble of rewards shown while the finger is down on its owner and shrinking back the way it
 // came when the finger lifts. The bubble's animator reads "Direction": 0 idle, 1 forwards, -1
 // backwards.
-class RewardPreview : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class RewardPreview : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler {
 public:
     static constexpr const char* TemplateName = "LiveOps/RewardPreview";
     static constexpr const char* DirectionParameter = "Direction";

@@ -18,7 +18,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-engine::Text* Label(GameObject* parent, const char* name, float size, engine::Vector2 box, engine::Vector2 at) {
+engine::Text* Label(GameObject* parent, const char* name, float size, engine::Vector2 box,
+                    engine::Vector2 at) {
     GameObject* label = engine::DefaultControls::CreateText(parent, name, "", size, Color::White());
     engine::PlaceAt(label, {0.5f, 0.5f}, box, at);
     auto* text = label->GetComponent<engine::Text>();
