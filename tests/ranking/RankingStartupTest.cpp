@@ -161,7 +161,8 @@ TEST_F(RankingStartupTest, TheKeptConfigurationRunsThroughTheStartUpAndEveryStat
     EXPECT_EQ(event->RewardLeaderboardPosition, 1);
     EXPECT_EQ(event->League, 2);
     EXPECT_EQ(event->Rewards, KGameSettings::ReRewards()[2][1]);
-    EXPECT_TRUE(event->RewardCollected);
+    // The collected mark and the sync travel side by side, so the backend's copy is what holds it.
+    EXPECT_EQ(StandInCopy(event->ServerId, 4)["CollectedReward"], true);
     ASSERT_FALSE(event->popupsToShow.empty());
     EXPECT_EQ(event->popupsToShow.back().first, KSingletonePopupController::PopupType::PopupReLeaderboardLoading);
 
