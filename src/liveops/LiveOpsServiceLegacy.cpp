@@ -9,6 +9,8 @@
 void LiveOpsService::LoadLegacyEvents() {
     RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
     RazoRaviver::LoadBeastData(false);
+    seasonalTicket = std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
+    SeasonalTicket::LoadSeasonalTicketData(false);
 }
 
 void LiveOpsService::CheckLegacyLiveOpsActivation() {
@@ -25,7 +27,16 @@ void LiveOpsService::CheckLegacyLiveOpsActivation() {
         if (auto* popups = KSingletonePopupController::Instance())
             popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupRazoRaviverCollection);
     }
-    // The season ticket's and the makeover's starts come with those events' own course.
+    if (seasonalTicket) {
+        if (seasonalTicket->CanEventStart()) seasonalTicket->StartEvent();
+        if (seasonalTicket->CanPlayerProgress()) seasonalTicket->CheckLevelProgress();
+    }
+
+    if (LioraMakeover_ && !LioraMakeover_->hasEnded) {
+        LioraMakeover_->CheckEventStatus();
+        if (!LioraMakeover_->hasEnded && !LioraMakeover_->isStarted && LioraMakeover_->IsReadyToStart())
+            LioraMakeover_->StartEvent();
+    }
 }
 
 void LiveOpsService::CheckPlayPopup() {

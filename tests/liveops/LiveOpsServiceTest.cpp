@@ -12,18 +12,24 @@
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/GameObject.h"
+#include "events/cosmetics/PlayerSkinData.h"
+#include "events/legacy/LioraMakeover.h"
+#include "events/legacy/SeasonalTicket.h"
 #include "events/razoraviver/RazoRaviver.h"
+#include "events/seasonalticket/SeasonalTicketRemote.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/OfferEndMessage.h"
 #include "liveops/LiveOps.h"
 #include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassService.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/AnalyticsFixture.h"
 #include "support/RecordingBackendTransport.h"
+#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -465,6 +471,133 @@ TEST_F(LiveOpsServiceTest, AnEggThatEvolvedShowsItsStageRewardsAndTheCollectionO
     service->CheckLegacyLiveOpsActivation();
     EXPECT_EQ(popups->popupStack.Count(), before) << "once";
     RazoRaviver::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// Each step of the activation check with its condition holding and failing, all on the manual
+// clock; the season ticket comes from its stored record as at start-up.
+TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
+    using PopupType = KSingletonePopupController::PopupType;
+    testsupport::ScopedAssetsFolder assets(testsupport::FixturePath("makeover"));
+    PlayerSkinData::ResetCatalogueForTests();
+    KPlayer::SetLevelScores({});
+    enum class Makeover { None, Ready, SkinNotInCatalogue, EndPassed, Ended };
+    struct Case {
+        const char* name;
+        bool beastWindowOpen, eggEvolved;
+        bool ticketHeld, ticketSettled, ticketRunning;
+        int32_t ticketItems;
+        Makeover makeover;
+        bool beastStarted, collectionShown, ticketStarted, ticketStartShown, ticketMainShown;
+        bool makeoverStarted, makeoverEnded;
+    };
+    const std::vector<Case> cases = {
+        {"every condition holds", true, true, true, true, false, 0, Makeover::Ready,  //
+         true, true, true, true, false, true, false},
+        {"no condition holds", false, false, true, false, false, 4, Makeover::SkinNotInCatalogue,  //
+         false, false, false, false, false, false, false},
+        {"a running ticket at its next stage, a makeover past its end", false, false, true, true, true, 4,
+         Makeover::EndPassed,  //
+         false, false, false, false, true, false, true},
+        {"a running ticket short of its next stage, an ended makeover", false, false, true, true, true, 3,
+         Makeover::Ended,  //
+         false, false, false, false, false, false, true},
+        {"neither ticket nor makeover held", true, false, false, true, false, 0, Makeover::None,  //
+         true, false, false, false, false, false, false},
+    };
+    const DateTime now = clock().Now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups->popupStack.Clear();
+        service->RazoRaviver_.reset();
+        service->seasonalTicket.reset();
+        service->LioraMakeover_.reset();
+
+        RazoRaviver beast;
+        beast.activationStartTime = c.beastWindowOpen ? now.AddDays(-1) : now.AddDays(1);
+        beast.activationEndTime = now.AddDays(3);
+        beast.durationHours = 24;
+        beast.minLevel = 0;
+        beast.evolutionRewards = std::vector<std::vector<Reward>>{{Reward::AsStored(RewardType::gold, 20)}};
+        RazoRaviver::SetPlayerPrefsData(engine::JsonRecord::ToText(beast));
+        RazoRaviver::ResetForTests();
+        if (c.eggEvolved) {
+            BeastData beasts;
+            beasts.hatchery.eggs = {RazoRaviverBeast{}};
+            beasts.hatchery.justEvolved = true;
+            RazoRaviver::beastData = beasts;
+        }
+
+        if (c.ticketHeld) {
+            SeasonalTicket season;
+            season.versionNumber = 7;
+            season.activationStartTime = clock().UtcNow().AddDays(-1);
+            season.activationEndTime = clock().UtcNow().AddDays(6);
+            season.freeRewards = {Reward::AsStored(RewardType::gold, 1),
+                                  Reward::AsStored(RewardType::gold, 2),
+                                  Reward::AsStored(RewardType::gold, 3)};
+            season.specialItemsByStages = {0, 4, 8};
+            season.isStarted = season.isActive = c.ticketRunning;
+            SeasonalTicket::SetPlayerPrefsData(engine::JsonRecord::ToText(season));
+            service->seasonalTicket =
+                std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
+            auto& levels = service->seasonalTicket->seasonalTicketData.levelData;
+            levels.firstLevel = 1;
+            levels.lastLevel = 100;
+            for (int32_t level = 1; level <= c.ticketItems / 2; ++level) levels.LevelPlayed(level, true);
+            if (c.ticketItems % 2) levels.levelProgress[50] = 1;
+        }
+        seasonalticket::SetRemoteDataReceived(c.ticketSettled);
+
+        if (c.makeover != Makeover::None) {
+            LioraMakeover makeover;
+            makeover.activationStartTime = now.AddHours(-2);
+            makeover.activationEndTime = now.AddDays(2);
+            makeover.eventEndTime = c.makeover == Makeover::EndPassed ? now.AddMinutes(-1) : now.AddDays(2);
+            makeover.SkinOffer = c.makeover == Makeover::SkinNotInCatalogue ? "no_id" : "forest_queen";
+            makeover.hasEnded = c.makeover == Makeover::Ended;
+            service->LioraMakeover_ = std::make_shared<LioraMakeover>(makeover);
+        }
+
+        service->CheckLegacyLiveOpsActivation();
+
+        auto shown = [&](PopupType type) {
+            for (const auto& element : popups->popupStack.elements())
+                if (element->type == type) return true;
+            return false;
+        };
+        EXPECT_EQ(service->RazoRaviver_->isStarted, c.beastStarted);
+        EXPECT_EQ(shown(PopupType::PopupRazoRaviverCollection), c.collectionShown);
+        if (c.ticketHeld) {
+            EXPECT_EQ(service->seasonalTicket->isStarted, c.ticketStarted || c.ticketRunning);
+            if (c.ticketStarted) {
+                EXPECT_EQ(service->seasonalTicket->seasonalTicketData.versionNumber, 7)
+                    << "the season's number";
+                auto stored = engine::JsonRecord::Parse<SeasonalTicket>(SeasonalTicket::GetPlayerPrefsData());
+                ASSERT_TRUE(stored);
+                EXPECT_TRUE(stored->isStarted && stored->isActive) << "the start is stored";
+                EXPECT_EQ(stored->specialItemsByStages.size(), 3u) << "with the season's stages";
+            }
+        }
+        EXPECT_EQ(shown(PopupType::PopupSeasonalTicketStart), c.ticketStartShown);
+        EXPECT_EQ(shown(PopupType::PopupSeasonalTicketMain), c.ticketMainShown);
+        if (c.makeover != Makeover::None) {
+            EXPECT_EQ(service->LioraMakeover_->isStarted, c.makeoverStarted);
+            EXPECT_EQ(service->LioraMakeover_->hasEnded, c.makeoverEnded);
+            auto stored = LioraMakeover::GetData();
+            if (c.makeoverStarted || c.makeover == Makeover::EndPassed) {
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->isStarted, c.makeoverStarted) << "the change is stored";
+                EXPECT_EQ(stored->hasEnded, c.makeoverEnded);
+            }
+        }
+    }
+    RazoRaviver::ResetForTests();
+    seasonalticket::SetRemoteDataReceived(false);
+    PlayerSkinData::ResetCatalogueForTests();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/Log.h"
+#include "foundation/SkinnedResource.h"
 #include "player/KPlayerPrefs.h"
 
 namespace {
@@ -10,7 +12,38 @@ std::unique_ptr<PlayerSkinData>& Loaded() {
     static std::unique_ptr<PlayerSkinData> data;
     return data;
 }
+std::map<std::string, PlayerSkinData::PlayerSkin>& Catalogue() {
+    static std::map<std::string, PlayerSkinData::PlayerSkin> skins;
+    return skins;
+}
 }  // namespace
+
+const std::map<std::string, PlayerSkinData::PlayerSkin>& PlayerSkinData::ExistingSkins() {
+    auto& skins = Catalogue();
+    if (!skins.empty()) return skins;
+    for (const engine::Json& json : SkinnedResource<engine::Json>::LoadAll("Skins/Player")) {
+        const auto id = json.find("ID");
+        if (!json.is_object() || id == json.end() || !id->is_string() || id->get<std::string>().empty()) {
+            engine::Log::Error("PlayerSkinData: a skin asset without an ID is left out");
+            continue;
+        }
+        PlayerSkin skin;
+        skin.ID = id->get<std::string>();
+        if (auto order = json.find("OrderIndex"); order != json.end() && order->is_number_integer())
+            skin.OrderIndex = order->get<int32_t>();
+        skins.emplace(skin.ID, std::move(skin));
+    }
+    return skins;
+}
+
+bool PlayerSkinData::FindSkin(const std::string& skinID) {
+    if (skinID.empty()) return false;
+    return ExistingSkins().count(skinID) > 0;
+}
+
+void PlayerSkinData::ResetCatalogueForTests() {
+    Catalogue().clear();
+}
 
 PlayerSkinData& PlayerSkinData::SkinData() {
     auto& data = Loaded();

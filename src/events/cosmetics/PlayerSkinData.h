@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,16 @@ public:
     }
 
     void ChangeActiveSkinOffer(const std::string& skinID);
+    // A skin of the catalogue: the "ID" of each JSON asset in the resources folder "Skins/Player".
+    // Only the ids are read so far; the items come with the wardrobe.
+    struct PlayerSkin {
+        std::string ID;
+        int32_t OrderIndex = 0;
+    };
+    // The catalogue by skin id, read from the resources whenever it is empty when asked.
+    static const std::map<std::string, PlayerSkin>& ExistingSkins();
+    // Whether the id is in the catalogue (never for an empty id).
+    static bool FindSkin(const std::string& skinID);
     // Every item of the skin that is not a bonus item is owned under it. False for a skin not
     // owned or not in the catalogue; the game ships no catalogue of heroine skins yet, so until
     // it does no set reads as complete.
@@ -47,4 +59,6 @@ public:
     static PlayerSkinData& SkinData();
     // Forgets the loaded data, so the next SkinData reads the store again (tests).
     static void ResetForTests();
+    // Forgets the catalogue, so the next lookup reads the resources again (tests).
+    static void ResetCatalogueForTests();
 };

@@ -3,6 +3,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "events/cosmetics/PlayerSkinData.h"
+#include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
@@ -48,4 +49,35 @@ bool LioraMakeover::UpdateAndCheckActiveStatus() {
         Save();
     }
     return isActive;
+}
+
+bool LioraMakeover::SkinExists(const std::string& id) {
+    return PlayerSkinData::FindSkin(id);
+}
+
+bool LioraMakeover::IsReadyToStart() const {
+    if (isStarted) return false;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (now < activationStartTime || now >= activationEndTime) return false;
+    return !SkinOffer.empty() && SkinExists(SkinOffer) && !PlayerSkinData::IsSkinSetComplete(SkinOffer);
+}
+
+void LioraMakeover::CheckEventStatus() {
+    if (hasEnded) return;
+    if (eventEndTime <= TimeProvider::Current().Now() || PlayerSkinData::IsSkinSetComplete(SkinOffer))
+        EndEvent();
+}
+
+void LioraMakeover::StartEvent() {
+    isStarted = true;
+    hasEnded = false;
+    Save();
+}
+
+void LioraMakeover::EndEvent() {
+    if (hasEnded) return;
+    hasEnded = true;
+    isActive = false;
+    Save();
+    OnEventEnd.Invoke(*this);
 }

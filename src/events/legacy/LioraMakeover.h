@@ -7,8 +7,8 @@
 
 #include "events/legacy/LiveEvent.h"
 
-// The heroine's makeover event: one skin offered item by item. So far its record as the backend
-// delivers it and the device stores it; the event's course and popups join it with the event.
+// The heroine's makeover event: one skin offered item by item. Its record as the backend delivers
+// it and the device stores it, and its course from start to end; the popups join it later.
 class LioraMakeover : public LiveEvent {
 public:
     static constexpr const char* eventKey = "lioraMakeover";
@@ -40,4 +40,12 @@ public:
     // Brings isActive up to date: off once ended, on at the first check after `minLevel` levels
     // are scored while started; saved when it changed. Returns isActive.
     bool UpdateAndCheckActiveStatus();
+    // Not started, inside its window on the local clock, with an offered skin that is in the
+    // catalogue and whose set the player has not completed yet.
+    bool IsReadyToStart() const;
+    // Ends the event once its end time has come or the offered set is complete.
+    void CheckEventStatus();
+    void StartEvent();
+    void EndEvent();
+    static bool SkinExists(const std::string& id);
 };

@@ -1,4 +1,5 @@
 #include "events/seasonalticket/SeasonalTicket.h"
+#include "events/seasonalticket/SeasonalTicketRemote.h"
 
 #include <string>
 
@@ -36,3 +37,12 @@ void SeasonalTicket::SaveSeasonalTicketData() {
     KPlayerPrefs::SetSeasonalTicketData(text);
     if (KDBWebService* client = KDBWebService::Instance()) client->SetSeasonalTicketData(text);
 }
+
+namespace seasonalticket {
+bool IsRemoteDataReceived() {
+    return SeasonalTicket::isRemoteDataReceived;
+}
+void SetRemoteDataReceived(bool received) {
+    SeasonalTicket::isRemoteDataReceived = received;
+}
+}  // namespace seasonalticket
