@@ -1,12 +1,12 @@
 // The debug log file of test phones and the panel's error marker.
 #include "devtools/Logger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -87,8 +87,8 @@ TEST_F(DebugLogFileTest, OnAPhoneErrorsGoToTheFileAndAreAnnouncedOutsideTheLoadi
     testsupport::DebugSwitch debug(true);
     Logger::Create();
     Frames(1);
-    const std::regex header("NEW SESSION STARTED: [^\n]+\n\n");
-    ASSERT_TRUE(std::regex_match(File(), header)) << File();
+    // gmock's matcher, not std::regex: gcc 12's optimiser warns inside <regex> under the sanitizers.
+    ASSERT_THAT(File(), testing::MatchesRegex("NEW SESSION STARTED: [^\n]+\n\n"));
 
     const std::string afterHeader = File();
     engine::Log::Warning("careful");
@@ -99,8 +99,8 @@ TEST_F(DebugLogFileTest, OnAPhoneErrorsGoToTheFileAndAreAnnouncedOutsideTheLoadi
     engine::Log::Error("the first error");
     const std::string oneEntry = File();
     ASSERT_EQ(oneEntry.substr(0, afterHeader.size()), afterHeader);
-    const std::regex entry("\n[^\n]+   the first error\n[^\n]*DebugLogFileTest\\.cpp:[0-9]+[^\n]*\n\n\n");
-    EXPECT_TRUE(std::regex_match(oneEntry.substr(afterHeader.size()), entry)) << oneEntry;
+    EXPECT_THAT(oneEntry.substr(afterHeader.size()),
+                testing::MatchesRegex("\n[^\n]+   the first error\n[^\n]*DebugLogFileTest\\.cpp:[0-9]+[^\n]*\n\n\n"));
     EXPECT_EQ(announcements, 1);
 
     Load("SceneLoadGame");
