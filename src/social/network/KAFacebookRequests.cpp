@@ -206,9 +206,13 @@ engine::Routine KAFacebook::GetFBDataRoutine() {
     KPlayer::myFBUser.fbName =
         name != facebookData.end() && name->second.is_string() ? name->second.get<std::string>() : "default";
 
+    // The picture points into this wrapper, so it must outlive the reads below.
+    Json pictureHolder;
     const Json* picture = nullptr;
-    if (auto entry = facebookData.find("picture"); entry != facebookData.end())
-        picture = PictureData(Json{{"picture", entry->second}});
+    if (auto entry = facebookData.find("picture"); entry != facebookData.end()) {
+        pictureHolder = Json{{"picture", entry->second}};
+        picture = PictureData(pictureHolder);
+    }
     if (picture) {
         KPlayer::myFBUser.imageUrl = TextOf(*picture, "url");
         KSingletoneFacebook::Instance().StartCoroutine(KSingletoneFacebook::Instance().GetUserImage(nullptr));
