@@ -70,9 +70,10 @@ TEST_F(DebugLogFileTest, WhereItDoesNotApplyTheLoggerRemovesItselfAndWritesNothi
         testsupport::ScopedPlatform platform(c.platform);
         testsupport::DebugSwitch debug(c.debug);
         Logger* logger = Logger::Create();
-        engine::GameObject* object = &logger->gameObject();
+        // A handle, since the object itself is freed once it is destroyed.
+        engine::Handle<engine::GameObject> object = logger->gameObject().handle();
         Frames(1);
-        EXPECT_TRUE(object->IsDestroyed() || !engine::GameObject::Find(Logger::kObjectName)) << c.name;
+        EXPECT_TRUE(!object.get() || object.get()->IsDestroyed() || !engine::GameObject::Find(Logger::kObjectName)) << c.name;
         engine::Log::Error("broken");
         Frames(1);
         EXPECT_FALSE(FileExists()) << c.name;
