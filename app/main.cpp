@@ -135,9 +135,20 @@ std::unique_ptr<PresentationBackend> MakeBackend(Options& options) {
     return PresentationBackend::Null(options.width, options.height);
 }
 
+// Worker jobs read the game's settings and libraries that the exit tears down.
+void WaitForWorkers() {
+    if (!WorkerPool::WaitUntilIdle(std::chrono::seconds(3))) Log::Warning("Worker jobs were still running at exit");
+}
+
+// Every way out of main, the early returns included, waits for the workers before the statics go.
+struct WorkersAwaitedAtExit {
+    ~WorkersAwaitedAtExit() { WaitForWorkers(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const WorkersAwaitedAtExit workersAwaited;
     Options options;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto error = Options::Parse(args, options)) {
@@ -306,9 +317,7 @@ int main(int argc, char** argv) {
     // a server that does not answer.
     HttpClient::GiveUpAfter(1.0);
     app.Shutdown();
-    // Worker jobs read the game's settings and libraries that the exit tears down.
-    if (!WorkerPool::WaitUntilIdle(std::chrono::seconds(3)))
-        Log::Warning("Worker jobs were still running at exit");
+    WaitForWorkers();
     Audio::Close();
     std::printf("scene %s, %d frames\n", scene.c_str(), frames);
     return status;
