@@ -52,17 +52,19 @@ TEST_F(AppleButtonTest, HidesItselfWhenItStartsAndTheDesktopHasNoService) {
 TEST_F(AppleButtonTest, TheThreeDisplayStates) {
     const struct {
         const char* name;
-        void (KSigninWithApple::*show)();
+        // A plain function, not a member pointer: with gcc 12 the sanitizers' type check of the
+        // fixture fails on a call through a member pointer held in this table.
+        void (*show)(KSigninWithApple&);
         bool enabled, connected;
         const char* label;
     } cases[] = {
-        {"sign in", &KSigninWithApple::setSignIn, true, false, "Sign in with Apple"},
-        {"connecting", &KSigninWithApple::setConnecting, false, false, "Sign in with Apple"},
-        {"linked", &KSigninWithApple::setDisconnect, true, true, "Log out"},
+        {"sign in", [](KSigninWithApple& b) { b.setSignIn(); }, true, false, "Sign in with Apple"},
+        {"connecting", [](KSigninWithApple& b) { b.setConnecting(); }, false, false, "Sign in with Apple"},
+        {"linked", [](KSigninWithApple& b) { b.setDisconnect(); }, true, true, "Log out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (button->*c.show)();
+        c.show(*button);
         EXPECT_EQ(Enabled(), c.enabled);
         EXPECT_EQ(button->isConnected, c.connected);
         EXPECT_EQ(Ticked(), c.connected);
