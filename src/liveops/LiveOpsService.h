@@ -154,9 +154,7 @@ public:
     // The offers are the shared list's, so they answer before the manager exists too.
     template <class T>
     T* GetOffer() const {
-        for (const auto& offer : offers)
-            if (auto* found = dynamic_cast<T*>(offer.get())) return found;
-        return nullptr;
+        return BalancyManager::FindOffer<T>(offers);
     }
     template <class T>
     bool IsOfferActive() const {

@@ -37,11 +37,16 @@ public:
     const UserData& userData() const { return userData_; }
     bool liveOpsStarted() const { return liveOpsStarted_; }
 
+    // The first offer of the list that is a T, or none.
     template <class T>
-    T* GetOffer() const {
-        for (const auto& offer : offers_)
+    static T* FindOffer(const std::vector<std::shared_ptr<RemoteOffer>>& offers) {
+        for (const auto& offer : offers)
             if (auto* found = dynamic_cast<T*>(offer.get())) return found;
         return nullptr;
+    }
+    template <class T>
+    T* GetOffer() const {
+        return FindOffer<T>(offers_);
     }
     template <class T>
     bool IsOfferActive() const {
