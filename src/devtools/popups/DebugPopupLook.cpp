@@ -4,10 +4,13 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/OnScreenKeyboard.h"
+#include "shell/popups/PopupBase.h"
+#include "shell/popups/PopupText.h"
 
 namespace {
 void PlaceFromTop(engine::GameObject& object, float x, float y) {
@@ -55,4 +58,11 @@ bool DebugPopupLook::ParseWhole(const std::string& text, int& value) {
     if (*end != '\0') return false;
     value = static_cast<int>(parsed);
     return true;
+}
+
+engine::Color DebugPopupLook::PanelColour() { return engine::Color::FromRGBA8(40, 46, 70); }
+
+void DebugPopupLook::Finish(engine::GameObject& root, engine::GameObject& panel, PopupBase& popup) {
+    popup.closeButton = PopupText::CloseButton(panel)->GetComponent<engine::Button>()->handle<engine::Button>();
+    popup.popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
 }

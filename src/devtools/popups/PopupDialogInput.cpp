@@ -3,7 +3,6 @@
 #include "devtools/popups/DebugPopupLook.h"
 #include "engine/Templates.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 
 void PopupDialogInput::OnShow(const Parameters& params) {
     PopupBase::OnShow(params);
@@ -27,14 +26,13 @@ void PopupDialogInput::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupDialogInput>(root);
         PlainPopupPanel look;
         look.size = {440, 300};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 28, -40, 0}};
         look.buttons = {{"ButtonOk", "OK", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
         if (auto* title = parts.lines[0].get()) title->SetText("Enter a value");
         popup->ok = parts.buttons[0];
         popup->input = DebugPopupLook::Input(*parts.panel, "Input", "Value", 0, -110, 340);
-        popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, *parts.panel, *popup);
     });
 }

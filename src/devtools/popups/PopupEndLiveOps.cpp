@@ -4,7 +4,6 @@
 #include "engine/Templates.h"
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 
 void PopupEndLiveOps::OnShow(const Parameters& params) {
     PopupBase::OnShow(params);
@@ -35,14 +34,13 @@ void PopupEndLiveOps::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupEndLiveOps>(root);
         PlainPopupPanel look;
         look.size = {440, 340};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 30, -45, 0}};
         look.buttons = {{"ButtonOk", "End", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
         if (auto* title = parts.lines[0].get()) title->SetText("End live op");
         popup->okPopupButton = parts.buttons[0];
         popup->liveOpsDropdown = DebugPopupLook::DropdownAt(*parts.panel, "LiveOpsDropdown", -120);
-        popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, *parts.panel, *popup);
     });
 }

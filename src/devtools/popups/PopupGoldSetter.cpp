@@ -4,7 +4,6 @@
 #include "engine/Templates.h"
 #include "player/KPlayer.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 
 void PopupGoldSetter::OnShow(const Parameters& params) {
     PopupBase::OnShow(params);
@@ -42,7 +41,7 @@ void PopupGoldSetter::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupGoldSetter>(root);
         PlainPopupPanel look;
         look.size = {440, 320};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 30, -45, 0}};
         look.buttons = {{"ButtonOk", "OK", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
@@ -50,7 +49,6 @@ void PopupGoldSetter::RegisterTemplate() {
         popup->okPopupButton = parts.buttons[0];
         popup->inputField = DebugPopupLook::Input(*parts.panel, "InputField", "Gold", 0, -120, 300);
         if (auto* field = popup->inputField.get()) field->SetContentType(engine::InputField::ContentType::IntegerNumber);
-        popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, *parts.panel, *popup);
     });
 }

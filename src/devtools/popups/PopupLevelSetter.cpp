@@ -10,7 +10,6 @@
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 
 void PopupLevelSetter::OnShow(const Parameters& params) {
     PopupBase::OnShow(params);
@@ -56,7 +55,7 @@ void PopupLevelSetter::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupLevelSetter>(root);
         PlainPopupPanel look;
         look.size = {440, 320};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 30, -45, 0}};
         look.buttons = {{"ButtonOk", "OK", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
@@ -69,7 +68,6 @@ void PopupLevelSetter::RegisterTemplate() {
                 if (PopupLevelSetter* p = self.get()) p->ValidateInput();
             });
         }
-        popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, *parts.panel, *popup);
     });
 }

@@ -1,5 +1,6 @@
 #include "devtools/popups/PopupListLogs.h"
 
+#include "devtools/popups/DebugPopupLook.h"
 #include "engine/Templates.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DefaultControls.h"
@@ -37,7 +38,6 @@ void PopupListLogs::RegisterTemplate() {
         text->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
         popup->logs = t->handle<engine::Text>();
         popup->scroll = scroll->handle<engine::ScrollRect>();
-        popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, *parts.panel, *popup);
     });
 }

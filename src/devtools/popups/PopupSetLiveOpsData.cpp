@@ -11,7 +11,6 @@
 #include "foundation/TimeProvider.h"
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 
 std::string PopupSetLiveOpsData::TwoDigits(int value) {
     char buffer[16];
@@ -100,7 +99,7 @@ void PopupSetLiveOpsData::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupSetLiveOpsData>(root);
         PlainPopupPanel look;
         look.size = {480, 500};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 30, -40, 0}};
         look.buttons = {{"ButtonOk", "OK", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
@@ -120,8 +119,7 @@ void PopupSetLiveOpsData::RegisterTemplate() {
         };
         row("start", -190, popup->startDay, popup->startMonth, popup->startHours, popup->startMinutes);
         row("end", -270, popup->endDay, popup->endMonth, popup->endHours, popup->endMinutes);
-        popup->closeButton = PopupText::CloseButton(panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, panel, *popup);
     });
 }
 

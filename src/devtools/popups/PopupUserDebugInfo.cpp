@@ -5,7 +5,6 @@
 #include "player/KPlayer.h"
 #include "player/UserUniqueId.h"
 #include "shell/popups/PlainPopupPanel.h"
-#include "shell/popups/PopupText.h"
 #include "shop/SegmentationManager.h"
 
 void PopupUserDebugInfo::OnShow(const Parameters& params) {
@@ -42,7 +41,7 @@ void PopupUserDebugInfo::RegisterTemplate() {
         auto* popup = PlainPopupPanel::MakeRoot<PopupUserDebugInfo>(root);
         PlainPopupPanel look;
         look.size = {480, 560};
-        look.colour = engine::Color::FromRGBA8(40, 46, 70);
+        look.colour = DebugPopupLook::PanelColour();
         look.lines = {{"Title", 30, -40, 0}};
         look.buttons = {{"ButtonOk", "OK", 0, 170, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
@@ -64,7 +63,6 @@ void PopupUserDebugInfo::RegisterTemplate() {
             *row.field = DebugPopupLook::Input(panel, row.name, "", 45, y, 340);
             y -= 62;
         }
-        popup->closeButton = PopupText::CloseButton(panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->popupBaseAnimator = PopupText::DefaultAnimator(root, "PopupDefault");
+        DebugPopupLook::Finish(root, panel, *popup);
     });
 }
