@@ -10,7 +10,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Placement.h"
 #include "foundation/KLocalization.h"
 #include "map/quests/KQuests.h"
 #include "player/KPlayer.h"
@@ -42,14 +42,6 @@ constexpr StateTexts kTexts[] = {
     {State::AnswerAsks, "friends_asks", "send"},
 };
 
-engine::RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
 void BuildPopup(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupFacebookFriends>(root);
     PlainPopupPanel look;
@@ -66,14 +58,14 @@ void BuildPopup(GameObject& root) {
     popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
 
     GameObject* selectAll = DefaultControls::CreateToggle(parts.panel, "SelectAll", KLocalization::Get("select_all"));
-    Place(selectAll, {0.5f, 1}, {-20, -112}, {220, 40});
+    engine::PlaceAtKeepingPivot(selectAll, {0.5f, 1}, {220, 40}, {-20, -112});
     selectAll->GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
     if (GameObject* box = selectAll->childCount() > 0 ? selectAll->GetChild(0) : nullptr)
         if (auto* boxImage = box->GetComponent<engine::Image>()) boxImage->SetColor(Color::FromRGBA8(200, 186, 160));
     popup->SelectAllBtn = selectAll->GetComponent<engine::Toggle>()->handle<engine::Toggle>();
 
     GameObject* list = DefaultControls::CreateScrollView(parts.panel, "FriendsList", {456, 540});
-    Place(list, {0.5f, 1}, {0, -410}, {456, 540});
+    engine::PlaceAtKeepingPivot(list, {0.5f, 1}, {456, 540}, {0, -410});
     GameObject* content = list->GetChild(0)->GetChild(0);
     popup->allFriensRootList = content->handle();
     auto self = popup->handle<KPopupFacebookFriends>();
@@ -93,7 +85,7 @@ void BuildPopup(GameObject& root) {
     }
 
     GameObject* none = DefaultControls::CreateText(parts.panel, "NoFriends", KLocalization::Get("no_friends_playing"), 26);
-    Place(none, {0.5f, 1}, {0, -400}, {420, 120});
+    engine::PlaceAtKeepingPivot(none, {0.5f, 1}, {420, 120}, {0, -400});
     none->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
     none->SetActive(false);
     popup->noFriends = none->handle();
