@@ -116,7 +116,10 @@ TEST_F(SocialDataLoadTest, TheFirstSignInInstallsTheBackendsPlayerAndRunsTheFoll
     SeedPlayer("C-3", 9);
     Load(Profile("C-3", "Cy"));
     ASSERT_TRUE(RunUntilReal([&] { return Saw("GetRazoRaviverBeastData"); }));
-    const auto seen = EndpointsSeen();
+    // The player's unique id is asked for by services of their own at any moment: the load's
+    // calls are the rest, and they start with the creation.
+    auto seen = EndpointsSeen();
+    std::erase(seen, "GetUserGuidMultiKey");
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0], "CreateUserWithFbId");
     EXPECT_EQ(KPlayer::GetPlayerFBID(), "C-3");
