@@ -38,7 +38,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Options::Usage() {
-    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video|popup|liveops] [options]\n"
+    return "usage: marble [levelinfo|sim|colorsort|widgets|dialogue|intro|returning-video|popup|liveops|leveltweak|startcheck] [options]\n"
            "  --headless          no window and no audio device\n"
            "  --frames N          run N frames, then quit cleanly\n"
            "  --frame-dt S        length of every frame in seconds (default 1/60)\n"
@@ -55,7 +55,12 @@ const char* Options::Usage() {
            "  --platform NAME     answer as desktop (default), web, android or ios\n"
            "  --window-size WxH   the window's size in pixels (default 540x960; 1280x720 for landscape)\n"
            "  --dialogue T:N      the story dialogue `dialogue` plays: arena, garden, start or end, and its number (default start:1)\n"
-           "  --popup TYPE[:P;P]  the popup `popup` opens over a backdrop, with its parameters (3, true, [1,2], text)\n";
+           "  --popup TYPE[:P;P]  the popup `popup` opens over a backdrop, with its parameters (3, true, [1,2], text)\n"
+           "  --start N --end M   `leveltweak`: the levels from N up to M excluded\n"
+           "  --list N,N          `leveltweak`: further levels (parts that are not numbers are skipped)\n"
+           "  --change, --check   `leveltweak`: make the levels harder; check the treated files\n"
+           "  --out DIR           `leveltweak`: the treated files' folder (default Assets/ModifiedLevels)\n"
+           "  --chapters          `startcheck`: open every map part, then check the chapters popup\n";
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
@@ -122,6 +127,20 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
             if (!value(o.dialogue) || o.dialogue.empty()) return "--dialogue needs a type and a number, such as start:1";
         } else if (a == "--popup") {
             if (!value(o.popup) || o.popup.empty()) return "--popup needs a popup type, such as PopupSpecialLevel:2";
+        } else if (a == "--start" || a == "--end") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return a + " needs a level number";
+            (a == "--start" ? o.tweakStart : o.tweakEnd) = n;
+        } else if (a == "--list") {
+            if (!value(o.tweakList)) return "--list needs level numbers, such as 10,12";
+        } else if (a == "--change") {
+            o.tweakChange = true;
+        } else if (a == "--check") {
+            o.tweakCheck = true;
+        } else if (a == "--out") {
+            if (!value(o.tweakOut) || o.tweakOut.empty()) return "--out needs a folder";
+        } else if (a == "--chapters") {
+            o.chapters = true;
         } else if (!a.empty() && a[0] != '-' && o.command.empty() && i == 0) {
             o.command = a;
         } else {

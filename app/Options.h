@@ -36,6 +36,16 @@ struct Options {
     std::string dialogue = "start:1";
     // The popup the "popup" command opens: a type and its parameters, "PopupSpecialLevel:2".
     std::string popup;
+    // The "leveltweak" command: levels from `tweakStart` up to `tweakEnd` excluded, further ones in
+    // `tweakList` ("10,12"), its two modes and its output folder.
+    int tweakStart = 0;
+    int tweakEnd = 0;
+    std::string tweakList;
+    bool tweakChange = false;
+    bool tweakCheck = false;
+    std::string tweakOut;
+    // The "startcheck" command runs through the map parts and the chapters popup instead of the levels.
+    bool chapters = false;
 
     // Returns an error text, or nothing when the arguments are good.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);

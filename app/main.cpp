@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ColorSortStart.h"
+#include "DevToolCommands.h"
 #include "DialogueStart.h"
 #include "GreetingStart.h"
 #include "LevelInfo.h"
@@ -172,16 +173,19 @@ int main(int argc, char** argv) {
     if (!options.command.empty() && options.command != "levelinfo" && options.command != "sim" &&
         options.command != "colorsort" && options.command != "widgets" && options.command != "dialogue" &&
         options.command != "intro" && options.command != "returning-video" && options.command != "popup" &&
-        options.command != "liveops") {
+        options.command != "liveops" && options.command != "leveltweak" && options.command != "startcheck") {
         std::fprintf(stderr, "marble: unknown command '%s'\n%s", options.command.c_str(), Options::Usage());
         return 2;
     }
 
+    // The start check reports through the debug log, and needs no window.
+    if (options.command == "startcheck") options.debug = options.headless = true;
     // Fixed for the whole run, before anything reads it.
     KDebug::isKumbaDebugActive = options.debug;
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     if (options.command == "levelinfo") return RunLevelInfo(options);
     if (options.command == "sim") return RunSim(options);
+    if (options.command == "leveltweak") return RunLevelTweak(options);
     Log::OpenFile(Paths::DataFolder() + "/logs/marble.log");
     KDebug::Log("Debug switches are on");
     if (!options.backend.empty()) {
@@ -281,6 +285,11 @@ int main(int argc, char** argv) {
         if (!StartPopupShowcase(options.popup)) return 2;
     } else if (options.command == "returning-video") {
         StartReturningPlayerVideo();
+    } else if (options.command == "startcheck") {
+        FeatureTutorials::Register();
+        TutorialManager::Create();
+        EnsurePopupManager();
+        StartLevelStartCheck(options);
     } else if (options.level) {
         if (options.seedGiven) SeedLevelRun(options.seed);
         FeatureTutorials::Register();

@@ -12,6 +12,7 @@
 #include "devtools/popups/PopupListLogs.h"
 #include "devtools/popups/PopupSetLiveOpsData.h"
 #include "devtools/popups/PopupUserDebugInfo.h"
+#include "devtools/popups/KPopupPreLevelSettings.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/KDebug.h"
@@ -24,6 +25,7 @@ void DevTools::RegisterPopupTemplates() {
     PopupListLogs::RegisterTemplate();
     PopupSetLiveOpsData::RegisterTemplate();
     PopupUserDebugInfo::RegisterTemplate();
+    KPopupPreLevelSettings::RegisterTemplate();
 }
 
 void DevTools::Install() {
