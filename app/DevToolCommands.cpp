@@ -44,7 +44,8 @@ private:
         co_await engine::WaitUntil(ended);
         // The popup queued at the end gets its frame in the picture.
         co_await engine::NextFrame();
-        std::printf("start check ended at %s %d\n", chapters ? "map part" : "level", check->current);
+        // The run stops one past the last it treated.
+        std::printf("start check went through %d %s\n", check->current - 1, chapters ? "map parts" : "levels");
         engine::App::Current().Quit();
     }
 };
