@@ -45,7 +45,8 @@ private:
         // The popup queued at the end gets its frame in the picture.
         co_await engine::NextFrame();
         // The run stops one past the last it treated.
-        std::printf("start check went through %d %s\n", check->current - 1, chapters ? "map parts" : "levels");
+        const int done = check->current - 1;
+        std::printf("start check went through %d %s%s\n", done, chapters ? "map part" : "level", done == 1 ? "" : "s");
         engine::App::Current().Quit();
     }
 };
