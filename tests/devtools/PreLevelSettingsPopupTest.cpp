@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "player/KPlayer.h"
+#include "support/MapSceneFixture.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -210,6 +213,38 @@ TEST_F(PreLevelSettingsPopupTest, IsDrawnOverTheTitle) {
     // The panel's colour beside the fields, a white field on it.
     EXPECT_TRUE(Near(PixelAt(60, 960 - 480), engine::Color32(40, 46, 70), 12));
     EXPECT_TRUE(Near(PixelAt(390, 960 - 480), engine::Color32(255, 255, 255), 12));
+}
+
+}  // namespace
+
+namespace {
+
+class PreLevelSettingsOnTheMapTest : public testsupport::MapSceneTestBase {
+protected:
+    PreLevelSettingsOnTheMapTest() { DevTools::RegisterPopupTemplates(); }
+};
+
+TEST_F(PreLevelSettingsOnTheMapTest, ClosingOnTheMapRefreshesTheNameIndicator) {
+    KPlayer::playerName.reset();
+    Arrive();
+    ASSERT_NE(map, nullptr);
+    // The map's art carries no indicator of its own yet.
+    engine::GameObject* indicator = engine::GameObject::Create("EnterNameIndicator");
+    map->enterNameIndicator = indicator->handle();
+    map->ToggleEnterNameIndicator();
+    EXPECT_FALSE(indicator->activeSelf()) << "no level scored yet";
+    // Ten levels scored since the map last looked.
+    std::map<int32_t, LevelStats> scores;
+    for (int32_t level = 1; level <= 10; ++level) scores[level] = LevelStats(1000, 1);
+    KPlayer::levelScores = std::move(scores);
+    popups->ShowPopupNow(PopupType::PopupPreLevelSettings);
+    Frames(30);
+    ASSERT_EQ(Top(), PopupType::PopupPreLevelSettings);
+    EXPECT_FALSE(indicator->activeSelf());
+    popups->popupStack.Top()->popupObject.get()->GetComponent<KPopupPreLevelSettings>()->Hide();
+    Frames(2);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupPreLevelSettings));
+    EXPECT_TRUE(indicator->activeSelf());
 }
 
 }  // namespace
