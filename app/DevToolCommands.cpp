@@ -60,9 +60,11 @@ int RunLevelTweak(const Options& options) {
     }
     engine::App app;
     int errors = 0;
+    // Findings and skipped levels once each, on standard output.
+    engine::Log::SetConsoleEnabled(false);
     const auto token = engine::Log::AddListener([&errors](const engine::LogMessage& message) {
-        if (message.level != engine::LogLevel::Error) return;
-        ++errors;
+        if (message.level < engine::LogLevel::Warning) return;
+        if (message.level == engine::LogLevel::Error) ++errors;
         std::printf("%.*s\n", static_cast<int>(message.message.size()), message.message.data());
     });
     auto* object = engine::GameObject::Create("LevelDifficultyTweeker");
@@ -79,6 +81,7 @@ int RunLevelTweak(const Options& options) {
     } while (!tweaker->Finished());
     std::printf("leveltweak: %s, %d error%s\n", tweaker->outputFolder.c_str(), errors, errors == 1 ? "" : "s");
     engine::Log::RemoveSink(token);
+    engine::Log::SetConsoleEnabled(true);
     app.Shutdown();
     return errors ? 1 : 0;
 }
