@@ -15,21 +15,21 @@ using testsupport::Marble;
 TEST(DevToolCommandsTest, LevelTweakWritesTheTreatedLevelsAndItsCheckReportsABrokenLimit) {
     testsupport::TempDir data;
     const std::string out = (data.path() / "made" / "here").string();
-    auto run = Marble("leveltweak --start 70 --end 72 --list 3,x --change --out " + out);
+    auto run = Marble("leveltweak --start 70 --end 72 --list 3,x --change --data " + data.str() + " --out " + out);
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* file : {"level70.json", "level71.json", "level3.json"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(out) / file)) << file;
 
-    run = Marble("leveltweak --start 70 --end 72 --check --out " + out);
+    run = Marble("leveltweak --start 70 --end 72 --check --data " + data.str() + " --out " + out);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("greater in level"), std::string::npos) << run.output;
 
     std::ofstream(std::filesystem::path(out) / "level70.json") << "{\"levelIndex\": 70, \"dragonflyToCollect\": 30}";
-    run = Marble("leveltweak --start 70 --end 72 --check --out " + out);
+    run = Marble("leveltweak --start 70 --end 72 --check --data " + data.str() + " --out " + out);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("Dragonfly greater in level 70"), std::string::npos) << run.output;
 
-    run = Marble("leveltweak --start 70 --end 72 --out " + out);
+    run = Marble("leveltweak --start 70 --end 72 --data " + data.str() + " --out " + out);
     EXPECT_EQ(run.status, 2) << run.output;
 }
 
