@@ -280,4 +280,27 @@ TEST_F(PassServiceTest, AnInitialisationOvertakenByALaterOneDropsWhatItBuilt) {
     EXPECT_EQ(Data().CumulativeXp, before + 10);
 }
 
+TEST_F(PassServiceTest, TheViewSnapshotsOutliveAReinitialisationThatKeepsTheProgress) {
+    Initialised(testsupport::PassConfig({100, 150}));
+    auto& shared = MonthlyPassUIController::SharedState();
+    ASSERT_TRUE(shared.InitializedProgressInfo);
+    const auto banner = shared.BannerXpProgressInfo;
+    EXPECT_EQ(*banner, (MonthlyPassMilestoneService::ProgressInfo{2, 0, 100}));
+
+    Data().CumulativeXp = 120;
+    ASSERT_TRUE(Await(service->Initialize(true)));
+    EXPECT_EQ(shared.BannerXpProgressInfo, banner) << "the next visit animates from the old values";
+    EXPECT_EQ(*shared.PopupXpProgressInfo, (MonthlyPassMilestoneService::ProgressInfo{2, 0, 100}));
+
+    // Forcing the bar redraws it at the live XP.
+    ces::Notifier::Instance().Notify(ces::MonthlyPassForceUpdateXpBarStateMessage{});
+    EXPECT_EQ(*shared.BannerXpProgressInfo, (MonthlyPassMilestoneService::ProgressInfo{3, 20, 150}));
+
+    Data().CumulativeXp = 0;
+    store.SetData(engine::JsonRecord::ToText(Data()));
+    ASSERT_TRUE(Await(service->Initialize(false)));
+    EXPECT_EQ(*shared.BannerXpProgressInfo, (MonthlyPassMilestoneService::ProgressInfo{2, 0, 100}));
+    EXPECT_EQ(shared.DrawerQuestState->size(), 3u);
+}
+
 }  // namespace
