@@ -109,7 +109,7 @@ engine::Task<bool> MonthlyPassQuestService::Initialize() {
     if (last <= yesterdayReset || (last <= todayReset && now >= todayReset)) {
         engine::TaskCompletionSource<bool> done;
         auto alive = _alive;
-        GenerateNewQuests().ContinueWith([this, alive, done, subscribe](const engine::Task<bool>& draw) {
+        GenerateNewQuests().ContinueWith([alive, done, subscribe](const engine::Task<bool>& draw) {
             if (draw.IsFaulted()) {
                 done.SetError(draw.Error());
                 return;

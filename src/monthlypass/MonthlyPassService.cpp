@@ -150,6 +150,11 @@ void MonthlyPassService::InitializeUIOnly() {
 
 engine::Task<bool> MonthlyPassService::Initialize(bool keepPreviousProgress) {
     engine::TaskCompletionSource<bool> done;
+    ++_running;
+    std::weak_ptr<MonthlyPassService> weak = weak_from_this();
+    done.task().ContinueWith([weak](const engine::Task<bool>&) {
+        if (auto self = weak.lock()) --self->_running;
+    });
     engine::Routines::Start(InitializeRoutine(keepPreviousProgress, ++_generation, done));
     return done.task();
 }

@@ -97,6 +97,8 @@ public:
 
     // Counts initialisations started: one overtaken by a later one drops what it built.
     uint64_t InitializationGeneration() const { return _generation; }
+    // Initialisations started and not yet ended.
+    int32_t InitializationsRunning() const { return _running; }
 
 private:
     engine::Routine InitializeRoutine(bool keepPreviousProgress, uint64_t generation,
@@ -107,6 +109,7 @@ private:
     bool _isInitialized = false;
     bool _firstInitializationComplete = false;
     uint64_t _generation = 0;
+    int32_t _running = 0;
     std::shared_ptr<MonthlyPassQuestService> _questService;
     std::unique_ptr<MonthlyPassMilestoneService> _milestoneService;
     std::unique_ptr<MonthlyPassUIController> _uiController;

@@ -51,7 +51,10 @@ protected:
         platform::InstallConnectivityProbe(nullptr);
     }
 
-    void Settle() { ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app)); }
+    void Settle() {
+        ASSERT_TRUE(RunUntilReal([&] { return service->InitializationsRunning() == 0; }));
+        ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app));
+    }
     // The pass initialised at start-up over a record of an unseen season, then the home screen's
     // arrival, whose start runs the new-season flow.
     void ArriveWithThePass() {

@@ -109,8 +109,7 @@ TEST_F(QuestRotationTest, APoolWithoutGroupEFailsTheDrawsThatStartWithE) {
         MonthlyPassQuestService::RandomFactory = [seed] { return engine::Random(seed); };
         store.SetData(engine::JsonRecord::ToText(Saved(DateTime::MinValue)));
         auto init = service->Initialize(false);
-        Settle();
-        ASSERT_TRUE(init.IsDone());
+        ASSERT_TRUE(RunUntilReal([&] { return init.IsDone(); }));
         if (init.IsFaulted()) {
             ++failed;
             EXPECT_EQ(init.ErrorMessage(),

@@ -60,9 +60,16 @@ protected:
         platform::InstallConnectivityProbe(nullptr);
     }
 
-    void Settle() { ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app)); }
+    // Every initialisation under way has ended and the network is quiet.
+    void Settle() {
+        ASSERT_TRUE(RunUntilReal([&] { return service->InitializationsRunning() == 0; }));
+        ASSERT_TRUE(testsupport::EconomyStandIn::Settle(*app));
+        ASSERT_TRUE(RunUntilReal([&] { return service->InitializationsRunning() == 0; }));
+    }
     template <class T>
     T Await(const engine::Task<T>& task) {
+        // The task's steps hop between the network's thread and frames: wait for the end itself.
+        EXPECT_TRUE(RunUntilReal([&] { return task.IsDone(); }));
         EXPECT_TRUE(testsupport::EconomyStandIn::Settle(*app));
         EXPECT_TRUE(task.IsDone());
         if (!task.IsDone() || task.IsFaulted()) return T{};
