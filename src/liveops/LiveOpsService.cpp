@@ -66,6 +66,7 @@ void LiveOpsService::ResetRegistrationsForTests() {
 engine::Routine LiveOpsService::Initialize() {
     LoadLegacyEvents();
     CreateLiveOps();
+    if (monthlyPassService_) monthlyPassService_->Dispose();
     monthlyPassService_.reset();
     monthlyPassService_ = std::make_shared<MonthlyPass::Logic::MonthlyPassService>();
     initialized = true;

@@ -5,6 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
+#include "foundation/TimeProvider.h"
 #include "monthlypass/MonthlyPassConfig.h"
 #include "monthlypass/quests/QuestData.h"
 
@@ -63,7 +64,7 @@ struct MonthlyPassData {
 
     void SetLastSeasonSeen(int32_t n) { LastSeasonSeen = n; }
     void TogglePremium(bool value) { PremiumActivated = value; }
-    void UpdateLastQuestResetTime() { LastQuestResetTime = engine::DateTime::Now(); }
+    void UpdateLastQuestResetTime() { LastQuestResetTime = TimeProvider::Current().Now(); }
     // A negative amount takes XP back (a failed save's rollback).
     void AddXp(int32_t amount) { CumulativeXp += amount; }
     void UnlockCreature(int32_t index) { UnlockedCreatures.push_back(index); }

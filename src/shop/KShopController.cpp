@@ -1,7 +1,10 @@
 #include "shop/KShopController.h"
 
 #include "backend/economy/EconomyWrapper.h"
+#include "foundation/Notifier.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
+#include "monthlypass/MonthlyPassMessages.h"
+#include "monthlypass/MonthlyPassUtils.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
 
@@ -69,6 +72,16 @@ bool KShopController::ClaimReward(const Reward& reward, const std::string& produ
             return true;
         case RewardType::Gem:
             EconomyWrapper::Instance().AddCoinSilent(EconomyWrapper::Gem, reward.amount, log);
+            return true;
+        case RewardType::MonthlyPassCreature1:
+        case RewardType::MonthlyPassCreature2:
+        case RewardType::MonthlyPassCreature3:
+        case RewardType::MonthlyPassCreature4:
+        case RewardType::MonthlyPassCreature5:
+        case RewardType::MonthlyPassCreature6:
+            // The pass owns its creatures: it unlocks and saves them itself.
+            CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassClaimCreatureMessage(
+                MonthlyPassUtils::GetCreatureIndexFromRewardType(reward.type)));
             return true;
         default:
             KDebug::LogWarning("No grant for reward kind " + std::to_string(static_cast<int32_t>(reward.type)) +

@@ -306,7 +306,7 @@ TEST_F(MonthlyPassDaoTest, BeforeTheEconomySignInEveryRequestEndsWithTheAuthenti
 TEST_F(MonthlyPassDaoTest, ANewRecordReachesTheTierEngineOnlyWhileThePassIsInitialised) {
     auto quests = std::make_unique<QuestSystemService>(QuestSystemConfig{}, nullptr);
     QuestSystemService* engine = quests.get();
-    service->SetQuestService(std::make_unique<MonthlyPassQuestService>(std::move(quests)));
+    service->SetQuestService(std::make_unique<MonthlyPassQuestService>(*service, std::move(quests)));
 
     Fetched(Played());
     EXPECT_EQ(engine->Data(), nullptr);

@@ -8,7 +8,8 @@
 // themes. Made by the monthly pass service whenever the pass initialises.
 class SeasonalSkinService {
 public:
-    explicit SeasonalSkinService(int32_t seasonNumber) : _skinSeason(SeasonOf(seasonNumber)) {}
+    // Posts SeasonUpdatedMessage with the theme.
+    explicit SeasonalSkinService(int32_t seasonNumber);
 
     SkinSeason skinSeason() const { return _skinSeason; }
     void Dispose() {}

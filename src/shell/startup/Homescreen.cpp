@@ -21,6 +21,7 @@
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "levelflow/tutorials/HandTutorialData.h"
 #include "liveops/LiveOpsService.h"
+#include "monthlypass/MonthlyPassService.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -105,6 +106,14 @@ engine::Routine Homescreen::StartRoutine() {
     while (!hudMap || !hudMap->IsInitialized) co_await engine::NextFrame();
 
     if (auto* popups = Popups()) co_await popups->WaitUntilAllPopupsAreClosed();
+    if (auto* liveOps = LiveOpsService::Instance()) {
+        // Held for the wait: a re-initialisation of the registry may replace the pass meanwhile.
+        std::shared_ptr<MonthlyPass::Logic::MonthlyPassService> pass = liveOps->MonthlyPassService();
+        if (pass && pass->IsInitialized()) {
+            auto newSeason = pass->TryStartNewSeasonFlow();
+            co_await std::move(newSeason);
+        }
+    }
     RunFirstCheckGroup();
     if (auto* popups = Popups()) co_await popups->WaitUntilAllPopupsAreClosed();
     RunSecondCheckGroup();
