@@ -3,6 +3,7 @@
 #include "events/legacy/PopupEventIntro.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
+#include "integrations/SurveyButton.h"
 #include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
@@ -51,4 +52,6 @@ void SystemPopups::RegisterTemplates() {
     KPopupDeepLinkReward::RegisterTemplate();
     KPopupCrosspromotion::RegisterTemplate();
     KPopupCrossPromoAnimation::RegisterTemplate();
+    PopupSurvey::RegisterTemplate();
+    SurveyButton::RegisterTemplate();
 }
