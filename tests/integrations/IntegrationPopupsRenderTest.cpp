@@ -1,4 +1,4 @@
-// Pictures of the reward popup with five rewards and the promotion's countdown, written to
+// Pictures of the reward popup with five rewards, the survey popup and the promotion's countdown, written to
 // build/debug/tests/popup-render/.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "foundation/KLocalization.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
+#include "integrations/SurveyButton.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/PresentationFixture.h"
@@ -51,6 +52,15 @@ TEST_F(IntegrationPopupsRenderTest, TheRewardPopupWithFiveRewards) {
     Shoot("reward-popup-five");
     // The first row's first icon sits above the second row's.
     EXPECT_FALSE(Near(PixelAt(270, 480), Color32(0, 0, 0), 10));
+}
+
+TEST_F(IntegrationPopupsRenderTest, TheSurveyPopup) {
+    manager->ShowPopupNow(PopupType::PopupSurvey);
+    Frames(20);
+    auto* popup = manager->popupStack.Top()->popupObject->GetComponent<PopupSurvey>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->takeSurveyBTN);
+    Shoot("survey-popup");
 }
 
 TEST_F(IntegrationPopupsRenderTest, ThePromotionsCountdown) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "StandIn.h"
+#include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "engine/Scene.h"
 #include "foundation/DeviceInfo.h"
@@ -267,6 +269,64 @@ TEST_F(SurveyTest, AReadyRewardLeftAtClosingIsGrantedAtTheNextMapStart) {
     Frames(3);
     EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(1), 2);
     EXPECT_EQ(SurveyManager::LocalData().RewardStatus, Status::RewardCollected);
+}
+
+// The same road against the backend stand-in: the form reported done for this player is marked
+// ready, granted on the map and recorded as collected.
+class SurveyStandInTest : public testsupport::PopupTest {
+protected:
+    SurveyStandInTest() : savedUrl_(KDBWebService::webServiceUrl) {
+        SurveyManager::ResetForTests();
+        DeviceInfo::SetDeviceIDForTests("survey-standin");
+        KDBWebService::SetTransport(nullptr);
+        if (backend.Start() > 0)
+            KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = backend.BaseUrl();
+        else
+            ADD_FAILURE() << "the backend stand-in could not listen on 127.0.0.1";
+        engine::SceneManager::Register("SceneMap", [](engine::Scene&) {});
+        CompleteLevels(30);
+    }
+    ~SurveyStandInTest() override {
+        backend.Stop();
+        KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = savedUrl_;
+        SurveyManager::ResetForTests();
+        DeviceInfo::SetDeviceIDForTests(std::nullopt);
+    }
+    standin::StandIn backend;
+
+private:
+    std::string savedUrl_;
+};
+
+TEST_F(SurveyStandInTest, ADoneFormIsRewardedOnTheMapAndMarkedCollected) {
+    SurveyConfigData config;
+    config.Version = 2;
+    config.AllowedLangs = std::vector<std::string>{KLocalization::activeLanguage()};
+    config.StartDate = clock().UtcNow() - TimeSpan::FromDays(1);
+    config.EndDate = clock().UtcNow() + TimeSpan::FromDays(10);
+    config.Rewards = {Reward::AsStored(RewardType::thunderbolt, 3)};
+    config.SurveyDaysLength = 5;
+    SurveyManager::Config().Init(engine::JsonRecord::ToText(config));
+    KDBWebService& client = *KDBWebService::Instance();
+    bool stored = false;
+    client.StartCoroutine(client.SetPlayerSurveyRemoteStatus(Status::Done, [&] { stored = true; }));
+    ASSERT_TRUE(RunUntilReal([&] { return stored; }));
+
+    engine::SceneManager::LoadScene("SceneMap");
+    Frames(2);
+    SurveyManager::Instance();
+    ASSERT_TRUE(RunUntilReal([] { return SurveyManager::LocalData().RewardStatus == Status::RewardCollected; }));
+    EXPECT_EQ(KPlayer::GetPlayerBoostersNumber(2), 3);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupDeepLinkReward));
+    // The stand-in now answers the collected status.
+    Status answer = Status::Failed;
+    bool answered = false;
+    client.StartCoroutine(client.GetPlayerSurveyRemoteStatus([&](Status s) {
+        answer = s;
+        answered = true;
+    }));
+    ASSERT_TRUE(RunUntilReal([&] { return answered; }));
+    EXPECT_EQ(answer, Status::RewardCollected);
 }
 
 }  // namespace
