@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Templates.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Placement.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/KLocalization.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
@@ -61,6 +65,24 @@ TEST_F(IntegrationPopupsRenderTest, TheSurveyPopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->takeSurveyBTN);
     Shoot("survey-popup");
+}
+
+TEST_F(IntegrationPopupsRenderTest, TheSurveyButtonShownAndDisabled) {
+    engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas");
+    engine::GameObject* object = engine::Templates::Instantiate(SurveyButton::TemplateName, canvas);
+    ASSERT_NE(object, nullptr);
+    engine::PlaceAt(object, {1, 1}, {130, 86}, {-12, -200});
+    auto* button = object->GetComponent<SurveyButton>();
+    const engine::DateTime end = TimeProvider::Current().UtcNow() + engine::TimeSpan::FromHours(30);
+    Frames(1);
+    for (const auto& [status, file] : {std::pair{SurveyManager::SurveyButtonStatus::Show, "survey-button"},
+                                       std::pair{SurveyManager::SurveyButtonStatus::Disable, "survey-button-disabled"}}) {
+        button->UpdateButton(status, end, [] {});
+        Frames(2);
+        EXPECT_TRUE(object->activeSelf());
+        EXPECT_FALSE(button->eventDurationText->text().empty());
+        Shoot(file);
+    }
 }
 
 TEST_F(IntegrationPopupsRenderTest, ThePromotionsCountdown) {
