@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DeepLinkInput.h"
 #include "ColorSortStart.h"
 #include "DevToolCommands.h"
 #include "DialogueStart.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     if (Prefs::Store().writtenByNewerVersion())
         ShowNewerStoreNotice(static_cast<float>(options.width), static_cast<float>(options.height));
     RegisterScenes();
+    DeepLinkInput::Install();
     // The game's sorting layers hold in every scene, so popups rank above the map's own canvases
     // before any level has been built.
     KSceneGame::DefineSortingLayers();

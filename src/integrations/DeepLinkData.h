@@ -25,6 +25,12 @@ struct DeepLinkData {
     DeepLinkServerResponseStatus Status = DeepLinkServerResponseStatus::NotSynced;
     std::string UrlDataPart;
 
+    // Not yet consumed, and either without rewards or answered by the backend.
+    bool CanBeConsumed() const {
+        return !Consumed && (!Rewards || Rewards->empty() || Status != DeepLinkServerResponseStatus::NotSynced);
+    }
+    bool HasRewards() const { return Rewards && !Rewards->empty(); }
+
     template <class F>
     void JsonFields(F& f) {
         f.field("DeepLinkID", DeepLinkID);

@@ -3,31 +3,123 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <functional>
 
 #include "analytics/EvError.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "backend/api/KDBWebService.h"
 #include "engine/Log.h"
+#include "foundation/KLocalization.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 
 void KDeepLinksController::CheckDeepLinkPopups() {
     try {
         CheckNextSavedDeepLink();
+        TrySyncNextNonSynced();
     } catch (const std::exception& failure) {
         if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
             pipeline->LogEvent(FHAnalytics::EvError("DeepLiknError", "CheckDeepLinkPopups", failure.what()));
     }
 }
 
+namespace {
+
+using PopupType = KSingletonePopupController::PopupType;
+using Status = DeepLinkData::DeepLinkServerResponseStatus;
+
+void StoreLinks(const std::vector<DeepLinkData>& links) {
+    KPlayerPrefs::SetDeepLinksData(engine::JsonRecord::ToText(links));
+}
+
+// Marks the stored link consumed (the popup's action may run after the list changed).
+void ConsumeStored(const std::string& id) {
+    DeepLinkData link;
+    if (!KDeepLinksController::GetDeepLinkData(id, link)) return;
+    link.Consumed = true;
+    KDeepLinksController::SaveUpdateLinkData(link, false);
+}
+
+const char* RefusalText(Status status) {
+    switch (status) {
+        case Status::AlreadyClaimedReward:
+            return "already_claimed";
+        case Status::LinkReachedMaxAmount:
+            return "no_more_gifts";
+        case Status::Invalid:
+            return "invalid_link";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 void KDeepLinksController::CheckNextSavedDeepLink() {
     if (KDBrewardSyncInProgress || !KSceneLoading::IsActiveScene("SceneMap")) return;
     auto* popups = KSingletonePopupController::Instance();
-    if (popups && popups->IsPopupOpened(KSingletonePopupController::PopupType::PopupLevelPlay)) return;
-    // The stored list of saved links joins with the deep links; there is none to walk yet.
+    if (popups && popups->IsPopupOpened(PopupType::PopupLevelPlay)) return;
+    ClearAllConsumedDeepLinks();
+    for (const DeepLinkData& link : StoredLinks()) {
+        if (!link.CanBeConsumed()) continue;
+        if (!link.HasRewards()) {
+            ConsumeStored(link.DeepLinkID);
+            ExecuteOpenAfter(link.OpenAfter.value_or(""));
+            return;
+        }
+        if (link.Status == Status::ShouldGiveReward) {
+            if (!popups || popups->IsPopupOpened(PopupType::PopupDeepLinkReward)) return;
+            std::function<void()> consume = [id = link.DeepLinkID, openAfter = link.OpenAfter.value_or("")] {
+                ConsumeStored(id);
+                ExecuteOpenAfter(openAfter);
+            };
+            popups->ShowPopupLater(PopupType::PopupDeepLinkReward,
+                                   {*link.Rewards, true, std::string("supportPlayerEditor"), 1, consume});
+            return;
+        }
+        if (const char* refusal = RefusalText(link.Status)) {
+            ConsumeStored(link.DeepLinkID);
+            if (popups)
+                popups->ShowPopupLater(
+                    PopupType::PopupInfo,
+                    {KLocalization::Get("oops"), KLocalization::Get(refusal), KPopupInfo::InfoType::BAD}, true);
+            return;
+        }
+    }
+}
+
+void KDeepLinksController::TrySyncNextNonSynced() {
+    if (KDBrewardSyncInProgress) return;
+    for (const DeepLinkData& link : StoredLinks()) {
+        if (!link.HasRewards() || link.Status != Status::NotSynced) continue;
+        KDBWebService* backend = KDBWebService::Instance();
+        if (!backend) return;
+        KDBrewardSyncInProgress = true;
+        backend->CheckDeepLinkDataForRewardType(link);
+        return;
+    }
+}
+
+void KDeepLinksController::ClearAllConsumedDeepLinks() {
+    std::vector<DeepLinkData> links = StoredLinks();
+    const size_t before = links.size();
+    std::erase_if(links, [](const DeepLinkData& link) { return link.Consumed; });
+    if (links.size() != before) StoreLinks(links);
+}
+
+bool KDeepLinksController::GetDeepLinkData(const std::string& id, DeepLinkData& found) {
+    for (DeepLinkData& link : StoredLinks())
+        if (link.DeepLinkID == id) {
+            found = std::move(link);
+            return true;
+        }
+    return false;
 }
 
 void KDeepLinksController::ResetForTests() {
+    deepLinksType.clear();
     RewardPopupShow = false;
     listOfRewards.clear();
     LinkPartShopShow = false;
@@ -53,11 +145,16 @@ constexpr const char* kRewardAmountKeys[] = {"rewardamount",  "rewardamount1", "
 // The pairs read at most.
 constexpr size_t kMostRewardPairs = 7;
 
-bool IsInRewardTypes(const std::string& type) {
+
+}  // namespace
+
+bool KDeepLinksController::IsInRewardTypes(const std::string& type) {
     for (const char* known : kRewardTypes)
         if (type == known) return true;
     return false;
 }
+
+namespace {
 
 // The held link data as a map of texts: JSON values that are not texts are written as JSON.
 std::map<std::string, std::string> HeldData(bool jsonFlag) {
@@ -100,7 +197,7 @@ void KDeepLinksController::SaveUpdateLinkData(const DeepLinkData& data, bool fro
         *same = data;
     else
         links.push_back(data);
-    KPlayerPrefs::SetDeepLinksData(engine::JsonRecord::ToText(links));
+    StoreLinks(links);
     if (fromWDB && data.Status != DeepLinkData::DeepLinkServerResponseStatus::NotSynced) CheckNextSavedDeepLink();
 }
 

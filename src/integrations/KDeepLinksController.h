@@ -10,11 +10,12 @@
 #include "foundation/Reward.h"
 #include "integrations/DeepLinkData.h"
 
-// The game's deep links. For now the older flags that the map and the home screen act on, and
-// the execution pass of the saved links; the link parsers and the stored list join with the
-// deep links.
+// The game's deep links: the parsers, the stored list of current links with their backend
+// checks and execution pass on the map, and the older flags the map and the home screen act on.
 class KDeepLinksController {
 public:
+    // Type of the last parsed link.
+    static inline std::string deepLinksType;
     // Older reward link: `listOfRewards` waits to be shown.
     static inline bool RewardPopupShow = false;
     static inline std::vector<Reward> listOfRewards;
@@ -42,11 +43,25 @@ public:
     // Sets the older flags of a link type from the held JSON or URL data, then drops that data.
     static void SetFlags(const std::string& deepLinksType, bool jsonFlag);
 
+    // The first stored link with `id`.
+    static bool GetDeepLinkData(const std::string& id, DeepLinkData& found);
+
     // The execution pass: the next saved link, then the next one still to check with the
     // backend. A failure inside is reported to the event pipeline, never thrown.
     static void CheckDeepLinkPopups();
-    // Saved links run on the map only, outside a level start and a running backend check.
+    // Saved links run on the map only, outside a level start and a running backend check; one
+    // link is acted on per pass.
     static void CheckNextSavedDeepLink();
+    // Starts the backend check of the first stored reward link still NotSynced.
+    static void TrySyncNextNonSynced();
+    static void ClearAllConsumedDeepLinks();
+    // Opens the offer or screen a link names once its conditions hold; others do nothing.
+    static void ExecuteOpenAfter(const std::string& openAfterString);
+    static bool IsInRewardTypes(const std::string& type);
+
+    // The full address of a platform link activation. A link that does not read is logged and
+    // dropped.
+    static void DeserializeUniversalDeepLink(const std::string& deepLinkString);
 
     // A link from the social network's app-link answers: JSON text or a plain address. A link
     // that does not read is logged and dropped.

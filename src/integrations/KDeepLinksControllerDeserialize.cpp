@@ -3,6 +3,7 @@
 
 #include "backend/api/KDBWebService.h"
 #include "integrations/KDeepLinksController.h"
+#include "engine/Log.h"
 #include "shell/KDebug.h"
 
 namespace {
@@ -73,7 +74,15 @@ void KDeepLinksController::DeserializeDeepLink(const std::string& deepLinkString
             DeserializeDeepLinkParametersFromURL(ValueText(link["l"]));
         }
     } catch (const std::exception& failure) {
-        KDebug::LogError("DeepLinks deserialization failed: [" + deepLinkString + "] because of: " + failure.what());
+        engine::Log::Error("DeepLinks deserialization failed: [" + deepLinkString + "] because of: " + failure.what());
+    }
+}
+
+void KDeepLinksController::DeserializeUniversalDeepLink(const std::string& deepLinkString) {
+    try {
+        DeserializeDeepLinkParametersFromURL(deepLinkString);
+    } catch (const std::exception& failure) {
+        engine::Log::Error("DeepLinks deserialization failed: [" + deepLinkString + "] because of: " + failure.what());
     }
 }
 
@@ -87,6 +96,7 @@ void KDeepLinksController::DeserializeDeepLinkParametersFromURL(const std::strin
     if (!map.contains("deeplinkid") || !map.contains("deeplinktype")) return;
     const std::string id = map["deeplinkid"];
     const std::string type = map["deeplinktype"];
+    deepLinksType = type;
     if (type == "reward") {
         if (map.contains("deeplinkreachhowmany"))
             if (KDBWebService* backend = KDBWebService::Instance())
@@ -125,6 +135,7 @@ void KDeepLinksController::DeserializeDeepLinkParametersFromJSON(const Json& dat
         return;
     const std::string id = ValueText(dataJSONloc["deeplinkid"]);
     const std::string type = ValueText(dataJSONloc["deeplinktype"]);
+    deepLinksType = type;
     if (id.empty() || type.empty()) return;
     dataJSON = dataJSONloc;
     if (type == "reward") {

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "foundation/ISelfInstantiatingMonoSingleton.h"
+#include "foundation/PersistentMonoSingleton.h"
 #include "foundation/Reward.h"
+
+class SurveyButton;
 
 // The in-game survey's configuration, as the backend sends it and the device stores it.
 struct SurveyConfigData {
@@ -40,9 +46,9 @@ struct SurveyConfigData {
     void Init(const std::string& data);
 };
 
-// The in-game survey. So far its status on the backend, its configuration and the player's
-// progress; the button, popup and reward join it with the survey.
-class SurveyManager {
+// The in-game survey: its configuration and the player's progress, the status on the backend,
+// the map's button, the popup that opens the form, and the reward granted on the map.
+class SurveyManager : public PersistentMonoSingleton<SurveyManager>, public ISelfInstantiatingMonoSingleton {
 public:
     // The backend's status answer uses the same numbers.
     enum class SurveyRemoteStatus : int32_t {
@@ -73,6 +79,8 @@ public:
     static constexpr const char* localConfKey = "surveyConf";
     static constexpr const char* localPrefsKey = "surveyPrefs";
 
+    enum class SurveyButtonStatus : int32_t { Hide = 0, Disable = 1, Show = 2 };
+
     // Kept once loaded, else read from the store, else empty.
     static SurveyConfigData& Config();
     static SurveyData& LocalData();
@@ -80,7 +88,35 @@ public:
     static void CheckResetSurvey();
     static void ResetForTests();
 
+    // The player opened the form in this run.
+    static inline bool clickedToGoForm = false;
+    SurveyRemoteStatus remoteStatus = SurveyRemoteStatus::Failed;
+    engine::Handle<SurveyButton> surveyButton;
+    bool debugMod = false;
+
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+
+    static bool IsConfigValidNow();
+    static bool IsLocalValidNow();
+    // The survey's end for this player: its own window or the survey's end, the earlier.
+    static engine::DateTime GetEndDateTime();
+
+    void SetSurveyButton(SurveyButton* button);
+    void OnSceneMap();
+    engine::Routine InitSurvey();
+    engine::Routine GetStatusForRunningSurvey();
+    void MarkRewardReadyToTake();
+    bool CheckCanGiveReward() const;
+    void GiveReward();
+    SurveyButtonStatus PickButtonStatus() const;
+    void UpdateButton();
+    void ShowSurveyPopup();
+    void TakeSurvey();
+
 private:
+    void DebugLine(const std::string& line) const;
+
     static inline std::optional<SurveyConfigData> config_;
     static inline std::optional<SurveyData> localData_;
 };

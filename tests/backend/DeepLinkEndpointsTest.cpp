@@ -107,7 +107,7 @@ TEST_F(DeepLinkEndpointsTest, TheClaimsBodyAndAFailedClaimChangesNoFlag) {
     EXPECT_TRUE(KDeepLinksController::dataJSON) << "kept for nothing was decided";
 }
 
-TEST_F(DeepLinkEndpointsTest, TheRewardCheckStoresTheLinkOnlyForAStringWrappedOrFailedAnswer) {
+TEST_F(DeepLinkEndpointsTest, TheRewardCheckStoresTheLinkWithItsAnswerOrAsNotSynced) {
     const struct {
         const char* name;
         bool error;
@@ -118,7 +118,7 @@ TEST_F(DeepLinkEndpointsTest, TheRewardCheckStoresTheLinkOnlyForAStringWrappedOr
         {"string-wrapped 2", false, Wrapped({{"Request", true}, {"resultNumber", 2}}), true,
          Status::AlreadyClaimedReward},
         {"string-wrapped 1", false, Wrapped({{"Request", true}, {"resultNumber", 1}}), true, Status::ShouldGiveReward},
-        {"Request false", false, Wrapped({{"Request", false}, {"resultNumber", 2}}), false, Status::NotSynced},
+        {"Request false", false, Wrapped({{"Request", false}, {"resultNumber", 2}}), true, Status::NotSynced},
         {"a bare object", false, Body{{"Request", true}, {"resultNumber", 2}}.dump(), true, Status::NotSynced},
         {"no resultNumber", false, Wrapped({{"Request", true}}), true, Status::NotSynced},
         {"transport error", true, "", true, Status::NotSynced},

@@ -92,7 +92,11 @@ void KDBWebService::CheckDeepLinkDataForRewardType(const DeepLinkData& deepLinkD
             return;
         }
         Body reply;
-        if (!UtilIsRequestSuccsses(wwwData, reply)) return;
+        // A refused check ends too, or the flag it holds would stop every later pass.
+        if (!UtilIsRequestSuccsses(wwwData, reply)) {
+            KDeepLinksController::SaveUpdateLinkData(link, true);
+            return;
+        }
         if (std::optional<int32_t> result = ResultNumber(reply))
             link.Status = static_cast<DeepLinkData::DeepLinkServerResponseStatus>(*result);
         KDeepLinksController::SaveUpdateLinkData(link, true);

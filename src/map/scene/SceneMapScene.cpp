@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "integrations/SurveyButton.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/MarbleArt.h"
 #include "map/quests/KQuestCard.h"
@@ -212,6 +213,9 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
         engine::PlaceAt(ranking, {1, 1}, {130, 140}, {-12, -kHeight - 290});
         map.ReButton = ranking->GetComponent<KReButton>()->handle<KReButton>();
     }
+    // The survey's button below the ranking event's; it hides itself unless a survey runs.
+    if (GameObject* survey = engine::Templates::Instantiate(SurveyButton::TemplateName, hud))
+        engine::PlaceAt(survey, {1, 1}, {130, 86}, {-12, -kHeight - 440});
 }
 
 void BuildScene(Scene&) {

@@ -1,6 +1,9 @@
 #include "shell/popups/SystemPopups.h"
 
 #include "events/legacy/PopupEventIntro.h"
+#include "integrations/KPopupCrosspromotion.h"
+#include "integrations/KPopupDeepLinkReward.h"
+#include "integrations/SurveyButton.h"
 #include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupBlocker.h"
 #include "shell/popups/KPopupEnterName.h"
@@ -46,4 +49,9 @@ void SystemPopups::RegisterTemplates() {
     SettingsPopup::RegisterTemplate();
     PopupOldPlayerToNewSceneMap::RegisterTemplate();
     HomescreenDialoguePopup::RegisterTemplate();
+    KPopupDeepLinkReward::RegisterTemplate();
+    KPopupCrosspromotion::RegisterTemplate();
+    KPopupCrossPromoAnimation::RegisterTemplate();
+    PopupSurvey::RegisterTemplate();
+    SurveyButton::RegisterTemplate();
 }
