@@ -87,6 +87,8 @@ public:
         const auto i = static_cast<uint32_t>(index);
         return movePoints_[(i % moveStride_) * moveRows_ + i / moveStride_];
     }
+    // Lays the move points out now, so that a level's first step does not pay for it.
+    void PrepareMovePoints() const { LayOutMovePoints(); }
     // Codes of marbles pushed back off the start of the path, last pushed on top.
     std::vector<KBallType> reversedBalls;
     // Fixed codes for the first marbles of this path, consumed front first.
