@@ -283,6 +283,7 @@ void KMetaData::BuildPath(const BallPath& path, bool isSpline, KLevelPath& level
         levelPath.pathCrossesBackward = std::move(later);
         levelPath.pathCrosses = std::move(first);
     }
+    levelPath.PrepareMovePoints();
 }
 
 engine::Result<void> KMetaData::LoadCurrentLevelPaths() {
