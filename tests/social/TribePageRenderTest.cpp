@@ -105,6 +105,18 @@ TEST_F(TribePageRenderTest, EachStateIsWrittenAsAPicture) {
         Draw();
         EXPECT_TRUE(backend->SaveScreenshot(std::string("tribes-render/") + shot.file + ".png"));
     }
+
+    // The info button's popup, over the list.
+    Tribes::Instance().MyTribe.reset();
+    page->RefreshTribeScreen();
+    ASSERT_TRUE(page->infoBtn->Press());
+    Frames(40);
+    auto top = KSingletonePopupController::Instance()->popupStack.Top();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->type, KSingletonePopupController::PopupType::PopupTribesInfo);
+    Draw();
+    EXPECT_TRUE(backend->SaveScreenshot("tribes-render/tribes-info-popup.png"));
+    page->infoBtn->Press();
 }
 
 }  // namespace

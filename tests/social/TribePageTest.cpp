@@ -160,6 +160,24 @@ TEST_F(TribePageTest, ThePageFollowsTheConnectionAndListsTheServersTribes) {
     EXPECT_TRUE(page->myTribeScreen->activeSelf());
 }
 
+TEST_F(TribePageTest, ACardAsksForANameAndJoinsOnceThePopupClosesWithOne) {
+    ASSERT_EQ(standin::SeedTribes(backend.players(), nlohmann::json::parse(R"([{"name": "Namers"}])")), std::nullopt);
+    KPlayer::playerName = "";
+    TribeMainScreen* page = Open();
+    ASSERT_TRUE(RunUntilReal([&] { return Rows(page) == 1; }, 15s));
+    TribeSelection* card = page->tribeSearchScreen->existingTribes[0].get();
+    const size_t before = backend.RequestCount();
+    ASSERT_TRUE(card->joinButton->Press());
+    Frames(2);
+    ASSERT_TRUE(popups->popupStack.Top());
+    EXPECT_EQ(popups->popupStack.Top()->type, KSingletonePopupController::PopupType::PopupEnterName);
+    EXPECT_EQ(backend.RequestCount(), before) << "nothing is asked before the name";
+    KPlayer::playerName = "Page Turner";
+    popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupEnterName);
+    ASSERT_TRUE(RunUntilReal([&] { return page->shown() == SubScreen::MyTribe; }, 15s));
+    EXPECT_EQ(tribes().MyTribe->name, "Namers");
+}
+
 TEST_F(TribePageTest, BelowTwentyFiveLevelsThePageIsLockedAndALateListChangesNothing) {
     Passed(24);
     TribeMainScreen* page = Open();

@@ -323,7 +323,7 @@ TEST_F(TribesTest, ATimeOutKeepsTheTribeAndAReplyOfNoneClearsIt) {
         EXPECT_FALSE(team);
     });
 
-    for (const Fault fault : {Fault::Timeout, Fault::Garbled, Fault::HttpError}) {
+    for (const Fault fault : {Fault::Timeout, Fault::Garbled, Fault::HttpError, Fault::RequestFalse, Fault::EmptyBody}) {
         SCOPED_TRACE(standin::FaultName(fault));
         backend.InjectFault("GetMyTeamMultiKey", fault, 2);
         const int endedBefore = requestsEnded;

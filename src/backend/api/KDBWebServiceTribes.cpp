@@ -114,6 +114,11 @@ void KDBWebService::GetMyTeam(RecordCallback<Team> callback, std::function<void(
         }
         std::optional<Team> team = json ? ParsedReply<Team>(endpoint, wwwData) : std::nullopt;
         if (!json) KDebug::LogWarning("www " + endpoint + ": " + json.error());
+        // A tribe without an id is no tribe the player could be in: the reply was something else.
+        if (team && !team->id) {
+            KDebug::LogWarning("www " + endpoint + ": the reply names no tribe id");
+            team.reset();
+        }
         if (team) {
             if (callback) callback(team);
         } else if (failed) {

@@ -14,6 +14,7 @@
 #include "foundation/InternetConnectivity.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
+#include "player/KPlayer.h"
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "social/tribes/Tribes.h"
@@ -168,8 +169,24 @@ void TribeSelection::Init(const Team& team) {
 void TribeSelection::JoinTribe() {
     if (!InternetConnectivity::Check()) return TribeViews::ShowNoInternetAlert();
     Tribes& tribes = Tribes::Instance();
+    if (!KPlayer::IsPlayerNameValid()) {
+        if (auto* popups = KSingletonePopupController::Instance())
+            popups->ShowPopupOver(PopupType::PopupEnterName, {std::any()}, true);
+        if (auto* join = joinButton.get()) join->SetInteractable(true);
+        StartCoroutine(JoinAfterName());
+        return;
+    }
     tribes.JointTribe(tribe);
     if (tribe.type == TribeType::Open && tribe.membersIDs.size() < static_cast<size_t>(KGameSettings::tribeMaxCount))
         if (auto* popups = KSingletonePopupController::Instance())
             if (popups->popupStack.Contains(PopupType::PopupTribeSearch)) popups->ClosePopupByType(PopupType::PopupTribeSearch);
+}
+
+engine::Routine TribeSelection::JoinAfterName() {
+    auto* popups = KSingletonePopupController::Instance();
+    if (!popups) co_return;
+    auto closed = popups->WaitUntilPopupIsClosed(PopupType::PopupEnterName);
+    co_await closed;
+    // A player who closed the popup without a name is not asked again.
+    if (KPlayer::IsPlayerNameValid()) JoinTribe();
 }

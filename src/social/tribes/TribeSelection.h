@@ -34,11 +34,15 @@ public:
     static void RegisterTemplate();
 
     void Init(const Team& tribe);
-    // Checks the name, the cap and the kind, then joins or asks to join.
+    // Checks the name, the cap and the kind, then joins or asks to join. Without a valid name it
+    // asks for one and joins once the name popup has closed with a valid one.
     void JoinTribe();
 
     engine::Handle<engine::Text> nameText, teamMembersText, teamDescriptionText, teamTypeText, requiredLevelText,
         weeklyHelpsText, lastActiveText;
     engine::Handle<engine::Button> joinButton, editButton, leaveButton;
     Team tribe;
+
+private:
+    engine::Routine JoinAfterName();
 };
