@@ -16,6 +16,7 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "social/tribes/PopupTribeSearch.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
 #include "support/PresentationFixture.h"
@@ -116,7 +117,22 @@ TEST_F(TribePageRenderTest, EachStateIsWrittenAsAPicture) {
     EXPECT_EQ(top->type, KSingletonePopupController::PopupType::PopupTribesInfo);
     Draw();
     EXPECT_TRUE(backend->SaveScreenshot("tribes-render/tribes-info-popup.png"));
-    page->infoBtn->Press();
+    KSingletonePopupController::Instance()->HideAllPopups();
+    Frames(30);
+
+    // The search popup with the tribes of a text.
+    ASSERT_TRUE(page->tribeSearchScreen->searchButton->Press());
+    Frames(40);
+    auto search = KSingletonePopupController::Instance()->popupStack.Top();
+    ASSERT_TRUE(search);
+    auto* popup = search->popupObject->GetComponent<PopupTribeSearch>();
+    ASSERT_NE(popup, nullptr);
+    popup->searchInput->SetText("Mar");
+    popup->searchButton->Press();
+    Frames(10);
+    ASSERT_EQ(popup->existingTribes.size(), 2u);
+    Draw();
+    EXPECT_TRUE(backend->SaveScreenshot("tribes-render/tribes-search-popup.png"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "social/tribes/PopupTribeSearch.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
 #include "support/BackendFixture.h"
@@ -176,6 +177,44 @@ TEST_F(TribePageTest, ACardAsksForANameAndJoinsOnceThePopupClosesWithOne) {
     popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupEnterName);
     ASSERT_TRUE(RunUntilReal([&] { return page->shown() == SubScreen::MyTribe; }, 15s));
     EXPECT_EQ(tribes().MyTribe->name, "Namers");
+}
+
+TEST_F(TribePageTest, TheSearchSendsOneRequestForATextAndALateReplyChangesNothing) {
+    ASSERT_EQ(standin::SeedTribes(backend.players(), nlohmann::json::parse(R"([{"name": "Finders"}, {"name": "Keepers"}])")),
+              std::nullopt);
+    TribeMainScreen* page = Open();
+    ASSERT_TRUE(RunUntilReal([&] { return Rows(page) == 2; }, 15s));
+    ASSERT_TRUE(page->tribeSearchScreen->searchButton->Press());
+    Frames(30);
+    ASSERT_TRUE(popups->popupStack.Top());
+    auto* search = popups->popupStack.Top()->popupObject->GetComponent<PopupTribeSearch>();
+    ASSERT_NE(search, nullptr);
+    const auto asked = [&] {
+        size_t count = 0;
+        for (const auto& request : backend.Requests()) count += request.endpoint == "GetTeamsToJoinMultiKey";
+        return count;
+    };
+    const size_t before = asked();
+    search->searchButton->Press();
+    Frames(3);
+    EXPECT_EQ(asked(), before) << "an empty text searches nothing";
+    search->searchInput->SetText("keep");
+    search->searchButton->Press();
+    search->searchButton->Press();
+    ASSERT_TRUE(RunUntilReal([&] { return search->existingTribes.size() == 1; }, 15s));
+    EXPECT_EQ(asked(), before + 1) << "a second press while searching is ignored";
+    EXPECT_EQ(search->existingTribes[0]->tribe.name, "Keepers");
+    EXPECT_EQ(backend.Requests().back().Json()["search"], "keep");
+
+    // Closed before its reply arrives.
+    backend.SetHoldTime(300ms);
+    backend.InjectFault("GetTeamsToJoinMultiKey", standin::Fault::Timeout);
+    search->searchInput->SetText("find");
+    search->searchButton->Press();
+    search->Close();
+    ASSERT_TRUE(RunUntilReal([&] { return tribes().BusyCount() == 0; }, 15s));
+    Frames(3);
+    EXPECT_FALSE(popups->popupStack.Contains(KSingletonePopupController::PopupType::PopupTribeSearch));
 }
 
 TEST_F(TribePageTest, BelowTwentyFiveLevelsThePageIsLockedAndALateListChangesNothing) {

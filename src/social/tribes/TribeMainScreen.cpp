@@ -12,6 +12,7 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "social/tribes/PopupTribeSearch.h"
 #include "social/tribes/PopupTribesInfo.h"
 #include "social/tribes/Tribes.h"
 
@@ -157,6 +158,7 @@ TribeMainScreen* TribeMainScreen::Build(GameObject* screen) {
     if (!screen) return nullptr;
     if (!engine::Templates::Has(TribeSelection::TemplateName)) TribeSelection::RegisterTemplate();
     if (!engine::Templates::Has(PopupTribesInfo::TemplateName)) PopupTribesInfo::RegisterTemplate();
+    if (!engine::Templates::Has(PopupTribeSearch::TemplateName)) PopupTribeSearch::RegisterTemplate();
     GameObject* pageObject = engine::CreatePlaced(screen, "TribeMainScreen", {0.5f, 0.5f}, {540, 960}, {0, 0});
     pageObject->SetActive(false);
     auto* page = pageObject->AddComponent<TribeMainScreen>();
