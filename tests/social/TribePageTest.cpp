@@ -23,6 +23,7 @@
 #include "social/tribes/PopupTribeSearch.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
+#include "social/tribes/TribesReferences.h"
 #include "support/BackendFixture.h"
 
 using namespace std::chrono_literals;
@@ -66,6 +67,24 @@ TEST(TribeViewsTest, TheKindAlternatesAndTheCardTextsReadAsShown) {
     team.membersIDs.assign(7, "m");
     EXPECT_EQ(TribeViews::MembersText(team), " 7/30");
     KLocalization::ResetForTests();
+}
+
+TEST(TribeViewsTest, TheArtTablesGiveNothingOutsideTheirLength) {
+    const TribesReferences& art = Tribes::References();
+    EXPECT_EQ(&art, &Tribes::References()) << "drawn once";
+    const int length = static_cast<int>(art.GetSelectableIcons(true).size());
+    ASSERT_GT(length, 0);
+    EXPECT_TRUE(art.GetTribeIconWithBackground(0));
+    EXPECT_TRUE(art.GetTribeIcon(length - 1));
+    for (const int id : {-1, length}) {
+        EXPECT_FALSE(art.GetTribeIcon(id)) << id;
+        EXPECT_FALSE(art.GetTribeIconWithBackground(id)) << id;
+        EXPECT_FALSE(art.GetTribeCardBackground(id)) << id;
+    }
+    EXPECT_TRUE(art.GetRoleIcon(1));
+    EXPECT_FALSE(art.GetRoleIcon(2));
+    EXPECT_TRUE(art.GetSprite("default_card"));
+    EXPECT_FALSE(art.GetSprite("no_such_card"));
 }
 
 TEST(TribeViewsTest, TheSubScreenGoesByAvailabilityThenConnectionThenTribe) {

@@ -18,6 +18,7 @@
 #include "shell/popups/KPopupInfo.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "social/tribes/Tribes.h"
+#include "social/tribes/TribesReferences.h"
 
 namespace {
 
@@ -88,13 +89,16 @@ void TribeSelection::RegisterTemplate() {
         root.AddComponent<engine::Image>()->SetColor(Color::FromRGBA8(58, 92, 150));
         auto* card = root.AddComponent<TribeSelection>();
         const Color light = Color::White(), soft = Color::FromRGBA8(200, 215, 240);
-        card->nameText = PlainLabel(&root, "Name", 26, {300, 34}, {-80, 34}, light);
-        card->teamDescriptionText = PlainLabel(&root, "Description", 16, {300, 24}, {-80, 6}, soft);
-        card->teamMembersText = PlainLabel(&root, "Members", 20, {90, 26}, {-190, -30}, light);
-        card->teamTypeText = PlainLabel(&root, "Type", 20, {90, 26}, {-100, -30}, light);
-        card->requiredLevelText = PlainLabel(&root, "RequiredLevel", 20, {70, 26}, {-20, -30}, light);
-        card->weeklyHelpsText = PlainLabel(&root, "WeeklyHelps", 20, {70, 26}, {50, -30}, light);
-        card->lastActiveText = PlainLabel(&root, "LastActive", 16, {150, 22}, {-80, -52}, soft);
+        engine::GameObject* emblem = engine::DefaultControls::CreateImage(&root, "TribeImage", {70, 70}, Color::White());
+        engine::PlaceAt(emblem, {0.5f, 0.5f}, {70, 70}, {-205, 10});
+        card->tribeImage = emblem->GetComponent<engine::Image>()->handle<engine::Image>();
+        card->nameText = PlainLabel(&root, "Name", 22, {270, 30}, {-35, 34}, light);
+        card->teamDescriptionText = PlainLabel(&root, "Description", 16, {250, 24}, {-40, 6}, soft);
+        card->teamMembersText = PlainLabel(&root, "Members", 20, {70, 26}, {-130, -30}, light);
+        card->teamTypeText = PlainLabel(&root, "Type", 20, {80, 26}, {-55, -30}, light);
+        card->requiredLevelText = PlainLabel(&root, "RequiredLevel", 20, {60, 26}, {15, -30}, light);
+        card->weeklyHelpsText = PlainLabel(&root, "WeeklyHelps", 20, {60, 26}, {75, -30}, light);
+        card->lastActiveText = PlainLabel(&root, "LastActive", 16, {150, 22}, {-40, -52}, soft);
         auto button = [&](const char* name, const std::string& label, engine::Vector2 at) {
             engine::GameObject* object = engine::DefaultControls::CreateButton(&root, name, label, {120, 46});
             engine::PlaceAt(object, {0.5f, 0.5f}, {120, 46}, at);
@@ -114,6 +118,11 @@ void TribeSelection::Init(const Team& team) {
     if (auto* t = teamTypeText.get()) t->SetText(TribeViews::TypeText(team.type));
     if (auto* t = requiredLevelText.get()) t->SetText(std::to_string(team.requiredLevel));
     if (auto* t = weeklyHelpsText.get()) t->SetText(std::to_string(team.weeklyHelp));
+    if (auto* image = tribeImage.get()) {
+        engine::SpritePtr emblem = Tribes::References().GetTribeIconWithBackground(team.iconId);
+        image->SetSprite(emblem);
+        image->gameObject().SetActive(emblem != nullptr);
+    }
     if (auto* t = lastActiveText.get())
         t->SetText(TribeViews::LastActiveText(team.lastTimeActive, engine::DateTime::UtcNow().Ticks()));
 

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/tribes/Team.h"
 
@@ -40,6 +41,7 @@ public:
 
     engine::Handle<engine::Text> nameText, teamMembersText, teamDescriptionText, teamTypeText, requiredLevelText,
         weeklyHelpsText, lastActiveText;
+    engine::Handle<engine::Image> tribeImage;
     engine::Handle<engine::Button> joinButton, editButton, leaveButton;
     Team tribe;
 

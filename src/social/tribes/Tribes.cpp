@@ -18,6 +18,7 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/ui/TutorialBubble.h"
+#include "social/tribes/TribesReferences.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ void Tribes::Save() const {
 std::optional<std::string> Tribes::TribeID() {
     const std::optional<Member>& player = Instance().Player;
     return player ? player->teamID : std::nullopt;
+}
+
+const TribesReferences& Tribes::References() {
+    static const TribesReferences* references = new TribesReferences();
+    return *references;
 }
 
 bool Tribes::IsTribeEnabled() { return KGameSettings::tribesEnabled; }

@@ -14,6 +14,7 @@
 #include "social/tribes/Team.h"
 
 class TutorialBubble;
+class TribesReferences;
 
 // Which tribe tutorial bubbles the player has seen.
 struct TribeTutorials {
@@ -47,6 +48,8 @@ public:
 
     // The player's team id from the own member record; none before that record has arrived.
     static std::optional<std::string> TribeID();
+    // The tribe art, drawn on first use.
+    static const TribesReferences& References();
     static bool IsTribeEnabled();
     static bool IsTribesAvailable();
     // Reads the stored record again, as a restart does; a record that does not read gives a
