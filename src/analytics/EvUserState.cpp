@@ -21,7 +21,7 @@ EvUserState::EvUserState(std::string group_id_, std::string trigger_)
       lifetime_usd_spent(KPlayerPrefs::GetTotalMoneySpentInUSD()),
       lifetime_ads_watched(KPlayerPrefs::GetLifeTimeWatchedRewardedAd()),
       trigger(std::move(trigger_)),
-      tribe_id(Tribes::Instance().TribeID),
+      tribe_id(Tribes::TribeID()),
       segment_1(KPlayer::Segmentation()),
       segment_2(SegmentationManager::GetSegmentationStage()) {}
 

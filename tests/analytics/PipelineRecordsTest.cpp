@@ -90,7 +90,7 @@ protected:
     void TearDown() override {
         KPlayer::RankingEvent = nullptr;
         KShopBundle::ProductGifts.clear();
-        Tribes::Instance().TribeID = std::nullopt;
+        Tribes::Instance().Player.reset();
     }
 };
 
@@ -219,7 +219,8 @@ TEST_F(PipelineRecordsTest, ConstructorsFillWhatTheRecordFindsItself) {
     EXPECT_EQ(mini.extra_vials_used_gold, 4);
     KPlayer::SetLevelScores({{1, LevelStats(100, 1)}, {2, LevelStats(100, 2)}});
     EXPECT_EQ(EvFeedbackSent("t", "c", "g").level, KPlayer::GetLevelScoresCount());
-    Tribes::Instance().TribeID = "tribe-9";
+    Tribes::Instance().Player = Member{};
+    Tribes::Instance().Player->teamID = "tribe-9";
     EXPECT_EQ(EvUserState("g", "Login").Parameters().at("tribe_id"), "tribe-9");
 }
 

@@ -291,7 +291,7 @@ TEST_F(HomescreenChecksTest, TribesAreSetUpFrom25LevelsAndIntroducedOnlyAtExactl
     CompleteLevels(25);
     Tribes::Instance().InitializeOnMap();
     Tribes::Instance().IsInitializedOnMap = false;
-    Tribes::Instance().Init();
+    Tribes::Reload();
     EXPECT_TRUE(Tribes::Instance().IsInitializedOnMap);
     EXPECT_EQ(Queued([&] { home->CheckTribes(); }), std::vector<std::string>{});
 }

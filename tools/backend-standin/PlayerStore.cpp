@@ -75,6 +75,7 @@ PlayerStore::PlayerStore(const std::string& path) {
     Exec(
         "CREATE TABLE IF NOT EXISTS player_data (player INTEGER NOT NULL REFERENCES players(id), "
         "name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, name))");
+    Exec("CREATE TABLE IF NOT EXISTS shared_data (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 PlayerStore::~PlayerStore() {
@@ -189,6 +190,23 @@ int64_t PlayerStore::PlayerCount() {
     Statement count(db_, "SELECT COUNT(*) FROM players");
     count.Step();
     return count.Int(0);
+}
+
+void PlayerStore::SetShared(const std::string& name, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    Statement set(db_,
+                  "INSERT INTO shared_data (name, value) VALUES (?1, ?2) "
+                  "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+    set.Bind(1, name).Bind(2, value);
+    set.Step();
+}
+
+std::optional<std::string> PlayerStore::GetShared(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    Statement get(db_, "SELECT value FROM shared_data WHERE name = ?1");
+    get.Bind(1, name);
+    if (!get.Step()) return std::nullopt;
+    return get.Text(0);
 }
 
 }  // namespace standin

@@ -41,6 +41,9 @@ public:
     // Forgets the player: its keys and its data.
     void Remove(int64_t player);
     int64_t PlayerCount();
+    // Data that belongs to no player (the tribes), by name.
+    void SetShared(const std::string& name, const std::string& value);
+    std::optional<std::string> GetShared(const std::string& name);
 
 private:
     std::optional<int64_t> FindLocked(const Identity& identity);

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "TribeEndpoints.h"
+
 namespace standin {
 
 namespace {
@@ -19,6 +21,8 @@ std::optional<std::string> TextMember(const nlohmann::json& player, const char* 
 }  // namespace
 
 std::optional<std::string> SeedPlayers(PlayerStore& players, const nlohmann::json& description) {
+    const bool hasTribes = description.is_object() && description.contains("tribes");
+    if (hasTribes && !description.contains("players")) return SeedTribes(players, description["tribes"]);
     auto list = description.is_object() ? description.find("players") : description.end();
     if (list == description.end() || !list->is_array()) return "no \"players\" list";
     struct Seeded {
@@ -46,6 +50,7 @@ std::optional<std::string> SeedPlayers(PlayerStore& players, const nlohmann::jso
         for (const auto& [name, value] : entry.data.items())
             players.Set(player, name, value.is_string() ? value.get<std::string>() : value.dump());
     }
+    if (hasTribes) return SeedTribes(players, description["tribes"]);
     return std::nullopt;
 }
 

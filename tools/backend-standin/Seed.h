@@ -14,7 +14,8 @@ namespace standin {
 //   {"players": [{"socialId": "...", "deviceId": "...", "data": {"Levels": {...}, "WebSave": "..."}}]}
 //
 // Each data member becomes one stored record part: a text as it stands, anything else as its
-// JSON text. A player that names neither id waits for the first social id the store does not
+// JSON text. A "tribes" list beside (or instead of) "players" seeds tribes (TribeEndpoints.h).
+// A player that names neither id waits for the first social id the store does not
 // know (the desktop's local social player, whose id depends on the machine). Returns why the
 // description was refused; nothing is stored then.
 std::optional<std::string> SeedPlayers(PlayerStore& players, const nlohmann::json& description);

@@ -46,6 +46,53 @@ struct TribeBook {
     std::map<std::string, std::vector<std::pair<std::string, int>>> lives;
     int nextTeam = 1;
 
+    // The book lives in the stand-in's database, so a run on a file keeps its tribes and a seed
+    // written there is seen by the next request.
+    static constexpr const char* kStoreName = "tribes";
+
+    void Load(PlayerStore& players) {
+        teams.clear();
+        members.clear();
+        requests.clear();
+        lives.clear();
+        nextTeam = 1;
+        std::optional<std::string> text = players.GetShared(kStoreName);
+        if (!text) return;
+        Json stored = Json::parse(*text, nullptr, false);
+        if (!stored.is_object()) return;
+        // Named, as the ranges below must outlive their loops.
+        const Json storedTeams = stored.value("teams", Json::object());
+        const Json storedMembers = stored.value("members", Json::object());
+        const Json storedRequests = stored.value("requests", Json::object());
+        const Json storedLives = stored.value("lives", Json::object());
+        for (auto& [id, team] : storedTeams.items()) teams[id] = team;
+        for (auto& [id, member] : storedMembers.items()) members[id] = member;
+        for (auto& [id, asking] : storedRequests.items())
+            if (asking.is_array())
+                for (const Json& who : asking)
+                    if (who.is_string()) requests[id].push_back(who.get<std::string>());
+        for (auto& [receiver, givers] : storedLives.items())
+            if (givers.is_array())
+                for (const Json& entry : givers)
+                    if (entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_number_integer())
+                        lives[receiver].emplace_back(entry[0].get<std::string>(), entry[1].get<int>());
+        nextTeam = stored.value("nextTeam", 1);
+    }
+
+    void Save(PlayerStore& players) const {
+        Json stored = {{"teams", Json::object()}, {"members", Json::object()}, {"requests", Json::object()},
+                       {"lives", Json::object()}, {"nextTeam", nextTeam}};
+        for (const auto& [id, team] : teams) stored["teams"][id] = team;
+        for (const auto& [id, member] : members) stored["members"][id] = member;
+        for (const auto& [id, asking] : requests) stored["requests"][id] = asking;
+        for (const auto& [receiver, givers] : lives) {
+            Json list = Json::array();
+            for (const auto& [giver, count] : givers) list.push_back(Json::array({giver, count}));
+            stored["lives"][receiver] = list;
+        }
+        players.SetShared(kStoreName, stored.dump());
+    }
+
     // The member id of the player the body names; nothing when it names nobody.
     static std::optional<std::string> Caller(const Json& body, PlayerStore& players) {
         std::optional<int64_t> player = players.FindOrCreate(Identity::FromBody(body));
@@ -134,7 +181,6 @@ Reply CreateTeam(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     std::optional<Json> data = TeamData(body);
     if (!caller || !data) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     if (book->members.count(*caller)) return Reply::Bare(nullptr);
     Json team = *data;
     const std::string id = "team-" + std::to_string(book->nextTeam++);
@@ -154,7 +200,6 @@ Reply UpdateTeam(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     std::optional<Json> data = TeamData(body);
     if (!caller || !data) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     Json* team = book->TeamOf(*caller);
     if (!team || !book->IsCaptain(*caller, (*team)["id"].get<std::string>())) return Reply::Bare(nullptr);
     // Only what a captain edits; the rest is the backend's.
@@ -166,7 +211,6 @@ Reply UpdateTeam(const Book& book, const Json& body, PlayerStore& players) {
 Reply GetMyTeam(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     Json* team = book->TeamOf(*caller);
     return Reply::Bare(team ? *team : Json(nullptr));
 }
@@ -174,20 +218,22 @@ Reply GetMyTeam(const Book& book, const Json& body, PlayerStore& players) {
 Reply GetTeamMemberData(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     auto member = book->members.find(*caller);
     return Reply::Bare(member == book->members.end() ? Json(nullptr) : member->second);
 }
 
-// Tribes whose name holds the search text, in any letter case, and that are not full.
+// Tribes whose name holds the search text, in any letter case, that are not full and that are
+// of the asking region (a tribe without a location is of every region).
 Reply GetTeamsToJoin(const Book& book, const Json& body, PlayerStore&) {
     const std::string search = Lower(Text(body, "search"));
-    std::lock_guard lock(book->mutex);
+    const std::string region = Text(body, "language");
     Json list = Json::array();
     for (const auto& [id, team] : book->teams) {
         const std::string name =
             team.contains("name") && team["name"].is_string() ? team["name"].get<std::string>() : "";
-        if (team["membersIDs"].size() < kTribeMaxCount && Lower(name).find(search) != std::string::npos)
+        const bool ofRegion = !team.contains("location") || !team["location"].is_string() ||
+                              team["location"].get<std::string>() == region;
+        if (ofRegion && team["membersIDs"].size() < kTribeMaxCount && Lower(name).find(search) != std::string::npos)
             list.push_back(team);
     }
     return Reply::Bare(list);
@@ -196,7 +242,6 @@ Reply GetTeamsToJoin(const Book& book, const Json& body, PlayerStore&) {
 Reply JoinTeam(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     auto team = book->teams.find(Text(body, "teamID"));
     if (team == book->teams.end() || team->second.value("type", 0) != 0) return Reply::Bare(nullptr);
     if (!book->Join(*caller, body, team->second, false)) return Reply::Bare(nullptr);
@@ -206,7 +251,6 @@ Reply JoinTeam(const Book& book, const Json& body, PlayerStore& players) {
 Reply AskToJoin(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(false);
-    std::lock_guard lock(book->mutex);
     const std::string teamId = Text(body, "teamId");
     if (!book->teams.count(teamId) || book->members.count(*caller)) return Reply::Bare(false);
     auto& asking = book->requests[teamId];
@@ -219,7 +263,6 @@ Reply AskToJoin(const Book& book, const Json& body, PlayerStore& players) {
 Reply LeaveTeam(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(false);
-    std::lock_guard lock(book->mutex);
     if (!book->members.count(*caller)) return Reply::Bare(false);
     book->Leave(*caller);
     return Reply::Bare(true);
@@ -228,7 +271,6 @@ Reply LeaveTeam(const Book& book, const Json& body, PlayerStore& players) {
 Reply GetRequests(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     const std::string teamId = Text(body, "teamId");
-    std::lock_guard lock(book->mutex);
     if (!caller || !book->IsCaptain(*caller, teamId)) return Reply::Bare(nullptr);
     Json list = Json::array();
     for (const std::string& id : book->requests[teamId])
@@ -242,7 +284,6 @@ Reply AnswerRequest(const Book& book, const Json& body, PlayerStore& players, bo
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     const std::string teamId = Text(body, "teamId");
     const std::string memberId = Text(body, "memberId");
-    std::lock_guard lock(book->mutex);
     if (!caller || !book->IsCaptain(*caller, teamId)) return Reply::Bare(false);
     auto& asking = book->requests[teamId];
     auto found = std::find(asking.begin(), asking.end(), memberId);
@@ -263,7 +304,6 @@ Reply AnswerRequest(const Book& book, const Json& body, PlayerStore& players, bo
 }
 
 Reply GetTeamMembers(const Book& book, const Json& body, PlayerStore&) {
-    std::lock_guard lock(book->mutex);
     auto team = book->teams.find(Text(body, "teamId"));
     if (team == book->teams.end()) return Reply::Bare(nullptr);
     return Reply::Bare(book->MembersOf(team->second["membersIDs"].get<std::vector<std::string>>()));
@@ -272,7 +312,6 @@ Reply GetTeamMembers(const Book& book, const Json& body, PlayerStore&) {
 Reply KickPlayer(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     const std::string kicked = Text(body, "playerId");
-    std::lock_guard lock(book->mutex);
     Json* team = caller ? book->TeamOf(*caller) : nullptr;
     if (!team || kicked == *caller || !book->IsCaptain(*caller, (*team)["id"].get<std::string>()) ||
         book->TeamOf(kicked) != team)
@@ -285,7 +324,6 @@ Reply KickPlayer(const Book& book, const Json& body, PlayerStore& players) {
 Reply LifeSent(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     const std::string receiver = Text(body, "memberToSend");
-    std::lock_guard lock(book->mutex);
     Json* team = caller ? book->TeamOf(*caller) : nullptr;
     if (!team || receiver == *caller || book->TeamOf(receiver) != team) return Reply::Bare(nullptr);
     auto& waiting = book->lives[receiver];
@@ -308,7 +346,6 @@ Reply LifeSent(const Book& book, const Json& body, PlayerStore& players) {
 Reply GetTribeLives(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     return Reply::Bare(book->LivesOf(*caller));
 }
 
@@ -319,7 +356,6 @@ Reply LivesUsed(const Book& book, const Json& body, PlayerStore& players) {
     if (!caller || used == body.end() || !used->is_string()) return Reply::Bare(nullptr);
     Json ids = Json::parse(used->get<std::string>(), nullptr, false);
     if (!ids.is_array()) return Reply::Bare(nullptr);
-    std::lock_guard lock(book->mutex);
     auto& waiting = book->lives[*caller];
     for (const Json& id : ids) {
         if (!id.is_string()) continue;
@@ -338,7 +374,11 @@ void AddTribeEndpoints(Endpoints& endpoints) {
     Book book = std::make_shared<TribeBook>();
     auto add = [&](const char* name, Reply (*handler)(const Book&, const Json&, PlayerStore&)) {
         endpoints.Add(name, [book, handler](const Json& body, PlayerStore& players) {
-            return handler(book, body, players);
+            std::lock_guard lock(book->mutex);
+            book->Load(players);
+            Reply reply = handler(book, body, players);
+            book->Save(players);
+            return reply;
         });
     };
     add("CreateTeamMultiKey", CreateTeam);
@@ -361,6 +401,49 @@ void AddTribeEndpoints(Endpoints& endpoints) {
     add("LifeSentMultiKey", LifeSent);
     add("GetTribeLivesMultiKey", GetTribeLives);
     add("LivesUsedTribesMultiKey", LivesUsed);
+}
+
+std::optional<std::string> SeedTribes(PlayerStore& players, const Json& tribes) {
+    if (!tribes.is_array()) return "\"tribes\" is not a list";
+    TribeBook book;
+    book.Load(players);
+    const int64_t now = NowTicks();
+    constexpr int64_t kTicksPerHour = 36000000000;
+    for (const Json& seed : tribes) {
+        if (!seed.is_object() || !seed.contains("name") || !seed["name"].is_string())
+            return "a seeded tribe has no name";
+        const Json members = seed.value("members", Json::array());
+        if (!members.is_array() || members.size() > kTribeMaxCount) return "a seeded tribe's members are no list of at most 30";
+        const std::string id = seed.value("id", "team-" + std::to_string(book.nextTeam++));
+        Json team = {{"id", id},
+                     {"name", seed["name"]},
+                     {"iconId", seed.value("iconId", 0)},
+                     {"type", seed.value("type", 0)},
+                     {"requiredLevel", seed.value("requiredLevel", 25)},
+                     {"creationTime", now},
+                     {"lastTimeActive", now - seed.value("hoursSinceActive", 0) * kTicksPerHour},
+                     {"description", seed.value("description", Json(nullptr))},
+                     {"membersIDs", Json::array()},
+                     {"location", seed.value("location", Json(nullptr))},
+                     {"bannedMembersIds", Json::array()},
+                     {"weeklyHelp", seed.value("weeklyHelp", 0)},
+                     {"teamsScore", seed.value("teamsScore", 0)},
+                     {"isRequestSent", false}};
+        int index = 0;
+        for (const Json& given : members) {
+            if (!given.is_object()) return "a seeded member is no object";
+            const std::string memberId = given.value("id", id + "-m" + std::to_string(++index));
+            Json member = TribeBook::NewMember(memberId, Json::object(), id, given.value("isCaptain", false));
+            for (auto& [key, value] : given.items()) member[key] = value;
+            member["id"] = memberId;
+            member["teamID"] = id;
+            team["membersIDs"].push_back(memberId);
+            book.members[memberId] = member;
+        }
+        book.teams[id] = team;
+    }
+    book.Save(players);
+    return std::nullopt;
 }
 
 }  // namespace standin

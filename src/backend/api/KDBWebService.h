@@ -273,6 +273,8 @@ public:
 
     void GetTeamMemberData(RecordCallback<Member> callback);
     void GetMyTeam(RecordCallback<Team> callback);
+    // Tells a failed or unreadable reply (`failed`) from the JSON null (the callback gets nothing).
+    void GetMyTeam(RecordCallback<Team> callback, std::function<void()> failed);
     // "language" is the backend's region code of the active language.
     void GetTeamsToJoin(RecordCallback<std::vector<Team>> callback, const std::string& searchParam);
     void TeamsCreateTeam(RecordCallback<Team> callback, const Team& team);

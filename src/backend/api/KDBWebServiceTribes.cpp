@@ -98,6 +98,36 @@ void KDBWebService::GetMyTeam(RecordCallback<Team> callback) {
     SendTribeRequest(endpoint, Body::object(), RecordReply(endpoint, std::move(callback)));
 }
 
+void KDBWebService::GetMyTeam(RecordCallback<Team> callback, std::function<void()> failed) {
+    const std::string endpoint = "GetMyTeamMultiKey";
+    auto done = [endpoint, callback = std::move(callback), failed = std::move(failed)](bool wwwError,
+                                                                                      const std::string& wwwData) {
+        if (wwwError) {
+            KDebug::LogWarning("www " + endpoint + " error. error data: " + wwwData);
+            if (failed) failed();
+            return;
+        }
+        auto json = engine::JsonRecord::ParseText(wwwData);
+        if (json && json->is_null()) {
+            if (callback) callback(std::nullopt);
+            return;
+        }
+        std::optional<Team> team = json ? ParsedReply<Team>(endpoint, wwwData) : std::nullopt;
+        if (!json) KDebug::LogWarning("www " + endpoint + ": " + json.error());
+        // A tribe without an id is no tribe the player could be in: the reply was something else.
+        if (team && !team->id) {
+            KDebug::LogWarning("www " + endpoint + ": the reply names no tribe id");
+            team.reset();
+        }
+        if (team) {
+            if (callback) callback(team);
+        } else if (failed) {
+            failed();
+        }
+    };
+    SendTribeRequest(endpoint, Body::object(), std::move(done));
+}
+
 void KDBWebService::GetTeamsToJoin(RecordCallback<std::vector<Team>> callback,
                                    const std::string& searchParam) {
     const std::string endpoint = "GetTeamsToJoinMultiKey";

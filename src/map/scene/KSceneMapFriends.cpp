@@ -244,10 +244,10 @@ void KSceneMap::SetTribesButtonFromHud() {
 void KSceneMap::SubscribeTribeEvents() {
     if (!TribesOnThisBuild() || !tribeTokens_.empty()) return;
     Tribes& tribes = Tribes::Instance();
-    auto refresh = [self = handle<KSceneMap>()](const Team&) {
+    auto refresh = [self = handle<KSceneMap>()](const std::optional<Team>&) {
         if (KSceneMap* map = self.get()) map->RefreshTribes();
     };
-    for (ListenerList<const Team&>* event :
+    for (ListenerList<const std::optional<Team>&>* event :
          {&tribes.OnTribeJoined, &tribes.OnTribeLeft, &tribes.OnTribeUpdated, &tribes.OnTribeChanged})
         tribeTokens_.push_back(event->AddListener(refresh));
 }
@@ -255,7 +255,7 @@ void KSceneMap::SubscribeTribeEvents() {
 void KSceneMap::UnsubscribeTribeEvents() {
     if (tribeTokens_.empty()) return;
     Tribes& tribes = Tribes::Instance();
-    ListenerList<const Team&>* events[] = {&tribes.OnTribeJoined, &tribes.OnTribeLeft, &tribes.OnTribeUpdated,
+    ListenerList<const std::optional<Team>&>* events[] = {&tribes.OnTribeJoined, &tribes.OnTribeLeft, &tribes.OnTribeUpdated,
                                            &tribes.OnTribeChanged};
     // Each token was taken from the event at the same place.
     for (size_t i = 0; i < tribeTokens_.size() && i < std::size(events); ++i) events[i]->RemoveListener(tribeTokens_[i]);

@@ -25,6 +25,7 @@
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/HomescreenNavigation.h"
 #include "shop/ShooterShopActivator.h"
+#include "social/tribes/TribeMainScreen.h"
 
 using namespace engine;
 
@@ -185,6 +186,7 @@ void BuildScene(Scene&) {
     const HomescreenNavigation& navigation = BuildHomescreenScreens(*canvas);
     BuildHomeScreen(HomescreenScreenRoot(navigation, Nav::HomescreenIndex), *home);
     BuildShooterScreen(HomescreenScreenRoot(navigation, Nav::ShooterIndex));
+    Features::Tribe::Scripts::TribeMainScreen::Build(HomescreenScreenRoot(navigation, Nav::TribesIndex));
     // The shop's introduction points at the tab that opens it.
     if (auto* tab = navigation.btn_Shooters.get()) home->buyShootersShop = tab->gameObject().handle();
 
