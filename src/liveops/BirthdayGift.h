@@ -10,6 +10,7 @@ public:
     static constexpr const char* className = "BirthdayGift";
     static constexpr const char* rewardProduct = "birthday_gift";
 
+    void Collect() override;
     KSingletonePopupController::PopupType popupType() const override {
         return KSingletonePopupController::PopupType::PopupBirthdayGift;
     }

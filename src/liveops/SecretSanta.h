@@ -10,6 +10,7 @@ public:
     static constexpr const char* className = "SecretSanta";
     static constexpr const char* rewardProduct = "secret_santa";
 
+    void Collect() override;
     KSingletonePopupController::PopupType popupType() const override {
         return KSingletonePopupController::PopupType::PopupSecretSantaGift;
     }

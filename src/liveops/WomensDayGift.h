@@ -10,6 +10,7 @@ public:
     static constexpr const char* className = "WomensDayGift";
     static constexpr const char* rewardProduct = "womens_day";
 
+    void Collect() override;
     KSingletonePopupController::PopupType popupType() const override {
         return KSingletonePopupController::PopupType::PopupWomensDayGift;
     }
