@@ -22,9 +22,11 @@ void Place(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 p
 
 void DailyPrizeDayView::SetData(const ViewData& data) {
     gameObject().SetActive(true);
-    if (engine::Text* t = title.get())
+    if (engine::Text* t = title.get()) {
+        t->SetColor(data.isToday ? Color::FromRGBA8(70, 36, 110) : Color::White());
         t->SetText(data.isToday ? KLocalization::Get("today")
                                 : KLocalization::Get("daily_prize_day") + " " + std::to_string(data.day));
+    }
     if (engine::Image* b = background.get()) {
         b->SetSprite(data.isToday ? todayBackground : data.isPastDay ? pastBackground : normalBackground);
         b->SetColor(data.isToday ? Color::FromRGBA8(255, 196, 64)
@@ -56,10 +58,12 @@ DailyPrizeDayView* DailyPrizeDayView::Create(engine::GameObject& parent, const s
     view->normalBackground = Box();
 
     engine::GameObject* glow = engine::DefaultControls::CreateImage(root, "Glow", {size.x + 24, size.y + 24},
-                                                                    Color::FromRGBA8(255, 236, 140, 150));
+                                                                    Color::FromRGBA8(255, 240, 120, 200));
     glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(28));
+    glow->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     view->glow = glow->handle();
     engine::GameObject* back = engine::DefaultControls::CreateImage(root, "Background", size, Color::White());
+    back->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
     view->background = back->GetComponent<engine::Image>()->handle<engine::Image>();
 
     engine::GameObject* text = engine::DefaultControls::CreateText(root, "Title", "", 26, Color::White());
@@ -70,7 +74,9 @@ DailyPrizeDayView* DailyPrizeDayView::Create(engine::GameObject& parent, const s
         engine::GameObject* cell = engine::Templates::Instantiate(RewardItem::TemplateName, root);
         if (!cell) continue;
         Place(cell, {1, 0.5f}, {-70 - 90 * static_cast<float>(view->rewardCells.size() - 1 - i), 0}, {64, 84});
-        view->rewardCells[i] = cell->GetComponent<RewardItem>()->handle<RewardItem>();
+        auto* item = cell->GetComponent<RewardItem>();
+        if (engine::Text* count = item->countText.get()) count->SetColor(Color::White());
+        view->rewardCells[i] = item->handle<RewardItem>();
     }
 
     engine::GameObject* check = engine::DefaultControls::CreateText(root, "CheckMark", "\u2714", 40,

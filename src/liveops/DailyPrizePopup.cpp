@@ -43,13 +43,9 @@ void DailyPrizePopup::OnShow(const Parameters& params) {
         const int32_t index = static_cast<int32_t>(i);
         view->SetData({index + 1, index == todayIndex, index < todayIndex, data.table[i].rewardItems});
     }
-    auto claim = PlainPopupPanel::Call(*this, &DailyPrizePopup::Claim);
-    if (engine::Button* b = claimButton.get()) Extensions::SetListenerWithSound(b->onClick, claim);
-    if (engine::GameObject* fader = gameObject().FindChild("BlackFader"))
-        if (auto* tap = fader->GetComponent<engine::Button>()) {
-            backgroundButton = tap->handle<engine::Button>();
-            Extensions::SetListener(tap->onClick, claim);
-        }
+    // The dimmed background's tap fires the claim button too.
+    if (engine::Button* b = claimButton.get())
+        Extensions::SetListenerWithSound(b->onClick, PlainPopupPanel::Call(*this, &DailyPrizePopup::Claim));
 
     if (auto* hub = KAnalyticsController::Instance()) hub->EvDailyPrize(data.today);
     const bool hasDay = todayIndex >= 0 && static_cast<size_t>(todayIndex) < data.table.size();

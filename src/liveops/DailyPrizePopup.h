@@ -22,7 +22,6 @@ public:
 
     std::vector<engine::Handle<DailyPrizeDayView>> dayViews;
     engine::Handle<engine::Button> claimButton;
-    engine::Handle<engine::Button> backgroundButton;
     int32_t todayIndex = -1;
     PopupData data;
 

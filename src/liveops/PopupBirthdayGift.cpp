@@ -82,17 +82,30 @@ void PopupBirthdayGift::RegisterLook(const char* name, const char* titleKey, con
         layout->childForceExpandHeight = false;
         popup->rewardsRoot = rows->handle();
 
-        // Bunting hanging into the screen from its two top corners.
+        // Bunting over the panel's two top corners: pennants on a string, spread across the flag
+        // so that they follow its size.
         for (int side = 0; side < 2; ++side) {
             engine::GameObject* f = engine::DefaultControls::CreateImage(
-                &root, side == 0 ? "CornerFlagLeft" : "CornerFlagRight", {568, 284}, flag);
-            f->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(60));
+                &root, side == 0 ? "CornerFlagLeft" : "CornerFlagRight", {568, 284}, engine::Color{1, 1, 1, 0});
             auto* rt = f->GetComponent<engine::RectTransform>();
             const float x = static_cast<float>(side);
             rt->SetAnchors({x, 1}, {x, 1});
-            rt->SetPivot({0.5f, 0.5f});
-            rt->SetAnchoredPosition({side == 0 ? 40.f : -40.f, -10});
-            f->transform().SetLocalRotation(side == 0 ? -30.f : 30.f);
+            rt->SetPivot({x, 1});
+            rt->SetAnchoredPosition({side == 0 ? 10.f : -10.f, -150});
+            f->transform().SetLocalRotation(side == 0 ? 14.f : -14.f);
+            engine::GameObject* string = engine::DefaultControls::CreateImage(f, "String", {0, 4}, flag);
+            auto* stringRt = string->GetComponent<engine::RectTransform>();
+            stringRt->SetAnchors({0, 0.75f}, {1, 0.75f});
+            stringRt->SetSizeDelta({0, 4});
+            for (int i = 0; i < 5; ++i) {
+                const engine::Color colour = i % 2 == 0 ? flag : engine::Color::FromRGBA8(255, 255, 255, 230);
+                engine::GameObject* pennant =
+                    engine::DefaultControls::CreateImage(f, "Pennant" + std::to_string(i), {44, 44}, colour);
+                auto* p = pennant->GetComponent<engine::RectTransform>();
+                const float along = 0.1f + 0.2f * static_cast<float>(i);
+                p->SetAnchors({along, 0.75f}, {along, 0.75f});
+                pennant->transform().SetLocalRotation(45);
+            }
             popup->cornerFlags.push_back(rt->template handle<engine::RectTransform>());
         }
         PopupText::DefaultAnimator(root, "PopupDefault");

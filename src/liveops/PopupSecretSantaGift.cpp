@@ -108,6 +108,7 @@ void PopupSecretSantaGift::RegisterTemplate() {
         }
         engine::GameObject* hat = engine::DefaultControls::CreateImage(owl, "Hat", {110, 40}, Color::FromRGBA8(210, 40, 48));
         hat->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
+        hat->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         hat->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 92});
         popup->owlAnimator = PopupText::DefaultAnimator(*owl, "SecretSantaOwl");
 

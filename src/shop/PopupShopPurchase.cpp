@@ -60,7 +60,11 @@ void PopupShopPurchase::OnShow(const Parameters& params) {
             if (!cell) continue;
             cell->GetComponent<engine::RectTransform>()->SetSizeDelta({96, 110});
             cell->transform().SetLocalScale({1.4f, 1.4f, 1});
-            if (auto* item = cell->GetComponent<RewardItem>()) item->Init(reward, data.skinId, false, nullptr, false, true);
+            auto* item = cell->GetComponent<RewardItem>();
+            if (!item) continue;
+            // The cell's own count colour is made for light panels.
+            if (engine::Text* count = item->countText.get()) count->SetColor(engine::Color::White());
+            item->Init(reward, data.skinId, false, nullptr, false, true);
         }
     }
 }
