@@ -2,6 +2,7 @@
 
 #include "engine/Templates.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +89,7 @@ void PopupSecretSantaGift::RegisterTemplate() {
         popup->canBeClosed = true;
 
         engine::GameObject* glow = engine::DefaultControls::CreateImage(parts.panel, "Glow", {380, 380},
-                                                                        Color::FromRGBA8(255, 230, 140, 110));
+                                                                        Color::FromRGBA8(255, 214, 90, 170));
         glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
         glow->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -10});
         glow->SetActive(false);
@@ -110,6 +111,8 @@ void PopupSecretSantaGift::RegisterTemplate() {
         hat->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(18));
         hat->GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
         hat->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 92});
+        // Fades out whole, eyes and hat too, when the gift opens.
+        owl->AddComponent<engine::CanvasGroup>();
         popup->owlAnimator = PopupText::DefaultAnimator(*owl, "SecretSantaOwl");
 
         engine::GameObject* rows = engine::GameObject::Create("Rewards", parts.panel);
