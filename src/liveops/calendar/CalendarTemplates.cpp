@@ -74,16 +74,18 @@ void PresentBoxTemplate(GameObject& root) {
     // Ahead of the box: an animator starts over when shown, the box sets its state after.
     auto animator = PopupText::DefaultAnimator(root, "PresentBox");
     if (engine::Animator* a = animator.get()) a->keepAnimatorStateOnDisable = true;
-    Label(&root, "Day", "", 20, {0.5f, 1}, {110, 26}, {0, -14});
+    Label(&root, "Day", "", 20, {0.5f, 1}, {110, 26}, {0, 2});
     Picture(&root, "Rays", "present_rays", {150, 150}, {0, 14})->SetActive(false);
     Picture(&root, "Glow", "present_glow", {130, 130}, {0, 10})->SetActive(false);
     GameObject* body = Picture(&root, "Body", "present_box", {100, 76}, {0, 0});
     body->GetComponent<engine::Image>()->SetRaycastTarget(true);
     auto* button = body->AddComponent<engine::Button>();
     Picture(&root, "Lid", "present_lid", {108, 50}, {0, 44});
-    GameObject* skin = DefaultControls::CreateImage(&root, "SkinImage", {56, 56}, Color::White());
-    engine::PlaceAt(skin, {0.5f, 0.5f}, {56, 56}, {0, 4});
-    skin->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(12));
+    // A makeover item's picture comes from its skin; this tint shows while it has none.
+    GameObject* skin = DefaultControls::CreateImage(&root, "SkinImage", {48, 48}, Color::FromRGBA8(255, 196, 222));
+    engine::PlaceAt(skin, {0.5f, 0.5f}, {48, 48}, {0, -2});
+    skin->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(24));
+    skin->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Picture(&root, "Lock", "present_lock", {40, 48}, {0, 2})->SetActive(false);
     Picture(&root, "Check", "present_check", {40, 40}, {34, -24})->SetActive(false);
     auto* box = root.AddComponent<PresentBox>();
@@ -110,7 +112,7 @@ void CalendarMainTemplate(GameObject& root) {
     auto info = Action(parts.panel, "Info", "i", {52, 52}, {0, 1}, {40, -44});
     info->onClick.AddListener(PlainPopupPanel::Call(*popup, &PopupCalendarMain::ShowInfo));
 
-    GameObject* portrait = engine::CreatePlaced(parts.panel, "Portrait", {0.5f, 1}, {490, 400}, {0, -330});
+    GameObject* portrait = engine::CreatePlaced(parts.panel, "Portrait", {0.5f, 1}, {490, 400}, {0, -130});
     GameObject* socketRoot = engine::CreatePlaced(portrait, "SocketRoot", {0.5f, 0.5f}, {490, 400}, {0, 0});
     GameObject* socketsObject = engine::CreatePlaced(socketRoot, "Sockets", {0.5f, 0.5f}, {490, 400}, {0, 0});
     auto* sockets = socketsObject->AddComponent<PresentSockets>();
