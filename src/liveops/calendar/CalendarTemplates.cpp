@@ -142,7 +142,7 @@ void CalendarInfoTemplate(GameObject& root) {
     PlainPopupPanel look;
     look.size = {470, 520};
     look.colour = kPanel;
-    look.lines = {{"Title", 36, -50, 60}, {"Text", 24, -230, 300}};
+    look.lines = {{"Title", 36, -50, 60}, {"Text", 24, -310, 180}};
     look.buttons = {{"Continue", KLocalization::Get("calendar_info_button"), 0, 220,
                      PlainPopupPanel::Call(*popup, &PopupCalendarInfo::ShowCalendar)}};
     const PlainPopupPanel::Parts parts = look.Build(root);
