@@ -5,7 +5,6 @@
 
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "events/cosmetics/PlayerSkinData.h"
 #include "foundation/Extensions.h"
 #include "foundation/KLocalization.h"
 #include "foundation/TimeConverter.h"
@@ -47,9 +46,8 @@ void CalendarRewardCells::Lay(const CalendarRewardsUnlockData& day, const std::s
         const Reward& reward = day.RewardItems[i];
         if (reward.type == RewardType::SkinItem) {
             if (engine::Image* image = skinImage.get()) {
+                // The makeover catalogue ships no item pictures yet: the template's own tint shows.
                 image->gameObject().SetActive(true);
-                // Without the makeover skin's catalogue the template's own picture stays.
-                (void)PlayerSkinData::FindSkin(day.SkinId);
                 if (day.IsRewardCollected) image->SetColor(fadedColour);
             }
             if (onSkinItem) onSkinItem();
@@ -94,12 +92,12 @@ void PresentBox::Init(int32_t index, CalendarRewardsUnlockData& day, const std::
     SetBoxStates(std::move(missedDayAction));
 }
 
-void PresentBox::Play(const char* box, const char* rays) {
-    boxState_ = box;
-    raysState_ = rays;
+void PresentBox::Play(std::string box, std::string rays) {
+    boxState_ = std::move(box);
+    raysState_ = std::move(rays);
     if (engine::Animator* a = _animator.get()) {
-        a->Play(box, -1, 0);
-        a->Play(rays, -1, 0);
+        a->Play(boxState_, -1, 0);
+        a->Play(raysState_, -1, 0);
     }
 }
 
@@ -107,8 +105,8 @@ void PresentBox::SetBoxRewards(const std::string& rewardTemplate) {
     if (engine::Image* image = cells.skinImage.get()) image->gameObject().SetActive(false);
     const CalendarRewardsUnlockData& day = *_data;
     cells.Lay(day, rewardTemplate, [this, &day] {
-        if (day.IsRewardCollected) Play(PresentBoxOpened, RaysClosed);
-        else raysState_ = RaysClosed;
+        Play(day.IsRewardCollected ? std::string(PresentBoxOpened) : boxState_.empty() ? PresentBoxIdle : boxState_,
+             RaysClosed);
     });
 }
 

@@ -74,7 +74,7 @@ public:
 private:
     void SetBoxRewards(const std::string& rewardTemplate);
     void SetBoxStates(MissedDayAction missedDayAction);
-    void Play(const char* box, const char* rays);
+    void Play(std::string box, std::string rays);
 
     CalendarRewardsUnlockData* _data = nullptr;
     int32_t _index = -1;
