@@ -129,7 +129,8 @@ void PopupCalendarMain::ClaimReward(CalendarRewardsUnlockData& day) {
     if (day.IsRewardCollected) return;
     if (engine::Button* button = claim.get()) button->gameObject().SetActive(false);
     if (auto* popups = Popups())
-        popups->ShowPopupOver(PopupType::PopupShopPurchase, {day.RewardItems, false, true, day.SkinId});
+        // On the newer canvas: drawn above the calendar while it closes.
+        popups->ShowPopupOver(PopupType::PopupShopPurchase, {day.RewardItems, false, true, day.SkinId}, true);
     if (day.HasSkinItem()) {
         const std::string skinId = day.SkinId;
         InitializeSkinTutorial([skinId] {
