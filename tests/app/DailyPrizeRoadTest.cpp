@@ -2,11 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <sqlite3.h>
 
+#include "ConfigEndpoints.h"
 #include "MarbleCommand.h"
+#include "StandIn.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -73,6 +78,34 @@ TEST(DailyPrizeRoad, EachGiftPopupShowsTheKeptGift) {
         EXPECT_EQ(run.output.find("as a placeholder"), std::string::npos) << run.output;
         EXPECT_TRUE(std::filesystem::exists(screenshot));
     }
+}
+
+// With the stand-in serving the kept calendar configuration, the same player's run goes on past
+// the prize to the calendar's info popup.
+TEST(DailyPrizeRoad, AfterThePrizeTheCalendarShowsItsInfo) {
+    std::ifstream in(kRoot / "tools" / "backend-standin" / "examples" / "calendar-remote-config.json");
+    ASSERT_TRUE(in) << "the kept configuration";
+    const nlohmann::json file = nlohmann::json::parse(in);
+    std::map<std::string, std::string> configs;
+    for (auto it = file.begin(); it != file.end(); ++it) configs[it.key()] = it->dump();
+    standin::StandIn backend;
+    ASSERT_GT(backend.Start(), 0);
+    backend.AddEndpoint("GetRemoteConfig", standin::RemoteConfigs(configs));
+    testsupport::TempDir data;
+    std::filesystem::copy(kRoot / "script" / "dailyprize" / "data", data.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string screenshot = (data.path() / "calendar.png").string();
+    const testsupport::MarbleOutcome run = testsupport::Marble(
+        "--headless --backend " + backend.BaseUrl() + " --data " + data.str() + " --input " +
+        (kRoot / "script" / "dailyprize" / "to-calendar.txt").string() + " --frames 960 --screenshot " + screenshot);
+    backend.Stop();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Stored(data.path() / "prefs.sqlite", "0DP_DAY_INDEX_KEY"), "1");
+    const nlohmann::json calendar =
+        nlohmann::json::parse(Stored(data.path() / "prefs.sqlite", "CalendarConfig"), nullptr, false);
+    ASSERT_TRUE(calendar.is_object());
+    EXPECT_EQ(calendar.value("HasStarted", false), true) << "started on the home screen's arrival";
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 
 }  // namespace
