@@ -152,6 +152,7 @@ TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion)
     CollectablesController::InitializeCollectable<BirthdayGift>(R"({"Version":3})");
     EXPECT_EQ(stored()->Version, 3);
     EXPECT_FALSE(stored()->IsCollected);
+    EXPECT_NE(store().GetString(BirthdayGift::collectedKey).find("\"popupType\":101"), std::string::npos);
     CollectablesController::InitializeCollectable<BirthdayGift>("{broken");
     EXPECT_EQ(stored()->Version, 3);
     EXPECT_EQ(log.CountContaining("Serialization failed: ", engine::LogLevel::Error), 1);
