@@ -11,10 +11,8 @@
 
 void KDailyPrize::CheckShowPopup() {
     if (KPlayer::GetLevelScores().size() < 6) return;
-    int32_t day = LoadDailyPrize();
+    const int32_t day = LoadDailyPrize();
     if (day < 1) return;
-    // A delivered table of fewer days is a shorter cycle: past its end the player starts again.
-    if (static_cast<size_t>(day) > rewardData.size()) day = 1;
     if (auto* popups = KSingletonePopupController::Instance())
         popups->ShowPopupLater(KSingletonePopupController::PopupType::DailyPrizePopup,
                                {DailyPrizePopup::PopupData{day, rewardData}});
@@ -37,7 +35,9 @@ int32_t KDailyPrize::LoadDailyPrize() {
     if (last >= today) return 0;
     if (today - last != engine::TimeSpan::FromDays(1)) return 1;
     const int32_t stored = KDailyPrizeData::GetCurrentDayIndex();
-    return stored >= 1 && stored <= 4 ? stored + 1 : 1;
+    const int32_t next = stored >= 1 && stored <= 4 ? stored + 1 : 1;
+    // A delivered table of fewer days is a shorter cycle: past its end the player starts again.
+    return static_cast<size_t>(next) > rewardData.size() ? 1 : next;
 }
 
 KDailyPrizeData::Table KDailyPrize::GetRewardDataFromDeviceOrDefault() {

@@ -15,7 +15,8 @@ public:
 
     // From 6 scored levels: DailyPrizePopup (later mode) for the day due today, if any.
     static void CheckShowPopup();
-    // Loads the table and gives the day to offer today (1 to 5), or 0 when already claimed.
+    // Loads the table and gives the day to offer today (1 to 5, within the table), or 0 when
+    // already claimed.
     static int32_t LoadDailyPrize();
     // The stored table when it reads, else the built-in one; fixed for new players either way.
     static KDailyPrizeData::Table GetRewardDataFromDeviceOrDefault();
