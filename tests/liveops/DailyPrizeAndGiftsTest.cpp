@@ -138,8 +138,14 @@ TEST_F(DailyPrizeTest, AStoredTableIsUsedAndABrokenOneFallsBackToTheDefault) {
     KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, R"([{"rewardItems":[{"type":64,"amount":100}]}])");
     EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().at(0).rewardItems.at(0),
               Reward::AsStored(RewardType::gold, 100));
-    KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, "[{");
-    EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().size(), 5u);
+    for (const char* stored : {"[{", "[]", ""}) {
+        SCOPED_TRACE(stored);
+        log.Clear();
+        KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, stored);
+        EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().size(), 5u);
+        EXPECT_EQ(log.CountContaining("", engine::LogLevel::Error), 0) << "silently";
+        EXPECT_EQ(log.CountContaining("", engine::LogLevel::Warning), 0) << "silently";
+    }
 }
 
 TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion) {
