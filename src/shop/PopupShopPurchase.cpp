@@ -70,8 +70,9 @@ void PopupShopPurchase::OnShow(const Parameters& params) {
 }
 
 void PopupShopPurchase::Hide() {
-    RunOnHide();
+    // Out of the stack first, so that an action that opens or closes popups finds it gone.
     PopupBase::Hide();
+    RunOnHide();
 }
 
 void PopupShopPurchase::OnDestroy() {

@@ -174,8 +174,10 @@ TEST_F(DailyRewardPopupsTest, TheRevealGrantsNothingAndRunsItsHideActionsOnce) {
     auto subscription = CustomEventSystem::Notifier::Instance().Subscribe<PopupShopPurchaseClosedMessage>(
         [&](const PopupShopPurchaseClosedMessage&) { ++closedMessages; });
     std::vector<std::string> ran;
+    bool openDuringAction = true;
     PopupShopPurchase::AddOnHide([&] {
         ran.push_back("first");
+        openDuringAction = manager->IsPopupOpened(PopupType::PopupShopPurchase);
         PopupShopPurchase::AddOnHide([&] { ran.push_back("next time"); });
     });
     PopupShopPurchase::AddOnHide([&] { ran.push_back("second"); });
@@ -197,6 +199,7 @@ TEST_F(DailyRewardPopupsTest, TheRevealGrantsNothingAndRunsItsHideActionsOnce) {
     Frames(30);
     EXPECT_FALSE(manager->IsAnyPopupOpened());
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(openDuringAction) << "the actions run once it is out of the stack";
     EXPECT_EQ(closedMessages, 1);
     ASSERT_EQ(PopupShopPurchase::OnHide.size(), 1u) << "added while running: kept for the next hide";
 
