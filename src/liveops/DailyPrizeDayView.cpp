@@ -73,7 +73,7 @@ DailyPrizeDayView* DailyPrizeDayView::Create(engine::GameObject& parent, const s
     for (size_t i = 0; i < view->rewardCells.size(); ++i) {
         engine::GameObject* cell = engine::Templates::Instantiate(RewardItem::TemplateName, root);
         if (!cell) continue;
-        Place(cell, {1, 0.5f}, {-70 - 90 * static_cast<float>(view->rewardCells.size() - 1 - i), 0}, {64, 84});
+        Place(cell, {1, 0.5f}, {-96 - 90 * static_cast<float>(view->rewardCells.size() - 1 - i), 0}, {64, 84});
         auto* item = cell->GetComponent<RewardItem>();
         if (engine::Text* count = item->countText.get()) count->SetColor(Color::White());
         view->rewardCells[i] = item->handle<RewardItem>();
@@ -81,7 +81,8 @@ DailyPrizeDayView* DailyPrizeDayView::Create(engine::GameObject& parent, const s
 
     engine::GameObject* check = engine::DefaultControls::CreateText(root, "CheckMark", "\u2714", 40,
                                                                     Color::FromRGBA8(60, 200, 90));
-    Place(check, {0, 0.5f}, {24, 0}, {40, 48});
+    // At the right end, clear of the title and the cells.
+    Place(check, {1, 0.5f}, {-30, 0}, {40, 48});
     view->checkMark = check->handle();
     return view;
 }

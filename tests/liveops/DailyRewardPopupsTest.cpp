@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "devtools/IDebugMenu.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
+#include "engine/render/PresentationBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/PopupShopPurchaseClosedMessage.h"
@@ -66,7 +68,12 @@ protected:
     }
 };
 
+// Writes daily-rewards-render/daily-prize.png.
 TEST_F(DailyRewardPopupsTest, TheDayViewsShowTodayThePastDaysAndTheDaysToCome) {
+    auto offscreen = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+        540, 960, engine::PresentationBackend::Drawing::FewFrames));
+    engine::PresentationBackend* backend = offscreen.get();
+    app->SetBackend(std::move(offscreen));
     DailyPrizePopup* popup = ShowPrize(3, kFiveDays);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->dayViews.size(), 5u);
@@ -91,6 +98,9 @@ TEST_F(DailyRewardPopupsTest, TheDayViewsShowTodayThePastDaysAndTheDaysToCome) {
         }
     }
     EXPECT_EQ(popup->dayViews[2].get()->rewardCells[1].get()->countText->text(), "2h");
+    Frames(30);
+    std::filesystem::create_directories("daily-rewards-render");
+    EXPECT_TRUE(backend->SaveScreenshot("daily-rewards-render/daily-prize.png"));
 }
 
 TEST_F(DailyRewardPopupsTest, ShowingIsReportedWithTodaysFirstRewardKind) {

@@ -2,12 +2,14 @@
 // backend stand-in, and their three popups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/PresentationBackend.h"
 #include "liveops/BirthdayGift.h"
 #include "liveops/CollectablesController.h"
 #include "liveops/GiftRewardRows.h"
@@ -131,7 +133,12 @@ TEST_F(DatedGiftsTest, CollectingMarksStoresGrantsAndRecordsTheVersionOnTheDevic
     EXPECT_EQ(KPlayerPrefs::GetConsumedGifts()->at("BirthdayGift"), (std::vector<int32_t>{2, 5}));
 }
 
+// Writes daily-rewards-render/birthday-gift.png.
 TEST_F(DatedGiftsTest, TheBirthdayPopupListsTheRewardsShrinksItsFlagsAndCollectsThenCloses) {
+    auto offscreen = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+        540, 960, engine::PresentationBackend::Drawing::FewFrames));
+    engine::PresentationBackend* backend = offscreen.get();
+    app->SetBackend(std::move(offscreen));
     const int32_t potions = KPlayer::GetPlayerPotions();
     Store<BirthdayGift>(Now().AddDays(-1), Now().AddDays(1), 1,
                         {Reward::AsStored(RewardType::potion, 40), Reward::AsStored(RewardType::thunderbolt, 2)});
@@ -150,7 +157,9 @@ TEST_F(DatedGiftsTest, TheBirthdayPopupListsTheRewardsShrinksItsFlagsAndCollects
         EXPECT_FLOAT_EQ(flag->sizeDelta().x, 568 * 0.7f);
         EXPECT_FLOAT_EQ(flag->sizeDelta().y, 284 * 0.7f);
     }
-    // Shown again, the flags keep their size: the remembered one is the shown flag's.
+    Frames(30);
+    std::filesystem::create_directories("daily-rewards-render");
+    EXPECT_TRUE(backend->SaveScreenshot("daily-rewards-render/birthday-gift.png"));
     popup->collectButton->onClick.Invoke();
     popup->collectButton->onClick.Invoke();
     EXPECT_TRUE(Stored<BirthdayGift>()->IsCollected);
