@@ -69,11 +69,12 @@ public:
         ClaimGift<T>(gift.Version);
     }
 
-    // Collects the gift stored for T; false when none is stored.
+    // Collects the gift stored for T; false when none is stored or it is collected already (a
+    // second copy of its popup grants nothing).
     template <class T>
     static bool CollectStored() {
         auto gift = KPlayerPrefs::GetCollectableData<T>(T::collectedKey);
-        if (!gift) return false;
+        if (!gift || gift->IsCollected) return false;
         gift->Collect();
         return true;
     }

@@ -34,16 +34,13 @@ void PopupSecretSantaGift::Collect() {
     if (collected_) return;
     collected_ = true;
     auto gift = KPlayerPrefs::GetCollectableData<SecretSanta>(SecretSanta::collectedKey);
-    std::vector<Reward> rewards;
-    if (gift) {
-        rewards = gift->Rewards;
-        gift->Collect();
-    }
+    const std::vector<Reward> rewards = gift ? gift->Rewards : std::vector<Reward>{};
+    CollectablesController::CollectStored<SecretSanta>();
     if (engine::Animator* owl = owlAnimator.get()) owl->SetBool("StopIdle", true);
     if (engine::Button* b = collectButton.get()) b->gameObject().SetActive(false);
     // The reveal must not be cut short by the back key.
     canBeClosed = false;
-    StartCoroutine(Reveal(std::move(rewards)));
+    StartCoroutine(Reveal(rewards));
 }
 
 engine::Routine PopupSecretSantaGift::Reveal(std::vector<Reward> rewards) {

@@ -123,6 +123,8 @@ TEST_F(DatedGiftsTest, CollectingMarksStoresGrantsAndRecordsTheVersionOnTheDevic
         EXPECT_TRUE(g.collected());
     }
     EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 15);
+    EXPECT_FALSE(CollectablesController::CollectStored<SecretSanta>()) << "a second popup grants nothing";
+    EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 15);
     EXPECT_EQ(KPlayerPrefs::GetConsumedGifts(),
               (KPlayerPrefs::IntListMap{{"BirthdayGift", {2}}, {"SecretSanta", {7}}, {"WomensDayGift", {3}}}));
     // The same version twice is listed once; a new one joins it.
