@@ -11,8 +11,10 @@ std::vector<engine::GameObject*> GiftRewardRows::Add(engine::GameObject& root, c
         engine::GameObject* row = engine::Templates::Instantiate(rowTemplate, &root);
         if (!row) continue;
         if (auto* item = row->GetComponent<KTCRewardItem>()) item->SetRewardItemData(reward);
-        if (engine::Animator* animator = PopupText::DefaultAnimator(*row, "GiftRewardRow").get())
-            animator->Play(kEntryAnimation, -1, 0);
+        // A row template with an entry animation of its own plays that one.
+        engine::Animator* animator = row->GetComponent<engine::Animator>();
+        if (!animator) animator = PopupText::DefaultAnimator(*row, "GiftRewardRow").get();
+        if (animator) animator->Play(kEntryAnimation, -1, 0);
         rows.push_back(row);
     }
     return rows;
