@@ -21,6 +21,7 @@
 #include "foundation/messages/SceneMapHUDEventIconMessage.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
+#include "gameplay/KMetaData.h"
 #include "gameplay/LevelType.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsService.h"
@@ -29,6 +30,7 @@
 #include "map/hud/QuestsSidebarIcon.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupPlaceholder.h"
 #include "support/PopupFixture.h"
 
 namespace {
@@ -67,6 +69,8 @@ protected:
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         }
         KPlayer::ClearCachedSkin();
+        // The level popup's own template belongs to the level flow; a plain panel stands in.
+        KPopupPlaceholder::Install();
         clock().SetUtcNow(DateTime(2024, 1, 15, 15, 0, 0));
         service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
         service->CreateLiveOps();
@@ -79,6 +83,8 @@ protected:
             if (m.ContentType == std::type_index(typeid(Calendar))) order.push_back("content end");
         }));
     }
+
+    ~CalendarEventTest() override { KPopupPlaceholder::Uninstall(); }
 
     void Deliver(CalendarConfig config = SevenDays()) {
         ASSERT_NE(calendar, nullptr);
@@ -259,6 +265,19 @@ TEST_F(CalendarEventTest, TheMapButtonCountsDownAndOpensTheCalendarOrTheNextLeve
     ASSERT_EQ(params.size(), 2u);
     EXPECT_EQ(std::any_cast<CalendarDays>(params[0]).get(), &calendar->Config()->RewardsData);
     EXPECT_EQ(std::any_cast<int32_t>(params[1]), calendar->NextLevel());
+
+    // Below the entry level the button hides, and the calendar's press offers the next level.
+    manager->HideAllPopups();
+    CompleteLevels(4);
+    button->SetCallback(10, calendar->EndTime(), [] {});
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    calendar->Config()->MinLevel = 10;
+    calendar->OnMapIconClick();
+    ASSERT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLevelPlay});
+    EXPECT_EQ(std::any_cast<int32_t>(manager->popupStack.Top()->param.at(0)), 5);
+    EXPECT_EQ(KMetaData::CurrentLevel(), 5);
+    button->gameObject().SetActive(true);
+    button->SetCallback(0, calendar->EndTime(), [] {});
 
     // The countdown hides the button at the end.
     clock().SetUtcNow(DateTime(2024, 1, 23, 0, 0, 0));
