@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "ConfigEndpoints.h"
 #include "engine/DateTime.h"
 #include "engine/Paths.h"
 #include "engine/Templates.h"
@@ -35,6 +39,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::DateTime;
 using PopupType = KSingletonePopupController::PopupType;
 namespace msg = CustomEventSystem;
@@ -293,6 +298,22 @@ TEST_F(CalendarEventTest, ANewConfigurationLeavesTheOldDaysToNobody) {
     EXPECT_EQ(held.get(), nullptr);
     EXPECT_EQ(held.at(0), nullptr);
     EXPECT_EQ(calendar->Days().size(), 7u);
+}
+
+TEST_F(CalendarEventTest, TheStandInsExampleCalendarIsTakenAndStartsAWeekOnTheMap) {
+    const auto path = fs::path(MARBLE_ASSETS_DIR) / "../tools/backend-standin/examples/calendar-remote-config.json";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    const auto file = nlohmann::json::parse(in);
+    const int64_t wallClock = (clock().Now().Ticks() - DateTime(1970, 1, 1).Ticks()) / 10'000'000;
+    service->StartLiveOpsFromConfig(
+        {{"CalendarConfig", standin::ResolveRelativeDates(file["CalendarConfig"].dump(), wallClock)}});
+    ASSERT_TRUE(calendar->IsActive());
+    ASSERT_EQ(Days().size(), 7u);
+    ArriveOnMap();
+    EXPECT_TRUE(calendar->IsStarted());
+    EXPECT_EQ(calendar->EndTime(), Local(23));
+    EXPECT_EQ(Days()[1].RewardItems.size(), 2u);
 }
 
 }  // namespace
