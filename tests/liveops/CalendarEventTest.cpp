@@ -29,6 +29,7 @@
 #include "gameplay/LevelType.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsService.h"
+#include "liveops/calendar/CalendarPopups.h"
 #include "liveops/calendar/CalendarViews.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/QuestsSidebarIcon.h"
@@ -298,6 +299,20 @@ TEST_F(CalendarEventTest, ANewConfigurationLeavesTheOldDaysToNobody) {
     EXPECT_EQ(held.get(), nullptr);
     EXPECT_EQ(held.at(0), nullptr);
     EXPECT_EQ(calendar->Days().size(), 7u);
+
+    // A calendar popup still open on the old days: its missed box offers nothing any more.
+    ArriveOnMap();
+    manager->HideAllPopups();
+    clock().SetUtcNow(DateTime(2024, 1, 18, 10, 0, 0));
+    manager->ShowPopupNow(PopupType::PopupCalendarMain, {calendar->Days(), int32_t{1}});
+    auto* popup = Top<PopupCalendarMain>();
+    ASSERT_NE(popup, nullptr);
+    PresentBox* missed = popup->_presentSockets->Box(1);
+    ASSERT_EQ(missed->boxState(), "PresentBoxLocked");
+    Deliver(SevenDays());
+    EXPECT_EQ(missed->data(), nullptr);
+    missed->_btnToClick->Press();
+    EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupBirthdayPurchaseDay));
 }
 
 TEST_F(CalendarEventTest, TheStandInsExampleCalendarIsTakenAndStartsAWeekOnTheMap) {
