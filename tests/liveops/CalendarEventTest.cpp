@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "ConfigEndpoints.h"
 #include "engine/DateTime.h"
 #include "engine/Paths.h"
 #include "engine/Templates.h"
@@ -21,18 +25,22 @@
 #include "foundation/messages/SceneMapHUDEventIconMessage.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
 #include "foundation/messages/SidebarContentEndMessage.h"
+#include "gameplay/KMetaData.h"
 #include "gameplay/LevelType.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsService.h"
+#include "liveops/calendar/CalendarPopups.h"
 #include "liveops/calendar/CalendarViews.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/QuestsSidebarIcon.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/popups/KPopupPlaceholder.h"
 #include "support/PopupFixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::DateTime;
 using PopupType = KSingletonePopupController::PopupType;
 namespace msg = CustomEventSystem;
@@ -67,6 +75,8 @@ protected:
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         }
         KPlayer::ClearCachedSkin();
+        // The level popup's own template belongs to the level flow; a plain panel stands in.
+        KPopupPlaceholder::Install();
         clock().SetUtcNow(DateTime(2024, 1, 15, 15, 0, 0));
         service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
         service->CreateLiveOps();
@@ -79,6 +89,8 @@ protected:
             if (m.ContentType == std::type_index(typeid(Calendar))) order.push_back("content end");
         }));
     }
+
+    ~CalendarEventTest() override { KPopupPlaceholder::Uninstall(); }
 
     void Deliver(CalendarConfig config = SevenDays()) {
         ASSERT_NE(calendar, nullptr);
@@ -260,6 +272,19 @@ TEST_F(CalendarEventTest, TheMapButtonCountsDownAndOpensTheCalendarOrTheNextLeve
     EXPECT_EQ(std::any_cast<CalendarDays>(params[0]).get(), &calendar->Config()->RewardsData);
     EXPECT_EQ(std::any_cast<int32_t>(params[1]), calendar->NextLevel());
 
+    // Below the entry level the button hides, and the calendar's press offers the next level.
+    manager->HideAllPopups();
+    CompleteLevels(4);
+    button->SetCallback(10, calendar->EndTime(), [] {});
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    calendar->Config()->MinLevel = 10;
+    calendar->OnMapIconClick();
+    ASSERT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupLevelPlay});
+    EXPECT_EQ(std::any_cast<int32_t>(manager->popupStack.Top()->param.at(0)), 5);
+    EXPECT_EQ(KMetaData::CurrentLevel(), 5);
+    button->gameObject().SetActive(true);
+    button->SetCallback(0, calendar->EndTime(), [] {});
+
     // The countdown hides the button at the end.
     clock().SetUtcNow(DateTime(2024, 1, 23, 0, 0, 0));
     Frames(40);
@@ -274,6 +299,36 @@ TEST_F(CalendarEventTest, ANewConfigurationLeavesTheOldDaysToNobody) {
     EXPECT_EQ(held.get(), nullptr);
     EXPECT_EQ(held.at(0), nullptr);
     EXPECT_EQ(calendar->Days().size(), 7u);
+
+    // A calendar popup still open on the old days: its missed box offers nothing any more.
+    ArriveOnMap();
+    manager->HideAllPopups();
+    clock().SetUtcNow(DateTime(2024, 1, 18, 10, 0, 0));
+    manager->ShowPopupNow(PopupType::PopupCalendarMain, {calendar->Days(), int32_t{1}});
+    auto* popup = Top<PopupCalendarMain>();
+    ASSERT_NE(popup, nullptr);
+    PresentBox* missed = popup->_presentSockets->Box(1);
+    ASSERT_EQ(missed->boxState(), "PresentBoxLocked");
+    Deliver(SevenDays());
+    EXPECT_EQ(missed->data(), nullptr);
+    missed->_btnToClick->Press();
+    EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupBirthdayPurchaseDay));
+}
+
+TEST_F(CalendarEventTest, TheStandInsExampleCalendarIsTakenAndStartsAWeekOnTheMap) {
+    const auto path = fs::path(MARBLE_ASSETS_DIR) / "../tools/backend-standin/examples/calendar-remote-config.json";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    const auto file = nlohmann::json::parse(in);
+    const int64_t wallClock = (clock().Now().Ticks() - DateTime(1970, 1, 1).Ticks()) / 10'000'000;
+    service->StartLiveOpsFromConfig(
+        {{"CalendarConfig", standin::ResolveRelativeDates(file["CalendarConfig"].dump(), wallClock)}});
+    ASSERT_TRUE(calendar->IsActive());
+    ASSERT_EQ(Days().size(), 7u);
+    ArriveOnMap();
+    EXPECT_TRUE(calendar->IsStarted());
+    EXPECT_EQ(calendar->EndTime(), Local(23));
+    EXPECT_EQ(Days()[1].RewardItems.size(), 2u);
 }
 
 }  // namespace

@@ -206,13 +206,14 @@ void ClaimableRewardTemplate(GameObject& root) {
 }
 
 void MapButtonTemplate(GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({96, 110});
+    // The size of the event bar's other icons.
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({84, 84});
     auto* self = root.AddComponent<CalendarButton>();
-    GameObject* icon = DefaultControls::CreateImage(&root, "Icon", {84, 84}, Color::White());
-    engine::PlaceAt(icon, {0.5f, 1}, {84, 84}, {0, -42});
+    GameObject* icon = DefaultControls::CreateImage(&root, "Icon", {76, 76}, Color::White());
+    engine::PlaceAt(icon, {0.5f, 0.5f}, {76, 76}, {0, 6});
     icon->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Load("Resources/Skins/NORMAL/Sprites/calendar_map_icon"));
     self->eventButton = icon->AddComponent<engine::Button>()->handle<engine::Button>();
-    self->eventDurationText = Label(&root, "EventDurationText", "", 18, {0.5f, 0}, {110, 24}, {0, 12});
+    self->eventDurationText = Label(&root, "EventDurationText", "", 18, {0.5f, 0}, {96, 24}, {0, -4});
 }
 
 }  // namespace

@@ -121,8 +121,11 @@ void PresentBox::SetBoxStates(MissedDayAction missedDayAction) {
     if (day.IsMissed()) {
         Play(PresentBoxLocked, RaysClosed);
         const int32_t index = _index;
-        press([missedDayAction, index, &day] {
-            if (missedDayAction) missedDayAction(index, day);
+        auto self = handle<PresentBox>();
+        press([missedDayAction, index, self] {
+            PresentBox* box = self.get();
+            CalendarRewardsUnlockData* live = box ? box->data() : nullptr;
+            if (missedDayAction && live) missedDayAction(index, *live);
         });
         return;
     }
@@ -133,12 +136,13 @@ void PresentBox::SetBoxStates(MissedDayAction missedDayAction) {
     }
     if (!day.IsRewardAvailable && !day.IsInCurrentDay()) {
         Play(PresentBoxIdle, RaysClosed);
-        engine::GameObject* self = &gameObject();
-        auto handle = self->handle();
-        press([handle, &day] {
-            engine::GameObject* live = handle.get();
-            if (!live) return;
-            engine::TimeSpan wait = day.RewardEndTime() - TimeProvider::Current().Now().AddDays(1);
+        auto self = handle<PresentBox>();
+        press([self] {
+            PresentBox* box = self.get();
+            CalendarRewardsUnlockData* day = box ? box->data() : nullptr;
+            if (!day) return;
+            engine::GameObject* live = &box->gameObject();
+            engine::TimeSpan wait = day->RewardEndTime() - TimeProvider::Current().Now().AddDays(1);
             if (wait < engine::TimeSpan()) wait = engine::TimeSpan();
             CalendarTooltip::Show(*live, TimeConverter::ToTimerString(wait));
         });
@@ -157,9 +161,15 @@ void PresentBox::SetBoxStates(MissedDayAction missedDayAction) {
     if (button) SetNormalColour(*button, engine::Color::White());
 }
 
+CalendarRewardsUnlockData* PresentBox::data() const {
+    // Through the calendar's list when the box was laid out from one: it may have been replaced.
+    if (source_) return source_->at(static_cast<size_t>(_index));
+    return _data;
+}
+
 void PresentBox::Claim() {
     Play(PresentBoxOpen, RaysOpened);
-    if (_data) _data->IsRewardShown = true;
+    if (CalendarRewardsUnlockData* day = data()) day->IsRewardShown = true;
 }
 
 // ---- The boxes ----
@@ -176,6 +186,7 @@ void PresentSockets::InitClaimables(const CalendarDays& days, const std::string&
         CalendarRewardsUnlockData* day = days.at(i);
         // A box without a day keeps its template look.
         if (!box || !day) continue;
+        box->source_ = days;
         box->Init(static_cast<int32_t>(i), *day, rewardTemplate, missedDayAction);
         if (!day->IsRewardAvailable) continue;
         CalendarTooltip::Show(box->gameObject(), KLocalization::Get("birthday2022_info_2"));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
     void Claim();
 
     int32_t index() const { return _index; }
-    CalendarRewardsUnlockData* data() const { return _data; }
+    // None once the calendar's list the box was laid out from is gone.
+    CalendarRewardsUnlockData* data() const;
     // The states last asked of the box's two layers.
     const std::string& boxState() const { return boxState_; }
     const std::string& raysState() const { return raysState_; }
@@ -76,7 +78,10 @@ private:
     void SetBoxStates(MissedDayAction missedDayAction);
     void Play(std::string box, std::string rays);
 
+    friend class PresentSockets;
+
     CalendarRewardsUnlockData* _data = nullptr;
+    std::optional<CalendarDays> source_;
     int32_t _index = -1;
     std::string boxState_, raysState_;
 };
