@@ -57,6 +57,11 @@
 #include "shop/RewardItem.h"
 #include "social/lives/KPopupFacebookFriends.h"
 #include "social/network/KSigninWithApple.h"
+#include "liveops/DailyPrizePopup.h"
+#include "liveops/KDPRewardItem.h"
+#include "liveops/PopupBirthdayGift.h"
+#include "liveops/PopupSecretSantaGift.h"
+#include "shop/PopupShopPurchase.h"
 
 using namespace engine;
 
@@ -201,6 +206,13 @@ void RegisterLevelScenes() {
     // The friends popup of the map's lives buttons, and the Apple sign-in button of the settings.
     KPopupFacebookFriends::RegisterTemplate();
     KSigninWithApple::RegisterTemplate();
+    // The daily prize, the dated gifts and the reward popup that follows a grant.
+    PopupShopPurchase::RegisterTemplate();
+    DailyPrizePopup::RegisterTemplate();
+    KDPRewardItem::RegisterTemplate();
+    PopupBirthdayGift::RegisterTemplate();
+    PopupWomensDayGift::RegisterTemplate();
+    PopupSecretSantaGift::RegisterTemplate();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

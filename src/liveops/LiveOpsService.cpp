@@ -23,6 +23,7 @@ using Registration = LiveOpsService::LiveOpsRegistration;
 std::vector<Registration> GameLiveOps() {
     using Order = LiveOpsService::LiveOpsOrder;
     return {
+        {static_cast<int32_t>(Order::Calendar), CalendarConfig::kLiveOpsKey, [] { return std::make_shared<::Calendar>(); }},
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
     };

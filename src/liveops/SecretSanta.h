@@ -10,6 +10,13 @@ public:
     static constexpr const char* className = "SecretSanta";
     static constexpr const char* rewardProduct = "secret_santa";
 
+    void Collect() override;
+    // Stored with the popup that offers it, which reading ignores.
+    template <class F>
+    void JsonFields(F& f) {
+        CollectableEvent::JsonFields(f);
+        f.writeOnly("popupType", static_cast<int32_t>(popupType()));
+    }
     KSingletonePopupController::PopupType popupType() const override {
         return KSingletonePopupController::PopupType::PopupSecretSantaGift;
     }

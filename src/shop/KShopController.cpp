@@ -1,6 +1,9 @@
 #include "shop/KShopController.h"
 
+#include <algorithm>
+
 #include "backend/economy/EconomyWrapper.h"
+#include "events/cosmetics/PlayerSkinData.h"
 #include "foundation/Notifier.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 #include "monthlypass/MonthlyPassMessages.h"
@@ -15,14 +18,31 @@ constexpr int32_t kSecondsPerMinute = 60;
 }  // namespace
 
 void KShopController::ClaimRewards(const std::vector<Reward>& rewards, const std::string& product,
-                                   const std::string& log, const std::string& /*extraInfo*/, AfterAction afterAction) {
+                                   const std::string& log, const std::string& extraInfo, AfterAction afterAction) {
     bool afterGiven = false;
     for (const Reward& reward : rewards) {
+        if (reward.type == RewardType::SkinItem) {
+            GrantSkinItem(reward, extraInfo, product);
+            continue;
+        }
         const bool gold = reward.type == RewardType::gold;
         ClaimReward(reward, product, log, gold && !afterGiven ? afterAction : AfterAction{});
         afterGiven = afterGiven || gold;
     }
     if (!afterGiven && afterAction) afterAction();
+}
+
+void KShopController::GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product) {
+    if (skinId.empty()) {
+        KDebug::LogWarning("A skin item from " + product + " names no skin; it is not granted");
+        return;
+    }
+    PlayerSkinData& skins = PlayerSkinData::SkinData();
+    std::vector<std::string>& items = skins.OwnedSkins[skinId];
+    const std::string item = std::to_string(reward.amount);
+    if (std::find(items.begin(), items.end(), item) != items.end()) return;
+    items.push_back(item);
+    skins.Save();
 }
 
 bool KShopController::ClaimReward(const Reward& reward, const std::string& product, const std::string& log,

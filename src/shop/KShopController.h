@@ -13,10 +13,13 @@ public:
     using AfterAction = std::function<void()>;
 
     // Grants each reward in order; `product` and `log` name the source in the records. Kinds that
-    // have no grant yet are logged and skipped.
+    // have no grant yet are logged and skipped. A skin item's amount is the item's id within the
+    // skin `extraInfo`.
     static void ClaimRewards(const std::vector<Reward>& rewards, const std::string& product, const std::string& log,
                              const std::string& extraInfo = {}, AfterAction afterAction = {});
     // One reward; false when its kind has no grant yet.
     static bool ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
                             AfterAction afterAction);
+    // Owns the item under the skin (once), kept on the device.
+    static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product);
 };

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/RewardTypeIconResources.h"
 
@@ -13,6 +14,27 @@ void RewardItem::Init(RewardType type, bool shouldShow, bool overrideImg, engine
     if (auto* t = countText.get()) t->gameObject().SetActive(false);
     if (auto* t = operatorText.get()) t->gameObject().SetActive(false);
     if (shouldShow) gameObject().SetActive(true);
+}
+
+void RewardItem::Init(const Reward& reward, const std::string& /*skinId*/, bool overrideImg,
+                      engine::SpritePtr overrideTo, bool markAsCollected, bool playAnimation) {
+    // No skin ships with item pictures yet, so a skin item has no icon of its own.
+    const bool skinItem = reward.type == RewardType::SkinItem;
+    Init(reward.type, true, overrideImg || skinItem, skinItem && !overrideImg ? nullptr : overrideTo);
+    if (auto* i = image.get()) i->SetEnabled(i->sprite() != nullptr);
+    if (skinItem) HideCount();
+    else SetCount(Reward::IsTimed(reward.type) ? reward.GetAmountString() : std::to_string(reward.amount));
+    collected_ = markAsCollected;
+    const float alpha = markAsCollected ? 0.45f : 1.f;
+    if (auto* i = image.get()) i->SetAlpha(alpha);
+    if (auto* t = countText.get()) t->SetAlpha(alpha);
+    if (engine::GameObject* check = gameObject().FindChild("Collected")) check->SetActive(markAsCollected);
+    if (!playAnimation)
+        if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
+}
+
+void RewardItem::HideCount() {
+    if (auto* t = countText.get()) t->gameObject().SetActive(false);
 }
 
 void RewardItem::SetCount(const std::string& text) {
@@ -40,6 +62,11 @@ void RewardItem::RegisterTemplate() {
         countRect->SetSizeDelta({64, 22});
         countRect->SetAnchoredPosition({0, -30});
         count->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
+        // Shown on a collected cell.
+        engine::GameObject* check = engine::DefaultControls::CreateText(&root, "Collected", "\u2714", 30,
+                                                                         Color{0.2f, 0.75f, 0.25f, 1});
+        check->GetComponent<engine::RectTransform>()->SetAnchoredPosition({20, 24});
+        check->SetActive(false);
         auto* item = root.AddComponent<RewardItem>();
         item->image = icon->GetComponent<engine::Image>()->handle<engine::Image>();
         item->countText = count->GetComponent<engine::Text>()->handle<engine::Text>();

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "liveops/BirthdayGift.h"
+#include "foundation/TimeProvider.h"
 #include "liveops/CollectablesController.h"
 #include "liveops/DailyPrizePopup.h"
 #include "liveops/KDailyPrize.h"
@@ -57,6 +62,59 @@ TEST_F(DailyPrizeTest, TheDayFollowsTheLastClaim) {
     }
 }
 
+// A clock on the machine's own time zone, which the test sets, so that local dates follow its
+// daylight-saving rules.
+class ZoneClock : public ITimeProvider {
+public:
+    explicit ZoneClock(engine::DateTime utc) : utc_(engine::DateTime::SpecifyKind(utc, engine::DateTimeKind::Utc)) {}
+    engine::DateTime Now() const override { return utc_.ToLocalTime(); }
+    engine::DateTime UtcNow() const override { return utc_; }
+    float SecondsSinceStartup() const override { return 0; }
+
+private:
+    engine::DateTime utc_;
+};
+
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone() {
+        if (old_) ::setenv("TZ", old_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST_F(DailyPrizeTest, YesterdayIsTheCalendarDayBeforeAcrossADaylightSavingChange) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    using engine::DateTime;
+    const struct {
+        const char* name;
+        DateTime claimedUtc, nowUtc;
+    } cases[] = {
+        // Spring: 23:30 on the 30th to 23:45 on the 31st, local, is only 23 h 15 min.
+        {"clocks forward", DateTime(2024, 3, 30, 22, 30, 0), DateTime(2024, 3, 31, 21, 45, 0)},
+        // Autumn: 00:10 on the 26th to 23:50 on the 27th, local, is more than 48 h.
+        {"clocks back", DateTime(2024, 10, 25, 22, 10, 0), DateTime(2024, 10, 27, 22, 50, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeProvider::Install(std::make_shared<ZoneClock>(c.claimedUtc));
+        KDailyPrizeData::SetLastSavedDateTime(TimeProvider::Current().Now());
+        KDailyPrizeData::SetCurrentDayIndex(2);
+        TimeProvider::Install(std::make_shared<ZoneClock>(c.nowUtc));
+        EXPECT_EQ(KDailyPrize::LoadDailyPrize(), 3) << "claimed yesterday";
+    }
+    TimeProvider::Install(installed.clock);
+}
+
 TEST_F(DailyPrizeTest, ThePopupWaitsForSixScoredLevelsAndCarriesTheDayAndTable) {
     CompleteLevels(5);
     KDailyPrize::CheckShowPopup();
@@ -80,8 +138,14 @@ TEST_F(DailyPrizeTest, AStoredTableIsUsedAndABrokenOneFallsBackToTheDefault) {
     KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, R"([{"rewardItems":[{"type":64,"amount":100}]}])");
     EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().at(0).rewardItems.at(0),
               Reward::AsStored(RewardType::gold, 100));
-    KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, "[{");
-    EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().size(), 5u);
+    for (const char* stored : {"[{", "[]", ""}) {
+        SCOPED_TRACE(stored);
+        log.Clear();
+        KPlayerPrefs::SetString(KPlayerPrefs::DP_REWARD_DATA, stored);
+        EXPECT_EQ(KDailyPrize::GetRewardDataFromDeviceOrDefault().size(), 5u);
+        EXPECT_EQ(log.CountContaining("", engine::LogLevel::Error), 0) << "silently";
+        EXPECT_EQ(log.CountContaining("", engine::LogLevel::Warning), 0) << "silently";
+    }
 }
 
 TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion) {
@@ -94,6 +158,7 @@ TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion)
     CollectablesController::InitializeCollectable<BirthdayGift>(R"({"Version":3})");
     EXPECT_EQ(stored()->Version, 3);
     EXPECT_FALSE(stored()->IsCollected);
+    EXPECT_NE(store().GetString(BirthdayGift::collectedKey).find("\"popupType\":101"), std::string::npos);
     CollectablesController::InitializeCollectable<BirthdayGift>("{broken");
     EXPECT_EQ(stored()->Version, 3);
     EXPECT_EQ(log.CountContaining("Serialization failed: ", engine::LogLevel::Error), 1);

@@ -192,10 +192,10 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     RegisterProbes();
     transport.Hold();
     auto done = StartInitialize();
-    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Alchemist", "FlowerDash",
-                                                                   "ColorChase", "ConfigOnly"}));
+    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Calendar", "Alchemist",
+                                                                   "FlowerDash", "ColorChase", "ConfigOnly"}));
     EXPECT_EQ(service->GetLiveOpsConfigKeys(),
-              (std::vector<std::string>{"ChakraChampConfig", "AlchemistConfig", "FlowerDashConfig",
+              (std::vector<std::string>{"ChakraChampConfig", "CalendarConfig", "AlchemistConfig", "FlowerDashConfig",
                                         "ColorChaseConfig", "ConfigOnlyConfig"}));
     ASSERT_NE(service->MonthlyPassService(), nullptr);
     Frames(3);
@@ -257,7 +257,7 @@ TEST_F(LiveOpsServiceTest, ALiveOpWhoseServicesCannotBeBuiltStaysWithoutThemAndT
     EXPECT_GE(log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!"), 1);
     EXPECT_GE(log.CountContaining("cannot be made"), 1);
     EXPECT_TRUE(service->GetLiveOps<Probe<1>>()->HasServices());
-    EXPECT_EQ(service->GetLiveOpsKeys().size(), 5u);
+    EXPECT_EQ(service->GetLiveOpsKeys().size(), 6u);
 
     // A new configuration with the wrong count reaches the delivery; a right one mends it.
     EXPECT_THROW(broken->TryLoadConfig(ConfigText<0>(4, 7)), std::runtime_error);

@@ -1,0 +1,5 @@
+#include "liveops/BirthdayGift.h"
+
+#include "liveops/CollectablesController.h"
+
+void BirthdayGift::Collect() { CollectablesController::Collect(*this); }

@@ -1,0 +1,5 @@
+#include "liveops/SecretSanta.h"
+
+#include "liveops/CollectablesController.h"
+
+void SecretSanta::Collect() { CollectablesController::Collect(*this); }

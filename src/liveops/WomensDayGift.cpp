@@ -1,0 +1,5 @@
+#include "liveops/WomensDayGift.h"
+
+#include "liveops/CollectablesController.h"
+
+void WomensDayGift::Collect() { CollectablesController::Collect(*this); }
