@@ -12,6 +12,7 @@
 #include "foundation/messages/OfferEndMessage.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsTestFactory.h"
+#include "liveops/chakrachamp/ChakraChamp.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -23,6 +24,8 @@ using Registration = LiveOpsService::LiveOpsRegistration;
 std::vector<Registration> GameLiveOps() {
     using Order = LiveOpsService::LiveOpsOrder;
     return {
+        {static_cast<int32_t>(Order::ChakraChamp), ChakraChampConfig::kLiveOpsKey,
+         [] { return std::make_shared<ChakraChamp>(); }},
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
     };
