@@ -1,5 +1,6 @@
 #include "liveops/chakrachamp/ChakraChampTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -38,8 +39,8 @@ using engine::Vector2;
 
 constexpr int kPictureSize = 64;
 const Color kPanel = Color::FromRGBA8(52, 36, 92);
-const Color kRow = Color::FromRGBA8(86, 64, 140);
-const Color kPlayerRow = Color::FromRGBA8(236, 170, 60);
+const Color32 kRow{86, 64, 140, 255};
+const Color32 kPlayerRow{236, 150, 52, 255};
 const Color kGold = Color::FromRGBA8(255, 206, 64);
 
 engine::SpritePtr Painted(const std::string& name, std::function<Color32(float, float)> pixel) {
@@ -52,16 +53,36 @@ engine::SpritePtr Painted(const std::string& name, std::function<Color32(float, 
     return engine::Sprite::Create(texture, {0, 0, static_cast<float>(kPictureSize), static_cast<float>(kPictureSize)});
 }
 
-// A gift box with a ribbon; open, its lid lifts and light shines out.
+// A gift box with a ribbon; open, its lid is gone and a star of light rises from it.
 engine::SpritePtr Gift(bool open, Color32 box) {
     return Painted(open ? "ChakraChampGiftOpen" : "ChakraChampGift", [open, box](float u, float v) -> Color32 {
         const Color32 ribbon{250, 226, 120, 255};
         const bool inBox = std::abs(u) < 0.7f && v > -0.85f && v < 0.25f;
-        const float lidBottom = open ? 0.45f : 0.25f;
-        const bool inLid = std::abs(u) < 0.8f && v >= lidBottom && v < lidBottom + 0.25f;
-        if (open && std::abs(u) < 0.6f && v >= 0.25f && v < lidBottom) return {255, 250, 200, 255};
+        if (open) {
+            const float sx = u, sy = v - 0.55f;
+            const float r = std::sqrt(sx * sx + sy * sy);
+            const float star = 0.22f + 0.16f * std::cos(5 * std::atan2(sy, sx));
+            if (r < star) return {255, 244, 150, 255};
+            if (inBox) return std::abs(u) < 0.14f ? ribbon : Color32{static_cast<uint8_t>(box.r * 0.8f),
+                                                                      static_cast<uint8_t>(box.g * 0.8f),
+                                                                      static_cast<uint8_t>(box.b * 0.8f), 255};
+            return {0, 0, 0, 0};
+        }
+        const bool inLid = std::abs(u) < 0.8f && v >= 0.25f && v < 0.5f;
         if (inBox || inLid) return std::abs(u) < 0.14f ? ribbon : box;
         return {0, 0, 0, 0};
+    });
+}
+
+// The player's own picture: a golden chakra on the player's colour.
+engine::SpritePtr PlayerPicture() {
+    return Painted("ChakraChampPlayer", [](float u, float v) -> Color32 {
+        const float r = std::sqrt(u * u + v * v);
+        if (r > 0.95f) return {0, 0, 0, 0};
+        const float petal = 0.5f + 0.25f * std::cos(8 * std::atan2(v, u));
+        if (r < 0.2f) return {255, 255, 255, 255};
+        if (r < petal) return {255, 206, 64, 255};
+        return {150, 70, 20, 255};
     });
 }
 
@@ -75,6 +96,19 @@ engine::SpritePtr Medal(Color32 colour) {
     });
 }
 
+// A box with round corners in one colour, sliced so the corners keep their size.
+engine::SpritePtr RowBox(const std::string& name, Color32 colour) {
+    constexpr int size = 48;
+    constexpr float radius = 14;
+    auto texture = engine::Texture2D::CreatePainted(size, size, name, [colour](int x, int y) -> Color32 {
+        const float cx = std::max({radius - (x + 0.5f), (x + 0.5f) - (size - radius), 0.0f});
+        const float cy = std::max({radius - (y + 0.5f), (y + 0.5f) - (size - radius), 0.0f});
+        return cx * cx + cy * cy <= radius * radius ? colour : Color32{0, 0, 0, 0};
+    });
+    return engine::Sprite::Create(texture, {0, 0, size, size}, {0.5f, 0.5f}, 100,
+                                  engine::SpriteBorder{radius, radius, radius, radius});
+}
+
 struct Pictures {
     engine::SpritePtr gift = Gift(false, {214, 64, 120, 255});
     engine::SpritePtr giftOpen = Gift(true, {214, 64, 120, 255});
@@ -82,7 +116,9 @@ struct Pictures {
                                                Medal({214, 138, 80, 255})};
     std::array<engine::SpritePtr, 4> placeRewards = {Gift(false, {255, 190, 40, 255}), Gift(false, {180, 190, 210, 255}),
                                                      Gift(false, {200, 120, 70, 255}), Gift(false, {120, 110, 160, 255})};
-    engine::SpritePtr rowBackground = engine::Sprite::RoundedBox(14);
+    engine::SpritePtr player = PlayerPicture();
+    engine::SpritePtr rowBackground = RowBox("ChakraChampRow", kRow);
+    engine::SpritePtr playerRowBackground = RowBox("ChakraChampPlayerRow", kPlayerRow);
 };
 
 const Pictures& Art() {
@@ -153,12 +189,10 @@ void BuildRow(GameObject& root) {
     auto* background = root.AddComponent<engine::Image>();
     background->SetSprite(Art().rowBackground);
     background->SetType(engine::Image::Type::Sliced);
-    background->SetColor(kRow);
     row->playerBackground = background->handle<engine::Image>();
     row->clickDetector = root.handle();
-    // The player's own look: the same box in the player's colour.
     row->nonPlayerBackgroundSprite = Art().rowBackground;
-    row->playerBackgroundSprite = engine::Sprite::RoundedBox(15);
+    row->playerBackgroundSprite = Art().playerRowBackground;
     engine::Image* star = Picture(&root, "Star", Art().medals[0], {0, 0.5f}, {40, 40}, {32, 0});
     row->star = star->handle<engine::Image>();
     row->firstPlaceStarImage = Art().medals[0];
@@ -166,10 +200,11 @@ void BuildRow(GameObject& root) {
     row->thirdPlaceStarImage = Art().medals[2];
     row->rankPlacementText =
         Label(&root, "Rank", "", 20, {0, 0.5f}, {52, 40}, {32, 0})->handle<engine::Text>();
-    row->icon = Picture(&root, "Icon", nullptr, {0, 0.5f}, {46, 46}, {88, 0})->handle<engine::Image>();
-    row->nameText = Label(&root, "Name", "", 20, {0, 0.5f}, {170, 40}, {205, 0}, engine::TextAnchor::MiddleLeft)
+    // The player's picture until an opponent's is set.
+    row->icon = Picture(&root, "Icon", Art().player, {0, 0.5f}, {46, 46}, {88, 0})->handle<engine::Image>();
+    row->nameText = Label(&root, "Name", "", 20, {0, 0.5f}, {180, 40}, {122, 0}, engine::TextAnchor::MiddleLeft)
                         ->handle<engine::Text>();
-    row->scoreText = Label(&root, "Score", "0", 22, {1, 0.5f}, {70, 40}, {-118, 0})->handle<engine::Text>();
+    row->scoreText = Label(&root, "Score", "0", 22, {1, 0.5f}, {70, 40}, {-100, 0})->handle<engine::Text>();
     engine::Image* reward = Picture(&root, "Reward", nullptr, {1, 0.5f}, {26, 26}, {-70, -12});
     reward->gameObject().SetActive(false);
     row->reward = reward->handle<engine::Image>();
@@ -224,7 +259,7 @@ void BuildMainPopup(GameObject& root) {
     popup->timerUI = timer->handle<TimerUI>();
 
     popup->playButton = parts.buttons[0];
-    if (auto* label = parts.buttons[0]->gameObject().GetComponentInChildren<engine::Text>())
+    if (auto* label = parts.buttons[0]->gameObject().GetComponentInChildren<engine::Text>(true))
         popup->playText = label->handle<engine::Text>();
     popup->closeButton = PopupText::CloseButton(*panel)->GetComponent<engine::Button>()->handle<engine::Button>();
     GameObject* info = engine::DefaultControls::CreateButton(panel, "ButtonInfo", "i", {48, 48});
@@ -232,7 +267,7 @@ void BuildMainPopup(GameObject& root) {
     popup->infoButton = info->GetComponent<engine::Button>()->handle<engine::Button>();
 
     // The info bubble under the title.
-    GameObject* bubble = engine::CreatePlaced(panel, "InfoBubble", {0.5f, 1}, {450, 96}, {0, -160});
+    GameObject* bubble = engine::CreatePlaced(panel, "InfoBubble", {0.5f, 1}, {450, 96}, {0, -140});
     auto* bubbleBack = bubble->AddComponent<engine::Image>();
     bubbleBack->SetSprite(engine::Sprite::RoundedBox(16));
     bubbleBack->SetType(engine::Image::Type::Sliced);
@@ -243,7 +278,7 @@ void BuildMainPopup(GameObject& root) {
     popup->flowersUIAnimator = PopupText::DefaultAnimator(*bubble, "ChakraChampInfoBubble");
 
     // The vial, its fill and the thresholds' gifts above it.
-    GameObject* vialObject = engine::CreatePlaced(panel, "Vial", {0.5f, 1}, {400, 30}, {0, -262});
+    GameObject* vialObject = engine::CreatePlaced(panel, "Vial", {0.5f, 1}, {400, 30}, {0, -280});
     auto* vial = vialObject->AddComponent<ChakraChampProgressBar>();
     engine::Image* vialBack = Picture(vialObject, "Background", engine::Sprite::RoundedBox(12), {0.5f, 0.5f}, {400, 30},
                                       {0, 0}, Color::FromRGBA8(28, 18, 52));
@@ -260,8 +295,8 @@ void BuildMainPopup(GameObject& root) {
     popup->chakraChampProgressBar = vial->handle<ChakraChampProgressBar>();
 
     // The leaderboard with the player's pinned copies at its edges.
-    GameObject* list = engine::DefaultControls::CreateScrollView(panel, "Leaderboard", {460, 520});
-    engine::PlaceAt(list, {0.5f, 1}, {460, 520}, {0, -580});
+    GameObject* list = engine::DefaultControls::CreateScrollView(panel, "Leaderboard", {460, 470});
+    engine::PlaceWithPivot(list, {0.5f, 1}, {0.5f, 1}, {460, 470}, {0, -322});
     auto* scroll = list->GetComponent<engine::ScrollRect>();
     popup->scrollRect = scroll->handle<engine::ScrollRect>();
     popup->contentRoot = scroll->content()->gameObject().handle();
@@ -289,7 +324,7 @@ void BuildIntroPopup(GameObject& root) {
     parts.lines[0]->SetColor(kGold);
     parts.lines[1]->SetText(KLocalization::Get("chakra_champ_intro_text"));
     // Nine opponents' pictures in a ring around a gift.
-    GameObject* art = engine::CreatePlaced(parts.panel, "Art", {0.5f, 1}, {300, 200}, {0, -190});
+    GameObject* art = engine::CreatePlaced(parts.panel, "Art", {0.5f, 1}, {300, 200}, {0, -85});
     for (int i = 0; i < 9; ++i) {
         const float angle = static_cast<float>(i) / 9 * 6.2831853f;
         Picture(art, "Opponent", ChakraChampTemplates::BotIcons()[static_cast<size_t>(i)], {0.5f, 0.5f}, {48, 48},
