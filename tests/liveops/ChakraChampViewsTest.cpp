@@ -267,6 +267,45 @@ TEST_F(ChakraChampViewsTest, GiftsIdleAtTheirOwnPace) {
     EXPECT_TRUE(idling(2));
 }
 
+TEST_F(ChakraChampViewsTest, ThePlayersPinnedCopiesShowWhileItsRowIsScrolledAway) {
+    struct Case {
+        int32_t score;     // 0: the last row, 11: the first
+        float scrolledTo;  // 1 the top of the list, 0 its bottom
+        bool top, bottom;
+    };
+    for (const Case& c : {Case{0, 1, false, true}, Case{0, 0, false, false}, Case{11, 1, false, false},
+                          Case{11, 0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.score << " at " << c.scrolledTo);
+        ChakraChampMainPopup* popup = Show(Data(c.score));
+        ASSERT_NE(popup, nullptr);
+        popup->scrollRect->SetVerticalNormalizedPosition(c.scrolledTo);
+        Frames(2);
+        EXPECT_EQ(popup->topMask->activeSelf(), c.top);
+        EXPECT_EQ(popup->bottomMask->activeSelf(), c.bottom);
+        popups->HideAllPopups();
+        Frames(2);
+    }
+}
+
+TEST_F(ChakraChampViewsTest, AThresholdReachedBeforeTheEndIsPaidHalfASecondAfterTheResultsShow) {
+    ChakraChamp& race = MakeRace();
+    ArriveOnMap();
+    ClearPopups();
+    Enter("SceneGame");
+    race.SetScoreDebug(5);  // two thresholds reached by the last level
+    race.End();
+    EXPECT_FALSE(popups->IsAnyPopupOpened()) << "nothing while in the level";
+    ArriveOnMap();
+    auto* results = engine::World::Current().FindObjectOfType<ChakraChampMainPopup>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FLOAT_EQ(results->chakraChampProgressBar->NormalizedProgress(), 5.0f / 6);
+    Frames(20);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupDeepLinkReward));
+    Frames(15);
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupDeepLinkReward));
+    EXPECT_EQ(race.PlayerData().ClaimedBenchmarkRewards, (std::vector<bool>{true, true, false}));
+}
+
 // Both states of the main popup drawn off screen.
 class ChakraChampRenderTest : public ChakraChampViewsTest {
 protected:

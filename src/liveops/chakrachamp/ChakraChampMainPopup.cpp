@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/anim/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Extensions.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -175,25 +176,39 @@ engine::Routine ChakraChampMainPopup::BuildLeaderboard() {
 
 namespace {
 
-// The vertical centre of a row in world space.
-float CentreY(const engine::Component& row) {
-    const auto* rt = row.gameObject().GetComponent<engine::RectTransform>();
-    if (!rt) return 0;
+struct Span {
+    float bottom = 0, top = 0;  // along the canvas's up direction, whichever way world y runs
+};
+
+Span SpanOf(const engine::RectTransform& rt) {
     engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    return (corners[0].y + corners[1].y) / 2;
+    rt.GetWorldCorners(corners);
+    const float up = corners[1].y >= corners[0].y ? 1.0f : -1.0f;
+    return {up * corners[0].y, up * corners[1].y};
 }
 
 }  // namespace
 
 void ChakraChampMainPopup::UpdateMasks() {
     auto* player = _currentPlayer.get();
-    if (!player) return;
-    const float y = CentreY(*player);
-    if (auto* mask = topMask.get())
-        if (auto* copy = topPlayer.get()) mask->SetActive(y >= CentreY(*copy));
-    if (auto* mask = bottomMask.get())
-        if (auto* copy = bottomPlayer.get()) mask->SetActive(y <= CentreY(*copy));
+    auto* scroll = scrollRect.get();
+    auto* view = scroll ? scroll->viewport() : nullptr;
+    auto* row = player ? player->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!row || !view) return;
+    // Where the list stands now, not where it stood at the last drawing.
+    engine::Canvas::ForceUpdateCanvases();
+    const Span list = SpanOf(*view);
+    const Span own = SpanOf(*row);
+    const float centre = (own.bottom + own.top) / 2;
+    // The copies hang from the list's edges; hidden, they are not laid out, so the edges tell.
+    auto copyHeight = [](const engine::Handle<LeaderboardPlayer>& copy) {
+        auto* rt = copy ? copy->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!rt) return 0.0f;
+        const Span span = SpanOf(*rt);
+        return span.top - span.bottom;
+    };
+    if (auto* mask = topMask.get()) mask->SetActive(centre >= list.top - copyHeight(topPlayer) / 2);
+    if (auto* mask = bottomMask.get()) mask->SetActive(centre <= list.bottom + copyHeight(bottomPlayer) / 2);
 }
 
 void ChakraChampMainPopup::Close() {
