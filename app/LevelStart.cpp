@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "liveops/flowerdash/FlowerDashViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -159,6 +160,7 @@ void RegisterWidgetTemplates() {
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();
     LiveOpsUITemplates::Register();
+    FlowerDashTemplates::Register();
 }
 
 void RegisterLevelScenes() {

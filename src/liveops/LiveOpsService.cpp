@@ -12,6 +12,7 @@
 #include "foundation/messages/OfferEndMessage.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsTestFactory.h"
+#include "liveops/flowerdash/FlowerDash.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -25,6 +26,7 @@ std::vector<Registration> GameLiveOps() {
     return {
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
+        {static_cast<int32_t>(Order::FlowerDash), FlowerDashConfig::kLiveOpsKey, [] { return std::make_shared<FlowerDash>(); }},
     };
 }
 
