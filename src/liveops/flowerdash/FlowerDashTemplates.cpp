@@ -172,7 +172,8 @@ void BuildMain(GameObject& root) {
     for (int i = 0; i < FlowerDashFlowersUI::LaneCount; ++i) {
         const bool player = i == FlowerDashFlowersUI::PlayerLane;
         FlowerDashFlower* flower = Flower(lanes, player ? "PlayerFlower" : "Flower",
-                                          player ? Art("flower_player") : Art("flower_" + std::to_string(i + 1)), Color::White());
+                                          player ? Art("flower_player") : Art("flower_" + std::to_string(i < 3 ? i + 1 : i)),
+                                          Color::White());
         flowersUI->flowers.push_back(flower->handle<FlowerDashFlower>());
         if (player) {
             popup->catchUpSilhouette = Picture(&flower->gameObject(), "CatchUp", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0},
