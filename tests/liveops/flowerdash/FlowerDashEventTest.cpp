@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <typeindex>
 
 #include "FlowerDashFixture.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
+#include "foundation/messages/FirstEnteredInMapMessage.h"
 #include "liveops/flowerdash/FlowerDashDebugMenu.h"
 #include "player/PlayerPrefString.h"
 
@@ -303,6 +306,40 @@ TEST_F(FlowerDashTest, TheDebugMenuGrowsAndResetsTheRunningRacesStreak) {
     reset.OnClick();
     EXPECT_EQ(race.PlayerData().CurrentScore, 0);
     EXPECT_EQ(Best(), 2);
+}
+
+TEST_F(FlowerDashTest, TheFirstEntryIntoTheMapShowsARunningRaceOnly) {
+    FlowerDash& race = MakeRace();
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::FirstEnteredInMapMessage());
+    EXPECT_FALSE(popups->IsAnyPopupOpened());  // not started yet: its start waits for a map arrival
+    EXPECT_EQ(race.botService()->BotProgress().size(), 6u);
+    OpenMap();
+    Drain();
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::FirstEnteredInMapMessage());
+    const auto* data = Queued<FlowerDashMainPopup::PopupData>(PopupType::FlowerDashMainPopup);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->animationCountFrom, -1);
+}
+
+TEST_F(FlowerDashTest, TheStandInsKeptConfigurationStartsARaceOfSixBots) {
+    std::ifstream file(std::string(MARBLE_ASSETS_DIR) + "/../tools/backend-standin/examples/flower-dash-remote-config.json");
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = engine::JsonRecord::ParseText(text.str());
+    ASSERT_TRUE(parsed.ok());
+    engine::Json config = parsed.value()["FlowerDashConfig"];
+    // The stand-in's relative times, as it answers them.
+    config["Start"] = engine::JsonRecord::ToJson(clock().Now().AddDays(-1));
+    config["End"] = engine::JsonRecord::ToJson(clock().Now().AddDays(2));
+    auto race = std::make_shared<FlowerDash>();
+    service->liveOps = {race};
+    ASSERT_TRUE(race->TryLoadConfig(engine::JsonRecord::Dump(config)));
+    EXPECT_TRUE(race->HasServices());
+    EXPECT_TRUE(race->IsActive());
+    EXPECT_EQ(race->Config()->MaxScore, 10);
+    race->botService()->CalculateBotProgress(0);
+    EXPECT_GT(*std::max_element(race->botService()->BotProgress().begin(), race->botService()->BotProgress().end()), 0);
 }
 
 }  // namespace
