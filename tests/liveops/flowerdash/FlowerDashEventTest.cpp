@@ -12,7 +12,11 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/FirstEnteredInMapMessage.h"
+#include "foundation/messages/QuestSidebarLoadedMessage.h"
+#include "foundation/messages/SceneMapHUDEventIconMessage.h"
 #include "liveops/flowerdash/FlowerDashDebugMenu.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerPrefString.h"
 
 namespace flowerdashtest {
@@ -340,6 +344,36 @@ TEST_F(FlowerDashTest, TheStandInsKeptConfigurationStartsARaceOfSixBots) {
     EXPECT_EQ(race->Config()->MaxScore, 10);
     race->botService()->CalculateBotProgress(0);
     EXPECT_GT(*std::max_element(race->botService()->BotProgress().begin(), race->botService()->BotProgress().end()), 0);
+}
+
+TEST_F(FlowerDashTest, TheMapIconAndTheSidebarRowOpenTheLanesWhileTheRaceRuns) {
+    FlowerDash& race = RunningRace();
+    auto* icons = engine::GameObject::Create("EventIcons");
+    auto* rows = engine::GameObject::Create("SidebarRows");
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Notify(CustomEventSystem::SceneMapHUDEventIconMessage(icons->handle(), {}));
+    bus.Notify(CustomEventSystem::QuestSidebarLoadedMessage("", rows->handle(), "", {}, {}));
+    for (engine::GameObject* root : {icons, rows}) {
+        SCOPED_TRACE(root->name());
+        auto* tap = root->GetComponentInChildren<engine::Button>(true);
+        ASSERT_NE(tap, nullptr);
+        tap->Press();
+        const auto* data = Queued<FlowerDashMainPopup::PopupData>(PopupType::FlowerDashMainPopup);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->popupState, PopupState::Normal);
+        EXPECT_EQ(data->animationCountTo, -1);
+        Drain();
+    }
+    EXPECT_EQ(icons->GetComponentInChildren<engine::Image>(true)->sprite(),
+              KPlayer::GetSkin(KSkinEvent::FlowerDash)->GetImage("map_icon"));
+
+    // Ended: the icon hides, and a new map HUD gets none.
+    race.End();
+    Drain();
+    EXPECT_FALSE(icons->GetComponentInChildren<engine::Button>(true)->gameObject().activeSelf());
+    auto* later = engine::GameObject::Create("LaterIcons");
+    bus.Notify(CustomEventSystem::SceneMapHUDEventIconMessage(later->handle(), {}));
+    EXPECT_EQ(later->GetComponentInChildren<engine::Button>(true), nullptr);
 }
 
 }  // namespace
