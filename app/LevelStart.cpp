@@ -3,6 +3,7 @@
 #include <string>
 
 #include "liveops/chakrachamp/ChakraChampTemplates.h"
+#include "liveops/flowerdash/FlowerDashViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,7 @@ void RegisterWidgetTemplates() {
     HomescreenRewardPin::RegisterTemplates();
     LiveOpsUITemplates::Register();
     ChakraChampTemplates::Register();
+    FlowerDashTemplates::Register();
 }
 
 void RegisterLevelScenes() {

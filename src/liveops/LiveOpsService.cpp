@@ -13,6 +13,7 @@
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsTestFactory.h"
 #include "liveops/chakrachamp/ChakraChamp.h"
+#include "liveops/flowerdash/FlowerDash.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -28,6 +29,7 @@ std::vector<Registration> GameLiveOps() {
          [] { return std::make_shared<ChakraChamp>(); }},
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
+        {static_cast<int32_t>(Order::FlowerDash), FlowerDashConfig::kLiveOpsKey, [] { return std::make_shared<FlowerDash>(); }},
     };
 }
 
