@@ -161,7 +161,7 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
         "starChestData_test", "charmedChestData_test", "superSaleData_type1_new", "superSaleData_type2_new",
         "decoyOffer", "FPS_on", "arenaDataNew3", "razoRaviverData", "seasonalTicketDataNew2", "lioraMakeover",
         "treasureMap", "rankingEventData6", "surveyConfigData", "masterLevels", "ShooterConfig",
-        "MonthlyPassConfig", "LevelPlayRewardsConfig", "AlchemistConfig", "FlowerDashConfig"};
+        "MonthlyPassConfig", "LevelPlayRewardsConfig", "ChakraChampConfig", "AlchemistConfig", "FlowerDashConfig"};
     EXPECT_EQ(keys, expected);
 }
 
