@@ -200,11 +200,12 @@ void BuildMain(GameObject& root) {
     popup->blackScreen = dim->gameObject().handle();
     dim->gameObject().SetActive(false);
 
-    // The info bubble over the lanes, opened by the info button (and by the results).
-    GameObject* bubble = engine::CreatePlaced(panel, "InfoBubble", {0.5f, 1}, {420, 120}, {0, -200});
-    engine::Image* bubbleBack = Picture(bubble, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {0, 0},
+    // The info bubble over the header, opened by the info button (and by the results), so that
+    // it never hides a flower.
+    GameObject* bubble = engine::CreatePlaced(panel, "InfoBubble", {0.5f, 1}, {330, 140}, {0, -24});
+    engine::Image* bubbleBack = Picture(bubble, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 140}, {0, 0},
                                         Color::FromRGBA8(250, 246, 230));
-    popup->infoText = Label(&bubbleBack->gameObject(), "InfoText", "", 22, {390, 100}, {0.5f, 0.5f}, {0, 0},
+    popup->infoText = Label(&bubbleBack->gameObject(), "InfoText", "", 20, {306, 128}, {0.5f, 0.5f}, {0, 0},
                             Color::FromRGBA8(50, 40, 60))->handle<engine::Text>();
     auto* bubbleAnimator = bubble->AddComponent<engine::Animator>();
     bubbleAnimator->LoadController(FlowerDashTemplates::InfoBubbleController);

@@ -126,7 +126,15 @@ void FlowerDashRewardView::Awake() {
 
 void FlowerDashRewardView::SetData(const PlacingRewardsConfig& data) {
     _data = data;
-    if (ClickRewardPreview* preview = rewardPreview.get()) preview->Initialize(_data.rewards);
+    ClickRewardPreview* preview = rewardPreview.get();
+    if (!preview) return;
+    // The preview adds cells: a popup shown again must not keep the previous showing's.
+    if (engine::GameObject* cells = preview->rewardsParent.get()) {
+        std::vector<engine::GameObject*> old;
+        for (const auto& child : cells->children()) old.push_back(child.get());
+        for (engine::GameObject* child : old) engine::GameObject::Destroy(child);
+    }
+    preview->Initialize(_data.rewards);
 }
 
 void FlowerDashRewardView::SetBubbleLayout() {

@@ -166,6 +166,11 @@ TEST_F(FlowerDashViewsTest, GiftsShowTheirPlacingsPictureAndPlate) {
     }
     EXPECT_EQ(gifts[3]->bubbleLayout->priority, 1);  // one reward
     EXPECT_EQ(gifts[0]->bubbleLayout->priority, 0);  // none
+
+    // Set again, a gift's bubble holds its rewards once.
+    gifts[5]->SetData(gifts[5]->data());
+    Frames(1);
+    EXPECT_EQ(gifts[5]->rewardPreview->rewardsParent->childCount(), 1);
 }
 
 TEST_F(FlowerDashViewsTest, OneChangedPlacingReplaysEveryGiftFromItsPreviousPlacing) {
