@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "liveops/chakrachamp/ChakraChampTemplates.h"
+#include "liveops/flowerdash/FlowerDashViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -164,6 +166,8 @@ void RegisterWidgetTemplates() {
     ChestBase::RegisterTemplate();
     HomescreenRewardPin::RegisterTemplates();
     LiveOpsUITemplates::Register();
+    ChakraChampTemplates::Register();
+    FlowerDashTemplates::Register();
 }
 
 void RegisterLevelScenes() {

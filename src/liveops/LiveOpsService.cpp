@@ -12,6 +12,8 @@
 #include "foundation/messages/OfferEndMessage.h"
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsTestFactory.h"
+#include "liveops/chakrachamp/ChakraChamp.h"
+#include "liveops/flowerdash/FlowerDash.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -23,9 +25,12 @@ using Registration = LiveOpsService::LiveOpsRegistration;
 std::vector<Registration> GameLiveOps() {
     using Order = LiveOpsService::LiveOpsOrder;
     return {
+        {static_cast<int32_t>(Order::ChakraChamp), ChakraChampConfig::kLiveOpsKey,
+         [] { return std::make_shared<ChakraChamp>(); }},
         {static_cast<int32_t>(Order::Calendar), CalendarConfig::kLiveOpsKey, [] { return std::make_shared<::Calendar>(); }},
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
+        {static_cast<int32_t>(Order::FlowerDash), FlowerDashConfig::kLiveOpsKey, [] { return std::make_shared<FlowerDash>(); }},
     };
 }
 

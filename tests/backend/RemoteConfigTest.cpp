@@ -161,7 +161,8 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
         "starChestData_test", "charmedChestData_test", "superSaleData_type1_new", "superSaleData_type2_new",
         "decoyOffer", "FPS_on", "arenaDataNew3", "razoRaviverData", "seasonalTicketDataNew2", "lioraMakeover",
         "treasureMap", "rankingEventData6", "surveyConfigData", "masterLevels", "ShooterConfig",
-        "MonthlyPassConfig", "LevelPlayRewardsConfig", "CalendarConfig", "AlchemistConfig"};
+        "MonthlyPassConfig", "LevelPlayRewardsConfig", "ChakraChampConfig", "CalendarConfig", "AlchemistConfig",
+        "FlowerDashConfig"};
     EXPECT_EQ(keys, expected);
 }
 

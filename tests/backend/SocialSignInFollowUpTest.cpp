@@ -112,12 +112,20 @@ TEST_F(SocialSignInFollowUpTest, RefetchesInOrderAndPostsTheMessageOnlyAfterTheL
     economy.server.InjectFault("Inventory", standin::Fault::Timeout);
     engine::RoutineHandle routine = SignIn();
     Frames(2);
-    const std::vector<std::string> fired = {"GetRazoRaviverBeastData", "GetSeasonalTicketData", "GetCollectedGifts",
-                                            "GetMakeoverSkinsData",    "GetMyTeamMultiKey",     "GetTreasureMapData",
-                                            "GetEventsPlayerDataMultiKey"};
+    // One player-data fetch for every live op that keeps player data.
+    size_t fetchers = 0;
+    for (const auto& op : liveOps->liveOps) fetchers += dynamic_cast<IPlayerDataFetcher*>(op.get()) ? 1 : 0;
+    ASSERT_GT(fetchers, 0u);
+    std::vector<std::string> fired = {"GetRazoRaviverBeastData", "GetSeasonalTicketData", "GetCollectedGifts",
+                                      "GetMakeoverSkinsData",    "GetMyTeamMultiKey",     "GetTreasureMapData"};
+    fired.insert(fired.end(), fetchers, "GetEventsPlayerDataMultiKey");
     EXPECT_EQ(Sent(), fired);
-    // Everything but the live op's fetch answered: still no message.
-    while (backend.HeldCount() > 1) backend.CompleteOldest(false, "{\"Request\":true}");
+    // Everything but the live ops' fetches answered, then all but the last: still no message.
+    while (backend.HeldCount() > 1) {
+        backend.CompleteOldest(false, backend.HeldCount() > fetchers ? "{\"Request\":true}"
+                                                                    : "{\"Request\":true,\"PlayerData\":null}");
+        Frames(1);
+    }
     Frames(5);
     EXPECT_EQ(messages, 0);
     backend.CompleteOldest(false, "{\"Request\":true,\"PlayerData\":null}");

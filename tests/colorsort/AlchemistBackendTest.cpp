@@ -3,6 +3,8 @@
 // registry's end check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +37,8 @@ TEST_F(AlchemistBackendTest, TheConfigurationArrivesWithTheRemoteConfigurations)
     backend.AddEndpoint("GetRemoteConfig",
                         standin::RemoteConfigs({{"AlchemistConfig", engine::JsonRecord::Dump(ThreeLevels(3).ToJson())},
                                                 {"LevelPlayRewardsConfig", "{}"}}));
-    EXPECT_EQ(KDBWebService::RemoteConfigKeys().back(), "AlchemistConfig");
+    const auto keys = KDBWebService::RemoteConfigKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "AlchemistConfig"), keys.end());
     bool done = false;
     auto fetch = [&]() -> engine::Routine {
         co_await KDBWebService::Instance()->GetRemoteConfigData();

@@ -79,16 +79,16 @@ TEST_F(MapUIServiceTest, TheHeadersEventIconGetsTheEventsEndAndAction) {
     EXPECT_EQ(taps, 1);
 }
 
-// FlowerDash ships no skin yet: everything but the event-bar icon's picture comes from DEFAULT.
+// The chain offer ships no skin: everything but the event-bar icon's picture comes from DEFAULT.
 TEST_F(MapUIServiceTest, AnEventWithoutASkinTakesTheDefaultOneExceptForItsEventBarPicture) {
     HUDEventIcon::RegisterTemplate();
     KQuestSidebarElement::RegisterTemplate();
     QuestsSidebarIcon::RegisterTemplate();
     const auto defaults = KPlayer::GetSkin(KSkinEvent::DEFAULT);
     ASSERT_TRUE(defaults.has_value());
-    ASSERT_FALSE(KPlayer::GetSkin(KSkinEvent::FlowerDash).has_value());
+    ASSERT_FALSE(KPlayer::GetSkin(KSkinEvent::ChainOffer).has_value());
 
-    MapUIService service(typeid(OneEvent), engine::DateTime::Now().AddHours(1), KSkinEvent::FlowerDash, 0);
+    MapUIService service(typeid(OneEvent), engine::DateTime::Now().AddHours(1), KSkinEvent::ChainOffer, 0);
     ASSERT_TRUE(service.SkinData().has_value());
     EXPECT_EQ(service.SkinData()->path(), defaults->path());
 
