@@ -82,8 +82,9 @@ TEST_F(DesktopSocialNetworkTest, TheGamesLoginSignsInWithTheFilesProfileAndItsFr
     EXPECT_TRUE(social.IsFbLoggedIn());
     ASSERT_EQ(KPlayer::listFBFriendsUsingApp.size(), 1u);
     EXPECT_EQ(KPlayer::listFBFriendsUsingApp.begin()->second.fbName, "Bo");
-    ASSERT_FALSE(backend.Requests().empty());
-    EXPECT_EQ(backend.Requests()[0].endpoint, "CreateUserWithFbId");
+    const auto calls = LoadCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], "CreateUserWithFbId");
 }
 
 }  // namespace

@@ -116,10 +116,7 @@ TEST_F(SocialDataLoadTest, TheFirstSignInInstallsTheBackendsPlayerAndRunsTheFoll
     SeedPlayer("C-3", 9);
     Load(Profile("C-3", "Cy"));
     ASSERT_TRUE(RunUntilReal([&] { return Saw("GetRazoRaviverBeastData"); }));
-    // The player's unique id is asked for by services of their own at any moment: the load's
-    // calls are the rest, and they start with the creation.
-    auto seen = EndpointsSeen();
-    std::erase(seen, "GetUserGuidMultiKey");
+    const auto seen = LoadCalls();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0], "CreateUserWithFbId");
     EXPECT_EQ(KPlayer::GetPlayerFBID(), "C-3");

@@ -1,9 +1,9 @@
 #include "social/SocialTestFixture.h"
 
 #include <chrono>
-#include <thread>
 
 #include "Identity.h"
+#include "engine/MainThread.h"
 #include "player/KSaveLoad.h"
 #include "shell/KDebug.h"
 
@@ -66,16 +66,20 @@ std::map<std::string, Json> SocialTest::Profile(const std::string& id, const std
 }
 
 bool SocialTest::AwaitRequests(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (backend.RequestCount() < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    // An answer reaches the game through a worker and the main thread's queue, and what the game
+    // does with it may send the next request: the requests are done once the stand-in has seen
+    // them and nothing has been running or queued for a few frames in a row. Frames wait for
+    // the workers rather than run ahead of them, so no time limit of the game runs out early.
+    int quietFrames = 0;
+    while (backend.RequestCount() < count || quietFrames < 3) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !engine::WorkerPool::WaitUntilIdle(left)) return false;
         Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    // The last answers reach the game on the frames after they arrive.
-    for (int i = 0; i < 20; ++i) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const bool quiet =
+            engine::WorkerPool::WaitUntilIdle(std::chrono::milliseconds(0)) && engine::MainThread::PendingCount() == 0;
+        quietFrames = quiet ? quietFrames + 1 : 0;
     }
     return true;
 }
@@ -83,6 +87,12 @@ bool SocialTest::AwaitRequests(size_t count) {
 std::vector<std::string> SocialTest::EndpointsSeen() const {
     std::vector<std::string> names;
     for (const auto& request : backend.Requests()) names.push_back(request.endpoint);
+    return names;
+}
+
+std::vector<std::string> SocialTest::LoadCalls() const {
+    std::vector<std::string> names = EndpointsSeen();
+    std::erase(names, "GetUserGuidMultiKey");
     return names;
 }
 

@@ -34,6 +34,10 @@ protected:
     // Runs frames until the stand-in has seen `count` requests in all (and the answers arrived).
     bool AwaitRequests(size_t count);
     std::vector<std::string> EndpointsSeen() const;
+    // The endpoints seen without the player's unique id, which services ask for on their own
+    // whenever they start (the attribution on the first frame): its place among the rest is
+    // up to the worker threads.
+    std::vector<std::string> LoadCalls() const;
     // A player of the stand-in with this social id and this many passed levels.
     void SeedPlayer(const std::string& socialId, int levels);
 
