@@ -23,6 +23,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shop/KShopController.h"
+#include "shop/PopupShopPurchase.h"
 
 namespace MonthlyPass::Logic {
 
@@ -276,11 +277,8 @@ void MonthlyPassUIController::ShowRewardPopup(const std::vector<Reward>& rewards
         RunRewardPopupHideActions();
         return;
     }
-    popups->ShowPopupOver(PopupType::PopupShopPurchase, {rewards}, true);
-    engine::Routines::Start([]() -> engine::Routine {
-        if (auto* p = Popups()) co_await p->WaitUntilPopupIsClosed(PopupType::PopupShopPurchase);
-        RunRewardPopupHideActions();
-    }());
+    PopupShopPurchase::AddOnHide([] { RunRewardPopupHideActions(); });
+    popups->ShowPopupOver(PopupType::PopupShopPurchase, PopupShopPurchase::Params(rewards), true);
 }
 
 void MonthlyPassUIController::ShowErrorPopup(const std::string& messageKey) {

@@ -6,6 +6,7 @@
 #include "Fault.h"
 #include "PassFixture.h"
 #include "shop/KShopController.h"
+#include "shop/PopupShopPurchase.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ TEST_F(MilestoneTest, ACreatureIsRevealedWhenTheRewardPopupHidesAndAFailedSaveTa
 }
 
 TEST_F(MilestoneTest, TheCreatureOfAClaimedMilestoneWaitsForItsRewardPopupToClose) {
+    // The real reward popup, whose one-shot hide actions release the creature.
+    PopupShopPurchase::RegisterTemplate();
     auto config = testsupport::PassConfig({100, 150});
     config->MilestoneTrackConfig.Milestones[0].RegularRewardConfig.Rewards = {{RewardType::MonthlyPassCreature1, 1}};
     Initialised(config);
