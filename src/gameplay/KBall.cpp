@@ -44,7 +44,10 @@ Vector2 PointXY(const KLevelPath::PathPoint& p) {
     return {p[0], p[1]};
 }
 
-Vector3 PathPosition(const KLevelPath::MoveEntry& entry) { return {entry.point[0], entry.point[1], entry.depth}; }
+Vector3 PathPosition(const KLevelPath::PathPoint& point, int32_t index, int32_t count) {
+    const float depth = 3.0f - 3.0f * static_cast<float>(index) / static_cast<float>(count);
+    return {point[0], point[1], depth};
+}
 
 void Attach(const engine::Handle<GameObject>& part, GameObject* parent) {
     GameObject* object = part.get();
@@ -186,12 +189,12 @@ bool KBall::MoveInPath(int32_t steps, KLevelPath& path) {
     }
 
     // One look-up serves the turn and the position.
-    const auto& entry = path.MoveAt(positionInPath);
-    transform().SetRotation(entry.point[2]);
+    const auto& point = path.MovePoint(positionInPath);
+    transform().SetRotation(point[2]);
     rollAngle += static_cast<float>(lastPositionInPath - positionInPath) / 3.5f;
     lastPositionInPath = positionInPath;
     if (KEndLevel::endGame) ballState = BallState::INPATH;
-    if (ballState == BallState::INPATH) transform().SetPosition(PathPosition(entry));
+    if (ballState == BallState::INPATH) transform().SetPosition(PathPosition(point, positionInPath, count));
     return true;
 }
 
@@ -202,7 +205,7 @@ void KBall::SetPositionOfBall() {
 void KBall::SetPositionOfBall(const KLevelPath& path) {
     const auto count = static_cast<int32_t>(path.pathCordinatesArray.size());
     if (ballState != BallState::INPATH || positionInPath < 0 || positionInPath >= count) return;
-    transform().SetPosition(PathPosition(path.MoveAt(positionInPath)));
+    transform().SetPosition(PathPosition(path.MovePoint(positionInPath), positionInPath, count));
 }
 
 void KBall::Fly() {

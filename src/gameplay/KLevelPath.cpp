@@ -45,11 +45,10 @@ void KLevelPath::LayOutMovePoints() const {
     const size_t count = pathCordinatesArray.size();
     moveStride_ = static_cast<uint32_t>(std::max<int32_t>(1, KMain::GetBallSizeInPath()));
     moveRows_ = static_cast<uint32_t>((count + moveStride_ - 1) / moveStride_);
-    movePoints_.assign(static_cast<size_t>(moveStride_) * moveRows_, MoveEntry{});
+    movePoints_.assign(static_cast<size_t>(moveStride_) * moveRows_, PathPoint{});
     size_t row = 0, column = 0;
     for (size_t i = 0; i < count; ++i) {
-        movePoints_[row * moveRows_ + column] = {pathCordinatesArray[i],
-                                                 DepthAt(static_cast<int32_t>(i), static_cast<int32_t>(count))};
+        movePoints_[row * moveRows_ + column] = pathCordinatesArray[i];
         if (++row == moveStride_) row = 0, ++column;
     }
     moveFrom_ = pathCordinatesArray.data();

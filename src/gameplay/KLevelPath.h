@@ -82,19 +82,10 @@ public:
     // moves: points one marble apart sit side by side, so moving a chain reads a few lines of
     // one page instead of a page for every marble. Made again when the array was replaced or
     // changed length (the points of a path are never edited in place).
-    // With each point, the depth a marble at that index takes: 3 at the start to 0 at the end.
-    struct MoveEntry {
-        PathPoint point;
-        float depth;
-    };
-    const MoveEntry& MoveAt(int32_t index) const {
+    const PathPoint& MovePoint(int32_t index) const {
         if (moveFrom_ != pathCordinatesArray.data() || moveCount_ != pathCordinatesArray.size()) LayOutMovePoints();
         const auto i = static_cast<uint32_t>(index);
         return movePoints_[(i % moveStride_) * moveRows_ + i / moveStride_];
-    }
-    const PathPoint& MovePoint(int32_t index) const { return MoveAt(index).point; }
-    static float DepthAt(int32_t index, int32_t count) {
-        return 3.0f - 3.0f * static_cast<float>(index) / static_cast<float>(count);
     }
     // Lays the move points out now, so that a level's first step does not pay for it.
     void PrepareMovePoints() const { LayOutMovePoints(); }
@@ -125,7 +116,7 @@ private:
     void MouthBehaviour();
     void LayOutMovePoints() const;
 
-    mutable std::vector<MoveEntry> movePoints_;
+    mutable std::vector<PathPoint> movePoints_;
     mutable const PathPoint* moveFrom_ = nullptr;
     mutable size_t moveCount_ = 0;
     mutable uint32_t moveStride_ = 1;

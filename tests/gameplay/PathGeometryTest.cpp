@@ -259,14 +259,9 @@ TEST(PathFile, MovePointsAreThePathsPointsThroughEveryReplacement) {
         SCOPED_TRACE(when);
         const auto& points = path.pathCordinatesArray;
         size_t wrong = 0;
-        const auto count = static_cast<int32_t>(points.size());
-        for (int32_t i = 0; i < count; ++i) {
-            const auto& entry = path.MoveAt(i);
-            const float depth = KLevelPath::DepthAt(i, count);
-            if (std::memcmp(entry.point.data(), points[static_cast<size_t>(i)].data(), sizeof(PathPoint)) != 0 ||
-                std::memcmp(&entry.depth, &depth, sizeof depth) != 0)
+        for (size_t i = 0; i < points.size(); ++i)
+            if (std::memcmp(path.MovePoint(static_cast<int32_t>(i)).data(), points[i].data(), sizeof(PathPoint)) != 0)
                 ++wrong;
-        }
         EXPECT_EQ(wrong, 0u) << "of " << points.size();
     };
     // Lengths that are not a whole number of marbles, one shorter than a marble, and a copy of
