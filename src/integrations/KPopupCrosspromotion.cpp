@@ -52,6 +52,26 @@ KVisitKumbaButton* BuildPromotion(engine::GameObject* panel) {
     return panel->AddComponent<KVisitKumbaButton>();
 }
 
+// The panel both promotion popups share: the title, the close button and the install button
+// that opens the promoted game's page.
+template <class T>
+PlainPopupPanel::Parts BuildPromotionPanel(engine::GameObject& root, T& popup) {
+    PlainPopupPanel look;
+    look.size = {460, 620};
+    look.colour = engine::Color::FromRGBA8(40, 96, 132);
+    look.lines = {{"Title", 32, -50, 60}};
+    look.buttons = {{"CloseButton", KLocalization::Get("close"), -110, 170, nullptr},
+                    {"InstallButton", KLocalization::Get("crosspromo_install"), 110, 170, nullptr}};
+    const PlainPopupPanel::Parts parts = look.Build(root);
+    parts.lines[0]->SetText(KLocalization::Get("crosspromo_title"));
+    popup.closeButton = parts.buttons[0];
+    KVisitKumbaButton* visit = BuildPromotion(parts.panel);
+    parts.buttons[1]->onClick.AddListener([self = visit->handle<KVisitKumbaButton>()] {
+        if (auto* v = self.get()) v->VisitShop();
+    });
+    return parts;
+}
+
 }  // namespace
 
 void KPopupCrosspromotion::ShowAsBackupAdvertisement(std::function<void()> afterWatchAction) {
@@ -120,19 +140,7 @@ void KPopupCrosspromotion::Hide() {
 void KPopupCrosspromotion::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
         auto* popup = PlainPopupPanel::MakeRoot<KPopupCrosspromotion>(root);
-        PlainPopupPanel look;
-        look.size = {460, 620};
-        look.colour = engine::Color::FromRGBA8(40, 96, 132);
-        look.lines = {{"Title", 32, -50, 60}};
-        look.buttons = {{"CloseButton", KLocalization::Get("close"), -110, 170, nullptr},
-                        {"InstallButton", KLocalization::Get("crosspromo_install"), 110, 170, nullptr}};
-        const PlainPopupPanel::Parts parts = look.Build(root);
-        parts.lines[0]->SetText(KLocalization::Get("crosspromo_title"));
-        popup->closeButton = parts.buttons[0];
-        KVisitKumbaButton* visit = BuildPromotion(parts.panel);
-        parts.buttons[1]->onClick.AddListener([self = visit->handle<KVisitKumbaButton>()] {
-            if (auto* v = self.get()) v->VisitShop();
-        });
+        const PlainPopupPanel::Parts parts = BuildPromotionPanel(root, *popup);
         // The countdown sits where the close button is.
         engine::GameObject* count = engine::DefaultControls::CreateText(parts.panel, "XButton", "", 36,
                                                                         engine::Color::White());
@@ -170,19 +178,7 @@ void KPopupCrossPromoAnimation::Hide() { CloseTop(); }
 void KPopupCrossPromoAnimation::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
         auto* popup = PlainPopupPanel::MakeRoot<KPopupCrossPromoAnimation>(root);
-        PlainPopupPanel look;
-        look.size = {460, 620};
-        look.colour = engine::Color::FromRGBA8(40, 96, 132);
-        look.lines = {{"Title", 32, -50, 60}};
-        look.buttons = {{"CloseButton", KLocalization::Get("close"), -110, 170, nullptr},
-                        {"InstallButton", KLocalization::Get("crosspromo_install"), 110, 170, nullptr}};
-        const PlainPopupPanel::Parts parts = look.Build(root);
-        parts.lines[0]->SetText(KLocalization::Get("crosspromo_title"));
-        popup->closeButton = parts.buttons[0];
-        KVisitKumbaButton* visit = BuildPromotion(parts.panel);
-        parts.buttons[1]->onClick.AddListener([self = visit->handle<KVisitKumbaButton>()] {
-            if (auto* v = self.get()) v->VisitShop();
-        });
+        const PlainPopupPanel::Parts parts = BuildPromotionPanel(root, *popup);
         if (engine::GameObject* art = parts.panel->FindChild("PromoImage"))
             popup->imageAnimator = PopupText::DefaultAnimator(*art, "DeepLinkRewardItem");
         popup->animator = PopupText::DefaultAnimator(root, "DeepLinkPopupReward");
