@@ -14,8 +14,3 @@ void ApplicationQuitFlag::Watch(std::function<bool(engine::App&)> hadLiveCopy) {
     shared_ = shared;
     raw_ = shared.get();
 }
-
-bool ApplicationQuitFlag::IsSet() const {
-    // Asked on every singleton look-up: alive while not expired, so read without a share.
-    return raw_ && !shared_.expired() && raw_->set;
-}

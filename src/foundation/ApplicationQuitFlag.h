@@ -15,7 +15,8 @@ public:
     // Watches the running App (once per App; no App, no watch). `hadLiveCopy` is asked after the
     // quit callbacks: whether a copy of the type was live to receive one.
     void Watch(std::function<bool(engine::App&)> hadLiveCopy);
-    bool IsSet() const;
+    // Asked on every singleton look-up: alive while not expired, so read without a share.
+    bool IsSet() const { return raw_ && !shared_.expired() && raw_->set; }
 
 private:
     struct Shared {

@@ -67,6 +67,8 @@ private:
     }
 
     static T* GetOrCreateInstance();
+    // Instance's slow way, kept out of line so that the look-up itself inlines.
+    [[gnu::noinline]] static T* FindOrMakeInstance();
     // The copies the world would find by type: in that world, not going, on an active object, in
     // creation order.
     static std::vector<T*> CopiesIn(const engine::World& world);
@@ -82,6 +84,12 @@ T* MonoSingleton<T>::Instance() {
     // Asked hundreds of times a frame, from the main thread only: the live copy is read without
     // the lock, which only finding or making a copy takes.
     if (T* known = s.instance.get()) return known;
+    return FindOrMakeInstance();
+}
+
+template <class T>
+T* MonoSingleton<T>::FindOrMakeInstance() {
+    State& s = state();
     std::lock_guard lock(s.Lock);
     T* live = s.instance.get();
     if (!live) {

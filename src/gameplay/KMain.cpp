@@ -196,8 +196,8 @@ void KMain::ResetForTests() {
     KPopupLevelFailed::lossRecorded = false;
 }
 
-std::vector<KLevelPath*> KMain::Paths() const {
-    std::vector<KLevelPath*> paths;
+KMain::PathList KMain::Paths() const {
+    PathList paths;
     for (const auto& handle : levelPaths)
         if (auto* path = handle.get(); path && path->chainOfAllBalls) paths.push_back(path);
     return paths;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -305,7 +306,32 @@ private:
     float RandomBetween(float earliest, float latest);
     engine::Routine WaitForBallsToEnter();
     engine::Routine PlayRollingSound();
-    std::vector<KLevelPath*> Paths() const;
+    // The paths that hold a chain, as a copy: a step may change the level's paths while it walks
+    // them. Taken several times a step, so the usual few stay off the heap.
+    class PathList {
+    public:
+        void push_back(KLevelPath* path) {
+            if (heap_.empty() && size_ < kInline) {
+                inline_[size_++] = path;
+                return;
+            }
+            if (heap_.empty()) heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(size_));
+            heap_.push_back(path);
+            ++size_;
+        }
+        KLevelPath* const* begin() const { return heap_.empty() ? inline_.data() : heap_.data(); }
+        KLevelPath* const* end() const { return begin() + size_; }
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        KLevelPath* operator[](size_t i) const { return begin()[i]; }
+
+    private:
+        static constexpr size_t kInline = 32;
+        std::array<KLevelPath*, kInline> inline_{};
+        std::vector<KLevelPath*> heap_;
+        size_t size_ = 0;
+    };
+    PathList Paths() const;
 
     int32_t specialArenaItemsInLevel_ = 0;
     bool setUpDone_ = false;
