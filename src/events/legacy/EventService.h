@@ -49,8 +49,10 @@ public:
     template <class T>
     std::shared_ptr<T> GetEventController() const {
         if (!EventControllers) return nullptr;
-        for (const auto& controller : *EventControllers)
-            if (controller && typeid(*controller) == typeid(T)) return std::static_pointer_cast<T>(controller);
+        for (const auto& controller : *EventControllers) {
+            const LiveEventController* running = controller.get();
+            if (running && typeid(*running) == typeid(T)) return std::static_pointer_cast<T>(controller);
+        }
         return nullptr;
     }
     std::optional<std::vector<std::shared_ptr<LiveEventController>>> GetAllRunningControllers() const {

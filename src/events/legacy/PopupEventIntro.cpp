@@ -55,7 +55,7 @@ void PopupEventIntro::RegisterTemplate() {
         look.size = {480, 560};
         look.colour = engine::Color::FromRGBA8(46, 52, 78);
         look.lines = {{"Title", 32, -45, 60}, {"Description", 24, -330, 120}, {"Timer", 22, -420, 40}};
-        look.buttons = {{"ButtonPlay", "play", 0, 200, nullptr}};
+        look.buttons = {{"ButtonPlay", KLocalization::Get("play"), 0, 200, nullptr}};
         const PlainPopupPanel::Parts parts = look.Build(root);
         // The skin's picture behind the texts, in the panel's upper part.
         engine::GameObject* picture =
@@ -71,19 +71,22 @@ void PopupEventIntro::RegisterTemplate() {
         popup->timerUI = timer->handle<TimerUI>();
         popup->playButton = parts.buttons[0];
         popup->closeButton = PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
-        // Confetti over the picture as the popup opens.
+        // Confetti over the picture as the popup opens; its pieces are sized in the units of
+        // its own object, scaled up to the panel's pixels.
         engine::GameObject* confetti = engine::GameObject::Create("Confetti", parts.panel);
-        confetti->transform().SetLocalPosition({0, 120, 0});
+        confetti->transform().SetLocalPosition({0, 150, 0});
+        confetti->transform().SetLocalScale({12, 12, 1});
         auto* particles = confetti->AddComponent<engine::ParticleSystem>();
+        particles->simulateInWorldSpace = false;
         particles->loop = false;
-        particles->duration = 1.5f;
+        particles->duration = 2.5f;
         particles->rateOverTime = 0;
-        particles->bursts = {{0, 40}};
-        particles->startLifetime = {1.2f, 2.0f};
-        particles->startSpeed = {60, 140};
-        particles->gravity = {0, -120};
+        particles->bursts = {{0.1f, 60}};
+        particles->startLifetime = {1.5f, 2.5f};
+        particles->startSpeed = {4, 12};
+        particles->gravity = {0, -9};
         particles->startColor = engine::Color::FromRGBA8(255, 214, 90);
-        particles->sizeOverLifetimeEnd = 0.6f;
+        particles->colorOverLifetimeEnd = engine::Color(1, 0.6f, 0.8f, 0);
         confetti->AddComponent<ConfettiController>();
         PopupText::DefaultAnimator(root, "PopupDefault");
     });
