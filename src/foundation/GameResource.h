@@ -16,4 +16,12 @@ public:
     // Taken as it stands, without the override rule. A life with unlimited time is infinite
     // lives for that many minutes; a type outside the table gives none with the amount.
     Reward ToReward() const;
+
+    template <class F>
+    void JsonFields(F& f) {
+        f.field("Type", Type);
+        f.field("Amount", Amount);
+        f.field("UnlimitedAmountAvailable", UnlimitedAmountAvailable);
+        f.field("AvailabilityTimeLength", AvailabilityTimeLength);
+    }
 };

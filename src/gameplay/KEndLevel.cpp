@@ -1,6 +1,7 @@
 #include "gameplay/KEndLevel.h"
 
 #include "devtools/LevelEndBlocker.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChain.h"
@@ -14,6 +15,7 @@
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KVizozud.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
+#include "liveops/LiveOpsService.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
@@ -197,6 +199,13 @@ void KEndLevel::Break() {
 }
 
 void KEndLevel::OpenRewindPopup() {
+    if (const LiveOpsService* liveOps = LiveOpsService::Instance()) {
+        auto* crusher = liveOps->GetGameEvent<LevelCrusherEventController>();
+        if (crusher && crusher->CheckIfLevelCrusherOfferAvailable()) {
+            ShowPopup(PopupType::PopupLevelCrusher, true);
+            return;
+        }
+    }
     ShowPopup(PopupType::PopupLevelRewind, true);
 }
 

@@ -7,6 +7,7 @@
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/Log.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "foundation/Notifier.h"
 #include "foundation/TimeProvider.h"
 #include "foundation/messages/OfferEndMessage.h"
@@ -71,6 +72,9 @@ void LiveOpsService::ResetRegistrationsForTests() {
 
 engine::Routine LiveOpsService::Initialize() {
     LoadLegacyEvents();
+    // The shipped level-crusher definition, once per service.
+    if (!GetGameEvent<LevelCrusherEventController>())
+        for (auto& crusher : LevelCrusherEventController::LoadFromAssets()) gameEvents.push_back(std::move(crusher));
     CreateLiveOps();
     if (monthlyPassService_) monthlyPassService_->Dispose();
     monthlyPassService_.reset();

@@ -213,6 +213,9 @@ public:
     static constexpr const char* FAILED_LEVELS_SNAPSHOT = "failed_levels_snapshot";
     // After a legacy live-event type's name.
     static constexpr const char* EVENT_STATE_SUFFIX = "EventState";
+    // The event service's merged configurations and the segmentation mechanic's player data.
+    static constexpr const char* LIVE_EVENT_CONFIG = "LiveEventConfig";
+    static constexpr const char* SEGMENTATION_MECHANICS_DATA = "SegmentationMechanicsData";
     static constexpr const char* BALANCY_EVENTS_CACHE = "BalancyEventsCache";
     static constexpr const char* BALANCY_DEBUG_ENVIRONMENT = "BalancyDebugEnvironment";
     static constexpr const char* BALANCY_DEBUG_ENVIRONMENT_DEFAULT = "Stage";

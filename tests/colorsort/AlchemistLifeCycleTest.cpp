@@ -197,8 +197,8 @@ TEST_F(AlchemistLifeCycleTest, TheIntroShowsTheSkinsTextsAndCountdownAndItsPlayB
     auto* intro = engine::World::Current().FindObjectOfType<PopupEventIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_NE(intro->title->text(), "");
-    EXPECT_TRUE(intro->timer->gameObject().activeSelf());
-    EXPECT_NE(intro->timer->text(), "");
+    EXPECT_TRUE(intro->timerUI->gameObject().activeSelf());
+    EXPECT_NE(intro->timerUI->text->text(), "");
     EXPECT_NE(intro->background->sprite(), nullptr);
     intro->playButton->onClick.Invoke();
     Frames(60);
@@ -209,7 +209,7 @@ TEST_F(AlchemistLifeCycleTest, TheIntroShowsTheSkinsTextsAndCountdownAndItsPlayB
     auto* failed = engine::World::Current().FindObjectOfType<PopupEventIntro>();
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->description->text(), "The potions went cold.");
-    EXPECT_FALSE(failed->timer->gameObject().activeSelf());
+    EXPECT_FALSE(failed->timerUI->gameObject().activeSelf());
 }
 
 TEST_F(AlchemistLifeCycleTest, TheDeepLinkOpensTheIntroWhileTheEventRuns) {

@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "devtools/LevelEndBlocker.h"
+#include "engine/GameObject.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "gameplay/KBallPool.h"
 #include "gameplay/KChainOfChains.h"
 #include "gameplay/KSceneGame.h"
 #include "gameplay/specials/KDetachableBall.h"
 #include "gameplay/specials/KVizozud.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
+#include "liveops/LiveOpsService.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "player/LevelFailData.h"
 #include "ranking/KArenaData.h"
 #include "support/LevelEndFixture.h"
 #include "support/PathFixtures.h"
@@ -163,6 +169,26 @@ TEST_F(KEndLevelTest, InitializeReturnsToPlayingSoTheNextEndIsHandledAgain) {
     KEndLevel::BallLeftPath = true;
     Check();
     EXPECT_EQ(Popups(), (std::vector<std::pair<PopupType, bool>>{{PopupType::PopupLevelRewind, true}}));
+}
+
+TEST_F(KEndLevelTest, APlayerLosingALevelFailedBeforeOnTheLastLifeMeetsTheLevelCrusher) {
+    auto* liveOps = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    liveOps->gameEvents.push_back(std::make_shared<LevelCrusherEventController>());
+    std::map<int32_t, LevelStats> scores;
+    for (int32_t level = 1; level <= 31; ++level) scores[level] = {};
+    KPlayer::SetLevelScores(scores);
+    LevelFailData::Load().AddLevelFailed(kLevel);
+    UseLevel(LevelType::DESTROY_ALL);
+    for (int32_t livesAfterStart : {1, 0}) {
+        SCOPED_TRACE(livesAfterStart);
+        popups->popupStack = {};
+        KEndLevel::Initialize();
+        KPlayer::SetPlayerLives(livesAfterStart);
+        KEndLevel::BallLeftPath = true;
+        Check();
+        const PopupType offered = livesAfterStart == 0 ? PopupType::PopupLevelCrusher : PopupType::PopupLevelRewind;
+        EXPECT_EQ(Popups(), (std::vector<std::pair<PopupType, bool>>{{offered, true}}));
+    }
 }
 
 TEST_F(KEndLevelTest, BreakEndsTheLevelWithoutAPopupExceptOnDragonflyLevels) {

@@ -427,6 +427,12 @@ TEST_F(LiveOpsServiceTest, TheLegacyVersionRule) {
         {"stored 8 active, delivered 9 forcing 8", event(9, false, 8), event(8, true), false},
         {"stored 8 inactive, delivered -9", event(-9, false), event(8, false), true},
         {"stored 8 inactive, delivered 8", event(8, false), event(8, false), false},
+        {"stored 3 active, delivered 4 forcing 0", event(4, false, 0), event(3, true), false},
+        {"stored 3 active, delivered 4 forcing 3", event(4, false, 3), event(3, true), false},
+        {"stored 3 active, delivered 4 forcing 4", event(4, false, 4), event(3, true), true},
+        {"stored -3 active, delivered 4 forcing 4", event(4, false, 4), event(-3, true), true},
+        {"stored -3 active, delivered 4 forcing 3", event(4, false, 3), event(-3, true), false},
+        {"stored 5 inactive, delivered 4", event(4, false), event(5, false), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LiveOpsService::ShouldUseVersion(c.use, c.deactivate), c.expected) << c.name;

@@ -12,6 +12,7 @@
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/GameObject.h"
+#include "events/legacy/LevelCrusherEventController.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
 #include "support/BackendFixture.h"
@@ -119,6 +120,17 @@ TEST(StandInRelativeDates, OnlyWholeRelativeTextsAreResolved) {
              {"not json now+1d", "not json now+1d"},
          })
         EXPECT_EQ(standin::ResolveRelativeDates(c.in, noon), c.out) << c.in;
+}
+
+TEST_F(LiveOpsStandInTest, TheStartUpRegistersTheShippedLevelCrusherOnce) {
+    ASSERT_TRUE(RunInitialize());
+    ASSERT_TRUE(RunInitialize());
+    int crushers = 0;
+    for (const auto& event : service->gameEvents)
+        if (dynamic_cast<LevelCrusherEventController*>(event.get())) ++crushers;
+    EXPECT_EQ(crushers, 1);
+    ASSERT_TRUE(service->GetGameEvent<LevelCrusherEventController>());
+    EXPECT_EQ(service->GetGameEvent<LevelCrusherEventController>()->infinityLivesFailCountCondition, 4);
 }
 
 }  // namespace

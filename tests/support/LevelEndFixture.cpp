@@ -24,7 +24,7 @@ using PopupType = KSingletonePopupController::PopupType;
 
 constexpr PopupType kEndPopups[] = {PopupType::PopupLevelComplete, PopupType::PopupLevelFailed,
                                     PopupType::PopupLevelRewind, PopupType::PopupTimeIsUp,
-                                    PopupType::PopupDragonflyLevelCleared};
+                                    PopupType::PopupDragonflyLevelCleared, PopupType::PopupLevelCrusher};
 
 class ShownPopup : public KPopup {
 public:

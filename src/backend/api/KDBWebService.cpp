@@ -113,6 +113,8 @@ void KDBWebService::SendOverHttp(const Request& request, RequestDone done) {
             // The client reports failures as outcomes; should it ever fault, the caller still hears.
             if (!reply.IsSuccessful()) return done(true, "");
             const engine::HttpResponse& response = reply.Result();
+            if (response.outcome == engine::HttpOutcome::ConnectionError)
+                return done(true, std::string(NoConnectionError) + " (" + response.error + ")");
             done(!response.ok(), response.body);
         });
 }

@@ -59,8 +59,15 @@ public:
     // in a later frame. None set (the default): the engine's HTTP client, to BaseAddress().
     using Transport = std::function<void(const Request& request, RequestDone done)>;
     static void SetTransport(Transport transport);
-    // The default transport: the engine's HTTP client, to BaseAddress().
+    // The default transport: the engine's HTTP client, to BaseAddress(). When no answer came
+    // from the host (no network, or the backend unreachable), the error data begins with
+    // NoConnectionError, followed by the transport's own words.
     static void SendOverHttp(const Request& request, RequestDone done);
+    static constexpr const char* NoConnectionError = "Cannot resolve destination host";
+    // Whether an error text from a request says the host could not be reached.
+    static bool IsNoConnectionError(const std::string& message) {
+        return message.find(NoConnectionError) != std::string::npos;
+    }
 
     // Time limits in seconds.
     static constexpr float kRequestTimeLimit = 5;

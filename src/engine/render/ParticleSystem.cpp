@@ -60,7 +60,13 @@ void ParticleSystem::Spawn() {
         p.velocity = dir * Pick(startSpeed);
     }
     p.lifetime = std::max(1e-3f, Pick(startLifetime));
-    p.size = Pick(startSize);
+    if (startSize3D) {
+        p.size = 1;
+        const float x = Pick(startSizeX), y = Pick(startSizeY);
+        p.size3D = {x, y, Pick(startSizeZ)};
+    } else {
+        p.size = Pick(startSize);
+    }
     particles_.push_back(p);
 }
 
@@ -138,10 +144,11 @@ void ParticleSystem::Draw(RenderContext& context, const Affine2& worldToDevice) 
     Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
     for (const auto& p : particles_) {
         float t = Mathf::Clamp01(p.age / p.lifetime);
-        float size = p.size * Mathf::LerpUnclamped(1, sizeOverLifetimeEnd, t) * 0.5f;
+        const float size = p.size * Mathf::LerpUnclamped(1, sizeOverLifetimeEnd, t) * 0.5f;
         Color c = p.color * startColor * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
-        Vector2 corners[4] = {m.Apply(p.position + Vector2{-size, -size}), m.Apply(p.position + Vector2{size, -size}),
-                              m.Apply(p.position + Vector2{size, size}), m.Apply(p.position + Vector2{-size, size})};
+        const float w = size * p.size3D.x, h = size * p.size3D.y;
+        Vector2 corners[4] = {m.Apply(p.position + Vector2{-w, -h}), m.Apply(p.position + Vector2{w, -h}),
+                              m.Apply(p.position + Vector2{w, h}), m.Apply(p.position + Vector2{-w, h})};
         context.DrawQuad(s->texture().get(), corners, uvs, Color32::From(c));
     }
 }

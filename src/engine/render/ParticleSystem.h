@@ -35,6 +35,10 @@ public:
     Range startLifetime{1, 1};
     Range startSpeed{2, 2};
     Range startSize{0.1f, 0.1f};
+    // With startSize3D each particle draws its width, height and depth from the three ranges
+    // instead of one size from startSize; depth is kept for effects that read it.
+    bool startSize3D = false;
+    Range startSizeX{0.1f, 0.1f}, startSizeY{0.1f, 0.1f}, startSizeZ{0.1f, 0.1f};
     Color startColor = Color::White();
     Vector2 gravity{0, 0};
     // Emission.
@@ -81,6 +85,8 @@ public:
         Vector2 position;
         Vector2 velocity;
         float age = 0, lifetime = 1, size = 0.1f;
+        // Per axis, multiplying `size`: (1, 1, 1) unless the system draws sizes per axis.
+        Vector3 size3D{1, 1, 1};
         // Multiplies the system's colours for this particle alone.
         Color color = Color::White();
     };
