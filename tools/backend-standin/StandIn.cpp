@@ -61,6 +61,7 @@ struct StandIn::Impl {
     Endpoints endpoints;
     std::deque<PendingFault> faults;
     std::vector<SeenRequest> requests;
+    size_t answered = 0;
     std::chrono::milliseconds hold{30000};
     bool stopping = false;
     std::function<void(const std::string&)> log;
@@ -227,6 +228,10 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     Reply reply = economy       ? AnswerEconomy(seen, segments, fault)
                   : monthlyPass ? AnswerMonthlyPass(seen, req, fault)
                                 : Answer(seen, fault);
+    {
+        std::lock_guard lock(mutex);
+        ++answered;
+    }
     res.status = reply.status;
     res.set_content(reply.body, reply.status < 400 ? "application/json" : "text/plain");
     Log(seen.method + " " + seen.endpoint + " -> " + std::to_string(reply.status) +
@@ -337,6 +342,12 @@ bool StandIn::WaitForRequests(size_t count, std::chrono::milliseconds timeout) c
 void StandIn::ClearRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->requests.clear();
+    impl_->answered = 0;
+}
+
+size_t StandIn::AnsweredCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->answered;
 }
 
 void StandIn::SetLog(std::function<void(const std::string&)> log) {

@@ -69,6 +69,8 @@ public:
     // True once at least `count` requests have arrived.
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout) const;
     void ClearRequests();
+    // Requests whose answer is made, so what they stored is there for the next one.
+    size_t AnsweredCount() const;
 
     // One line per request answered (method, endpoint, status, fault), for the tool's console.
     void SetLog(std::function<void(const std::string&)> log);
