@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -62,6 +63,7 @@ void PopupMyTribeInfo::RegisterTemplate() {
             engine::DefaultControls::CreateScrollView(members, "MemberList", {500, 440});
         engine::PlaceAt(list, {0.5f, 1}, {500, 440}, {0, -36});
         popup->membersRoot = list->GetChild(0)->GetChild(0)->handle();
+        popup->membersSection = members->handle();
         popup->closeButton =
             PopupText::CloseButton(*parts.panel)->GetComponent<engine::Button>()->handle<engine::Button>();
         popup->animator = PopupText::DefaultAnimator(root, "PopupDefault");
@@ -100,19 +102,15 @@ void PopupMyTribeInfo::OnShow(const Parameters&) {
                 if (PopupMyTribeInfo* popup = self.get()) popup->ShowRequests(members);
             },
             false);
-    } else if (auto* section = tribeJoinRequests.get()) {
-        section->SetActive(false);
+    } else {
+        ShowRequestSection(false);
     }
 }
 
 void PopupMyTribeInfo::ShowRequests(const std::optional<std::vector<Member>>& members) {
-    engine::GameObject* section = tribeJoinRequests.get();
-    if (!section) return;
-    if (!members || members->empty()) {
-        section->SetActive(false);
-        return;
-    }
-    section->SetActive(true);
+    if (!tribeJoinRequests) return;
+    ShowRequestSection(members && !members->empty());
+    if (!members || members->empty()) return;
     for (const Member& member : *members) {
         engine::GameObject* object =
             engine::Templates::Instantiate(TribeJoinRequest::TemplateName, joinRequestsRoot.get());
@@ -134,6 +132,12 @@ void PopupMyTribeInfo::ShowRequests(const std::optional<std::vector<Member>>& me
                           Tribes::Instance().TeamsRejectJoin(done, memberId);
                   });
     }
+}
+
+void PopupMyTribeInfo::ShowRequestSection(bool shown) {
+    if (auto* section = tribeJoinRequests.get()) section->SetActive(shown);
+    if (auto* members = membersSection.get())
+        if (auto* rect = members->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, shown ? -410.0f : -210.0f});
 }
 
 void PopupMyTribeInfo::RefreshTribesMember() {

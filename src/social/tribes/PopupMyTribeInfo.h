@@ -22,7 +22,7 @@ public:
     static void RegisterTemplate();
 
     engine::Handle<TribeSelection> myTribe;
-    engine::Handle<engine::GameObject> tribeJoinRequests, joinRequestsRoot, membersRoot;
+    engine::Handle<engine::GameObject> tribeJoinRequests, joinRequestsRoot, membersRoot, membersSection;
     engine::Handle<engine::Animator> animator;
     std::vector<engine::Handle<TribesMyTribeMember>> existingTribes, pool;
     std::vector<engine::Handle<TribeJoinRequest>> requests;
@@ -37,5 +37,7 @@ public:
 
 private:
     void ShowRequests(const std::optional<std::vector<Member>>& members);
+    // The members move up into the requests' room while those are hidden.
+    void ShowRequestSection(bool shown);
     uint64_t leftToken_ = 0;
 };
