@@ -70,7 +70,8 @@ public:
     TribeTransport() {
         KDBWebService::SetTransport(
             [this](const KDBWebService::Request& request, KDBWebService::RequestDone done) {
-                const bool tribe = request.wwwMethod.find("Team") != std::string::npos;
+                const bool tribe = request.wwwMethod.find("Team") != std::string::npos ||
+                                   request.wwwMethod.find("Join") != std::string::npos;
                 if (!tribe) return done(true, "");
                 requests.push_back(request);
                 held.push_back({request.wwwMethod, std::move(done)});
@@ -487,6 +488,70 @@ TEST_F(TribeRowsTest, TheCardOffersEditToTheCaptainAndItsMoreInfoButtonTogglesOr
     auto* form = Top<PopupTribeCreate>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isEditing());
+}
+
+TEST_F(TribeRowsTest, ACardJoinsAsksOrRefusesByKindAndSize) {
+    Team requested = OwnTribe();
+    requested.id = "t-asked";
+    requested.isRequestSent = true;
+    tribes().Teams["t-asked"] = requested;
+    auto* asked = Row<TribeSelection>(TribeSelection::TemplateName);
+    requested.isRequestSent = false;  // the list's record decides, not the card's
+    asked->Init(requested);
+    EXPECT_FALSE(asked->joinButton->interactable());
+    EXPECT_EQ(asked->joinButton->gameObject().GetComponentInChildren<engine::Text>()->text(), "requested");
+
+    const struct {
+        size_t members;
+        bool sent;
+    } sizes[] = {{29, true}, {30, false}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.members);
+        transport.requests.clear();
+        Team open = OwnTribe();
+        open.type = TribeType::Open;
+        open.membersIDs.assign(c.members, "m");
+        manager->ShowPopupOver(PopupType::PopupTribeSearch, {}, true);
+        Frames(5);
+        auto* card = Row<TribeSelection>(TribeSelection::TemplateName);
+        card->Init(open);
+        ASSERT_TRUE(card->joinButton->Press());
+        Frames(5);
+        EXPECT_EQ(Sent("JoinTeamMultiKey"), c.sent ? 1u : 0u);
+        EXPECT_EQ(manager->popupStack.Contains(PopupType::PopupTribeSearch), !c.sent)
+            << "an open join closes the search";
+        EXPECT_EQ(manager->popupStack.Contains(PopupType::PopupTribeOverpopulated), !c.sent);
+        transport.CompleteAll("null");
+        manager->HideAllPopups();
+        Frames(2);
+    }
+
+    // A closed tribe is asked; the listed tribe is marked once the request went through.
+    Team closed = OwnTribe();
+    closed.id = "t-closed";
+    closed.membersIDs.assign(30, "m");
+    tribes().Teams["t-closed"] = closed;
+    auto* card = Row<TribeSelection>(TribeSelection::TemplateName);
+    card->Init(closed);
+    ASSERT_TRUE(card->joinButton->Press());
+    ASSERT_NE(Last("AskToJoinMultiKey"), nullptr);
+    EXPECT_EQ(Last("AskToJoinMultiKey")->dataToSend["teamId"], "t-closed");
+    Answer("AskToJoinMultiKey", "true");
+    Frames(10);
+    EXPECT_TRUE(tribes().Teams["t-closed"].isRequestSent);
+    EXPECT_EQ(manager->popupStack.Top()->type, PopupType::PopupTribeJoinRequestSent);
+}
+
+TEST_F(TribeRowsTest, ACardInATribeWithoutAMemberRecordLogsAndLeavesItsButtons) {
+    tribes().MyTribe = OwnTribe();
+    tribes().Player.reset();
+    auto* card = Row<TribeSelection>(TribeSelection::TemplateName);
+    card->Init(OwnTribe());
+    EXPECT_EQ(log.CountContaining("TribeSelection.InitWhileInTribe Player == null"), 2u)
+        << "console and crash reporter";
+    EXPECT_TRUE(card->editButton->gameObject().activeSelf()) << "as the template has it";
+    EXPECT_TRUE(card->leaveButton->gameObject().activeSelf());
+    EXPECT_FALSE(card->joinButton->gameObject().activeSelf());
 }
 
 TEST_F(TribeRowsTest, ThePagesEditFormRefusesAShortTrimmedNameAndSavesALongerOne) {

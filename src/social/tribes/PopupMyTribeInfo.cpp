@@ -137,7 +137,8 @@ void PopupMyTribeInfo::ShowRequests(const std::optional<std::vector<Member>>& me
 void PopupMyTribeInfo::ShowRequestSection(bool shown) {
     if (auto* section = tribeJoinRequests.get()) section->SetActive(shown);
     if (auto* members = membersSection.get())
-        if (auto* rect = members->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, shown ? -410.0f : -210.0f});
+        if (auto* rect = members->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, shown ? -410.0f : -210.0f});
 }
 
 void PopupMyTribeInfo::RefreshTribesMember() {
