@@ -58,6 +58,7 @@
 #include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
 #include "social/lives/KPopupFacebookFriends.h"
+#include "social/tribes/TribeMainScreen.h"
 #include "social/network/KSigninWithApple.h"
 #include "liveops/DailyPrizePopup.h"
 #include "liveops/KDPRewardItem.h"
@@ -210,6 +211,8 @@ void RegisterLevelScenes() {
     // The friends popup of the map's lives buttons, and the Apple sign-in button of the settings.
     KPopupFacebookFriends::RegisterTemplate();
     KSigninWithApple::RegisterTemplate();
+    // The tribe popups, also opened before the home screen's tribes page is built.
+    Features::Tribe::Scripts::TribeMainScreen::RegisterTemplates();
     // The daily prize, the dated gifts and the reward popup that follows a grant.
     PopupShopPurchase::RegisterTemplate();
     DailyPrizePopup::RegisterTemplate();

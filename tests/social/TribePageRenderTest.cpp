@@ -16,6 +16,9 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
+#include "social/tribes/PopupMyTribeInfo.h"
+#include "social/tribes/PopupTribeCreate.h"
+#include "social/tribes/PopupTribeIconSelect.h"
 #include "social/tribes/PopupTribeSearch.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
@@ -32,6 +35,12 @@ constexpr const char* kList = R"([
    "requiredLevel": 25, "membersIDs": ["a", "b", "c"], "weeklyHelp": 12, "lastTimeActive": NOW},
   {"id": "t2", "name": "<i>Closed</i> Circle", "description": "Ask first", "type": 1,
    "requiredLevel": 100, "membersIDs": [], "weeklyHelp": 40, "lastTimeActive": DAYS3}])";
+
+constexpr const char* kMembers = R"([
+  {"id": "p2", "name": "Bojan", "levelsPassed": 10, "livesSent": 3, "joinDate": 638400000000000000},
+  {"id": "p1", "name": "Ana", "isCaptain": true, "levelsPassed": 300, "livesSent": 40, "joinDate": 638300000000000000},
+  {"id": "p3", "name": "<b>Chiara</b>", "levelsPassed": 500, "livesSent": 12, "joinDate": 638500000000000000}])";
+constexpr const char* kAsking = R"([{"id": "p9", "name": "Dmitri", "levelsPassed": 820}])";
 
 class TribePageRenderTest : public testsupport::PresentationTest {
 protected:
@@ -51,6 +60,8 @@ protected:
                 list.replace(list.find("DAYS3"), 5, std::to_string(now - 3 * 864'000'000'000));
                 return done(false, list);
             }
+            if (request.wwwMethod == "GetTeamMembers") return done(false, kMembers);
+            if (request.wwwMethod == "TeamsGetRequestsMultiKey") return done(false, kAsking);
             done(false, "null");
         });
         KGameSettings::tribesEnabled = true;
@@ -133,6 +144,64 @@ TEST_F(TribePageRenderTest, EachStateIsWrittenAsAPicture) {
     ASSERT_EQ(popup->existingTribes.size(), 2u);
     Draw();
     EXPECT_TRUE(backend->SaveScreenshot("tribes-render/tribes-search-popup.png"));
+}
+
+TEST_F(TribePageRenderTest, TheFormThePickerAndTheTribeInformationAreWrittenAsPictures) {
+    engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
+    engine::DefaultControls::CreatePanel(canvas, "Background", engine::Color::FromRGBA8(36, 62, 110));
+    Passed(25);
+    TribeMainScreen* page = TribeMainScreen::Build(canvas);
+    Frames(5);
+    std::filesystem::create_directories("tribes-render");
+    auto* popups = KSingletonePopupController::Instance();
+    using PopupType = KSingletonePopupController::PopupType;
+    auto shoot = [&](const char* file) {
+        Frames(40);
+        Draw();
+        EXPECT_TRUE(backend->SaveScreenshot(std::string("tribes-render/") + file + ".png"));
+    };
+
+    // Founding, from the list's create button, with a name too short.
+    ASSERT_TRUE(page->tribeSearchScreen->createButton->Press());
+    Frames(40);
+    auto* form = popups->popupStack.Top()->popupObject->GetComponent<PopupTribeCreate>();
+    ASSERT_NE(form, nullptr);
+    form->nameInput->SetText("Abc");
+    form->nameInput->DeactivateInputField();
+    shoot("tribes-create-popup");
+    ASSERT_TRUE(form->changeIconButton->Press());
+    Frames(40);
+    ASSERT_NE(popups->popupStack.Top()->popupObject->GetComponent<PopupTribeIconSelect>(), nullptr);
+    shoot("tribes-icon-select-popup");
+    popups->HideAllPopups();
+    Frames(10);
+
+    // The captain's own tribe.
+    Team mine;
+    mine.id = "t1";
+    mine.name = "Marble Mages";
+    mine.description = "Daily helpers, all welcome";
+    mine.requiredLevel = 50;
+    mine.iconId = 2;
+    mine.membersIDs = {"p1", "p2", "p3"};
+    mine.weeklyHelp = 12;
+    mine.lastTimeActive = engine::DateTime::UtcNow().Ticks();
+    Tribes::Instance().MyTribe = mine;
+    Member me;
+    me.id = "p1";
+    me.isCaptain = true;
+    Tribes::Instance().Player = me;
+    popups->ShowPopupOver(PopupType::PopupMyTribeInfo, {}, true);
+    Frames(10);
+    auto* info = popups->popupStack.Top()->popupObject->GetComponent<PopupMyTribeInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->existingTribes.size(), 3u);
+    ASSERT_EQ(info->requests.size(), 1u);
+    shoot("tribes-my-tribe-info-popup");
+    popups->ShowPopupOver(PopupType::PopupTribesCreate, {mine}, true);
+    Frames(10);
+    ASSERT_TRUE(popups->popupStack.Top()->popupObject->GetComponent<PopupTribeCreate>()->isEditing());
+    shoot("tribes-edit-popup");
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "social/tribes/PopupMyTribeInfo.h"
+#include "social/tribes/PopupTribeCreate.h"
+#include "social/tribes/PopupTribeIconSelect.h"
 #include "social/tribes/PopupTribeSearch.h"
+#include "social/tribes/TribeInvitation.h"
 #include "social/tribes/PopupTribesInfo.h"
 #include "social/tribes/Tribes.h"
 
@@ -81,6 +85,56 @@ void NoTribeScreen::ShowTeams() {
             if (auto* search = screen->searchButton.get()) search->SetInteractable(true);
         },
         "");
+}
+
+void CreateTribeScreen::Wire() {
+    const auto call = [this](void (CreateTribeScreen::*member)(int), int direction) {
+        return [self = handle<CreateTribeScreen>(), member, direction] {
+            if (CreateTribeScreen* form = self.get()) (form->*member)(direction);
+        };
+    };
+    if (auto* b = createButton.get())
+        b->onClick.AddListener([self = handle<CreateTribeScreen>()] {
+            if (CreateTribeScreen* form = self.get()) form->CreateTribe();
+        });
+    if (auto* b = incrementLevelButton.get()) b->onClick.AddListener(call(&CreateTribeScreen::SetLevel, -1));
+    if (auto* b = decrementLevelButton.get()) b->onClick.AddListener(call(&CreateTribeScreen::SetLevel, 1));
+    if (auto* b = incrementTypeButton.get()) b->onClick.AddListener(call(&CreateTribeScreen::SetType, -1));
+    if (auto* b = decrementTypeButton.get()) b->onClick.AddListener(call(&CreateTribeScreen::SetType, 1));
+}
+
+void CreateTribeScreen::OnEnable() {
+    if (auto* field = nameInput.get()) field->SetTextWithoutNotify("");
+    if (auto* field = descriptionInput.get()) field->SetTextWithoutNotify("");
+    requiredLevel = 25;
+    isEditing = Tribes::Instance().MyTribe.has_value();
+    if (auto* t = requiredLevelText.get()) t->SetText(std::to_string(requiredLevel));
+    if (auto* t = typeText.get()) t->SetText(TribeViews::TypeText(tribeType));
+}
+
+void CreateTribeScreen::SetLevel(int direction) {
+    requiredLevel = TribeViews::SteppedLevel(requiredLevel, direction);
+    if (auto* t = requiredLevelText.get()) t->SetText(std::to_string(requiredLevel));
+}
+
+void CreateTribeScreen::SetType(int direction) {
+    tribeType = TribeViews::SteppedType(tribeType, direction);
+    if (auto* t = typeText.get()) t->SetText(TribeViews::TypeText(tribeType));
+}
+
+void CreateTribeScreen::CreateTribe() {
+    engine::InputField* name = nameInput.get();
+    if (!name) return;
+    name->SetText(TribeViews::TrimBlanks(name->text()));
+    if (TribeViews::Utf16Length(name->text()) <= 3) {
+        if (TutorialBubble* bubble = characterLimitPanel.get()) bubble->ShowTimedBubble(3, 2);
+        return;
+    }
+    Tribes& tribes = Tribes::Instance();
+    if (!tribes.MyTribe) return;
+    TribeViews::WriteForm(*tribes.MyTribe, name->text(), descriptionInput ? descriptionInput->text() : std::string(),
+                          tribeType, requiredLevel, tribeIcon);
+    tribes.UpdateTribe(*tribes.MyTribe);
 }
 
 TribeMainScreen::SubScreen TribeMainScreen::Choose(bool exists, bool available, bool online, bool inTribe) {
@@ -154,11 +208,65 @@ void TribeMainScreen::RefreshTribeScreen() {
     }
 }
 
-TribeMainScreen* TribeMainScreen::Build(GameObject* screen) {
-    if (!screen) return nullptr;
+void TribeMainScreen::RegisterTemplates() {
     if (!engine::Templates::Has(TribeSelection::TemplateName)) TribeSelection::RegisterTemplate();
     if (!engine::Templates::Has(PopupTribesInfo::TemplateName)) PopupTribesInfo::RegisterTemplate();
     if (!engine::Templates::Has(PopupTribeSearch::TemplateName)) PopupTribeSearch::RegisterTemplate();
+    if (!engine::Templates::Has(PopupMyTribeInfo::TemplateName)) PopupMyTribeInfo::RegisterTemplate();
+    if (!engine::Templates::Has(PopupTribeCreate::TemplateName)) PopupTribeCreate::RegisterTemplate();
+    if (!engine::Templates::Has(PopupTribeIconSelect::TemplateName)) PopupTribeIconSelect::RegisterTemplate();
+    if (!engine::Templates::Has(TribeInvitation::TemplateName)) TribeInvitation::RegisterTemplate();
+}
+
+namespace {
+
+// The edit form, hidden until something opens it.
+CreateTribeScreen* BuildEditForm(GameObject* page) {
+    GameObject* formObject = engine::DefaultControls::CreatePanel(page, "CreateTribeScreen", Color::FromRGBA8(30, 44, 80, 245));
+    formObject->SetActive(false);
+    auto* form = formObject->AddComponent<CreateTribeScreen>();
+    auto field = [&](const char* name, const std::string& hint, int limit, float y) {
+        GameObject* object = engine::DefaultControls::CreateInputField(formObject, name, hint, {420, 50});
+        engine::PlaceAt(object, {0.5f, 1}, {420, 50}, {0, y});
+        auto* input = object->GetComponent<engine::InputField>();
+        input->SetCharacterLimit(limit);
+        if (engine::Text* text = input->textComponent()) text->SetSupportRichText(false);
+        return input->handle<engine::InputField>();
+    };
+    auto button = [&](const char* name, const std::string& label, engine::Vector2 size, engine::Vector2 at) {
+        GameObject* object = engine::DefaultControls::CreateButton(formObject, name, label, size);
+        engine::PlaceAt(object, {0.5f, 1}, size, at);
+        return object->GetComponent<engine::Button>()->handle<engine::Button>();
+    };
+    auto label = [&](const char* name, float x) {
+        GameObject* object = engine::DefaultControls::CreateText(formObject, name, "", 26, Color::White());
+        engine::PlaceAt(object, {0.5f, 1}, {100, 48}, {x, -420});
+        object->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
+        return object->GetComponent<engine::Text>()->handle<engine::Text>();
+    };
+    form->nameInput = field("NameInput", KLocalization::Get("tribe_name_hint"), PopupTribeCreate::kNameLimit, -260);
+    form->descriptionInput =
+        field("DescriptionInput", KLocalization::Get("tribe_description_hint"), PopupTribeCreate::kDescriptionLimit, -330);
+    form->decrementLevelButton = button("DecrementLevelButton", "-", {56, 48}, {-190, -420});
+    form->requiredLevelText = label("RequiredLevel", -110);
+    form->incrementLevelButton = button("IncrementLevelButton", "+", {56, 48}, {-30, -420});
+    form->decrementTypeButton = button("DecrementTypeButton", "<", {56, 48}, {30, -420});
+    form->typeText = label("Type", 110);
+    form->incrementTypeButton = button("IncrementTypeButton", ">", {56, 48}, {190, -420});
+    form->createButton = button("CreateButton", KLocalization::Get("save"), {220, 64}, {0, -520});
+    GameObject* bubble = engine::Templates::Instantiate(TutorialBubble::TemplateName, formObject);
+    engine::PlaceAt(bubble, {0.5f, 1}, {260, 90}, {0, -190});
+    form->characterLimitPanel = bubble->GetComponent<TutorialBubble>()->handle<TutorialBubble>();
+    if (auto* t = form->characterLimitPanel->text.get()) t->SetText(TribeViews::MinimumNameText());
+    form->Wire();
+    return form;
+}
+
+}  // namespace
+
+TribeMainScreen* TribeMainScreen::Build(GameObject* screen) {
+    if (!screen) return nullptr;
+    RegisterTemplates();
     GameObject* pageObject = engine::CreatePlaced(screen, "TribeMainScreen", {0.5f, 0.5f}, {540, 960}, {0, 0});
     pageObject->SetActive(false);
     auto* page = pageObject->AddComponent<TribeMainScreen>();
@@ -199,6 +307,8 @@ TribeMainScreen* TribeMainScreen::Build(GameObject* screen) {
 
     page->noLevelsScreen = Overlay(pageObject, "NoLevelsScreen")->handle<LockedScreen>();
     page->noInternetScreen = Overlay(pageObject, "NoInternetScreen")->handle<LockedScreen>();
+
+    page->createTribeScreen = BuildEditForm(pageObject)->handle<CreateTribeScreen>();
 
     GameObject* loading = engine::DefaultControls::CreatePanel(pageObject, "LoadingScreen", Color::FromRGBA8(0, 0, 0, 90));
     GameObject* spinner = engine::DefaultControls::CreateText(loading, "Text", KLocalization::Get("tribe_loading"), 28,

@@ -6,8 +6,11 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "shell/messages/InternetConnectivityChangedMessage.h"
 #include "shell/messages/LockedScreen.h"
+#include "shell/ui/TutorialBubble.h"
 #include "social/tribes/TribeSelection.h"
 
 namespace Features::Tribe::Scripts {
@@ -26,6 +29,27 @@ public:
     std::vector<engine::Handle<TribeSelection>> existingTribes, pool;
 };
 
+// The page's form that edits the player's own tribe (it has no emblem picker).
+class CreateTribeScreen : public engine::Component {
+public:
+    // The create, level and type buttons, once.
+    void Wire();
+    void OnEnable() override;
+    void CreateTribe();
+    void SetLevel(int direction);
+    void SetType(int direction);
+
+    engine::Handle<engine::InputField> nameInput, descriptionInput;
+    engine::Handle<engine::Text> requiredLevelText, typeText;
+    engine::Handle<engine::Button> createButton, incrementLevelButton, decrementLevelButton, incrementTypeButton,
+        decrementTypeButton;
+    engine::Handle<::TutorialBubble> characterLimitPanel;
+    int32_t requiredLevel = 25;
+    bool isEditing = false;
+    TribeType tribeType = TribeType::Open;
+    int32_t tribeIcon = 0;
+};
+
 // The home screen's tribes page: locked, offline, the player's tribe or the list to join.
 class TribeMainScreen : public engine::Component {
 public:
@@ -35,6 +59,8 @@ public:
     static void ShowNoInternetAlert() { TribeViews::ShowNoInternetAlert(); }
     // Builds the page under the tribes tab's screen object.
     static TribeMainScreen* Build(engine::GameObject* screen);
+    // The templates of the tribe cards, rows and popups, once.
+    static void RegisterTemplates();
 
     void Start() override;
     void OnEnable() override;
@@ -47,6 +73,7 @@ public:
     // The slot the tribe chat and lives screen fills.
     engine::Handle<engine::GameObject> myTribeScreen;
     engine::Handle<NoTribeScreen> tribeSearchScreen;
+    engine::Handle<CreateTribeScreen> createTribeScreen;
     engine::Handle<engine::GameObject> loadingScreen;
 
 private:
