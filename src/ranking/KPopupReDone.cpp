@@ -176,9 +176,10 @@ void KPopupReDone::RegisterTemplate() {
         popup->emblemRoot = emblems->handle();
         engine::GameObject* arrow =
             RePopupKit::Box(*parts.panel, "PromotionIndicator", {50, 50}, {150, 110}, engine::Color::White());
+        arrow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Load("Resources/Ranking/Sprites/Arrow"));
         popup->promotionIndicator = arrow->GetComponent<engine::Image>()->handle<engine::Image>();
-        popup->upPicture = engine::Sprite::RoundedBox(8);
-        popup->downPicture = engine::Sprite::RoundedBox(8);
+        popup->upPicture = engine::Sprite::Load("Resources/Ranking/Sprites/Arrow");
+        popup->downPicture = popup->upPicture;
         arrow->AddComponent<KPopupReDoneArrow>()->image = popup->promotionIndicator;
         if (engine::Button* claim = parts.buttons[0].get())
             claim->onClick.AddListener([self = popup->handle<PopupBase>()] {

@@ -24,10 +24,19 @@ namespace {
 
 int32_t ClampLeague(int32_t league) { return std::clamp(league, 0, kReLeagueCount - 1); }
 
-std::vector<engine::SpritePtr> PlainFlags() {
+std::vector<engine::SpritePtr> FlagPictures() {
     std::vector<engine::SpritePtr> pictures;
-    for (int32_t league = 0; league < kReLeagueCount; ++league) pictures.push_back(engine::Sprite::RoundedBox(12));
+    for (int32_t league = 0; league < kReLeagueCount; ++league)
+        pictures.push_back(engine::Sprite::Load("Resources/Ranking/Sprites/Rank" + std::to_string(league + 1)));
     return pictures;
+}
+
+// The league's picture, or its colour on a plain box when the picture is missing.
+void ShowLeague(engine::Image& image, const std::vector<engine::SpritePtr>& pictures, int32_t league) {
+    const engine::SpritePtr picture =
+        static_cast<size_t>(league) < pictures.size() ? pictures[static_cast<size_t>(league)] : nullptr;
+    image.SetSprite(picture ? picture : engine::Sprite::RoundedBox(12));
+    image.SetColor(picture ? engine::Color::White() : ReLeagueColour(league));
 }
 
 }  // namespace
@@ -66,9 +75,9 @@ void KLeaguesPopupTemplate::RegisterTemplate() {
         layout->childForceExpandWidth = false;
         layout->childForceExpandHeight = false;
         for (int32_t league = 0; league < kReLeagueCount; ++league) {
-            engine::GameObject* flag = RePopupKit::Box(root, "Flag" + std::to_string(league + 1), {70, 96}, {0, 0},
-                                                       ReLeagueColour(league));
-            flag->GetComponent<engine::Image>()->SetSprite(engine::Sprite::RoundedBox(12));
+            engine::GameObject* flag = RePopupKit::Box(root, "Flag" + std::to_string(league + 1), {70, 70}, {0, 0},
+                                                       engine::Color::White());
+            ShowLeague(*flag->GetComponent<engine::Image>(), FlagPictures(), league);
             holder->flags.push_back(PopupText::DefaultAnimator(*flag, RePopupKit::AnimatorName));
         }
         holder->animator = PopupText::DefaultAnimator(root, RePopupKit::AnimatorName);
@@ -112,11 +121,7 @@ void KPopupReLeague::RegisterTemplate() {
 
 void KReDoneFlagTemplate::SetFlag(int32_t league) {
     shownLeague = ClampLeague(league);
-    if (engine::Image* image = flag.get()) {
-        if (static_cast<size_t>(shownLeague) < flagPictures.size())
-            image->SetSprite(flagPictures[static_cast<size_t>(shownLeague)]);
-        image->SetColor(ReLeagueColour(shownLeague));
-    }
+    if (engine::Image* image = flag.get()) ShowLeague(*image, flagPictures, shownLeague);
     if (engine::Animator* a = animator.get()) {
         a->SetBool("ShowMine", true);
         a->Play("ShowFlag", -1, 0);
@@ -128,9 +133,9 @@ void KReDoneFlagTemplate::RegisterTemplate() {
         auto* rt = root.AddComponent<engine::RectTransform>();
         rt->SetSizeDelta({140, 190});
         auto* emblem = root.AddComponent<KReDoneFlagTemplate>();
-        engine::GameObject* flag = RePopupKit::Box(root, "Flag", {120, 170}, {0, 0}, engine::Color::White());
+        engine::GameObject* flag = RePopupKit::Box(root, "Flag", {160, 160}, {0, 0}, engine::Color::White());
         emblem->flag = flag->GetComponent<engine::Image>()->handle<engine::Image>();
-        emblem->flagPictures = PlainFlags();
+        emblem->flagPictures = FlagPictures();
         emblem->animator = PopupText::DefaultAnimator(root, RePopupKit::AnimatorName);
     });
 }
@@ -147,9 +152,5 @@ void KReDoneCrownTemplate::SetFlag(int32_t league) {
 
 void KReDoneFlagNoAnimTemplate::SetFlag(int32_t league) {
     shownLeague = ClampLeague(league);
-    if (engine::Image* image = flag.get()) {
-        if (static_cast<size_t>(shownLeague) < flagPictures.size())
-            image->SetSprite(flagPictures[static_cast<size_t>(shownLeague)]);
-        image->SetColor(ReLeagueColour(shownLeague));
-    }
+    if (engine::Image* image = flag.get()) ShowLeague(*image, flagPictures, shownLeague);
 }
