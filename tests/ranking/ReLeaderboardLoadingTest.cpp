@@ -34,8 +34,10 @@ namespace {
 class ReLeaderboardLoadingTest : public testsupport::BackendTest {
 protected:
     ReLeaderboardLoadingTest() {
-        std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + "/Animations", engine::Paths::AssetsFolder() + "/Animations",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        const std::filesystem::path animations = std::filesystem::path(engine::Paths::AssetsFolder()) / "Animations";
+        if (animations != std::filesystem::path(MARBLE_ASSETS_DIR) / "Animations")
+            std::filesystem::copy(std::filesystem::path(MARBLE_ASSETS_DIR) / "Animations", animations,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         KLocalization::SetTexts("EN", {});
         SystemPopups::RegisterTemplates();
         RankingPopupTemplates::Register();
@@ -103,7 +105,8 @@ protected:
 
 TEST_F(ReLeaderboardLoadingTest, OfflineTheLeaderboardShowsTheStoredRowsAndThenTheNetworkNotice) {
     network->state = platform::Reachability::NotReachable;
-    EXPECT_EQ(Load(), (std::vector<PopupType>{PopupType::PopupRuneRaceLeaderboard, PopupType::PopupInfo}));
+    // Both in the next mode: the notice, queued last, comes up first.
+    EXPECT_EQ(Load(), (std::vector<PopupType>{PopupType::PopupInfo, PopupType::PopupRuneRaceLeaderboard}));
     EXPECT_EQ(backend.RequestCount(), 0u);
     EXPECT_EQ(event->_serverLeaderboard.size(), 2u);
     EXPECT_EQ(event->_serverLeaderboard[0].Name, "Stored");
@@ -157,7 +160,7 @@ TEST_F(ReLeaderboardLoadingTest, EachFaultOnEitherCallKeepsTheRowsAndTheStateAnd
             event->HasReSyncFailed = true;
             event->_serverLeaderboard = {{"Stored", "p7", 500, false, 0}, {"", "fb-ada", 340, true, 0}};
             const std::vector<PopupType> stack = Load();
-            EXPECT_EQ(stack, (std::vector<PopupType>{PopupType::PopupRuneRaceLeaderboard, PopupType::PopupInfo}));
+            EXPECT_EQ(stack, (std::vector<PopupType>{PopupType::PopupInfo, PopupType::PopupRuneRaceLeaderboard}));
             ASSERT_EQ(event->_serverLeaderboard.size(), 2u);
             EXPECT_EQ(event->_serverLeaderboard[0].Name, "Stored");
             EXPECT_EQ(event->State, S::Rankings);
@@ -169,9 +172,8 @@ TEST_F(ReLeaderboardLoadingTest, EachFaultOnEitherCallKeepsTheRowsAndTheStateAnd
 TEST_F(ReLeaderboardLoadingTest, AJourneyEventWaitsOneFrameAndNeverCallsTheBackend) {
     event->IsUserJourney = true;
     manager->ShowPopupNow(PopupType::PopupReLeaderboardLoading);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupReLeaderboardLoading)) << "not before the next frame";
     Frames(1);
-    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupReLeaderboardLoading));
-    Frames(2);
     EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupReLeaderboardLoading));
     EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupRuneRaceLeaderboard});
     EXPECT_EQ(backend.RequestCount(), 0u);
