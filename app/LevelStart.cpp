@@ -38,6 +38,7 @@
 #include "map/quests/ItemPreviewerDualGrid.h"
 #include "map/quests/QuestPlacement.h"
 #include "levelflow/tutorials/PopupTutorial.h"
+#include "ranking/RankingPopupTemplates.h"
 #include "ranking/KPopupMarbleChallengeQuit.h"
 #include "player/KPlayer.h"
 #include "shell/popups/ChestBase.h"
@@ -169,6 +170,7 @@ void RegisterWidgetTemplates() {
     LiveOpsUITemplates::Register();
     ChakraChampTemplates::Register();
     FlowerDashTemplates::Register();
+    RankingPopupTemplates::Register();
 }
 
 void RegisterLevelScenes() {

@@ -4,6 +4,7 @@
 
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
+#include "levelflow/popups/KPopupLevelPlay.h"
 #include "player/KPlayer.h"
 #include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
@@ -58,9 +59,25 @@ void ReJcDoubleBoosterCore::UpdateStateOnSceneMap() {
         popupScheduled = true;
         if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupReJcDoubleBooster);
     }
-    const bool levelPlayOpen =
-        popups && popups->IsPopupOpened(KSingletonePopupController::PopupType::PopupLevelPlay);
-    if (state == State::Activated && !levelPlayOpen) EndIfExpire();
+    if (state == State::Activated && PopupLevelPlayNotOnScreen() && !EndIfExpire()) EndCuzAllShellLevelsPlayed();
+}
+
+bool ReJcDoubleBoosterCore::PopupLevelPlayNotOnScreen() { return !KPopupLevelPlay::isPopupOnScreen; }
+
+void ReJcDoubleBoosterCore::TryActivate() {
+    const auto& event = KPlayer::RankingEvent;
+    if (!event || event->IsReSyncInProgress || state != State::InActivationTimeframe) return;
+    ActivationTime = UtcNow().Ticks();
+    event->SaveJCstate(State::Activated, true);
+}
+
+void ReJcDoubleBoosterCore::EndCuzAllShellLevelsPlayed() {
+    const auto& event = KPlayer::RankingEvent;
+    if (!event) return;
+    const size_t needed = event->IsUserJourney ? KReCore::userJourneyLevelAmount : KReCore::nonUserJourneyLevelAmount;
+    const auto& progress = event->CurrentProgress;
+    if (progress.size() >= needed && std::none_of(progress.begin(), progress.end(), [](int32_t v) { return v == 0; }))
+        event->SaveJCstate(State::Ended, true);
 }
 
 void ReJcDoubleBoosterCore::Init() {

@@ -32,6 +32,12 @@ public:
     bool IsInActivationTimeframe();
     // An expired booster ends; true when it did.
     bool EndIfExpire();
+    // The announcement was shown: the day of doubled ornaments starts now.
+    void TryActivate();
+    // Every level of the event's window is played: nothing is left to double.
+    void EndCuzAllShellLevelsPlayed();
+    // The level-play popup is not open.
+    static bool PopupLevelPlayNotOnScreen();
 
     // The map's and the home screen's hooks, in this order.
     void SceneMapStart() { popupScheduled = false; }
