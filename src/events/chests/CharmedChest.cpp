@@ -6,9 +6,9 @@
 #include "engine/JsonRecord.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
-#include "player/KPlayer.h"
 #include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
 CharmedChest::CharmedChest()
@@ -23,8 +23,8 @@ void CharmedChest::ReportStart(int32_t scoredLevels, int32_t seconds, int32_t ve
 
 void CharmedChest::ReportEnd(const CCData& data, int32_t seconds) {
     if (auto* analytics = KAnalyticsController::Instance())
-        analytics->EvCharmedChestEnd(data.levelsPassed, seconds, data.levelsPassed == data.numberOfPassedLevelsNeeded,
-                                     data.version);
+        analytics->EvCharmedChestEnd(data.levelsPassed, seconds,
+                                     data.levelsPassed == data.numberOfPassedLevelsNeeded, data.version);
 }
 
 std::vector<Reward> CharmedChest::RewardsToGrant(const CCData& data) {
@@ -54,8 +54,8 @@ void CharmedChest::AddLevelPassedIfNeeded() {
 
 namespace {
 
-CCData BuiltChest(engine::TimeSpan duration, int32_t version, int32_t afterLevel, engine::TimeSpan notification,
-                  std::vector<Reward> rewards) {
+CCData BuiltChest(engine::TimeSpan duration, int32_t version, int32_t afterLevel,
+                  engine::TimeSpan notification, std::vector<Reward> rewards) {
     CCData data;
     data.version = version;
     data.startTime = TimeProvider::Current().Now();
@@ -72,17 +72,18 @@ CCData BuiltChest(engine::TimeSpan duration, int32_t version, int32_t afterLevel
 }  // namespace
 
 void CharmedChest::CreateFixedChest(int32_t afterLevel) {
-    const CCData data = BuiltChest(engine::TimeSpan::FromDays(1), 1, afterLevel, engine::TimeSpan::FromHours(4),
-                                   {Reward(RewardType::potion, 500), Reward(RewardType::thunderbolt, 1),
-                                    Reward(RewardType::infinity_lives, 60)});
+    const CCData data =
+        BuiltChest(engine::TimeSpan::FromDays(1), 1, afterLevel, engine::TimeSpan::FromHours(4),
+                   {Reward(RewardType::potion, 500), Reward(RewardType::thunderbolt, 1),
+                    Reward(RewardType::infinity_lives, 60)});
     SetEventData(engine::JsonRecord::ToText(data));
 }
 
 void CharmedChest::SetTestEventData() {
     const auto& stored = record_.Get();
     const int32_t version = stored ? std::abs(stored->version) + 1 : 1;
-    const CCData data = BuiltChest(engine::TimeSpan::FromHours(2) + engine::TimeSpan::FromMinutes(5), version, 1,
-                                   engine::TimeSpan::FromHours(2),
+    const CCData data = BuiltChest(engine::TimeSpan::FromHours(2) + engine::TimeSpan::FromMinutes(5), version,
+                                   1, engine::TimeSpan::FromHours(2),
                                    {Reward(RewardType::Gem, 5), Reward(RewardType::shockwave, 1),
                                     Reward(RewardType::infinity_lives, 20)});
     SetEventData(engine::JsonRecord::ToText(data));

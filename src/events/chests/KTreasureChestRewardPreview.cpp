@@ -20,17 +20,30 @@ void KTreasureChestRewardPreview::SetReward(const Reward& reward, KArenaData::TC
     engine::SpritePtr sprite;
     std::string text = "x" + std::to_string(reward.amount);
     switch (reward.type) {
-        case RewardType::superstorm: sprite = superstorm; break;
-        case RewardType::thunderbolt: sprite = thunderbolt; break;
-        case RewardType::shockwave: sprite = shockwave; break;
-        case RewardType::potion: sprite = potion; break;
-        case RewardType::gold: sprite = gold; break;
-        case RewardType::life: sprite = life; break;
+        case RewardType::superstorm:
+            sprite = superstorm;
+            break;
+        case RewardType::thunderbolt:
+            sprite = thunderbolt;
+            break;
+        case RewardType::shockwave:
+            sprite = shockwave;
+            break;
+        case RewardType::potion:
+            sprite = potion;
+            break;
+        case RewardType::gold:
+            sprite = gold;
+            break;
+        case RewardType::life:
+            sprite = life;
+            break;
         case RewardType::infinity_lives:
             sprite = chestType == KArenaData::TCTtype::GOLD ? infiniteLives : infiniteLivesArena;
             text = std::to_string(reward.amount) + "min";
             break;
-        default: return;
+        default:
+            return;
     }
     if (auto* image = rewardImage.get()) image->SetSprite(sprite);
     if (auto* label = amountText.get()) label->SetText(text);
@@ -40,8 +53,8 @@ void KTreasureChestRewardPreview::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({120, 44});
         auto* preview = root.AddComponent<KTreasureChestRewardPreview>();
-        engine::GameObject* back = engine::DefaultControls::CreateImage(&root, "Back", {120, 44},
-                                                                        engine::Color::FromRGBA8(40, 30, 60, 210));
+        engine::GameObject* back = engine::DefaultControls::CreateImage(
+            &root, "Back", {120, 44}, engine::Color::FromRGBA8(40, 30, 60, 210));
         back->GetComponent<engine::Image>()->SetRaycastTarget(false);
         engine::GameObject* image =
             engine::DefaultControls::CreateImage(&root, "RewardImage", {36, 36}, engine::Color::White());

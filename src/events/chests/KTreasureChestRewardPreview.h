@@ -18,7 +18,8 @@ public:
 
     engine::Handle<engine::Image> rewardImage;
     engine::Handle<engine::Text> amountText;
-    engine::SpritePtr superstorm, thunderbolt, shockwave, potion, infiniteLives, infiniteLivesArena, gold, life;
+    engine::SpritePtr superstorm, thunderbolt, shockwave, potion, infiniteLives, infiniteLivesArena, gold,
+        life;
     // Negative: stays until destroyed by someone else.
     float lifetime = -1;
 

@@ -33,7 +33,9 @@ void KTresureChestMap::ShowRewards(float lifetime) {
     if (!holder) holder = &gameObject();
     int shown = 0;
     for (const KArenaData::KArenaLevel& level : arenaData->arenaLevels) {
-        if (!level.treasureChest || level.treasureChest->tcType != tcType || !level.treasureChest->rewardItems) continue;
+        if (!level.treasureChest || level.treasureChest->tcType != tcType ||
+            !level.treasureChest->rewardItems)
+            continue;
         for (const Reward& reward : *level.treasureChest->rewardItems) {
             engine::GameObject* item = engine::Templates::Instantiate(previewTemplate, holder);
             if (!item) return;
@@ -50,16 +52,19 @@ void KTresureChestMap::ShowRewards(float lifetime) {
 
 const char* KTresureChestMap::TemplateFor(KArenaData::TCTtype type) {
     switch (type) {
-        case KArenaData::TCTtype::SILVER: return SilverTemplate;
-        case KArenaData::TCTtype::GOLD: return GoldTemplate;
-        default: return WoodTemplate;
+        case KArenaData::TCTtype::SILVER:
+            return SilverTemplate;
+        case KArenaData::TCTtype::GOLD:
+            return GoldTemplate;
+        default:
+            return WoodTemplate;
     }
 }
 
 namespace {
 
-engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                          engine::Color colour) {
+engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                          engine::Vector2 at, engine::Color colour) {
     engine::GameObject* object = engine::DefaultControls::CreateImage(parent, name, size, colour);
     engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
     object->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -69,7 +74,8 @@ engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::
 void BuildChest(engine::GameObject& root, KArenaData::TCTtype type, engine::Color body, engine::Color band) {
     engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {56, 48}, {0, 0});
     // The chest's whole box takes the press.
-    engine::GameObject* hit = engine::DefaultControls::CreateImage(&root, "Hit", {56, 48}, engine::Color(0, 0, 0, 0));
+    engine::GameObject* hit =
+        engine::DefaultControls::CreateImage(&root, "Hit", {56, 48}, engine::Color(0, 0, 0, 0));
     engine::PlaceAtKeepingPivot(hit, {0.5f, 0.5f}, {56, 48}, {0, 0});
     Block(&root, "Body", {52, 30}, {0, -8}, body);
     Block(&root, "Lid", {56, 16}, {0, 14}, band);
@@ -86,7 +92,8 @@ void BuildChest(engine::GameObject& root, KArenaData::TCTtype type, engine::Colo
 }  // namespace
 
 void KTresureChestMap::RegisterTemplates() {
-    if (!engine::Templates::Has(KTreasureChestRewardPreview::TemplateName)) KTreasureChestRewardPreview::RegisterTemplate();
+    if (!engine::Templates::Has(KTreasureChestRewardPreview::TemplateName))
+        KTreasureChestRewardPreview::RegisterTemplate();
     engine::Templates::Register(WoodTemplate, [](engine::GameObject& root) {
         BuildChest(root, KArenaData::TCTtype::WOOD, engine::Color::FromRGBA8(140, 85, 40),
                    engine::Color::FromRGBA8(100, 60, 25));

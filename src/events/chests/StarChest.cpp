@@ -9,9 +9,9 @@
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
 #include "map/chapters/UserJourneyConfig.h"
-#include "player/KPlayer.h"
 #include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KSceneMap.h"
+#include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
 StarChest::StarChest()

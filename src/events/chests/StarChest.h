@@ -33,7 +33,9 @@ protected:
     int32_t Progress(const SCData& data) const override { return data.starsCollected; }
     int32_t Goal(const SCData& data) const override { return data.numberOfStarsNeeded; }
     bool NotEnoughToStart(int32_t goal) const override { return NotEnoughStarsToStartEvent(goal); }
-    std::vector<Reward> RewardsToGrant(const SCData& data) override { return ExtractRewardsExcludingGold(data); }
+    std::vector<Reward> RewardsToGrant(const SCData& data) override {
+        return ExtractRewardsExcludingGold(data);
+    }
     void HideSidebarEntry() override;
 
 private:

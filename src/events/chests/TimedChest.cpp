@@ -5,16 +5,16 @@
 #include "analytics/EvEventEnded.h"
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "engine/GameObject.h"
 #include "events/chests/CCData.h"
 #include "events/chests/SCData.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
-#include "engine/GameObject.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
 #include "shell/KDebug.h"
-#include "shop/KShopController.h"
 #include "shell/popups/UserJourneyHelper.h"
+#include "shop/KShopController.h"
 
 template <class Data>
 TimedChest<Data>::TimedChest(const Kind& kind) : record_(kind.recordName, kind.get, kind.set), kind_(kind) {
@@ -139,8 +139,8 @@ void TimedChest<Data>::ResetEvent() {
                 (TimeProvider::Current().Now() - (data->endTime - data->duration)).TotalSeconds());
         ReportEnd(*data, seconds);
         if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
-            pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", kind_.eventName, data->isUserJourney, "", 0, 0, 0,
-                                                         pipeline->GetGroupId("", -1), 0));
+            pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", kind_.eventName, data->isUserJourney,
+                                                         "", 0, 0, 0, pipeline->GetGroupId("", -1), 0));
     }
     data->startTime = engine::DateTime::MinValue;
     data->endTime = engine::DateTime::MinValue;

@@ -52,9 +52,10 @@ public:
 
 protected:
     struct Kind {
-        const char* recordName;     // for the log
-        const char* serverLogName;  // the log's name of the server intake; none: unreadable text goes unlogged
-        const char* eventName;      // the pipeline's name of the event
+        const char* recordName;  // for the log
+        const char*
+            serverLogName;      // the log's name of the server intake; none: unreadable text goes unlogged
+        const char* eventName;  // the pipeline's name of the event
         KSingletonePopupController::PopupType splash;
         typename ChestRecordStore<Data>::Getter get;
         typename ChestRecordStore<Data>::Setter set;

@@ -6,9 +6,9 @@
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/JsonRecord.h"
-#include "gameplay/KMetaData.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/KQuestSidebarTimerData.h"
 #include "player/KPlayer.h"
@@ -105,7 +105,8 @@ void TreasureChest::SetUserJourney() {
 
 void TreasureChest::SetTestEventData() {
     const engine::DateTime now = TimeProvider::Current().Now();
-    const TCData data = BuiltRecord(TCWorkingData{1, now.AddDays(-1), now.AddDays(1), -1800.0f, false}, 2, true);
+    const TCData data =
+        BuiltRecord(TCWorkingData{1, now.AddDays(-1), now.AddDays(1), -1800.0f, false}, 2, true);
     SetEventData(engine::JsonRecord::ToText(data));
 }
 
@@ -137,7 +138,8 @@ bool TreasureChest::ShowPopupForTheFirstTime() {
     auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
     if (pipeline)
         pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", "TreasureChest", window.version, 0,
-                                                       window.isUserJourney, "", pipeline->GetGroupId("", -1)));
+                                                       window.isUserJourney, "",
+                                                       pipeline->GetGroupId("", -1)));
     if (data->chests.size() < 2) return false;
     // The goals count on from the levels scored at the start; a converted record that the game
     // cannot finish stays in the cache only.
