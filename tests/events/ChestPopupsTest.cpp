@@ -191,7 +191,7 @@ TEST_F(ChestPopupsTest, TheStarRewardStepsTheClaimedChestsAndTheJourneySplashLea
     engine::Templates::Unregister("PopupLevelPlay");
 }
 
-// Pictures of every chest popup, written to build/debug/tests/popup-render/.
+// Pictures of every chest popup and the sticker offer, written to build/debug/tests/popup-render/.
 class ChestPopupsRenderTest : public testsupport::PresentationTest {
 protected:
     ChestPopupsRenderTest() : PresentationTest(270, 480) {
@@ -226,7 +226,10 @@ TEST_F(ChestPopupsRenderTest, EachPopupIsWrittenAsAPicture) {
         {"charmed-chest-reward", PopupType::PopupCharmedChestReward},
         {"star-chest-reward", PopupType::PopupStarChestReward},
         {"chests-user-journey", PopupType::PopupStarCharmedChestSplashUserJourney},
+        {"stickers-offer", PopupType::PopupStickersOffer},
     };
+    KPlayerPrefs::SetStickersCollected(8);
+    KPlayerPrefs::SetStickersChestActive(TimeProvider::Current().UtcNow().AddHours(-1));
     std::filesystem::create_directories("popup-render");
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.file);

@@ -7,6 +7,7 @@
 #include "events/chests/KPopupStarChestFailed.h"
 #include "events/chests/KPopupStarChestReward.h"
 #include "events/chests/KPopupStarChestSplash.h"
+#include "events/stickers/KPopupStickersOffer.h"
 
 void ChestPopups::RegisterTemplates() {
     KPopupCharmedChestSplash::RegisterTemplate();
@@ -16,4 +17,5 @@ void ChestPopups::RegisterTemplates() {
     KPopupCharmedChestReward::RegisterTemplate();
     KPopupStarChestReward::RegisterTemplate();
     KPopupStarCharmedChestSplashUserJourney::RegisterTemplate();
+    KPopupStickersOffer::RegisterTemplate();
 }

@@ -54,17 +54,23 @@ void KStickers::OpenStickerPopup() {
 }
 
 std::vector<Reward> KStickers::GetReward(bool includeGold) {
-    const char* product = KPlayerPrefs::GetStickersCollected() == StickersPerGroup ? "stickeroffer_1" : "stickeroffer_3";
+    const char* product =
+        KPlayerPrefs::GetStickersCollected() == StickersPerGroup ? "stickeroffer_1" : "stickeroffer_3";
     std::vector<Reward> rewards;
     const auto gifts = KShopBundle::ProductGifts.find(product);
     if (gifts == KShopBundle::ProductGifts.end()) return rewards;
     for (const auto& [key, amount] : gifts->second) {
         RewardType type = RewardType::none;
-        if (key == "gold") type = RewardType::gold;
-        else if (key == "booster1") type = RewardType::superstorm;
-        else if (key == "booster2") type = RewardType::thunderbolt;
-        else if (key == "booster3") type = RewardType::shockwave;
-        else if (key == "infinitylives") type = RewardType::infinity_lives;
+        if (key == "gold")
+            type = RewardType::gold;
+        else if (key == "booster1")
+            type = RewardType::superstorm;
+        else if (key == "booster2")
+            type = RewardType::thunderbolt;
+        else if (key == "booster3")
+            type = RewardType::shockwave;
+        else if (key == "infinitylives")
+            type = RewardType::infinity_lives;
         if (type == RewardType::gold && !includeGold) continue;
         rewards.push_back(Reward::AsStored(type, amount));
     }
