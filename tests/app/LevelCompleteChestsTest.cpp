@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kLevel = testsupport::LevelCompleteTest::kLevel;
-
 class LevelCompleteChestsTest : public testsupport::LevelCompleteTest {
 protected:
     LevelCompleteChestsTest() {
@@ -61,8 +59,8 @@ TEST_F(LevelCompleteChestsTest, NewGroundMovesTheChestsAndReplaysOrTheArenaDoNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CompleteLevels(kLevel - 1);
-        if (c.stored) KPlayer::GetLevelScores()[kLevel] = LevelStats(2500, 2);
+        CompleteLevels(testsupport::LevelCompleteTest::kLevel - 1);
+        if (c.stored) KPlayer::GetLevelScores()[testsupport::LevelCompleteTest::kLevel] = LevelStats(2500, 2);
         StartChests();
         KArenaData::arenaPlaying = c.arena;
         KPopupLevelComplete* popup = Make();

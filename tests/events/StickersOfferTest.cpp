@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "events/stickers/KPopupStickersCollecting.h"
 #include "events/stickers/KPopupStickersOffer.h"
 #include "events/stickers/KStickers.h"
 #include "events/stickers/StickerEvent.h"
@@ -119,6 +120,59 @@ TEST_F(StickersOfferTest, ABoughtOfferClosesTheChestAndTheShopThanksAndPays) {
     EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupStickersOffer));
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupInfo));
     EXPECT_TRUE(manager->popupStack.Contains(PopupType::PopupDeepLinkReward));
+}
+
+}  // namespace
+
+namespace {
+
+class StickersCollectingTest : public StickersOfferTest {};
+
+TEST_F(StickersCollectingTest, TheTextCountsWhatIsMissingAndTheStickersStayWithinTheirPictures) {
+    struct Case {
+        int32_t collected;
+        bool animated;
+        const char* info;  // empty: the text is cleared
+        int32_t shown;
+        size_t firstPicture;
+    };
+    for (const Case c : {Case{6, false, "Collect 2 more stickers", 2, 4}, Case{1, true, "Collect 3 more stickers", 1, 0},
+                         Case{4, true, "", 0, 4}, Case{8, false, "Collect 4 more stickers", 0, 4}}) {
+        SCOPED_TRACE(c.collected);
+        CompleteLevels(30);
+        KPlayerPrefs::SpellChaseEventStartedWithSegmentation(1);
+        KPlayerPrefs::SetStickersCollected(c.collected);
+        KPlayerPrefs::SetStickersChestActive(engine::DateTime::MinValue);
+        KPlayerPrefs::ShouldShowStickerCollectingPopup(true);
+        if (c.animated)
+            manager->ShowPopupNow(PopupType::PopupStickersCollecting, {true}, true);
+        else
+            manager->ShowPopupNow(PopupType::PopupStickersCollecting, {}, true);
+        Frames(2);
+        auto* popup = Top<KPopupStickersCollecting>();
+        ASSERT_NE(popup, nullptr);
+        const std::string info = popup->infoText.get()->text();
+        if (*c.info) {
+            EXPECT_NE(info.find(c.info), std::string::npos) << info;
+        } else {
+            EXPECT_TRUE(info.empty()) << info;
+        }
+        EXPECT_FALSE(KPlayerPrefs::ShouldShowStickerCollectingPopup());
+        int32_t shown = 0;
+        for (auto& sticker : popup->OfferStickers) shown += sticker.get()->gameObject().activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.shown);
+        if (c.collected > 0) {
+            EXPECT_EQ(popup->OfferStickersHidden[0].get()->sprite(), StickerEvent::Shipped().hiddenStickers[c.firstPicture]);
+        }
+        if (c.animated && c.shown > 0) {
+            EXPECT_FALSE(popup->OfferStickers[c.shown - 1].get()->enabled()) << "the newest waits for the entry";
+            Frames(40);
+            EXPECT_TRUE(popup->OfferStickers[c.shown - 1].get()->enabled());
+            EXPECT_TRUE(popup->fxParticles.get()->activeSelf());
+        }
+        manager->HideAllPopups();
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -9,17 +9,13 @@
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
 
-namespace {
-
-engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
-                          engine::Vector2 at, engine::Color colour) {
+engine::GameObject* ChestPopupArt::Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                                         engine::Vector2 at, engine::Color colour) {
     engine::GameObject* object = engine::DefaultControls::CreateImage(parent, name, size, colour);
     engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
     object->GetComponent<engine::Image>()->SetRaycastTarget(false);
     return object;
 }
-
-}  // namespace
 
 ChestPopupArt::Parts ChestPopupArt::Build(engine::GameObject& root, const Look& look) {
     PlainPopupPanel panel;

@@ -34,6 +34,9 @@ public:
     static Parts Build(engine::GameObject& root, const Look& look);
     // Plays `state` on the map's HUD animator, when the map has one.
     static bool PlayOnMapHUD(const std::string& state);
+    // A plain coloured block of chest art, centred at `at`, that takes no presses.
+    static engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                                     engine::Vector2 at, engine::Color colour);
     // Replaces every "20" of a task text with `replacement`.
     static std::string ReplaceTwenty(std::string text, const std::string& replacement);
 };

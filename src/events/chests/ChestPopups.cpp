@@ -7,6 +7,7 @@
 #include "events/chests/KPopupStarChestFailed.h"
 #include "events/chests/KPopupStarChestReward.h"
 #include "events/chests/KPopupStarChestSplash.h"
+#include "events/stickers/KPopupStickersCollecting.h"
 #include "events/stickers/KPopupStickersOffer.h"
 
 void ChestPopups::RegisterTemplates() {
@@ -18,4 +19,5 @@ void ChestPopups::RegisterTemplates() {
     KPopupStarChestReward::RegisterTemplate();
     KPopupStarCharmedChestSplashUserJourney::RegisterTemplate();
     KPopupStickersOffer::RegisterTemplate();
+    KPopupStickersCollecting::RegisterTemplate();
 }

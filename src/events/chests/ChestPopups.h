@@ -1,6 +1,6 @@
 #pragma once
 
-// The templates of the charmed and star chest popups and of the sticker offer.
+// The templates of the charmed and star chest popups and of the sticker popups.
 class ChestPopups {
 public:
     static void RegisterTemplates();

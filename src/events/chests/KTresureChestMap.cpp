@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
+#include "events/chests/ChestPopupArt.h"
 #include "events/chests/KTreasureChestRewardPreview.h"
 
 void KTresureChestMap::OnEnable() {
@@ -63,24 +64,16 @@ const char* KTresureChestMap::TemplateFor(KArenaData::TCTtype type) {
 
 namespace {
 
-engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
-                          engine::Vector2 at, engine::Color colour) {
-    engine::GameObject* object = engine::DefaultControls::CreateImage(parent, name, size, colour);
-    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
-    object->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return object;
-}
-
 void BuildChest(engine::GameObject& root, KArenaData::TCTtype type, engine::Color body, engine::Color band) {
     engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {56, 48}, {0, 0});
     // The chest's whole box takes the press.
     engine::GameObject* hit =
         engine::DefaultControls::CreateImage(&root, "Hit", {56, 48}, engine::Color(0, 0, 0, 0));
     engine::PlaceAtKeepingPivot(hit, {0.5f, 0.5f}, {56, 48}, {0, 0});
-    Block(&root, "Body", {52, 30}, {0, -8}, body);
-    Block(&root, "Lid", {56, 16}, {0, 14}, band);
-    Block(&root, "LidOpen", {56, 10}, {0, 30}, band)->SetActive(false);
-    Block(&root, "Lock", {10, 12}, {0, 2}, engine::Color::FromRGBA8(250, 220, 90));
+    ChestPopupArt::Block(&root, "Body", {52, 30}, {0, -8}, body);
+    ChestPopupArt::Block(&root, "Lid", {56, 16}, {0, 14}, band);
+    ChestPopupArt::Block(&root, "LidOpen", {56, 10}, {0, 30}, band)->SetActive(false);
+    ChestPopupArt::Block(&root, "Lock", {10, 12}, {0, 2}, engine::Color::FromRGBA8(250, 220, 90));
     engine::GameObject* previews = engine::GameObject::Create("Previews", &root);
     engine::PlaceAtKeepingPivot(previews, {0.5f, 0.5f}, {120, 44}, {0, 64});
     root.AddComponent<engine::Animator>()->LoadController(KTresureChestMap::AnimatorName);

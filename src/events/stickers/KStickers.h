@@ -23,6 +23,8 @@ public:
     static constexpr int32_t StickersPerGroup = 4;
     // The player must have completed at least this many levels.
     static constexpr int32_t MinCompletedLevels = 23;
+    // The same rule as the most completed levels that are still too few.
+    static constexpr int32_t MinPassedLevels = MinCompletedLevels - 1;
     static constexpr int32_t ChestHours = 12;
 
     // Also starts the event on first sight: a player of segmentation 2 begins with a group. The
