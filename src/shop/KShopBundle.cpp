@@ -4,10 +4,33 @@
 
 #include "engine/Log.h"
 #include "foundation/PlatformInfo.h"
+#include "platform/Store.h"
 
 void KShopBundle::SetWebglUsdPricesRemote(const platform::RemoteSettingsValues& configuration) {
     for (auto& [productId, price] : webglUsdPrices)
         price = configuration.GetString("webgl_usd_" + productId, price);
+}
+
+std::map<std::string, std::map<std::string, int32_t>> KShopBundle::ShippedGifts() {
+    return {
+        {"stickeroffer_1", {{"gold", 15}, {"booster2", 1}, {"booster3", 1}}},
+        {"stickeroffer_2", {{"gold", 50}, {"booster2", 1}, {"booster3", 1}, {"infinitylives", 120}}},
+        {"stickeroffer_3", {{"gold", 100}, {"booster2", 3}, {"booster3", 3}, {"infinitylives", 180}}},
+    };
+}
+
+std::map<std::string, std::map<std::string, int32_t>> KShopBundle::ProductGifts = KShopBundle::ShippedGifts();
+
+std::string KShopBundle::GetPackageValueByID(const std::string& productId) {
+    const auto& shown = Instance().displayedPrices;
+    if (auto found = shown.find(productId); found != shown.end()) return found->second;
+    return platform::Store().GetPrice(productId);
+}
+
+double KShopBundle::GetPackageFloatValueByID(const std::string& productId) {
+    platform::StoreProduct product;
+    if (!platform::Store().FindProduct(productId, product)) return 0;
+    return product.price;
 }
 
 double KShopBundle::GetProductPriceUSD(const std::string& productId) {

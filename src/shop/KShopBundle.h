@@ -10,8 +10,16 @@
 // The store listener. For now its web price table, which the remote settings can override.
 class KShopBundle : public Singleton<KShopBundle> {
 public:
-    // The shop's gift table: product id -> (item name -> count). Filled with the shop's catalogue.
-    static inline std::map<std::string, std::map<std::string, int32_t>> ProductGifts;
+    // The shop's gift table: product id -> (item name -> count). Starts with the shipped
+    // catalogue's offers.
+    static std::map<std::string, std::map<std::string, int32_t>> ShippedGifts();
+    static std::map<std::string, std::map<std::string, int32_t>> ProductGifts;
+
+    // The store's price of a product as text, empty when unknown: the shop's own displayed text
+    // first, else the store's.
+    static std::string GetPackageValueByID(const std::string& productId);
+    // The same as a number; 0 when unknown.
+    static double GetPackageFloatValueByID(const std::string& productId);
 
     // Product id to the price text shown on the web build. Filled with the shop's catalogue.
     std::map<std::string, std::string> webglUsdPrices;
@@ -32,6 +40,6 @@ public:
     void ResetForTests() {
         displayedPrices.clear();
         webglUsdPrices.clear();
-        ProductGifts.clear();
+        ProductGifts = ShippedGifts();
     }
 };

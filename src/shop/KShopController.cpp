@@ -4,12 +4,17 @@
 
 #include "backend/economy/EconomyWrapper.h"
 #include "events/cosmetics/PlayerSkinData.h"
+#include "events/stickers/KStickers.h"
+#include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "gameplay/specials/boosters/PreLevelBoosterType.h"
 #include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassUtils.h"
+#include "platform/Store.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
+#include "shell/popups/KPopupInfo.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 namespace {
 
@@ -108,4 +113,25 @@ bool KShopController::ClaimReward(const Reward& reward, const std::string& produ
                                " from " + product);
             return false;
     }
+}
+
+void KShopController::BuyPackage(const std::string& productId, const std::string& contentName,
+                                 std::function<void()> onSuccess, const std::string& content) {
+    platform::Store().Purchase(productId, [productId, contentName, content, onSuccess](const platform::PurchaseResult& r) {
+        if (!r.completed()) {
+            KDebug::Log("BuyPackage " + productId + " for " + contentName + ": " +
+                        platform::PurchaseStatusName(r.status));
+            return;
+        }
+        if (onSuccess) onSuccess();
+        if (productId.find("stickeroffer") == std::string::npos) return;
+        auto* popups = KSingletonePopupController::Instance();
+        if (!popups) return;
+        popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupInfo,
+                               {KLocalization::Get("purchase_complete"), KLocalization::Get("purchase_complete_text"),
+                                KPopupInfo::InfoType::PURCHASE},
+                               true);
+        popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupDeepLinkReward,
+                               {KStickers::GetReward(true), false});
+    });
 }

@@ -20,6 +20,11 @@ public:
     // One reward; false when its kind has no grant yet.
     static bool ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
                             AfterAction afterAction);
+    // Buys a product through the platform's store; `onSuccess` runs once the store reports it
+    // bought. A sticker offer then shows the shop's own notice and its reward popup, which grants.
+    // A cancelled or failed purchase grants nothing.
+    static void BuyPackage(const std::string& productId, const std::string& contentName,
+                           std::function<void()> onSuccess, const std::string& content = {});
     // Owns the item under the skin (once), kept on the device.
     static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product);
 };

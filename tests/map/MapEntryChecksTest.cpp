@@ -492,6 +492,8 @@ TEST_F(MapEntryChecksTest, ComingBackToTheGameStartsAChestThatIsDue) {
 }
 
 TEST_F(MapEntryChecksTest, MissingRecordsSkipTheirChecksSilently) {
+    // Outside the sticker event's segmentations: its start on first sight would queue its popup.
+    KPlayer::SetSegmentation(3);
     CompleteLevels(30);
     auto ticket = std::make_shared<SeasonalTicket>();
     ticket->isStarted = ticket->isActive = true;

@@ -257,6 +257,8 @@ TEST_F(MapScrollingTest, HoldingASwitchButtonHalfASecondSwitchesEvenOverAPopup) 
 }
 
 TEST_F(MapScrollingTest, DraggingPastTheEdgeSwitchesOnlyBeyondItsThresholdAndWithoutPopups) {
+    // Outside the sticker event's segmentations: its start on first sight would queue its popup.
+    KPlayer::SetSegmentation(3);
     struct Case {
         const char* name;
         bool shortDrag;  // half the threshold instead of one and a half

@@ -13,6 +13,12 @@ public:
     void SetUserJourney();
     // True when the stars still to be won on all levels (three a level) cannot reach `needed`.
     static bool NotEnoughStarsToStartEvent(int32_t needed);
+    // Stars won while the chest runs; never above the goal.
+    void AddStarsIfNeeded(int32_t stars);
+    // The record's rewards, without gold while the stored chest is the user journey's.
+    std::vector<Reward> ExtractRewardsExcludingGold(const SCData& data);
+    // A chest that starts at once, versioned above the stored one (debug menu).
+    void SetTestEventData();
 
     // Drops the cache, so the next read takes the store's record.
     static void ResetForTests();
@@ -23,6 +29,14 @@ protected:
         data.levelsPassedOnEventStart = scoredLevels;
     }
     void ReportStart(int32_t scoredLevels, int32_t seconds, int32_t version) override;
+    void ReportEnd(const SCData& data, int32_t seconds) override;
+    int32_t Progress(const SCData& data) const override { return data.starsCollected; }
+    int32_t Goal(const SCData& data) const override { return data.numberOfStarsNeeded; }
+    bool NotEnoughToStart(int32_t goal) const override { return NotEnoughStarsToStartEvent(goal); }
+    std::vector<Reward> RewardsToGrant(const SCData& data) override {
+        return ExtractRewardsExcludingGold(data);
+    }
+    void HideSidebarEntry() override;
 
 private:
     friend class Singleton<StarChest>;

@@ -5,13 +5,16 @@
 #include "analytics/EvEventEnded.h"
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "engine/GameObject.h"
 #include "events/chests/CCData.h"
 #include "events/chests/SCData.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
+#include "player/KSaveLoad.h"
 #include "shell/KDebug.h"
 #include "shell/popups/UserJourneyHelper.h"
+#include "shop/KShopController.h"
 
 template <class Data>
 TimedChest<Data>::TimedChest(const Kind& kind) : record_(kind.recordName, kind.get, kind.set), kind_(kind) {
@@ -22,8 +25,9 @@ template <class Data>
 void TimedChest<Data>::SetEventData(const std::string& json) {
     auto parsed = ChestRecordStore<Data>::Parse(json);
     if (!parsed) {
-        KDebug::Log(std::string(kind_.serverLogName) + " string: exception while deserializing object " +
-                    parsed.error());
+        if (kind_.serverLogName)
+            KDebug::Log(std::string(kind_.serverLogName) + " string: exception while deserializing object " +
+                        parsed.error());
         return;
     }
     if (!*parsed) return;
@@ -44,6 +48,33 @@ bool TimedChest<Data>::IsActive() {
     const engine::DateTime now = TimeProvider::Current().Now();
     if (data->startTime > now || data->endTime < now) return false;
     return KPlayer::GetLevelScoresCount() >= data->afterLevelPassed;
+}
+
+template <class Data>
+bool TimedChest<Data>::IsActive(const std::optional<Data>& data) {
+    if (!data || NotEnoughToStart(Goal(*data))) return false;
+    if (Progress(*data) >= Goal(*data)) return true;
+    const auto& cached = record_.Get();
+    if (cached && cached->isUserJourney) return true;
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (data->startTime > now || data->endTime < now) return false;
+    return KPlayer::GetLevelScoresCount() >= data->afterLevelPassed;
+}
+
+template <class Data>
+engine::TimeSpan TimedChest<Data>::EndsIn() {
+    const auto& data = record_.Get();
+    if (!data) return engine::TimeSpan::Zero;
+    return TimeProvider::Current().Now() - data->endTime;
+}
+
+template <class Data>
+void TimedChest<Data>::ClaimReward(const Data& data, engine::GameObject* chestButton) {
+    KShopController::ClaimRewards(RewardsToGrant(data), kind_.eventName, kind_.eventName);
+    KSaveLoad::SaveData(kind_.eventName, std::nullopt);
+    if (chestButton) chestButton->SetActive(false);
+    ResetEvent();
+    HideSidebarEntry();
 }
 
 template <class Data>
@@ -100,10 +131,17 @@ void TimedChest<Data>::ResetEvent() {
         else
             return data->levelsPassed;
     }();
-    if (progress != kReset)
+    if (progress != kReset) {
+        // A duration of the smallest span belongs to a chest already reset; it has no start.
+        int32_t seconds = 0;
+        if (data->duration != engine::TimeSpan::MinValue && data->endTime != engine::DateTime::MinValue)
+            seconds = static_cast<int32_t>(
+                (TimeProvider::Current().Now() - (data->endTime - data->duration)).TotalSeconds());
+        ReportEnd(*data, seconds);
         if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance())
-            pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", kind_.eventName, data->isUserJourney, "", 0, 0, 0,
-                                                         pipeline->GetGroupId("", -1), 0));
+            pipeline->LogEvent(FHAnalytics::EvEventEnded("MapNormal", kind_.eventName, data->isUserJourney,
+                                                         "", 0, 0, 0, pipeline->GetGroupId("", -1), 0));
+    }
     data->startTime = engine::DateTime::MinValue;
     data->endTime = engine::DateTime::MinValue;
     data->duration = engine::TimeSpan::MinValue;

@@ -6,9 +6,9 @@
 #include "analytics/EvEventStarted.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "engine/JsonRecord.h"
-#include "gameplay/KMetaData.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
 #include "map/chapters/UserJourneyConfig.h"
 #include "map/hud/KQuestSidebarTimerData.h"
 #include "player/KPlayer.h"
@@ -74,12 +74,13 @@ int32_t TreasureChest::GetMinlevel() {
     return 25;
 }
 
-void TreasureChest::SetUserJourney() {
+namespace {
+
+// The three chests of the built records: unlimited lives each, gold in the later two.
+TCData BuiltRecord(TCWorkingData window, int32_t firstLevels, bool withGold) {
     const UserJourneyConfig& journey = UserJourneyConfig::Current();
-    const bool withGold = !KGameSettings::PlayerOpenedFirstChestBeforeMay2023;
-    const engine::DateTime now = TimeProvider::Current().Now();
     TCData data;
-    data.workingData = TCWorkingData{0, now, now.AddDays(1), -1800.0f, true};
+    data.workingData = window;
     auto chest = [&](int32_t levels, int32_t lives, std::optional<int32_t> gold) {
         TCReward reward;
         reward.levelsPassRequired = levels;
@@ -87,10 +88,45 @@ void TreasureChest::SetUserJourney() {
         if (gold && withGold) reward.rewardItems.emplace_back(RewardType::gold, *gold);
         data.chests.push_back(std::move(reward));
     };
-    chest(1, journey.InfinityLivesFirstTreasureChest(), std::nullopt);
+    chest(firstLevels, journey.InfinityLivesFirstTreasureChest(), std::nullopt);
     chest(3, journey.InfinityLivesSecondTreasureChest(), journey.GoldSecondTreasureChest());
     chest(2, journey.InfinityLivesThirdTreasureChest(), journey.GoldThirdTreasureChest());
+    return data;
+}
+
+}  // namespace
+
+void TreasureChest::SetUserJourney() {
+    const engine::DateTime now = TimeProvider::Current().Now();
+    const TCData data = BuiltRecord(TCWorkingData{0, now, now.AddDays(1), -1800.0f, true}, 1,
+                                    !KGameSettings::PlayerOpenedFirstChestBeforeMay2023);
     SetEventData(engine::JsonRecord::ToText(data));
+}
+
+void TreasureChest::SetTestEventData() {
+    const engine::DateTime now = TimeProvider::Current().Now();
+    const TCData data =
+        BuiltRecord(TCWorkingData{1, now.AddDays(-1), now.AddDays(1), -1800.0f, false}, 2, true);
+    SetEventData(engine::JsonRecord::ToText(data));
+}
+
+int32_t TreasureChest::GetMaxLevels() {
+    const auto& data = record_.Get();
+    if (!data || data->chests.empty()) return 0;
+    return data->chests.back().levelsPassRequired - KPlayer::GetLevelScoresCount();
+}
+
+engine::TimeSpan TreasureChest::EndsIn() {
+    const auto& data = record_.Get();
+    if (!data || !data->workingData) return engine::TimeSpan::Zero;
+    return TimeProvider::Current().Now() - data->workingData->end;
+}
+
+engine::TimeSpan TreasureChest::GetTimeLeft() {
+    const auto& data = record_.Get();
+    const engine::DateTime now = TimeProvider::Current().Now();
+    if (!data || !data->workingData || now > data->workingData->end) return engine::TimeSpan::MinValue;
+    return data->workingData->end - now;
 }
 
 bool TreasureChest::ShowPopupForTheFirstTime() {
@@ -102,7 +138,8 @@ bool TreasureChest::ShowPopupForTheFirstTime() {
     auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance();
     if (pipeline)
         pipeline->LogEvent(FHAnalytics::EvEventStarted("MapNormal", "TreasureChest", window.version, 0,
-                                                       window.isUserJourney, "", pipeline->GetGroupId("", -1)));
+                                                       window.isUserJourney, "",
+                                                       pipeline->GetGroupId("", -1)));
     if (data->chests.size() < 2) return false;
     // The goals count on from the levels scored at the start; a converted record that the game
     // cannot finish stays in the cache only.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/TimeSpan.h"
 #include "events/chests/ChestRecordStore.h"
 #include "events/chests/TCData.h"
 #include "foundation/Singleton.h"
@@ -27,6 +28,14 @@ public:
     // The new player's three chests of unlimited lives, the later two with gold for a player who
     // has not had the first chest's gold before.
     void SetUserJourney();
+    // A record running since yesterday for two more days, versioned 1 (debug menu).
+    void SetTestEventData();
+    // The levels still to pass to the last chest; 0 without a record or chests.
+    int32_t GetMaxLevels();
+    // Now less the end: negative while the event runs; zero without a window.
+    engine::TimeSpan EndsIn();
+    // What is left of the window; the smallest span once it has ended or without a window.
+    engine::TimeSpan GetTimeLeft();
     // Starts an event that waits in its window: its chests' goals become scored-level counts, its
     // time runs from now and showFlag is set. False when nothing started.
     bool ShowPopupForTheFirstTime();

@@ -15,6 +15,8 @@
 #include "analytics/GoogleAdsEventController.h"
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
+#include "events/chests/CharmedChest.h"
+#include "events/chests/StarChest.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
@@ -216,11 +218,13 @@ void KPopupLevelComplete::SaveScore() {
     auto& scores = KPlayer::GetLevelScores();
     auto stored = scores.find(level);
     bool firstTime = false;
+    int32_t starsGained = 0;
     if (stored != scores.end()) {
         previousScore = stored->second.pointsCollected;
         oldstars = stored->second.starsCollected;
         int32_t stars = oldstars;
         if (starsCollected > oldstars) {
+            starsGained = starsCollected - oldstars;
             AddStarsCollected(starsCollected - oldstars);
             if (special) specialRewards = StarNumbers(oldstars + 1, starsCollected);
             stars = starsCollected;
@@ -232,6 +236,7 @@ void KPopupLevelComplete::SaveScore() {
         highScoreShown = true;
         scores[level] = LevelStats(points, starsCollected);
         AddStarsCollected(starsCollected);
+        starsGained = starsCollected;
         if (special) specialRewards = StarNumbers(1, starsCollected);
         KFlags::playMovingPlayerAnimation = true;
         if (level < KMetaData::GetNumberOfAllLevels() && KChapters::IsLeveleEndOFChapter(level))
@@ -257,6 +262,11 @@ void KPopupLevelComplete::SaveScore() {
         main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), KArenaData::arenaPlaying, firstTime,
         KMetaData::IsMasterLevel));
     CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassRefreshMessage(true, false, false));
+    // The map chests count new ground only: a level's first win, and stars above its best.
+    if (!KArenaData::arenaPlaying) {
+        if (firstTime) CharmedChest::Instance().AddLevelPassedIfNeeded();
+        StarChest::Instance().AddStarsIfNeeded(starsGained);
+    }
 }
 
 void KPopupLevelComplete::AddStarsCollected(int32_t stars) {

@@ -335,7 +335,7 @@ void KSceneMap::CheckCharmedChestEvent() {
     CharmedChest& chest = CharmedChest::Instance();
     currentCCData = chest.GetEventData();
     if (!currentCCData) return;
-    const bool active = chest.IsActive();
+    const bool active = chest.IsActive(currentCCData);
     const bool shown = CharmedChest::IsSplashPopupShown(currentCCData);
     if (active && shown && currentCCData->levelsPassed >= currentCCData->numberOfPassedLevelsNeeded) {
         Later(PopupType::PopupCharmedChestReward);

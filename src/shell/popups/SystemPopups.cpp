@@ -1,5 +1,6 @@
 #include "shell/popups/SystemPopups.h"
 
+#include "events/chests/ChestPopups.h"
 #include "events/legacy/PopupEventIntro.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
@@ -54,4 +55,5 @@ void SystemPopups::RegisterTemplates() {
     KPopupCrossPromoAnimation::RegisterTemplate();
     PopupSurvey::RegisterTemplate();
     SurveyButton::RegisterTemplate();
+    ChestPopups::RegisterTemplates();
 }

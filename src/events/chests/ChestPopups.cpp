@@ -1,0 +1,23 @@
+#include "events/chests/ChestPopups.h"
+
+#include "events/chests/KPopupCharmedChestFailed.h"
+#include "events/chests/KPopupCharmedChestReward.h"
+#include "events/chests/KPopupCharmedChestSplash.h"
+#include "events/chests/KPopupStarCharmedChestSplashUserJourney.h"
+#include "events/chests/KPopupStarChestFailed.h"
+#include "events/chests/KPopupStarChestReward.h"
+#include "events/chests/KPopupStarChestSplash.h"
+#include "events/stickers/KPopupStickersCollecting.h"
+#include "events/stickers/KPopupStickersOffer.h"
+
+void ChestPopups::RegisterTemplates() {
+    KPopupCharmedChestSplash::RegisterTemplate();
+    KPopupStarChestSplash::RegisterTemplate();
+    KPopupCharmedChestFailed::RegisterTemplate();
+    KPopupStarChestFailed::RegisterTemplate();
+    KPopupCharmedChestReward::RegisterTemplate();
+    KPopupStarChestReward::RegisterTemplate();
+    KPopupStarCharmedChestSplashUserJourney::RegisterTemplate();
+    KPopupStickersOffer::RegisterTemplate();
+    KPopupStickersCollecting::RegisterTemplate();
+}
