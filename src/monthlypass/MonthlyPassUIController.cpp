@@ -17,6 +17,7 @@
 #include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
 #include "monthlypass/MonthlyPassService.h"
+#include "platform/Store.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupInfo.h"
@@ -316,12 +317,22 @@ void MonthlyPassUIController::ShowBuyPremiumPopup() {
     auto* popups = Popups();
     if (!popups) return;
     View::MonthlyPassBuyPremiumPopup::PopupData data;
-    // The store's price of the season's premium pass; this build sells it through the debug shop.
-    data.GetPrice = [] { return KLocalization::Get("monthly_pass_premium_price"); };
+    data.GetPrice = [] { return platform::Store().GetPrice(PremiumProductId); };
     auto alive = _alive;
     data.OnClickBuy = [this, alive] {
-        if (!*alive) return;
-        if (auto* milestones = MilestoneService()) milestones->ActivatePremium();
+        // Only a purchase the store reports paid opens the premium row.
+        platform::Store().Purchase(PremiumProductId, [this, alive](const platform::PurchaseResult& result) {
+            if (!result.completed()) {
+                engine::Log::Info(std::string("Monthly pass: the premium purchase was ") +
+                                  platform::PurchaseStatusName(result.status));
+                return;
+            }
+            if (!*alive) {
+                engine::Log::Error("Monthly pass: the premium purchase completed after the pass was replaced");
+                return;
+            }
+            if (auto* milestones = MilestoneService()) milestones->ActivatePremium();
+        });
     };
     popups->ShowPopupOver(PopupType::MonthlyPassBuyPremiumPopup, {data}, true);
 }

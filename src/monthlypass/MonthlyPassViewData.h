@@ -9,7 +9,9 @@
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "foundation/Reward.h"
+#include "monthlypass/MonthlyPassBuyPremiumPopup.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
+#include "monthlypass/MonthlyPassPremiumActivatedPopup.h"
 #include "monthlypass/quests/QuestData.h"
 
 // What the pass's views are handed by the UI controller. The snapshots travel as shared objects:
@@ -88,16 +90,7 @@ struct MonthlyPassDrawer {
     };
 };
 
-struct MonthlyPassBuyPremiumPopup {
-    struct PopupData {
-        std::function<std::string()> GetPrice;
-        std::function<void()> OnClickBuy;
-    };
-};
 struct MonthlyPassInfoPopup {
-    struct PopupData {};
-};
-struct MonthlyPassPremiumActivatedPopup {
     struct PopupData {};
 };
 
