@@ -422,8 +422,16 @@ void MonthlyPassUIController::OnShowCreatureTutorial() {
 
 namespace MonthlyPass::View {
 
+namespace ces = CustomEventSystem;
+
 void MonthlyPassMainScreenIcon::Initialize(ViewData data) {
     _data = std::move(data);
+    if (auto* timer = timerUI.get()) {
+        if (_data.Locked || _data.Offline)
+            timer->InitializeAsText(KLocalization::Get(_data.Locked ? "locked" : "offline"));
+        else
+            timer->Initialize(_data.EndDate, 60, true);
+    }
     if (auto* button = gameObject().GetComponentInChildren<engine::Button>(true)) {
         button->onClick.RemoveAllListeners();
         auto click = _data.Offline || _data.Locked ? _data.OfflineOnClick : _data.DrawerData.QuestButtonClick;
@@ -443,6 +451,35 @@ void MonthlyPassMainScreenBanner::Initialize(ViewData data) {
         });
         button->SetInteractable(!_data.Locked);
     }
+    const bool live = !_data.Locked && !_data.Offline;
+    if (auto* bar = progressBar.get()) {
+        bar->gameObject().SetActive(live);
+        if (live) bar->Initialize(_data.ProgressBarData);
+    }
+    if (auto* text = lockedText.get()) {
+        text->gameObject().SetActive(!live);
+        std::string line = KLocalization::Get(_data.Locked ? "unlock_prelevel_boosters" : "internet_issue");
+        if (auto at = line.find("[level]"); at != std::string::npos)
+            line.replace(at, 7, std::to_string(_data.MinLevel));
+        text->SetText(line);
+    }
 }
+
+void MonthlyPassMainScreenBanner::OnEnable() {
+    auto& bus = ces::Notifier::Instance();
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassCtaEnableMessage>([this](const ces::MonthlyPassCtaEnableMessage&) {
+        if (auto* badge = ctaBadge.get()) badge->SetActive(true);
+    }));
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassCtaDisableMessage>([this](const ces::MonthlyPassCtaDisableMessage&) {
+        if (auto* badge = ctaBadge.get()) badge->SetActive(false);
+    }));
+    // The onboarding's banner step taps the banner for the player.
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassBannerClickedInTutorialMessage>(
+        [this](const ces::MonthlyPassBannerClickedInTutorialMessage&) {
+            if (_data.ClickAction) _data.ClickAction();
+        }));
+}
+
+void MonthlyPassMainScreenBanner::OnDisable() { _subscriptions.clear(); }
 
 }  // namespace MonthlyPass::View
