@@ -126,6 +126,10 @@ void MonthlyPassMainPopup::OnShow(const Parameters& params) {
     }
     _data = *data;
     _selectedTab = SelectedTab::None;
+    // Read before the quests tab draws, which brings the snapshots up to the live quests.
+    bool outdated = false;
+    if (_data.QuestData && _data.QuestService)
+        for (const auto& quest : *_data.QuestData) outdated = outdated || _data.QuestService->IsQuestStateOutdated(quest);
     if (engine::Animator* animator = PopupAnimator()) animator->SetBool("OnboardingActive", _data.OnboardingFlowInProgress);
     if (TimerUI* timer = timerUI.get()) timer->Initialize(_data.EndTime, 60, true);
     if (auto* tab = passTab.get()) tab->Initialize(_data.PassTabData);
@@ -154,9 +158,6 @@ void MonthlyPassMainPopup::OnShow(const Parameters& params) {
         if (auto* p = self.get()) p->SelectQuestsTab();
     });
 
-    bool outdated = false;
-    if (_data.QuestData && _data.QuestService)
-        for (const auto& quest : *_data.QuestData) outdated = outdated || _data.QuestService->IsQuestStateOutdated(quest);
     if (outdated || _data.TabToShow == PopupData::TabType::QuestsTab) {
         SelectQuestsTab();
     } else if (_data.TabToShow == PopupData::TabType::PassTab) {
