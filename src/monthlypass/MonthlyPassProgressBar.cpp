@@ -45,6 +45,11 @@ std::string MonthlyPassProgressBar::XpText(int32_t xp, int32_t needed) {
     return std::to_string(xp) + " / " + std::to_string(needed);
 }
 
+std::string MonthlyPassProgressBar::XpTextAt(int32_t needed, float value) {
+    // Halves go to the even neighbour, as the default rounding mode does.
+    return XpText(static_cast<int32_t>(std::nearbyint(static_cast<float>(needed) * value)), needed);
+}
+
 float MonthlyPassProgressBar::FillOf(const ProgressInfo& shown, const ProgressInfo& state) {
     if (shown.NextMilestoneNumber >= state.NextMilestoneNumber && state.XpNeededToAdvance != 0)
         return static_cast<float>(state.XpInCurrentMilestone) / static_cast<float>(state.XpNeededToAdvance);
@@ -86,12 +91,7 @@ void MonthlyPassProgressBar::ShowNumber(int32_t nextMilestoneNumber) {
 
 void MonthlyPassProgressBar::SetFill(float value) {
     if (engine::Slider* slider = barFill.get()) slider->SetValueWithoutNotify(value);
-    if (engine::Text* text = xpText.get()) {
-        const int32_t needed = _viewProgressInfo->XpNeededToAdvance;
-        // Halves go to the even neighbour, as the default rounding mode does.
-        const auto xp = static_cast<int32_t>(std::nearbyint(static_cast<float>(needed) * value));
-        text->SetText(XpText(xp, needed));
-    }
+    if (engine::Text* text = xpText.get()) text->SetText(XpTextAt(_viewProgressInfo->XpNeededToAdvance, value));
 }
 
 engine::Routine MonthlyPassProgressBar::AnimateFill(float target, float duration) {

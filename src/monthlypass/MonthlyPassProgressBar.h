@@ -48,6 +48,8 @@ public:
 
     // "{xp} / {needed}".
     static std::string XpText(int32_t xp, int32_t needed);
+    // The text of a bar filled to `value` while it moves: the XP rounded, halves to even.
+    static std::string XpTextAt(int32_t needed, float value);
     // The fill of `state` drawn over the displayed state `shown`.
     static float FillOf(const ProgressInfo& shown, const ProgressInfo& state);
     bool FillInProgress() const { return _barFillInProgress; }
