@@ -7,6 +7,7 @@
 
 #include "engine/ui/UIDriver.h"
 #include "monthlypass/MonthlyPassBuyPremiumPopup.h"
+#include "monthlypass/MonthlyPassMainPopup.h"
 #include "engine/Templates.h"
 #include "monthlypass/MonthlyPassPremiumActivatedPopup.h"
 #include "platform/Store.h"
@@ -119,6 +120,43 @@ TEST_F(PremiumPopupsTest, ThePremiumActivatedPopupClosesWithContinue) {
     ASSERT_TRUE(ui.Click(InTopPopup("Panel/btn_continue"))) << ui.lastError();
     Frames(60);
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::MonthlyPassPremiumActivatedPopup));
+}
+
+}  // namespace
+}  // namespace passtest
+
+namespace passtest {
+namespace {
+
+TEST_F(PremiumPopupsTest, OnTheDesktopTheSandboxStoreAsksAndItsBuyOpensThePremiumRow) {
+    platform::InstallStore(nullptr);
+    MonthlyPass::View::MonthlyPassMainPopup::RegisterTemplate();
+    auto config = testsupport::PassConfig({10, 20, 30});
+    MonthlyPassData data = MonthlyPassData::CreateStartingData(*config);
+    data.CumulativeXp = 15;
+    Initialised(config, data);
+    service->UIController()->ShowMainPopup(MonthlyPass::View::MonthlyPassMainPopup::PopupData::TabType::PassTab);
+    Frames(60);
+    ASSERT_TRUE(ui.Click(InTopPopup("Panel/ActivatePremiumButton"))) << ui.lastError();
+    Frames(30);
+    ASSERT_TRUE(ui.Click(InTopPopup(kBuy))) << ui.lastError();
+    Frames(30);
+    EXPECT_EQ(ui.Text(platform::SandboxStore::kPricePath), "$4.99");
+    ASSERT_TRUE(ui.Click(platform::SandboxStore::kConfirmPath)) << ui.lastError();
+    ASSERT_TRUE(RunUntilReal([&] { return Recorded(PopupType::MonthlyPassPremiumActivatedPopup); }));
+    EXPECT_TRUE(Data().PremiumActivated);
+
+    engine::GameObject* main = nullptr;
+    for (const auto& child : popups->popupStack.elements())
+        if (child->type == PopupType::MonthlyPassMainPopup) main = child->popupObject.get();
+    ASSERT_NE(main, nullptr) << "the main popup stays under the premium-activated popup";
+    auto* popup = main->GetComponent<MonthlyPass::View::MonthlyPassMainPopup>();
+    const auto& rows = popup->passTab->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->premiumRewardView->IsClaimable()) << "a reached milestone's premium reward";
+    EXPECT_FALSE(rows[1]->premiumRewardView->IsClaimable()) << "a milestone not reached yet";
+    EXPECT_TRUE(popup->premiumActivated->activeSelf());
+    engine::Templates::Unregister("MonthlyPassMainPopup");
 }
 
 }  // namespace
