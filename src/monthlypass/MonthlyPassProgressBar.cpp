@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Notifier.h"
 #include "monthlypass/MonthlyPassMessages.h"
@@ -35,6 +36,8 @@ MonthlyPassProgressBar* MonthlyPassProgressBar::Create(engine::GameObject& paren
     xp->GetComponent<engine::RectTransform>()->Stretch();
     xp->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
     xp->GetComponent<engine::Text>()->SetRaycastTarget(false);
+    // The bar only shows: a tap goes through it to what holds it (the banner's button).
+    for (auto* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
     bar->barFill = fill->handle<engine::Slider>();
     bar->xpText = xp->GetComponent<engine::Text>()->handle<engine::Text>();
     bar->milestoneNumberText = number->GetComponent<engine::Text>()->handle<engine::Text>();

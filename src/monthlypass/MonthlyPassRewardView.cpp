@@ -4,6 +4,7 @@
 
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,8 @@ RewardItem* AddItem(GameObject& cell, const char* name, float x) {
     item->SetName(name);
     if (auto* rt = item->GetComponent<RectTransform>()) rt->SetAnchoredPosition({x, 8});
     item->transform().SetLocalScale({0.7f, 0.7f, 1});
+    // Taps on the icons reach the cell's overlay button under them.
+    for (auto* graphic : item->GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
     return item->GetComponent<RewardItem>();
 }
 

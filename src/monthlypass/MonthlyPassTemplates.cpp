@@ -76,8 +76,8 @@ void MonthlyPassTemplates::Register() {
     MonthlyPassMainPopup::RegisterTemplate();
     MonthlyPassBuyPremiumPopup::RegisterTemplate();
     MonthlyPassPremiumActivatedPopup::RegisterTemplate();
-    engine::Templates::Register("MonthlyPass/MainScreenBanner", BuildBanner);
-    engine::Templates::Register("MonthlyPass/MainScreenIcon", BuildIcon);
+    engine::Templates::Register("MonthlyPassMainScreenBanner", BuildBanner);
+    engine::Templates::Register("MonthlyPassMainScreenIcon", BuildIcon);
 }
 
 }  // namespace MonthlyPass::View
