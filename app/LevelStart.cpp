@@ -65,6 +65,7 @@
 #include "liveops/KDPRewardItem.h"
 #include "liveops/PopupBirthdayGift.h"
 #include "liveops/PopupSecretSantaGift.h"
+#include "monthlypass/MonthlyPassTemplates.h"
 #include "shop/PopupShopPurchase.h"
 
 using namespace engine;
@@ -183,6 +184,7 @@ void RegisterLevelScenes() {
     KPopupPlaceholder::Install();
     SystemPopups::RegisterTemplates();
     RegisterWidgetTemplates();
+    MonthlyPass::View::MonthlyPassTemplates::Register();
     SceneManager::Register(kLevelUnavailableScene, BuildLevelUnavailable);
     KPopupPlaceholder::onClosed = AfterPlaceholder;
     KPopupLevelComplete::startLevel = [](int32_t level) { StartLevelScene(level); };

@@ -17,6 +17,7 @@
 #include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
 #include "monthlypass/MonthlyPassService.h"
+#include "platform/Store.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/HomescreenDialoguePopup.h"
 #include "shell/popups/KPopupInfo.h"
@@ -316,12 +317,22 @@ void MonthlyPassUIController::ShowBuyPremiumPopup() {
     auto* popups = Popups();
     if (!popups) return;
     View::MonthlyPassBuyPremiumPopup::PopupData data;
-    // The store's price of the season's premium pass; this build sells it through the debug shop.
-    data.GetPrice = [] { return KLocalization::Get("monthly_pass_premium_price"); };
+    data.GetPrice = [] { return platform::Store().GetPrice(PremiumProductId); };
     auto alive = _alive;
     data.OnClickBuy = [this, alive] {
-        if (!*alive) return;
-        if (auto* milestones = MilestoneService()) milestones->ActivatePremium();
+        // Only a purchase the store reports paid opens the premium row.
+        platform::Store().Purchase(PremiumProductId, [this, alive](const platform::PurchaseResult& result) {
+            if (!result.completed()) {
+                engine::Log::Info(std::string("Monthly pass: the premium purchase was ") +
+                                  platform::PurchaseStatusName(result.status));
+                return;
+            }
+            if (!*alive) {
+                engine::Log::Error("Monthly pass: the premium purchase completed after the pass was replaced");
+                return;
+            }
+            if (auto* milestones = MilestoneService()) milestones->ActivatePremium();
+        });
     };
     popups->ShowPopupOver(PopupType::MonthlyPassBuyPremiumPopup, {data}, true);
 }
@@ -411,8 +422,16 @@ void MonthlyPassUIController::OnShowCreatureTutorial() {
 
 namespace MonthlyPass::View {
 
+namespace ces = CustomEventSystem;
+
 void MonthlyPassMainScreenIcon::Initialize(ViewData data) {
     _data = std::move(data);
+    if (auto* timer = timerUI.get()) {
+        if (_data.Locked || _data.Offline)
+            timer->InitializeAsText(KLocalization::Get(_data.Locked ? "locked" : "offline"));
+        else
+            timer->Initialize(_data.EndDate, 60, true);
+    }
     if (auto* button = gameObject().GetComponentInChildren<engine::Button>(true)) {
         button->onClick.RemoveAllListeners();
         auto click = _data.Offline || _data.Locked ? _data.OfflineOnClick : _data.DrawerData.QuestButtonClick;
@@ -432,6 +451,35 @@ void MonthlyPassMainScreenBanner::Initialize(ViewData data) {
         });
         button->SetInteractable(!_data.Locked);
     }
+    const bool live = !_data.Locked && !_data.Offline;
+    if (auto* bar = progressBar.get()) {
+        bar->gameObject().SetActive(live);
+        if (live) bar->Initialize(_data.ProgressBarData);
+    }
+    if (auto* text = lockedText.get()) {
+        text->gameObject().SetActive(!live);
+        std::string line = KLocalization::Get(_data.Locked ? "unlock_prelevel_boosters" : "internet_issue");
+        if (auto at = line.find("[level]"); at != std::string::npos)
+            line.replace(at, 7, std::to_string(_data.MinLevel));
+        text->SetText(line);
+    }
 }
+
+void MonthlyPassMainScreenBanner::OnEnable() {
+    auto& bus = ces::Notifier::Instance();
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassCtaEnableMessage>([this](const ces::MonthlyPassCtaEnableMessage&) {
+        if (auto* badge = ctaBadge.get()) badge->SetActive(true);
+    }));
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassCtaDisableMessage>([this](const ces::MonthlyPassCtaDisableMessage&) {
+        if (auto* badge = ctaBadge.get()) badge->SetActive(false);
+    }));
+    // The onboarding's banner step taps the banner for the player.
+    _subscriptions.push_back(bus.Subscribe<ces::MonthlyPassBannerClickedInTutorialMessage>(
+        [this](const ces::MonthlyPassBannerClickedInTutorialMessage&) {
+            if (_data.ClickAction) _data.ClickAction();
+        }));
+}
+
+void MonthlyPassMainScreenBanner::OnDisable() { _subscriptions.clear(); }
 
 }  // namespace MonthlyPass::View

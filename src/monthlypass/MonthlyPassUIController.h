@@ -25,6 +25,8 @@ class MonthlyPassService;
 class MonthlyPassUIController {
 public:
     static constexpr float WaitSecondsBeforeFirstLioraDialog = 1.5f;
+    // The store's product of the premium pass, bought anew each season.
+    static constexpr const char* PremiumProductId = "monthly_pass_premium";
 
     MonthlyPassUIController(MonthlyPassService& service, bool keepPreviousUIProgressState);
     ~MonthlyPassUIController();

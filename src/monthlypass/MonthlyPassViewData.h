@@ -8,8 +8,15 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
+#include "engine/Handle.h"
+#include "engine/ui/Text.h"
 #include "foundation/Reward.h"
+#include "foundation/Subscription.h"
+#include "liveops/ui/TimerUI.h"
+#include "monthlypass/MonthlyPassBuyPremiumPopup.h"
+#include "monthlypass/MonthlyPassMainPopup.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
+#include "monthlypass/MonthlyPassPremiumActivatedPopup.h"
 #include "monthlypass/quests/QuestData.h"
 
 // What the pass's views are handed by the UI controller. The snapshots travel as shared objects:
@@ -21,64 +28,6 @@ class Quest;
 
 namespace MonthlyPass::View {
 
-using ProgressSnapshot = std::shared_ptr<Logic::MonthlyPassMilestoneService::ProgressInfo>;
-using QuestSnapshot = std::shared_ptr<std::vector<Logic::QuestData>>;
-
-struct MonthlyPassProgressBar {
-    struct ViewData {
-        ProgressSnapshot ProgressInfo;
-        Logic::MonthlyPassMilestoneService* MilestoneService = nullptr;
-    };
-};
-
-struct MonthlyPassRewardView {
-    struct ViewData {
-        std::vector<Reward> Rewards;
-        bool Locked = false;
-        bool Claimed = false;
-        bool Premium = false;
-        bool PremiumActivated = false;
-        bool Chest = false;
-        std::function<void()> ClaimAction;
-        std::function<void()> PremiumLockedAction;
-    };
-};
-
-struct MonthlyPassMilestoneView {
-    struct ViewData {
-        int32_t MilestoneNumber = 0;
-        MonthlyPassRewardView::ViewData Regular;
-        MonthlyPassRewardView::ViewData Premium;
-        bool PremiumActivated = false;
-        bool OnboardingFlowInProgress = false;
-    };
-};
-
-struct MonthlyPassMilestonesUI {
-    struct ViewData {
-        std::vector<MonthlyPassMilestoneView::ViewData> Milestones;
-        int32_t LastUnlockedMilestoneNumber = 0;
-        bool OnboardingFlowInProgress = false;
-    };
-};
-
-struct MonthlyPassMainPopup {
-    struct PopupData {
-        enum class TabType : int32_t { PassTab = 0, QuestsTab = 1 };
-        std::function<void()> InfoAction;
-        std::function<void()> ActivatePremiumAction;
-        MonthlyPassMilestonesUI::ViewData PassTabData;
-        QuestSnapshot QuestData;
-        TabType TabToShow = TabType::PassTab;
-        Logic::MonthlyPassQuestService* QuestService = nullptr;
-        engine::DateTime EndTime;
-        bool PremiumActivated = false;
-        MonthlyPassProgressBar::ViewData ProgressBarData;
-        bool OnboardingFlowInProgress = false;
-        engine::Vector3 IconWorldPosition{};
-    };
-};
-
 struct MonthlyPassDrawer {
     struct ViewData {
         std::vector<std::shared_ptr<Logic::Quest>> Quests;
@@ -88,16 +37,7 @@ struct MonthlyPassDrawer {
     };
 };
 
-struct MonthlyPassBuyPremiumPopup {
-    struct PopupData {
-        std::function<std::string()> GetPrice;
-        std::function<void()> OnClickBuy;
-    };
-};
 struct MonthlyPassInfoPopup {
-    struct PopupData {};
-};
-struct MonthlyPassPremiumActivatedPopup {
     struct PopupData {};
 };
 
@@ -112,6 +52,9 @@ public:
         bool Locked = false;
         bool Offline = false;
     };
+    // Optional parts of the look: the season's countdown.
+    engine::Handle<TimerUI> timerUI;
+
     void Initialize(ViewData data);
     const ViewData& Data() const { return _data; }
 
@@ -129,11 +72,20 @@ public:
         bool Offline = false;
         int32_t MinLevel = 0;
     };
+    // Optional parts of the look: the XP bar, the text shown instead while locked, and the
+    // call-to-action badge, which follows the pass's call-to-action messages.
+    engine::Handle<MonthlyPassProgressBar> progressBar;
+    engine::Handle<engine::Text> lockedText;
+    engine::Handle<engine::GameObject> ctaBadge;
+
     void Initialize(ViewData data);
     const ViewData& Data() const { return _data; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ViewData _data;
+    std::vector<CustomEventSystem::Subscription> _subscriptions;
 };
 
 }  // namespace MonthlyPass::View

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
@@ -111,7 +112,10 @@ void SandboxStore::Purchase(const std::string& productId, OnResult onResult) {
     engine::Log::Info("Sandbox store: asking to buy \"" + productId + "\" for " + product.priceText);
     using engine::DefaultControls;
     engine::GameObject* canvas = DefaultControls::CreateCanvas(kCanvasName);
-    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(30000);
+    // Over everything the game draws, popups included: the top sorting layer, high in it.
+    auto* canvasComponent = canvas->GetComponent<engine::Canvas>();
+    canvasComponent->SetSortingLayerName(engine::SortingLayers::Names().back());
+    canvasComponent->SetSortingOrder(30000);
     engine::GameObject::DontDestroyOnLoad(canvas);
     // The dimmed backdrop takes every tap that misses the window: nothing under it is reachable.
     DefaultControls::CreatePanel(canvas, "Dim", engine::Color(0, 0, 0, 0.6f));
