@@ -3,7 +3,9 @@
 #include <string>
 
 #include "liveops/chakrachamp/ChakraChampTemplates.h"
+#include "liveops/colorchase/ColorChaseViews.h"
 #include "liveops/flowerdash/FlowerDashViews.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -168,6 +170,8 @@ void RegisterWidgetTemplates() {
     LiveOpsUITemplates::Register();
     ChakraChampTemplates::Register();
     FlowerDashTemplates::Register();
+    MinesLuckyStreakTemplates::Register();
+    ColorChaseTemplates::Register();
 }
 
 void RegisterLevelScenes() {

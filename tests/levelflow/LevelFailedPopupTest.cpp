@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/messages/LevelFailedMessage.h"
 #include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/KMain.h"
@@ -24,7 +25,8 @@
 #include "liveops/LiveOps.h"
 #include "player/LevelFailData.h"
 #include "liveops/LiveOpsService.h"
-#include "liveops/MinesLuckyStreak.h"
+#include "foundation/messages/LevelStartedMessage.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -39,15 +41,20 @@ namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
 
-// Stands for the running event: the popup asks the live-ops service for it by key.
-class RunningLuckyStreak : public LiveOps<> {
-public:
-    RunningLuckyStreak() : LiveOps<>(MinesLuckyStreak::EventKey) {}
-    bool TryLoadConfig(const std::string&) override { return false; }
-    void End() override {}
-    void Dispose() override {}
-    LiveOpsConfig* BaseConfig() const override { return nullptr; }
-};
+// A running mines streak holding `streak` on a level that counts for it.
+std::shared_ptr<MinesLuckyStreak> RunningLuckyStreak(int32_t streak) {
+    MinesLuckyStreakConfig config;
+    config.Start = TimeProvider::Current().Now().AddDays(-1);
+    config.End = TimeProvider::Current().Now().AddDays(1);
+    config.MaxMineStreak = 5;
+    auto event = std::make_shared<MinesLuckyStreak>();
+    event->LoadNewConfig(config);
+    event->PlayerData().WinStreak = streak;
+    KMetaData::lastCompletedLevel = KMetaData::CurrentLevel() - 1;
+    std::vector<KBallType> colours{KBallType::red};
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelStartedMessage(colours));
+    return event;
+}
 
 class LevelFailedPopupTest : public testsupport::LevelLossTest {
 protected:
@@ -241,7 +248,9 @@ TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsS
         engine::GameObject* service = nullptr;
         if (std::string(waitFor) == "lucky streak") {
             service = engine::GameObject::Create("LiveOpsService");
-            service->AddComponent<LiveOpsService>()->liveOps.push_back(std::make_shared<RunningLuckyStreak>());
+            auto* live = service->AddComponent<LiveOpsService>();
+            live->FetchedPlayerData = true;
+            live->liveOps.push_back(RunningLuckyStreak(2));
         } else {
             auto hunt = std::make_shared<ScavangerHunt>();
             hunt->IsSkinEnabled = true;
@@ -257,15 +266,18 @@ TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsS
             ASSERT_NE(streak, nullptr);
             EXPECT_TRUE(streak->activeSelf());
             EXPECT_FALSE(popup->normalFailRoot->activeSelf());
-            streak->FindChild("ButtonFinish")->GetComponent<engine::Button>()->onClick.Invoke();
+            streak->FindChild("Root/ButtonLose")->GetComponent<engine::Button>()->onClick.Invoke();
         } else {
             popup->closePopupButton->onClick.Invoke();
         }
-        Seconds(0.5);
+        Seconds(1.5);
         EXPECT_EQ(TopType(), PopupType::PopupLevelPlay);
         manager->HideAllPopups();
         Frames(1);
-        if (service) engine::GameObject::Destroy(service);
+        if (service) {
+            service->GetComponent<LiveOpsService>()->liveOps.clear();
+            engine::GameObject::Destroy(service);
+        }
         KPlayer::RankingEvent = nullptr;
         Frames(1);
     }
