@@ -171,13 +171,15 @@ MinesLuckyStreakFailRoot* MinesLuckyStreakTemplates::CreateFailRoot(GameObject& 
 
 MinesLuckyStreakWinRoot* MinesLuckyStreakTemplates::CreateWinRoot(GameObject& parent, Vector2 position) {
     GameObject* object = engine::CreatePlaced(&parent, "MinesLuckyStreakWinRoot", {0.5f, 0.5f}, {400, 80}, position);
+    // Wired before its first showing, which decides whether it shows.
+    object->SetActive(false);
     GameObject* root = engine::CreatePlaced(object, "Root", {0.5f, 0.5f}, {400, 80}, {0, 0});
     Label(root, "Title", KLocalization::Get("mines_lucky_streak_title"), 20, {380, 28}, {0, 24}, kGold);
     MinesLuckyStreakProgressBar* bar = CreateProgressBar(*root, Mode::Win, {320, 28}, {0, -14});
-    // Added last: its first look hides the root when the level did not raise the streak.
     auto* panel = object->AddComponent<MinesLuckyStreakWinRoot>();
     panel->root = root->handle();
     panel->progressBar = bar->gameObject().handle();
+    object->SetActive(true);
     return panel;
 }
 
