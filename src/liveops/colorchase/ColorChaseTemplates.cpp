@@ -76,14 +76,17 @@ void BuildPin(GameObject& root) {
     auto* pin = root.AddComponent<ColorChaseRewardPin>();
     if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
     root.GetComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
-    Box(&root, "Gift", {36, 36}, {0, 0}, Color::FromRGBA8(150, 90, 200), engine::Sprite::RoundedBox(8));
-    engine::Image* open = Box(&root, "Open", {40, 40}, {0, 0}, kGold, engine::Sprite::Ring(0.3f));
-    open->gameObject().SetActive(false);
-    pin->openLook = open->gameObject().handle();
+    // The preview is the gift itself, drawn at a pin's size.
     if (engine::Templates::Has(RewardPreview::TemplateName)) {
         GameObject* preview = engine::Templates::Instantiate(RewardPreview::TemplateName, &root);
+        preview->transform().SetLocalScale({0.4f, 0.4f, 1});
         pin->rewardPreview = preview->GetComponent<RewardPreview>()->handle<RewardPreview>();
+    } else {
+        Box(&root, "Gift", {36, 36}, {0, 0}, Color::FromRGBA8(150, 90, 200), engine::Sprite::RoundedBox(8));
     }
+    engine::Image* open = Box(&root, "Open", {44, 44}, {0, 0}, kGold, engine::Sprite::Ring(0.3f));
+    open->gameObject().SetActive(false);
+    pin->openLook = open->gameObject().handle();
 }
 
 ColorChaseVial* Vial(GameObject* parent, const Colour& colour, Vector2 at) {
@@ -171,7 +174,7 @@ void BuildMain(GameObject& root) {
     vfx->yellowTrailGradient = Trail(TintOf(KBallType::yellow));
     vfx->purpleTrailGradient = Trail(TintOf(KBallType::purple));
     vfx->orangeTrailGradient = Trail(TintOf(KBallType::orange));
-    engine::Image* trail = Box(vials, "Trail", {8, 200}, {-185, 0}, Color::White());
+    engine::Image* trail = Box(vials, "Trail", {4, 180}, {-226, 0}, Color::White());
     vfx->trailEffects.push_back(trail->handle<engine::Image>());
     popup->colorChaseFillVFX = vfx->handle<ColorChaseFillVFX>();
 
