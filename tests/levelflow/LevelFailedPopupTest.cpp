@@ -2,6 +2,8 @@
 // lead, and when it waits for the player instead.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -12,6 +14,9 @@
 #include "engine/JsonRecord.h"
 #include "engine/Templates.h"
 #include "foundation/KLocalization.h"
+#include "engine/Paths.h"
+#include "engine/render/PresentationBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "foundation/Notifier.h"
 #include "foundation/TimeProvider.h"
 #include "foundation/messages/LevelFailedMessage.h"
@@ -281,6 +286,37 @@ TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsS
         KPlayer::RankingEvent = nullptr;
         Frames(1);
     }
+}
+
+// The popup with the streak's save offer, drawn off screen.
+class LevelFailedRenderTest : public LevelFailedPopupTest {
+protected:
+    LevelFailedRenderTest() {
+        auto b = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+            540, 960, engine::PresentationBackend::Drawing::FewFrames));
+        backend = b.get();
+        app->SetBackend(std::move(b));
+        std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + "/Resources/Languages",
+                              engine::Paths::AssetsFolder() + "/Resources/Languages",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        KLocalization::LoadLanguage("EN");
+    }
+    engine::PresentationBackend* backend = nullptr;
+};
+
+TEST_F(LevelFailedRenderTest, TheSaveOfferIsDrawn) {
+    engine::GameObject* service = engine::GameObject::Create("LiveOpsService");
+    auto* live = service->AddComponent<LiveOpsService>();
+    live->FetchedPlayerData = true;
+    live->liveOps.push_back(RunningLuckyStreak(3));
+    ASSERT_NE(Open(), nullptr);
+    Frames(40);
+    std::filesystem::create_directories("levelflow-render");
+    const std::string file = "levelflow-render/level-failed-save-offer.png";
+    engine::SceneRenderer::Render(backend->renderer());
+    ASSERT_TRUE(backend->SaveScreenshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    live->liveOps.clear();
 }
 
 }  // namespace
