@@ -150,7 +150,8 @@ engine::Routine MinesLuckyStreak::ShowLuckyStreakInLevelSplash() {
     auto finished = std::make_shared<bool>(false);
     popups->ShowPopupLater(PopupType::MinesLuckyStreakInLevelSplashPopup,
                            {std::function<void()>([finished] { *finished = true; }), GetCurrentStreak()});
-    co_await engine::WaitUntil([finished] { return *finished; });
+    std::function<bool()> hidden = [finished] { return *finished; };
+    co_await engine::WaitUntil(hidden);
 }
 
 // ---- Map ----
