@@ -3,7 +3,9 @@
 #include <string>
 
 #include "liveops/chakrachamp/ChakraChampTemplates.h"
+#include "liveops/colorchase/ColorChaseViews.h"
 #include "liveops/flowerdash/FlowerDashViews.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -172,6 +174,8 @@ void RegisterWidgetTemplates() {
     ChakraChampTemplates::Register();
     FlowerDashTemplates::Register();
     RankingPopupTemplates::Register();
+    MinesLuckyStreakTemplates::Register();
+    ColorChaseTemplates::Register();
 }
 
 void RegisterLevelScenes() {

@@ -26,6 +26,7 @@
 #include "gameplay/KScoreLabel.h"
 #include "gameplay/LevelProgressBar.h"
 #include "gameplay/MarbleArt.h"
+#include "liveops/colorchase/ColorChaseViews.h"
 #include "ranking/RankingEventsHUD.h"
 
 using engine::Color;
@@ -413,6 +414,8 @@ void KHUDView::Build(GameObject& root) {
     BuildRankingEvents(inGame, layout);
     // Below the top bar on the right, clear of the boosters.
     ShooterCollectableHUD::Build(*inGame, {-kMargin, -(layout.top + kMargin)});
+    // Below the top bar on the left, across from the shooter currency.
+    ColorChaseTemplates::CreateCounter(*inGame, {kMargin + 65, -(layout.top + kMargin + 26)});
     BuildDebug(inGame, layout);
 }
 

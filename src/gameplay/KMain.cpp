@@ -51,6 +51,7 @@
 #include "levelflow/popups/KPopupLevelFailed.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "levelflow/tutorials/TutorialLevels.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"
@@ -365,6 +366,8 @@ void KMain::SendStartChakraFill() {
 engine::Routine KMain::WaitForBallsToEnter() {
     KChain::ballsEntered = false;
     while (!KChain::ballsEntered) co_await engine::NextFrame();
+    // The streak's mines land before play goes on.
+    if (MinesLuckyStreak* lucky = MinesLuckyStreak::Current()) co_await lucky->ShowLuckyStreakInLevelSplash();
     CustomEventSystem::Notifier::Instance().Notify(BallsEnterTutorialMessage{});
     SessionManager::IncrementLevelsInSession();
     const auto& owned = KPlayer::boosters;

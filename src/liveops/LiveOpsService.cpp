@@ -14,7 +14,9 @@
 #include "liveops/Calendar.h"
 #include "liveops/LiveOpsTestFactory.h"
 #include "liveops/chakrachamp/ChakraChamp.h"
+#include "liveops/colorchase/ColorChase.h"
 #include "liveops/flowerdash/FlowerDash.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -29,9 +31,12 @@ std::vector<Registration> GameLiveOps() {
         {static_cast<int32_t>(Order::ChakraChamp), ChakraChampConfig::kLiveOpsKey,
          [] { return std::make_shared<ChakraChamp>(); }},
         {static_cast<int32_t>(Order::Calendar), CalendarConfig::kLiveOpsKey, [] { return std::make_shared<::Calendar>(); }},
+        {static_cast<int32_t>(Order::MinesLuckyStreak), MinesLuckyStreakConfig::kLiveOpsKey,
+         [] { return std::make_shared<MinesLuckyStreak>(); }},
         {static_cast<int32_t>(Order::Alchemist), ColorSort::AlchemistConfig::kLiveOpsKey,
          [] { return std::make_shared<ColorSort::Alchemist>(); }},
         {static_cast<int32_t>(Order::FlowerDash), FlowerDashConfig::kLiveOpsKey, [] { return std::make_shared<FlowerDash>(); }},
+        {static_cast<int32_t>(Order::ColorChase), ColorChaseConfig::kLiveOpsKey, [] { return std::make_shared<ColorChase>(); }},
     };
 }
 

@@ -161,8 +161,8 @@ TEST_F(RemoteConfigTest, OnlineTheStartUpAsksForTheFixedKeysThenTheLiveOpsKeysWi
         "starChestData_test", "charmedChestData_test", "superSaleData_type1_new", "superSaleData_type2_new",
         "decoyOffer", "FPS_on", "arenaDataNew3", "razoRaviverData", "seasonalTicketDataNew2", "lioraMakeover",
         "treasureMap", "rankingEventData6", "surveyConfigData", "masterLevels", "ShooterConfig",
-        "MonthlyPassConfig", "LevelPlayRewardsConfig", "ChakraChampConfig", "CalendarConfig", "AlchemistConfig",
-        "FlowerDashConfig"};
+        "MonthlyPassConfig", "LevelPlayRewardsConfig", "ChakraChampConfig", "CalendarConfig",
+        "MinesLuckyStreakConfig", "AlchemistConfig", "FlowerDashConfig", "ColorChaseConfig"};
     EXPECT_EQ(keys, expected);
 }
 

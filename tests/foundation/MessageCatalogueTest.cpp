@@ -231,10 +231,10 @@ struct SomeEvent {};
 struct SomeOffer {};
 
 TEST_F(MessageCatalogueTest, LevelAndMarblePlay) {
-    ExpectDelivered(
-        LevelStartedMessage({KBallType::red, KBallType::blue_slow}), [](const LevelStartedMessage& m) {
-            EXPECT_EQ(m.ballTypes, (std::vector<KBallType>{KBallType::red, KBallType::blue_slow}));
-        });
+    std::vector<KBallType> colours{KBallType::red, KBallType::blue_slow};
+    ExpectDelivered(LevelStartedMessage(colours), [&colours](const LevelStartedMessage& m) {
+        EXPECT_EQ(&m.ballTypes, &colours) << "the level's own list, not a copy";
+    });
     ExpectDelivered(LevelPassedMessage(nullptr, 57, static_cast<LevelType>(2), true, false, true),
                     [](const LevelPassedMessage& m) {
                         EXPECT_EQ(m.Stats, nullptr);

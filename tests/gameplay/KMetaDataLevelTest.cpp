@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -14,6 +15,10 @@
 #include "gameplay/KLevel.h"
 #include "gameplay/KLevelPath.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KShooter.h"
+#include "liveops/LiveOpsService.h"
+#include "liveops/colorchase/ColorChase.h"
+#include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "support/ChapterDataFixture.h"
@@ -196,6 +201,47 @@ TEST_F(KMetaDataLevelTest, OpeningTheLevelSceneLoadsTheCurrentLevelAndResetsItsE
     CustomEventSystem::Notifier::Instance().Notify(
         CustomEventSystem::LevelPassedMessage(nullptr, 4, LevelType::DESTROY_ALL, false, true, false));
     EXPECT_FALSE(KMetaData::IsLevelPassed);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour race puts its colour into the level's own list when the level starts, and the
+// level deals from that list.
+TEST_F(KMetaDataLevelTest, TheColourRacesColourIsPutIntoTheLevelAndDealt) {
+    KMetaData::CurrentLevel(3);
+    auto* first = engine::GameObject::Create("KMetaData")->AddComponent<KMetaData>();
+    const std::vector<KBallType> own = main->currentLevel.typeOfballs;
+    engine::GameObject::Destroy(&first->gameObject());
+    Frames(1);
+    KBallType missing = KBallType::any;
+    for (KBallType c : {KBallType::red, KBallType::blue, KBallType::green, KBallType::yellow, KBallType::purple,
+                        KBallType::orange})
+        if (std::find(own.begin(), own.end(), c) == own.end()) missing = c;
+    ASSERT_NE(missing, KBallType::any) << "level 3 holds every colour";
+
+    auto* service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    service->FetchedPlayerData = true;
+    ColorChaseConfig config;
+    config.Start = TimeProvider::Current().Now().AddDays(-1);
+    config.End = TimeProvider::Current().Now().AddDays(1);
+    for (int i = 0; i < 5; ++i) config.BotConfigs.emplace_back();
+    auto race = std::make_shared<ColorChase>();
+    race->LoadNewConfig(config);
+    race->PlayerData().ColorToCollect = missing;
+    service->liveOps.push_back(race);
+
+    engine::GameObject::Create("KMetaData")->AddComponent<KMetaData>();
+    const auto& dealt = main->currentLevel.typeOfballs;
+    EXPECT_EQ(dealt.size(), own.size());
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), missing), 1);
+    if (KShooter* shooter = KShooter::Instance()) {
+        EXPECT_NE(std::find(shooter->typeOfballsLeft.begin(), shooter->typeOfballsLeft.end(), missing),
+                  shooter->typeOfballsLeft.end())
+            << "the shooter deals the replaced colour";
+    }
+    service->liveOps.clear();
 }
 
 }  // namespace

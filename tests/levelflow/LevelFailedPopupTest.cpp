@@ -2,6 +2,8 @@
 // lead, and when it waits for the player instead.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -12,7 +14,11 @@
 #include "engine/JsonRecord.h"
 #include "engine/Templates.h"
 #include "foundation/KLocalization.h"
+#include "engine/Paths.h"
+#include "engine/render/PresentationBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "foundation/Notifier.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/messages/LevelFailedMessage.h"
 #include "gameplay/KLevelBalanceSystem.h"
 #include "gameplay/KMain.h"
@@ -24,7 +30,8 @@
 #include "liveops/LiveOps.h"
 #include "player/LevelFailData.h"
 #include "liveops/LiveOpsService.h"
-#include "liveops/MinesLuckyStreak.h"
+#include "foundation/messages/LevelStartedMessage.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
@@ -39,15 +46,20 @@ namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
 
-// Stands for the running event: the popup asks the live-ops service for it by key.
-class RunningLuckyStreak : public LiveOps<> {
-public:
-    RunningLuckyStreak() : LiveOps<>(MinesLuckyStreak::EventKey) {}
-    bool TryLoadConfig(const std::string&) override { return false; }
-    void End() override {}
-    void Dispose() override {}
-    LiveOpsConfig* BaseConfig() const override { return nullptr; }
-};
+// A running mines streak holding `streak` on a level that counts for it.
+std::shared_ptr<MinesLuckyStreak> RunningLuckyStreak(int32_t streak) {
+    MinesLuckyStreakConfig config;
+    config.Start = TimeProvider::Current().Now().AddDays(-1);
+    config.End = TimeProvider::Current().Now().AddDays(1);
+    config.MaxMineStreak = 5;
+    auto event = std::make_shared<MinesLuckyStreak>();
+    event->LoadNewConfig(config);
+    event->PlayerData().WinStreak = streak;
+    KMetaData::lastCompletedLevel = KMetaData::CurrentLevel() - 1;
+    std::vector<KBallType> colours{KBallType::red};
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelStartedMessage(colours));
+    return event;
+}
 
 class LevelFailedPopupTest : public testsupport::LevelLossTest {
 protected:
@@ -241,7 +253,9 @@ TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsS
         engine::GameObject* service = nullptr;
         if (std::string(waitFor) == "lucky streak") {
             service = engine::GameObject::Create("LiveOpsService");
-            service->AddComponent<LiveOpsService>()->liveOps.push_back(std::make_shared<RunningLuckyStreak>());
+            auto* live = service->AddComponent<LiveOpsService>();
+            live->FetchedPlayerData = true;
+            live->liveOps.push_back(RunningLuckyStreak(2));
         } else {
             auto hunt = std::make_shared<ScavangerHunt>();
             hunt->IsSkinEnabled = true;
@@ -257,18 +271,52 @@ TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsS
             ASSERT_NE(streak, nullptr);
             EXPECT_TRUE(streak->activeSelf());
             EXPECT_FALSE(popup->normalFailRoot->activeSelf());
-            streak->FindChild("ButtonFinish")->GetComponent<engine::Button>()->onClick.Invoke();
+            streak->FindChild("Root/ButtonLose")->GetComponent<engine::Button>()->onClick.Invoke();
         } else {
             popup->closePopupButton->onClick.Invoke();
         }
-        Seconds(0.5);
+        Seconds(1.5);
         EXPECT_EQ(TopType(), PopupType::PopupLevelPlay);
         manager->HideAllPopups();
         Frames(1);
-        if (service) engine::GameObject::Destroy(service);
+        if (service) {
+            service->GetComponent<LiveOpsService>()->liveOps.clear();
+            engine::GameObject::Destroy(service);
+        }
         KPlayer::RankingEvent = nullptr;
         Frames(1);
     }
+}
+
+// The popup with the streak's save offer, drawn off screen.
+class LevelFailedRenderTest : public LevelFailedPopupTest {
+protected:
+    LevelFailedRenderTest() {
+        auto b = std::make_unique<engine::PresentationBackend>(engine::PresentationBackend::MakeOffscreenRenderer(
+            540, 960, engine::PresentationBackend::Drawing::FewFrames));
+        backend = b.get();
+        app->SetBackend(std::move(b));
+        std::filesystem::copy(std::string(MARBLE_ASSETS_DIR) + "/Resources/Languages",
+                              engine::Paths::AssetsFolder() + "/Resources/Languages",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        KLocalization::LoadLanguage("EN");
+    }
+    engine::PresentationBackend* backend = nullptr;
+};
+
+TEST_F(LevelFailedRenderTest, TheSaveOfferIsDrawn) {
+    engine::GameObject* service = engine::GameObject::Create("LiveOpsService");
+    auto* live = service->AddComponent<LiveOpsService>();
+    live->FetchedPlayerData = true;
+    live->liveOps.push_back(RunningLuckyStreak(3));
+    ASSERT_NE(Open(), nullptr);
+    Frames(40);
+    std::filesystem::create_directories("levelflow-render");
+    const std::string file = "levelflow-render/level-failed-save-offer.png";
+    engine::SceneRenderer::Render(backend->renderer());
+    ASSERT_TRUE(backend->SaveScreenshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    live->liveOps.clear();
 }
 
 }  // namespace

@@ -192,21 +192,21 @@ TEST_F(LiveOpsServiceTest, InitializeMakesTheRegisteredLiveOpsInOrderAndFetchesS
     RegisterProbes();
     transport.Hold();
     auto done = StartInitialize();
-    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Calendar", "Alchemist",
+    EXPECT_EQ(service->GetLiveOpsKeys(), (std::vector<std::string>{"ChakraChamp", "Calendar", "MinesLuckyStreak", "Alchemist",
                                                                    "FlowerDash", "ColorChase", "ConfigOnly"}));
     EXPECT_EQ(service->GetLiveOpsConfigKeys(),
-              (std::vector<std::string>{"ChakraChampConfig", "CalendarConfig", "AlchemistConfig", "FlowerDashConfig",
-                                        "ColorChaseConfig", "ConfigOnlyConfig"}));
+              (std::vector<std::string>{"ChakraChampConfig", "CalendarConfig", "MinesLuckyStreakConfig",
+                                        "AlchemistConfig", "FlowerDashConfig", "ColorChaseConfig", "ConfigOnlyConfig"}));
     ASSERT_NE(service->MonthlyPassService(), nullptr);
     Frames(3);
     // Every live op with player data asks at once, before any answer.
-    EXPECT_EQ(SentCount("GetEventsPlayerDataMultiKey"), 4u);
+    EXPECT_EQ(SentCount("GetEventsPlayerDataMultiKey"), 5u);
     EXPECT_FALSE(service->FetchedPlayerData);
     std::string lastKey;
     for (const auto& r : transport.requests)
         if (r.wwwMethod == "GetEventsPlayerDataMultiKey")
             lastKey = r.dataToSend["eventKey"].get<std::string>();
-    for (int i = 0; i < 3; ++i) transport.CompleteOldest(false, R"({"Request":true,"PlayerData":null})");
+    for (int i = 0; i < 4; ++i) transport.CompleteOldest(false, R"({"Request":true,"PlayerData":null})");
     Frames(3);
     EXPECT_FALSE(service->FetchedPlayerData) << "one fetch still under way";
     EXPECT_FALSE(*done);
@@ -257,7 +257,7 @@ TEST_F(LiveOpsServiceTest, ALiveOpWhoseServicesCannotBeBuiltStaysWithoutThemAndT
     EXPECT_GE(log.CountContaining("ChakraChamp must have exactly 9 bot configs defined!"), 1);
     EXPECT_GE(log.CountContaining("cannot be made"), 1);
     EXPECT_TRUE(service->GetLiveOps<Probe<1>>()->HasServices());
-    EXPECT_EQ(service->GetLiveOpsKeys().size(), 6u);
+    EXPECT_EQ(service->GetLiveOpsKeys().size(), 7u);
 
     // A new configuration with the wrong count reaches the delivery; a right one mends it.
     EXPECT_THROW(broken->TryLoadConfig(ConfigText<0>(4, 7)), std::runtime_error);

@@ -31,7 +31,8 @@
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "liveops/LiveOpsService.h"
-#include "liveops/MinesLuckyStreakPlayRoot.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakPlayRoot.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
 #include "foundation/TimeProvider.h"
@@ -308,17 +309,18 @@ TEST_F(LevelPlayPopupDrawnTest, TheFrameIsGoldRedOrVioletByTheLevelsKind) {
     }
 }
 
-// Stands for the running event: the panel asks the live-ops service for it by key.
-class RunningLuckyStreak : public LiveOps<> {
-public:
-    RunningLuckyStreak() : LiveOps<>(MinesLuckyStreakPlayRoot::EventKey) {}
-    bool TryLoadConfig(const std::string&) override { return false; }
-    void End() override {}
-    void Dispose() override {}
-    LiveOpsConfig* BaseConfig() const override { return nullptr; }
-};
+// A running mines streak, as the registry holds it.
+std::shared_ptr<MinesLuckyStreak> RunningLuckyStreak() {
+    MinesLuckyStreakConfig config;
+    config.Start = TimeProvider::Current().Now().AddDays(-1);
+    config.End = TimeProvider::Current().Now().AddDays(1);
+    config.MaxMineStreak = 5;
+    auto event = std::make_shared<MinesLuckyStreak>();
+    event->LoadNewConfig(config);
+    return event;
+}
 
-TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMakesRoomForItself) {
+TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsOnLevelsThatCountAndMakesRoomForItself) {
     KPopupLevelPlay* popup = Open({int32_t{3}});
     ASSERT_NE(popup, nullptr);
     const float height = popup->frameImage->rectTransform()->sizeDelta().y;
@@ -326,15 +328,33 @@ TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMak
     Close(*popup);
 
     auto* service = GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
-    service->liveOps.push_back(std::make_shared<RunningLuckyStreak>());
-    for (const int32_t level : {int32_t{3}, kHardLevel}) {
-        SCOPED_TRACE(level);
-        popup = Open({level});
+    service->liveOps.push_back(RunningLuckyStreak());
+    const auto scores = KPlayer::GetLevelScores();
+    struct Case {
+        const char* what;
+        int32_t completed;  // levels 1 to this one have a score
+        Extensions::Parameters params;
+        bool shown, hard;
+    };
+    const std::vector<Case> cases = {
+        {"the next level", 2, {int32_t{3}}, true, false},
+        {"the next level, hard", kHardLevel - 1, {kHardLevel}, true, true},
+        {"a completed level", 5, {int32_t{3}}, false, false},
+        {"a master level", 5, {kHardLevel, false, true}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KPlayer::GetLevelScores().clear();
+        for (int32_t level = 1; level <= c.completed; ++level) KPlayer::GetLevelScores()[level] = LevelStats(1000, 1);
+        popup = Open(c.params);
         ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(Shown(*popup, "MinesLuckyStreakRoot"));
+        ASSERT_EQ(Shown(*popup, "MinesLuckyStreakRoot"), c.shown);
+        if (!c.shown) {
+            Close(*popup);
+            continue;
+        }
         const MinesLuckyStreakPlayRoot& lucky = *popup->minesLuckyStreakRoot;
-        EXPECT_EQ(PictureOf(*popup, "MinesLuckyStreakRoot/Background"),
-                  level == kHardLevel ? lucky.backgroundHard : lucky.background);
+        EXPECT_EQ(PictureOf(*popup, "MinesLuckyStreakRoot/Background"), c.hard ? lucky.backgroundHard : lucky.background);
         EXPECT_GT(popup->frameImage->rectTransform()->sizeDelta().y, height);
         EXPECT_GT(Part(*popup, "BoosterRoot")->GetComponent<engine::RectTransform>()->anchoredPosition().y, strip)
             << "the strip moves up over the panel";
@@ -346,6 +366,12 @@ TEST_F(LevelPlayPopupPanelsTest, TheLuckyStreakPanelShowsWhileItsEventRunsAndMak
         Frames(2);
         Close(*popup);
     }
+    KPlayer::GetLevelScores() = scores;
+    // Never in the arena.
+    KArenaData::arenaPlaying = true;
+    EXPECT_FALSE(service->GetLiveOps<MinesLuckyStreak>()->ShouldShowOnPlayPopup(3, true));
+    KArenaData::arenaPlaying = false;
+    service->liveOps.clear();
     GameObject::Destroy(&service->gameObject());
 }
 

@@ -2,16 +2,16 @@
 
 #include "gameplay/KBallType.h"
 
-#include <utility>
 #include <vector>
 
 namespace CustomEventSystem {
 
 // The current level has been loaded and balanced.
 struct LevelStartedMessage {
-    explicit LevelStartedMessage(std::vector<KBallType> ballTypes) : ballTypes(std::move(ballTypes)) {}
+    explicit LevelStartedMessage(std::vector<KBallType>& ballTypes) : ballTypes(ballTypes) {}
 
-    const std::vector<KBallType> ballTypes;  // the marble colours of the loaded level
+    // The loaded level's own colour list: a handler may change it before the level deals.
+    std::vector<KBallType>& ballTypes;
 };
 
 }  // namespace CustomEventSystem

@@ -27,6 +27,7 @@
 #include "gameplay/KTextureResources.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakViews.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
@@ -176,6 +177,7 @@ void Build(GameObject& root) {
     parts.lines[2]->SetColor(kGold);
 
     ShooterCurrencyLevelCompleteScore::Build(*panel, {0, -295});
+    MinesLuckyStreakTemplates::CreateWinRoot(*panel, {0, -158});
     popup->_animator = PopupText::DefaultAnimator(root, kTemplate);
 }
 

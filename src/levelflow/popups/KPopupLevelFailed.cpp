@@ -22,7 +22,8 @@
 #include "events/legacy/SeasonalTicket.h"
 #include "integrations/NotificationController.h"
 #include "liveops/LiveOpsService.h"
-#include "liveops/MinesLuckyStreak.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakViews.h"
 #include "map/quests/KQuests.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
@@ -107,14 +108,7 @@ void Build(GameObject& root) {
     popup->ChallengeFailRoot = challenge->handle();
     popup->disableForLuckyStreakElements = normal->handle();
 
-    GameObject* streak = Group(*parts.panel, "MinesLuckyStreakFailRoot");
-    Line(*streak, "Description", 24, 40)->SetText(KLocalization::Get("mines_lucky_streak_lost"));
-    GameObject* finish = engine::DefaultControls::CreateButton(streak, "ButtonFinish", KLocalization::Get("continue"),
-                                                               {200, 64});
-    finish->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -60});
-    auto* streakRoot = streak->AddComponent<MinesLuckyStreakFailRoot>();
-    streakRoot->finishButton = finish->GetComponent<engine::Button>()->handle<engine::Button>();
-    streak->SetActive(false);
+    auto* streakRoot = MinesLuckyStreakTemplates::CreateFailRoot(*parts.panel);
     popup->minesLuckyStreakFailRoot = streakRoot->handle<MinesLuckyStreakFailRoot>();
 
     popup->animator = PopupText::DefaultAnimator(root, kTemplate);
@@ -185,7 +179,7 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
         if (button) button->onClick.AddListener(retry);
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
     if (IsRealRankingEvent(event)) event->UpdateState(false, level, -1);
-    if (MinesLuckyStreak::PlayerHasSomeMineStreak()) {
+    if (const MinesLuckyStreak* lucky = MinesLuckyStreak::Current(); lucky && lucky->PlayerHasSomeMineStreak()) {
         if (auto* streak = minesLuckyStreakFailRoot.get()) streak->Init(retry, {disableForLuckyStreakElements});
     } else if (!(event && event->IsSkinEnabled)) {
         countdown_ = StartCoroutine(Countdown());

@@ -25,7 +25,7 @@
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "gameplay/specials/shooters/ShooterSelectionRoot.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
-#include "liveops/MinesLuckyStreakPlayRoot.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakPlayRoot.h"
 #include "player/KPlayer.h"
 #include "ranking/KArenaData.h"
 #include "ranking/ReJcDoubleBoosterCard.h"

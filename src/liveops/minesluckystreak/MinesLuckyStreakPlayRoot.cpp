@@ -1,16 +1,15 @@
-#include "liveops/MinesLuckyStreakPlayRoot.h"
+#include "liveops/minesluckystreak/MinesLuckyStreakPlayRoot.h"
 
 #include "engine/GameObject.h"
-#include "liveops/LiveOpsService.h"
+#include "liveops/minesluckystreak/MinesLuckyStreak.h"
 #include "shell/popups/KSingletonePopupController.h"
 
-void MinesLuckyStreakPlayRoot::Init(int32_t /*levelNumber*/, bool /*isMasterLevel*/, bool isHard) {
+void MinesLuckyStreakPlayRoot::Init(int32_t levelNumber, bool isMasterLevel, bool isHard) {
     if (engine::Image* image = backgroundImage.get()) image->SetSprite(isHard ? backgroundHard : background);
-    // The event's own rule for the level joins this test together with the event.
-    const LiveOpsService* service = LiveOpsService::Instance();
-    const bool running = service && service->GetLiveOpsByKey(EventKey) != nullptr;
-    gameObject().SetActive(running);
-    if (!running) return;
+    const MinesLuckyStreak* event = MinesLuckyStreak::Current();
+    const bool show = event && event->ShouldShowOnPlayPopup(levelNumber, isMasterLevel);
+    gameObject().SetActive(show);
+    if (!show) return;
     if (engine::Button* button = infoButton.get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
