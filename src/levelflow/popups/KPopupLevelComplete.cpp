@@ -204,6 +204,16 @@ void KPopupLevelComplete::SaveScore() {
     const int32_t level = KMetaData::CurrentLevel();
     const int32_t points = tempScore;
     previousScore = 0;
+    if (KArenaData::arenaPlaying) {
+        // An arena win counts in the arena only: the main game's scores stay as they were.
+        starsCollected = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, points);
+        KArenaData::ArenaLevelWon(points);
+        const KMain* main = KMain::Instance();
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelPassedMessage(
+            main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), true, false, KMetaData::IsMasterLevel));
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassRefreshMessage(true, false, false));
+        return;
+    }
     AddCoinsToVault();
     LevelData entry;
     const bool hasEntry = KMetaData::TryGetLevel(level, entry);
