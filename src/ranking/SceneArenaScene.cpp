@@ -25,6 +25,8 @@
 #include "ranking/KArenaPins.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KpopupArena.h"
+#include "ranking/KpopupArenaOutro.h"
+#include "ranking/KpopupArenaTReasureChestSplash.h"
 #include "ranking/KSceneArena.h"
 
 using namespace engine;
@@ -53,7 +55,7 @@ GameObject* Picture(GameObject* parent, const std::string& name, SpritePtr sprit
 
 // Where pin i stands on the background: a winding road from left to right.
 Vector2 PinAt(int i) {
-    return {90.f + 55.f * static_cast<float>(i), 250.f + 85.f * std::sin(static_cast<float>(i) * 0.9f)};
+    return {80.f + 58.f * static_cast<float>(i), 150.f + 55.f * std::sin(static_cast<float>(i) * 0.9f)};
 }
 
 // Sky, then the ground (whose first child, in the arena, is the caged character).
@@ -62,7 +64,7 @@ void BuildBackground(GameObject& root, bool challenge) {
     auto* sky = root.AddComponent<Image>();
     sky->SetColor(challenge ? Rgb(60, 40, 90) : Rgb(120, 70, 45));
     sky->SetRaycastTarget(false);
-    GameObject* ground = Picture(&root, "Ground", Sprite::Square(), {kBackground.x, 200}, {kBackground.x / 2, 100},
+    GameObject* ground = Picture(&root, "Ground", Sprite::Square(), {kBackground.x, 260}, {kBackground.x / 2, 130},
                                  challenge ? Rgb(40, 30, 70) : Rgb(170, 120, 70));
     if (!challenge) {
         GameObject* cage = Picture(ground, "Prisoner", Sprite::RoundedBox(10), {90, 110}, {kBackground.x - 90, 260},
@@ -96,13 +98,13 @@ void BuildPins(GameObject& root, bool challenge) {
         GameObject* button = engine::Templates::Instantiate(MapPinArt::kPin, pin);
         button->SetName("LevelButton");
         engine::PlaceWithPivot(button, {0, 0}, {0.5f, 0.5f}, {100, 100}, at);
-        button->transform().SetLocalScale({0.5f, 0.5f, 1});
-        GameObject* off = Picture(pin, "OffRoot", Sprite::Ring(0.15f), {58, 58}, at, Rgb(90, 90, 90, 0.9f));
-        GameObject* on = Picture(pin, "OnRoot", Sprite::Ring(0.15f), {58, 58}, at,
+        button->transform().SetLocalScale({0.38f, 0.38f, 1});
+        GameObject* off = Picture(pin, "OffRoot", Sprite::Ring(0.15f), {44, 44}, at, Rgb(90, 90, 90, 0.9f));
+        GameObject* on = Picture(pin, "OnRoot", Sprite::Ring(0.15f), {44, 44}, at,
                                  challenge ? Rgb(200, 120, 255) : Rgb(255, 200, 60));
         GameObject::Create("Decor", pin)->AddComponent<RectTransform>();
         GameObject* slot = GameObject::Create("ChestSlot", pin);
-        engine::PlaceWithPivot(slot, {0, 0}, {0.5f, 0.5f}, {40, 40}, at + Vector2{0, -42});
+        engine::PlaceWithPivot(slot, {0, 0}, {0.5f, 0.5f}, {40, 40}, at + Vector2{0, -30});
         auto* view = pin->AddComponent<ArenaButton>();
         auto* level = button->GetComponent<KMapButton>();
         level->OffRoot = off->handle();
@@ -110,12 +112,14 @@ void BuildPins(GameObject& root, bool challenge) {
         view->levelButton = level->handle<KMapButton>();
         view->OffRoot = off->handle();
         view->OnRoot = on->handle();
+        view->SetButtonSprites(icons[0], icons[17], icons[1]);
     }
 }
 
 // The chest standing on a pin; its animator has "ChestIdle", "ChestOpen" and "ChestIn".
 void BuildPathChest(GameObject& root, KArenaData::TCTtype type) {
     engine::PlaceWithPivot(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 36}, {0, 0});
+    root.transform().SetLocalScale({0.6f, 0.6f, 1});
     const Color body = type == KArenaData::TCTtype::GOLD     ? Rgb(245, 200, 50)
                        : type == KArenaData::TCTtype::SILVER ? Rgb(200, 205, 215)
                                                              : Rgb(160, 100, 45);
@@ -247,10 +251,12 @@ void BuildScene(Scene&) {
     const std::optional<KArenaData> stored = KArenaData::GetArenaDataFromDevice();
     const bool challenge = stored && stored->IsMarbleChallenge();
     GameObject* background = InstantiateSkinned(challenge ? "Challenge/ChallengeMapBkg" : "Arena/ArenaMapBkg", content);
-    GameObject* buttons = InstantiateSkinned(challenge ? "Challenge/ChallengeButtons" : "Arena/ArenaButtons", content);
+    // The pins and the heroine stand on the background and scale with it.
+    GameObject* buttons = InstantiateSkinned(challenge ? "Challenge/ChallengeButtons" : "Arena/ArenaButtons",
+                                             background ? background : content);
     if (background) {
         arena->arenaBckg = background->handle();
-        if (auto* rect = background->GetComponent<RectTransform>()) contentRt->SetSizeDelta(rect->sizeDelta());
+        if (auto* rect = background->GetComponent<RectTransform>()) contentRt->SetSizeDelta(rect->sizeDelta() * 1.85f);
         if (!challenge && background->childCount() > 1)
             if (GameObject* ground = background->GetChild(1); ground && ground->childCount() > 0)
                 if (auto* prisoner = ground->GetChild(0)->GetComponent<Animator>())
@@ -260,8 +266,8 @@ void BuildScene(Scene&) {
         arena->arenaButtons = buttons->handle();
         if (auto* pins = buttons->GetComponent<KArenaPins>()) arena->pins = pins->handle<KArenaPins>();
     }
-    GameObject* box = KSceneMap::BuildPlayerBox(content);
-    box->transform().SetLocalScale({0.5f, 0.5f, 1});
+    GameObject* box = KSceneMap::BuildPlayerBox(background ? background : content);
+    box->transform().SetLocalScale({0.4f, 0.4f, 1});
     arena->playerBox = box->handle();
 
     BuildHud(canvas, *arena);
@@ -283,5 +289,7 @@ void KSceneArena::Register() {
                                     [type](GameObject& root) { BuildPathChest(root, type); });
     KpopupArena::RegisterTemplate();
     KPopupArenaChest::RegisterTemplate();
+    KpopupArenaTReasureChestSplash::RegisterTemplate();
+    KpopupArenaOutro::RegisterTemplate();
     SceneManager::Register(kSceneName, BuildScene);
 }
