@@ -96,6 +96,7 @@ void BuildPins(GameObject& root, bool challenge) {
         pin->AddComponent<RectTransform>()->Stretch();
         const Vector2 at = PinAt(i);
         GameObject* button = engine::Templates::Instantiate(MapPinArt::kPin, pin);
+        if (!button) continue;
         button->SetName("LevelButton");
         engine::PlaceWithPivot(button, {0, 0}, {0.5f, 0.5f}, {100, 100}, at);
         button->transform().SetLocalScale({0.38f, 0.38f, 1});
@@ -277,6 +278,7 @@ void BuildScene(Scene&) {
 }  // namespace
 
 void KSceneArena::Register() {
+    MapPinArt::RegisterTemplates();
     for (bool challenge : {false, true}) {
         engine::Templates::Register(challenge ? "Challenge/ChallengeMapBkg" : "Arena/ArenaMapBkg",
                                     [challenge](GameObject& root) { BuildBackground(root, challenge); });
