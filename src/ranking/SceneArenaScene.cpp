@@ -272,6 +272,9 @@ void BuildScene(Scene&) {
     arena->playerBox = box->handle();
 
     BuildHud(canvas, *arena);
+    // Friends who play the same arena, along the bottom.
+    GameObject* friends = engine::CreatePlaced(canvas, "ArenaFriends", {0.5f, 0}, {kReference.x, 130}, {0, 76});
+    KArenaFriends::Build(*friends, *arena);
     arena->Create();
 }
 
@@ -289,6 +292,7 @@ void KSceneArena::Register() {
     for (T type : {T::WOOD, T::SILVER, T::GOLD})
         engine::Templates::Register(KArenaPins::ChestKey("ArenaPathChest", type),
                                     [type](GameObject& root) { BuildPathChest(root, type); });
+    KArenaFriends::RegisterTemplates();
     KpopupArena::RegisterTemplate();
     KPopupArenaChest::RegisterTemplate();
     KpopupArenaTReasureChestSplash::RegisterTemplate();

@@ -13,6 +13,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/ArenaFixture.h"
+#include "ranking/KArenaFriends.h"
 #include "ranking/KArenaPins.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KSceneArena.h"
@@ -292,6 +293,84 @@ TEST_F(ArenaSceneTest, LastChestOfVersionZeroBecomesMinusOne) {
     for (auto& level : scene->arenaData.arenaLevels) level.score = 500;
     manager->ShowPopupNow(PopupType::PopupArenaChest, {int32_t{9}});
     EXPECT_EQ(Stored().version, -1);
+}
+
+}  // namespace
+
+namespace {
+
+class ArenaFriendsTest : public ArenaSceneTest {
+protected:
+    ArenaFriendsTest() {
+        for (const char* id : {"friend-a", "friend-b"}) KPlayer::listFBFriendsUsingApp[id] = KFBUser(id);
+    }
+    ~ArenaFriendsTest() override { KPlayer::listFBFriendsUsingApp.clear(); }
+
+    KArenaFriends* Friends(int32_t levels) {
+        Store(Arena(5, 60, levels));
+        Enter();
+        return KArenaFriends::instance.get();
+    }
+    static std::vector<KArenaFriend*> Rows(KArenaFriends& list) {
+        std::vector<KArenaFriend*> rows;
+        for (int i = 0; i < list.content->childCount(); ++i)
+            if (!list.content->GetChild(i)->IsDestroyed())
+                rows.push_back(list.content->GetChild(i)->GetComponent<KArenaFriend>());
+        return rows;
+    }
+    engine::Vector2 PinAt(KArenaFriends& list, int pin) const {
+        KMapButton* button = list.scene->arenaButtons->GetChild(pin)->GetComponentInChildren<KMapButton>();
+        return button->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+    }
+    static engine::Vector2 BoxOf(KArenaFriends& list, const std::string& id) {
+        return list.friendsOnPin.at(id)->GetComponent<engine::RectTransform>()->anchoredPosition();
+    }
+};
+
+TEST_F(ArenaFriendsTest, WithoutFriendsThePlayerStandsFirst) {
+    KArenaFriends* list = Friends(4);
+    ASSERT_NE(list, nullptr);
+    list->SetArenaFriends("{}");
+    const auto rows = Rows(*list);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->placeText->text(), "1");
+    EXPECT_TRUE(rows[0]->placeImage->gameObject().activeSelf());
+    EXPECT_EQ(rows[0]->placeImage->sprite(), list->firstPlace);
+}
+
+TEST_F(ArenaFriendsTest, FriendsStandOnThePinAfterTheirLastWonLevel) {
+    KArenaFriends* list = Friends(4);
+    list->SetArenaFriends(R"({"friend-a": [5, 500, 300], "friend-b": [5, 400, 300], "stranger": [5, 900, 900],
+                             "old": [4, 900, 900], "short": [5]})");
+    const auto rows = Rows(*list);
+    ASSERT_EQ(rows.size(), 4u) << "the stranger keeps its place, hidden";
+    EXPECT_FALSE(rows[0]->gameObject().activeSelf());
+    EXPECT_EQ(rows[1]->scoretext->text(), "800");
+    EXPECT_EQ(rows[1]->placeText->text(), "2");
+    EXPECT_FALSE(rows[3]->placeImage->gameObject().activeSelf()) << "no badge past the third place";
+    EXPECT_FALSE(list->friendsOnPin.contains("stranger"));
+    EXPECT_EQ(BoxOf(*list, "friend-a"), PinAt(*list, 2) + (engine::Vector2{0, 120}));
+    EXPECT_EQ(BoxOf(*list, "friend-b"), PinAt(*list, 2) + (engine::Vector2{15, 120}));
+
+    // The same answer as a JSON string of its text.
+    list->SetArenaFriends(R"("{\"friend-a\": [5, 500, 300]}")");
+    EXPECT_EQ(list->entries.size(), 2u);
+    EXPECT_EQ(list->entries[0].Name, "friend-a");
+}
+
+TEST_F(ArenaFriendsTest, InAShortArenaEveryWinnerStandsOnTheSecondPin) {
+    KArenaFriends* list = Friends(3);
+    list->SetArenaFriends(R"({"friend-a": [5, 500, 300, 200], "friend-b": [5, 100]})");
+    EXPECT_EQ(BoxOf(*list, "friend-a"), PinAt(*list, 1) + (engine::Vector2{0, 120}));
+    EXPECT_EQ(BoxOf(*list, "friend-b").y, PinAt(*list, 1).y + 120);
+}
+
+TEST_F(ArenaFriendsTest, AnAnswerThatDoesNotReadMakesNoRows) {
+    KArenaFriends* list = Friends(4);
+    for (const char* answer : {"garbled{", "", "[1, 2]"}) {
+        list->SetArenaFriends(answer);
+        EXPECT_TRUE(list->entries.empty()) << answer;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "backend/api/KDBWebService.h"
 #include "player/KSaveLoad.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -208,6 +209,9 @@ void KPopupLevelComplete::SaveScore() {
         // An arena win counts in the arena only: the main game's scores stay as they were.
         starsCollected = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, points);
         KArenaData::ArenaLevelWon(points);
+        // Friends see each other's arena progress on the pins.
+        if (auto arena = KArenaData::GetArenaDataFromDevice(); arena && KPlayer::GetPlayerFBID() != "0")
+            if (KDBWebService* client = KDBWebService::Instance()) client->SaveUserArena(*arena);
         const KMain* main = KMain::Instance();
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelPassedMessage(
             main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), true, false, KMetaData::IsMasterLevel));
