@@ -25,6 +25,7 @@
 #include "ranking/KArenaPins.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KpopupArena.h"
+#include "ranking/MarbleChallengePopup.h"
 #include "ranking/KpopupArenaOutro.h"
 #include "ranking/KpopupArenaTReasureChestSplash.h"
 #include "ranking/KSceneArena.h"
@@ -294,6 +295,11 @@ void KSceneArena::Register() {
                                     [type](GameObject& root) { BuildPathChest(root, type); });
     KArenaFriends::RegisterTemplates();
     KpopupArena::RegisterTemplate();
+    KPopupMarbleChallenge::RegisterTemplate();
+    KPopupMarbleChallengeHowToPlay::RegisterTemplate();
+    KPopupMarbleChallengeComplete::RegisterTemplate();
+    KPopupMarbleChallengeOver::RegisterTemplate();
+    RegisterChallengeOverLook();
     KPopupArenaChest::RegisterTemplate();
     KpopupArenaTReasureChestSplash::RegisterTemplate();
     KpopupArenaOutro::RegisterTemplate();

@@ -374,3 +374,29 @@ TEST_F(ArenaFriendsTest, AnAnswerThatDoesNotReadMakesNoRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArenaSceneTest, TheChallengesAnnouncementStartsItsClockAndItsResultsCloseIt) {
+    KArenaData challenge = Arena(3, -1440, 3);
+    challenge.canDie = false;
+    Store(challenge);
+    manager->ShowPopupNow(PopupType::PopupMarbleChallenge);
+    EXPECT_EQ(Stored().end, clock().Now().AddMinutes(1440));
+    EXPECT_TRUE(KPlayerPrefs::GetArenaPopupFirstTime());
+    manager->HideAllPopups();
+
+    for (PopupType result : {PopupType::PopupMarbleChallengeComplete, PopupType::PopupMarbleChallengeOver}) {
+        challenge.version = -3;
+        Store(challenge);
+        manager->ShowPopupNow(result);
+        const KArenaData closed = Stored();
+        EXPECT_EQ(closed.version, 3);
+        EXPECT_EQ(closed.time, 0);
+        EXPECT_EQ(closed.start, engine::DateTime::MinValue.AddMilliseconds(1));
+        EXPECT_EQ(KArena::GetArenaState(), State::NOTACTIVE);
+        manager->HideAllPopups();
+    }
+}
+
+}  // namespace
