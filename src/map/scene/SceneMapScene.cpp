@@ -22,6 +22,7 @@
 #include "map/scene/KSceneMap.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
+#include "events/chests/KTresureChestMap.h"
 #include "map/scene/MapEntryArt.h"
 #include "ranking/KReButton.h"
 #include "ranking/KRePinArt.h"
@@ -296,6 +297,7 @@ void KSceneMap::Register() {
     KReButton::RegisterTemplate();
     KRePinArt::RegisterTemplate();
     MapEntryArt::RegisterTemplates();
+    KTresureChestMap::RegisterTemplates();
     KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }
