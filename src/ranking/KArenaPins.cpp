@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "events/chests/KTresureChestMap.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "gameplay/KMetaData.h"
 #include "player/KPlayer.h"
@@ -110,6 +111,7 @@ void KArenaPins::SetPins(const KArenaData& record) {
             engine::Log::Error("The arena's chest \"" + key + "\" has no template");
             continue;
         }
+        if (auto* pinChest = chest->GetComponent<KTresureChestMap>()) pinChest->tcType = level.treasureChest->tcType;
         if (auto* canvas = chest->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(9);
         currentChests.push_back(chest->handle());
         const bool opened = !level.treasureChest->rewardItems || level.score > 0;

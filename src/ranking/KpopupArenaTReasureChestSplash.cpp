@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
+#include "events/chests/KTresureChestMap.h"
 #include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "ranking/KArenaPins.h"
@@ -82,19 +83,16 @@ void KpopupArenaTReasureChestSplash::OnShow(const Parameters&) {
     _goldChests.clear();
     KSceneArena* scene = KSceneArena::instance.get();
     KArenaPins* pins = scene ? scene->pins.get() : nullptr;
-    if (pins && scene) {
-        // The pins' chests in level order, matched with the levels that have one.
-        size_t next = 0;
-        for (const auto& level : scene->arenaData.arenaLevels) {
-            if (!level.treasureChest || next >= pins->currentChests.size()) continue;
-            const auto& chest = pins->currentChests[next++];
-            switch (level.treasureChest->tcType) {
+    if (pins)
+        for (const auto& chest : pins->currentChests) {
+            auto* pinChest = chest.get() ? chest->GetComponent<KTresureChestMap>() : nullptr;
+            if (!pinChest) continue;
+            switch (pinChest->tcType) {
                 case TCT::WOOD: _woodChests.push_back(chest); break;
                 case TCT::SILVER: _silverChests.push_back(chest); break;
                 case TCT::GOLD: _goldChests.push_back(chest); break;
             }
         }
-    }
     if (engine::Animator* a = animator.get())
         a->Play("ArenaTreasureChestsSplash_in", -1, 0);
     else {

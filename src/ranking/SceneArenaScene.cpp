@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "events/chests/KTresureChestMap.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KSpecialSkinEdition.h"
 #include "foundation/SkinnedResourceLoader.h"
@@ -116,22 +117,6 @@ void BuildPins(GameObject& root, bool challenge) {
         view->OnRoot = on->handle();
         view->SetButtonSprites(icons[0], icons[17], icons[1]);
     }
-}
-
-// The chest standing on a pin; its animator has "ChestIdle", "ChestOpen" and "ChestIn".
-void BuildPathChest(GameObject& root, KArenaData::TCTtype type) {
-    engine::PlaceWithPivot(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 36}, {0, 0});
-    root.transform().SetLocalScale({0.6f, 0.6f, 1});
-    const Color body = type == KArenaData::TCTtype::GOLD     ? Rgb(245, 200, 50)
-                       : type == KArenaData::TCTtype::SILVER ? Rgb(200, 205, 215)
-                                                             : Rgb(160, 100, 45);
-    Picture(&root, "Shadow", Sprite::Disc(), {44, 12}, {22, 2}, Rgb(0, 0, 0, 0.3f));
-    GameObject* closed = Picture(&root, "Closed", Sprite::RoundedBox(6), {40, 30}, {22, 18}, body);
-    Picture(closed, "Band", Sprite::Square(), {40, 5}, {20, 18}, Rgb(90, 60, 30));
-    GameObject* open = Picture(&root, "Open", Sprite::RoundedBox(6), {40, 22}, {22, 14}, body);
-    Picture(open, "Glow", Sprite::Disc(), {30, 18}, {20, 20}, Rgb(255, 250, 200, 0.9f));
-    open->SetActive(false);
-    root.AddComponent<Animator>()->LoadController("ArenaPathChest");
 }
 
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
@@ -289,10 +274,7 @@ void KSceneArena::Register() {
         engine::Templates::Register(challenge ? "Challenge/ChallengeButtons" : "Arena/ArenaButtons",
                                     [challenge](GameObject& root) { BuildPins(root, challenge); });
     }
-    using T = KArenaData::TCTtype;
-    for (T type : {T::WOOD, T::SILVER, T::GOLD})
-        engine::Templates::Register(KArenaPins::ChestKey("ArenaPathChest", type),
-                                    [type](GameObject& root) { BuildPathChest(root, type); });
+    KTresureChestMap::RegisterTemplates();
     KArenaFriends::RegisterTemplates();
     KpopupArena::RegisterTemplate();
     KPopupMarbleChallenge::RegisterTemplate();
