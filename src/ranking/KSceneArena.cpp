@@ -73,7 +73,10 @@ void KSceneArena::Create() {
     auto* popups = KSingletonePopupController::Instance();
     if (popups) popups->HideAllPopups();
 
-    if (auto stored = KArenaData::GetArenaDataFromDevice()) arenaData = *stored;
+    if (auto stored = KArenaData::GetArenaDataFromDevice()) {
+        arenaData = *stored;
+        hasArena_ = true;
+    }
     if (KArenaPins* p = pins.get()) p->SetPins(arenaData);
 
     const bool challenge = arenaData.IsMarbleChallenge();
@@ -285,6 +288,8 @@ engine::Routine KSceneArena::LivesCheckRoutine() {
 }
 
 engine::Routine KSceneArena::ArenaTimerRoutine() {
+    // A scene without a created arena has no record to count down.
+    if (!hasArena_) co_return;
     const engine::DateTime end = arenaData.end;
     for (;;) {
         const engine::TimeSpan left = end - TimeProvider::Current().Now();

@@ -81,6 +81,7 @@ public:
     bool waitForClaimReward = false;
 
 private:
+    bool hasArena_ = false;
     void FirstArenaEnter();
     void CheckArenaTC();
     void SetPlayerToCurrentLevel();
