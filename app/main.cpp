@@ -46,6 +46,7 @@
 #include "levelflow/tutorials/FeatureTutorials.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "map/scene/KSceneMap.h"
+#include "ranking/KSceneArena.h"
 #include "platform/ConnectivityProbe.h"
 #include "platform/HostConnectivityProbe.h"
 #include "platform/SocialNetwork.h"
@@ -117,6 +118,7 @@ void RegisterScenes() {
     KScenePlay::Register();
     KIntroSceneController::Register();
     KSceneMap::Register();
+    KSceneArena::Register();
 }
 
 // A window on a display; otherwise an off-screen surface when a screenshot is wanted, else

@@ -55,6 +55,8 @@
 #include "player/KPlayer.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "player/KPlayerPrefs.h"
+#include "foundation/PlatformInfo.h"
+#include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "ranking/RankingEventsHUD.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
@@ -239,6 +241,15 @@ void KMain::Start() {
 }
 
 void KMain::ShowOnLevelStart() {
+    if (KArenaData::arenaPlaying) {
+        if (KArenaData::arenaLives() <= 0 && !KArenaData::ArenaInfinityLivesPlayON() && !PlatformInfo::IsEditor())
+            KSceneLoading::LoadScene("HomescreenScene");
+        // Logged when the arena names a level this game does not have.
+        (void)KArena::GetLevelData(KArenaData::arenaLevelNumber);
+        KArenaData::RemoveArenaLife();
+        ShowGoalBanner();
+        return;
+    }
     if (KPlayer::GetPlayerLives() <= 0) {
         // The life is still asked for below; with none left nothing is taken.
         KSceneLoading::LoadScene("HomescreenScene");

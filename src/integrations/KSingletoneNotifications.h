@@ -19,6 +19,8 @@ public:
 
     // Set at the first start of an installation, so notifications treat the session as the first.
     bool firstTimeOpenning = false;
+    // The arena scene was left (its notifications read it).
+    bool arenaExit = false;
     // First passes of levels 43 and 27, which have notifications of their own. Process-wide, so
     // a win before the manager exists is not lost.
     static inline bool levelPassedFirstTime43 = false;

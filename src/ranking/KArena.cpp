@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "foundation/TimeProvider.h"
+#include "gameplay/KMetaData.h"
+#include "map/scene/KSceneMap.h"
 
 KArena::ArenaState KArena::GetArenaState(const std::optional<KArenaData>& data) {
     if (!data) return ArenaState::NOTACTIVE;
@@ -24,4 +27,19 @@ KArena::ArenaState KArena::GetArenaState(const std::optional<KArenaData>& data) 
 std::string KArena::GetSceneToLoad(const std::string& name) {
     const ArenaState state = GetArenaState();
     return state == ArenaState::LOADEDFROMWEB || state == ArenaState::ACTIVEANDCOUNTING ? name : "SceneMap";
+}
+
+std::optional<LevelData> KArena::GetLevelData(int32_t levelNumber) {
+    if (auto cached = levelsData.find(levelNumber); cached != levelsData.end()) return cached->second;
+    // The map parts are counted by zero-based level index, whose 0 means the current part.
+    const int32_t part = levelNumber <= 1 ? 1 : KSceneMap::GetMapPart(levelNumber - 1);
+    auto table = KMetaData::DeserializeLevelsDataFromJSON(part, true);
+    if (!table) {
+        engine::Log::Error("Arena level " + std::to_string(levelNumber) + " does not load: " + table.error());
+        return std::nullopt;
+    }
+    for (const auto& [number, entry] : *table) levelsData.emplace(number, entry);
+    if (auto found = levelsData.find(levelNumber); found != levelsData.end()) return found->second;
+    engine::Log::Error("Arena level " + std::to_string(levelNumber) + " is not a level of this game");
+    return std::nullopt;
 }

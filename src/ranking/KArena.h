@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "gameplay/LevelData.h"
 #include "ranking/KArenaData.h"
 
 // The arena's rules that read its record: its state, where it is offered and where it is entered.
@@ -27,4 +29,9 @@ public:
     // `name` while the arena runs (loaded from the web, or active and counting); the map
     // otherwise, so a finished arena is never entered.
     static std::string GetSceneToLoad(const std::string& name);
+
+    // A game level's table entry, from the table of its map part (read once and kept); none,
+    // logged, for a level the game does not have.
+    static std::optional<LevelData> GetLevelData(int32_t levelNumber);
+    static inline std::map<int32_t, LevelData> levelsData;
 };

@@ -50,6 +50,14 @@ struct MapRefillAd {
     static constexpr const char* Name = "MapRefillAd";
 };
 
+// The arena scene's free arena life and free gold.
+struct ArenaRefillAd {
+    static constexpr const char* Name = "ArenaRefillAd";
+};
+struct DailyGoldAd {
+    static constexpr const char* Name = "DailyGoldAd";
+};
+
 // The garden's potions for an advertisement; the map's garden entry marks it while ready.
 struct GardenPotionsAd {
     static constexpr const char* Name = "GardenPotionsAd";

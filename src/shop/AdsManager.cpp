@@ -34,6 +34,8 @@ void AdsManager::Init() {
     RegisterPlacement(ArenaRewindAd::Name);
     RegisterPlacement(ReduceCooldownQuestAd::Name);
     RegisterPlacement(SwapQuestAd::Name);
+    RegisterPlacement(ArenaRefillAd::Name);
+    RegisterPlacement(DailyGoldAd::Name);
     CreateAdTypes();
 }
 

@@ -59,7 +59,7 @@ TEST_F(CommandLineTest, FailuresAreReportedWithAnExitCodeAndAReason) {
         {"input naming a folder", Headless("--input " + data.str()), 2, "is a folder"},
         {"input naming nothing", Headless("--input " + data.str() + "/none.txt"), 2, "does not exist"},
         {"a level past the last", Headless("--level 9999"), 2, "past the last level"},
-        {"sim past the last level", "sim --level 81", 2, "past the last level"},
+        {"sim past the last level", "sim --level 101", 2, "past the last level"},
         {"sim screenshot that cannot be written", "sim --level 1 --frames 3 --screenshot /dev/full", 1,
          "cannot write the screenshot"},
         {"a dialogue of no type", "dialogue " + Headless("--dialogue story:1"), 2, "--dialogue needs"},

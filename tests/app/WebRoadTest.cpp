@@ -97,7 +97,7 @@ TEST_F(WebRoadTest, AStoredWebPlayerArrivesOnTheMapAndItsPinLeadsIntoTheLevelWho
     for (int i = 0; i < 40; ++i) app->Step(1.0 / 60.0);
     KPopupChapters* chapters = TopPopup<KPopupChapters>();
     ASSERT_NE(chapters, nullptr);
-    ASSERT_EQ(chapters->ChaptersObjects.size(), 5u);
+    ASSERT_EQ(chapters->ChaptersObjects.size(), 6u);
     EXPECT_EQ(chapters->ChaptersScrollView->currentPage(), 0);
     EXPECT_FLOAT_EQ(chapters->ChaptersScrollView->transform().localScale().x, 1.3f);
     chapters->ChaptersObjects[0]->chapterenterButton->onClick.Invoke();

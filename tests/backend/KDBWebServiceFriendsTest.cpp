@@ -219,11 +219,10 @@ TEST_F(KDBWebServiceFriendsTest, ArenaScoresReachTheFriendsListOnlyWhileTheArena
         EXPECT_EQ(list->entries[1].SortValue, 307);
         EXPECT_EQ(list->entries[1].SortValueSpecial, 100);
 
-        // An answer that does not read leaves the player alone on the list.
+        // An answer that does not read makes no rows at all.
         log.Clear();
         list->SetArenaFriends("{\"friend-1\": [7, \"many\"]}");
-        ASSERT_EQ(list->entries.size(), 1u);
-        EXPECT_EQ(list->entries[0].Name, "me-1");
+        EXPECT_TRUE(list->entries.empty());
         EXPECT_EQ(log.CountContaining("GetArenaFriends answer does not read", engine::LogLevel::Warning), 1);
     }
 }

@@ -131,7 +131,7 @@ TEST_F(HelpshiftManagerTest, TheFaqCarriesTheSevenIssueFieldsInOrder) {
     const struct {
         int32_t level;
         const char* type;
-    } cases[] = {{12, "TIMED"}, {0, "NONE"}, {99, "NONE"}};
+    } cases[] = {{12, "TIMED"}, {0, "NONE"}, {199, "NONE"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         KMetaData::CurrentLevel(c.level);

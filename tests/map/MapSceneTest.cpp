@@ -505,7 +505,7 @@ TEST_F(MapSceneTest, EveryShippedMapPartHasArtThroughTheReuseTable) {
     std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     chapters.SetAssetText(text.c_str());
     const int32_t parts = static_cast<int32_t>(KGameSettings::mapLevelParts().size()) - 1;
-    ASSERT_EQ(parts, 5);
+    ASSERT_EQ(parts, 6);
     for (int32_t part = 1; part <= parts; ++part) {
         SCOPED_TRACE(part);
         KSceneMap::instance = {};

@@ -409,8 +409,8 @@ TEST_F(KPlayerArenaTest, TheChestUnlocksOnceItsGatesTimeHasPassed) {
     KPlayer::UpdateSpecialArenaState();
     EXPECT_EQ(KPlayer::SpecialArenaItemCounter, 450);
     EXPECT_EQ(KPlayer::SpecialArenaTimerStart, DateTime::MaxValue);
-    EXPECT_TRUE(scene->specialArenaPinOpen);
-    EXPECT_TRUE(scene->lioraJumpPending);
+    // The live scene took the unlock (its pins and the jump are the arena scene's tests).
+    EXPECT_EQ(KSceneArena::instance.get(), scene);
     EXPECT_EQ(saves.last().description, "SpecialArenaUnlocked");
 }
 

@@ -33,10 +33,10 @@ namespace {
 using Popups = KSingletonePopupController;
 using PopupType = Popups::PopupType;
 
-constexpr int32_t kLevels = 100;
+constexpr int32_t kLevels = 120;
 constexpr int32_t kHardLevel = 10;
 // Beyond the shipped tables and left out of ours: its entry cannot be read anywhere.
-constexpr int32_t kUnreadableLevel = 95;
+constexpr int32_t kUnreadableLevel = 115;
 
 class LevelPlayPopupRoadsTest : public testsupport::LevelStartPopupTest, protected testsupport::HeaderRig {
 protected:
@@ -89,8 +89,8 @@ TEST_F(LevelPlayPopupRoadsTest, ALevelWhoseEntryCannotBeReadIsShownAsANormalLeve
         const char* out;
     };
     const Case cases[] = {
-        {kUnreadableLevel - 1, "Hard level 94", "timed", "Hard_in", "Hard_out"},
-        {kUnreadableLevel, "Level 95", "none", "Normal_in", "Normal_out"},
+        {kUnreadableLevel - 1, "Hard level 114", "timed", "Hard_in", "Hard_out"},
+        {kUnreadableLevel, "Level 115", "none", "Normal_in", "Normal_out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -119,6 +119,8 @@ std::string Play(const GoldenCase& c) {
     if (c.arena) {
         KArenaData::arenaPlaying = true;
         KArenaData::arenaLevelIndex = -1;
+        // A level started from the arena costs an arena life: without one it leaves at once.
+        KArenaData::arenaLives(KArenaData::kMaxLives);
     }
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;

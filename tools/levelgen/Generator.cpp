@@ -137,7 +137,12 @@ Result<Generator::Build> Generator::FromFolder(const std::string& sourceFolder) 
 
     Json chapters = Json::object();
     chapters["levelCount"] = count;
-    chapters["chaptersRecycleMap"] = Json::array();
+    // The map art ships for five parts; a later part (twenty levels, as the fifth) borrows the fifth's.
+    constexpr size_t kPartsWithArt = 5;
+    Json recycle = Json::array();
+    for (size_t part = kPartsWithArt + 1; part <= ends.size(); ++part)
+        recycle.push_back({{"Key", std::to_string(part)}, {"Value", static_cast<int32_t>(kPartsWithArt)}});
+    chapters["chaptersRecycleMap"] = recycle;
     build.files["ChapterLevelData.json"] = Text(chapters);
     return build;
 }

@@ -48,6 +48,7 @@
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
+#include "backend/api/KDBWebService.h"
 #include "player/KSaveLoad.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -206,6 +207,19 @@ void KPopupLevelComplete::SaveScore() {
     const int32_t level = KMetaData::CurrentLevel();
     const int32_t points = tempScore;
     previousScore = 0;
+    if (KArenaData::arenaPlaying) {
+        // An arena win counts in the arena only: the main game's scores stay as they were.
+        starsCollected = KArenaPins::GetScoreStars(KArenaData::arenaLevelNumber, points);
+        KArenaData::ArenaLevelWon(points);
+        // Friends see each other's arena progress on the pins.
+        if (auto arena = KArenaData::GetArenaDataFromDevice(); arena && KPlayer::GetPlayerFBID() != "0")
+            if (KDBWebService* client = KDBWebService::Instance()) client->SaveUserArena(*arena);
+        const KMain* main = KMain::Instance();
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::LevelPassedMessage(
+            main ? main->stats : nullptr, level, KMetaData::GetCurrentLevelType(), true, false, KMetaData::IsMasterLevel));
+        CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassRefreshMessage(true, false, false));
+        return;
+    }
     AddCoinsToVault();
     LevelData entry;
     const bool hasEntry = KMetaData::TryGetLevel(level, entry);

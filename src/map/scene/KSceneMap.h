@@ -264,6 +264,8 @@ public:
     // (KGameSettings::mapLevelParts); index 0 gives the current map part, an index past the last
     // boundary the last part.
     static int32_t GetMapPart(int32_t levelIndex);
+    // The heroine's box with her figure and mover, for the map and the arena's pins.
+    static engine::GameObject* BuildPlayerBox(engine::GameObject* content);
     // lastPlayedLevel, first taken from the scored count; one less when it equals the number of
     // all levels, so it stays a level's index.
     static int32_t GetLastPlayedLevel();

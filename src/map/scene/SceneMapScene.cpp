@@ -44,8 +44,10 @@ GameObject* Blob(GameObject* parent, const std::string& name, SpritePtr sprite, 
     return object;
 }
 
+}  // namespace
+
 // The heroine standing over a pin: her box sits on the anchor, she is drawn above the pin.
-GameObject* BuildPlayerBox(GameObject* content) {
+GameObject* KSceneMap::BuildPlayerBox(GameObject* content) {
     GameObject* box = GameObject::Create("PlayerBox", content);
     engine::PlaceWithPivot(box, {0, 0}, {0.5f, 0.5f}, {90, 90}, {0, 0});
     GameObject* liora = GameObject::Create("Liora", box);
@@ -69,6 +71,8 @@ GameObject* BuildPlayerBox(GameObject* content) {
     avatar->lioraRoot = liora->handle();
     return box;
 }
+
+namespace {
 
 // The boss of the part waits beside its pin until the heroine reaches it.
 GameObject* BuildBossFigure(GameObject* content) {
@@ -241,7 +245,7 @@ void BuildScene(Scene&) {
     scroll->vertical = false;
     scrollObject->AddComponent<KScrollViewOnDrag>();
 
-    GameObject* box = BuildPlayerBox(content);
+    GameObject* box = KSceneMap::BuildPlayerBox(content);
     GameObject* boss = BuildBossFigure(content);
 
     GameObject* hud = GameObject::Create("HUD", canvas);
