@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "events/stickers/KStickers.h"
 #include "gameplay/KMetaData.h"
@@ -95,7 +96,16 @@ TEST_F(StickersStateTest, TheEventStartsOnFirstSightAndSegmentationTwoBeginsWith
 }
 
 TEST_F(StickersStateTest, HardLevelsAheadCountUpToFourAndNeverTheLastLevel) {
-    for (const auto& [completed, left] : {std::pair{0, 4}, std::pair{60, 2}, std::pair{70, 1}, std::pair{79, 0}}) {
+    // Read off the shipped table, so that levels added later move the cases with them.
+    const int32_t last = KMetaData::GetNumberOfAllLevels();
+    std::vector<int32_t> hard;
+    for (int32_t level = 1; level < last; ++level)
+        if (KMetaData::IslevelHard(level)) hard.push_back(level);
+    ASSERT_GE(hard.size(), 5u);
+    const int32_t lastHard = hard.back(), secondLastHard = hard[hard.size() - 2];
+    for (const auto& [completed, left] :
+         {std::pair{0, 4}, std::pair{secondLastHard - 1, 2}, std::pair{lastHard - 1, 1}, std::pair{lastHard, 0},
+          std::pair{last - 1, 0}}) {
         CompleteLevels(completed);
         EXPECT_EQ(KStickers::Hardlevelsleft(), left) << completed << " completed";
     }
