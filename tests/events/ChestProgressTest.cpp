@@ -156,9 +156,12 @@ TEST_F(ChestProgressTest, AClaimPaysSavesAndEndsTheChestAndAUserJourneyStarChest
 
     StarChest::Instance().SetUserJourney();
     const SCData journey = *StarChest::Instance().GetEventData();
-    ASSERT_EQ(journey.reward->rewardItems.back().type, RewardType::gold);
+    ASSERT_TRUE(journey.reward.has_value());
+    const std::vector<Reward> items = journey.reward.value_or(SCReward{}).rewardItems;
+    ASSERT_FALSE(items.empty());
+    ASSERT_EQ(items.back().type, RewardType::gold);
     const std::vector<Reward> granted = StarChest::Instance().ExtractRewardsExcludingGold(journey);
-    EXPECT_EQ(granted, std::vector<Reward>{journey.reward->rewardItems.front()});
+    EXPECT_EQ(granted, std::vector<Reward>{items.front()});
     // A server chest keeps its gold.
     StarChest::Instance().SetEventData(Star(5, 3));
     EXPECT_EQ(StarChest::Instance().ExtractRewardsExcludingGold(Star(5)).size(), 2u);
