@@ -18,6 +18,12 @@
 #include "support/DebugSwitch.h"
 #include "support/PlayerStateFixture.h"
 
+// gcc 12 at -O2 takes the payload of a disengaged optional (a state's days played) for read when it
+// inlines the state's move into a controller.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 using engine::DateTime;
