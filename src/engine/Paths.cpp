@@ -1,4 +1,5 @@
 #include "engine/Paths.h"
+#include "SourceDirs.h"
 
 #include <cstdlib>
 #include <mutex>

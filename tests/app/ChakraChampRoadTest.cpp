@@ -12,6 +12,7 @@
 #include "StandIn.h"
 #include "engine/KeyValueStore.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

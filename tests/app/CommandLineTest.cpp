@@ -31,6 +31,8 @@
 #include "player/KPlayerPrefs.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
+#include "MarbleExecutable.h"
 
 namespace {
 

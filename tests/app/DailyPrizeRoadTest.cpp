@@ -13,6 +13,7 @@
 #include "MarbleCommand.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

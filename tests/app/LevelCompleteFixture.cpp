@@ -1,4 +1,5 @@
 #include "LevelCompleteFixture.h"
+#include "SourceDirs.h"
 
 #include <fstream>
 #include <string>

@@ -22,6 +22,7 @@
 #include "player/KPlayer.h"
 #include "shell/startup/KSceneLoading.h"
 #include "support/MapEntryFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

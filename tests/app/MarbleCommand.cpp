@@ -1,4 +1,5 @@
 #include "MarbleCommand.h"
+#include "MarbleExecutable.h"
 
 #include <sys/wait.h>
 

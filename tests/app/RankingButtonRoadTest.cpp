@@ -12,6 +12,7 @@
 #include "MarbleCommand.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "MarbleExecutable.h"
 
 namespace {
 

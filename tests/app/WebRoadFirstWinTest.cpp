@@ -43,6 +43,7 @@
 #include "support/ScopedAssetsFolder.h"
 #include "support/ScopedPlatform.h"
 #include "support/StartupStatics.h"
+#include "SourceDirs.h"
 
 using Popups = KSingletonePopupController;
 using PopupType = Popups::PopupType;

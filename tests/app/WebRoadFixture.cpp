@@ -1,4 +1,5 @@
 #include "WebRoadFixture.h"
+#include "SourceDirs.h"
 
 #include "LevelStart.h"
 #include "Seed.h"

@@ -54,6 +54,7 @@
 #include "support/ScopedAssetsFolder.h"
 #include "support/ScopedPlatform.h"
 #include "support/StartupStatics.h"
+#include "SourceDirs.h"
 
 using Popups = KSingletonePopupController;
 using PopupType = Popups::PopupType;

@@ -22,6 +22,7 @@
 #include "map/scene/KSceneMap.h"
 #include "support/LevelContentServer.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;

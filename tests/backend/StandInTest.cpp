@@ -11,6 +11,7 @@
 #include "Seed.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 using namespace std::chrono_literals;
 using standin::Fault;

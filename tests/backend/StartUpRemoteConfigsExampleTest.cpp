@@ -14,6 +14,7 @@
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
 #include "support/PlayerPrefsFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "foundation/Notifier.h"
 #include "foundation/messages/SceneMapLoadedMessage.h"
 #include "player/KPlayerPrefs.h"
+#include "SourceDirs.h"
 
 namespace colorsorttest {
 namespace {

@@ -27,6 +27,7 @@
 #include "support/AnalyticsFixture.h"
 #include "support/GoldLedger.h"
 #include "StandIn.h"
+#include "SourceDirs.h"
 
 namespace colorsorttest {
 

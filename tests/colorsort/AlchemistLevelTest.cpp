@@ -15,6 +15,7 @@
 #include "platform/RewardedAds.h"
 #include "player/KPlayerPrefs.h"
 #include "shop/AdsManager.h"
+#include "SourceDirs.h"
 
 namespace colorsorttest {
 namespace {

@@ -7,6 +7,7 @@
 #include "colorsort/LiquidRenderer.h"
 #include "engine/Input.h"
 #include "engine/render/Color32.h"
+#include "SourceDirs.h"
 
 namespace {
 

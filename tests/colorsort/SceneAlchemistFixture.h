@@ -27,6 +27,7 @@
 #include "shell/startup/KSceneLoading.h"
 #include "support/AnalyticsFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace colorsorttest {
 

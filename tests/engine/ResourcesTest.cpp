@@ -7,6 +7,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 namespace fs = std::filesystem;
 using engine::Resources;

@@ -16,6 +16,7 @@
 #include "shell/popups/UserJourneyActivator.h"
 #include "support/PlayerStateFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

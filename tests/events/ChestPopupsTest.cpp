@@ -28,6 +28,7 @@
 #include "support/PresentationFixture.h"
 #include "support/ScopedAssetsFolder.h"
 #include "support/TempStore.h"
+#include "SourceDirs.h"
 
 namespace {
 

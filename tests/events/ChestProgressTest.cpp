@@ -15,6 +15,7 @@
 #include "support/AnalyticsFixture.h"
 #include "support/DebugSwitch.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

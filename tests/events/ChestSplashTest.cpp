@@ -14,6 +14,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/AnalyticsFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

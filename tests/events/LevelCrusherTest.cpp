@@ -15,6 +15,7 @@
 #include "player/LevelFailData.h"
 #include "support/PlayerStateFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "shop/KShopBundle.h"
 #include "support/PopupFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

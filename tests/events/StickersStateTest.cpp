@@ -13,6 +13,7 @@
 #include "shop/KShopBundle.h"
 #include "support/PlayerStateFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

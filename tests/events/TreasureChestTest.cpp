@@ -11,6 +11,7 @@
 #include "player/KPlayerPrefs.h"
 #include "support/AnalyticsFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

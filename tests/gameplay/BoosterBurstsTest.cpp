@@ -18,6 +18,7 @@
 #include "gameplay/specials/boosters/KLineRendererBolt.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

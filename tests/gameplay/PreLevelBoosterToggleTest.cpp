@@ -22,6 +22,7 @@
 #include "support/HUDFixture.h"
 #include "support/ManualTimeProvider.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -40,6 +40,7 @@
 #include "shop/ContextualType.h"
 #include "support/GoldLedger.h"
 #include "support/HUDFixture.h"
+#include "SourceDirs.h"
 
 using namespace std::chrono_literals;
 using standin::Fault;

@@ -41,6 +41,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/startup/KSceneLoading.h"
 #include "LevelLossFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

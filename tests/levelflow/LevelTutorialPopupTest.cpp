@@ -16,6 +16,7 @@
 #include "levelflow/popups/OwlPopups.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/ShooterFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

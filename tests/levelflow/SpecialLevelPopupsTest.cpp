@@ -25,6 +25,7 @@
 #include "shell/popups/KPopupPlaceholder.h"
 #include "support/PopupFixture.h"
 #include "support/ScopedPlatform.h"
+#include "SourceDirs.h"
 
 namespace {
 

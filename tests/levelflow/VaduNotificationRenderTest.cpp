@@ -12,6 +12,7 @@
 #include "garden/GardenUnlocker.h"
 #include "levelflow/popups/OwlPopups.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "support/PopupFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "shell/ui/Tooltip.h"
 #include "shop/RewardItem.h"
 #include "support/PopupFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

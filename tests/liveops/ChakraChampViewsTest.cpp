@@ -18,6 +18,7 @@
 #include "liveops/chakrachamp/ChakraChampTemplates.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
 #include "player/UserUniqueId.h"
+#include "SourceDirs.h"
 
 namespace chakrachamptest {
 namespace {

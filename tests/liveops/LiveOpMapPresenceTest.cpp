@@ -24,6 +24,7 @@
 #include "support/MapSceneFixture.h"
 #include "support/PresentationFixture.h"
 #include "support/TestLiveOp.h"
+#include "SourceDirs.h"
 
 namespace {
 

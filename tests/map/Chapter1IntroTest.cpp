@@ -1,6 +1,7 @@
 // The chapter-one intro on the real map: a first visit with nothing scored runs its timeline
 // (pins revealed, the heroine's portal jump, the owl's entrance) and hands the map over once.
 #include "map/scene/KChapter1Intro.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "player/KPlayerPrefs.h"
 #include "support/PlayerStateFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "support/PopupFixture.h"
+#include "SourceDirs.h"
 
 using engine::GameObject;
 using engine::Handle;

@@ -21,6 +21,7 @@
 #include "shell/ui/KSkin.h"
 #include "shop/TreasureMap.h"
 #include "support/PopupFixture.h"
+#include "SourceDirs.h"
 
 using engine::GameObject;
 using PopupType = KSingletonePopupController::PopupType;

@@ -18,6 +18,7 @@
 #include "map/scene/decorations/RandomizeAnimationStart.h"
 #include "shell/popups/SystemPopups.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

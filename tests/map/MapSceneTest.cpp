@@ -25,6 +25,7 @@
 #include "player/KPlayerPrefs.h"
 #include "support/DebugSwitch.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

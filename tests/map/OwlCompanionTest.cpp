@@ -16,6 +16,7 @@
 #include "player/KPlayerPrefs.h"
 #include "shell/dialogues/KDialogueManager.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "support/PlayerStateFixture.h"
+#include "SourceDirs.h"
 
 using Popups = KSingletonePopupController;
 

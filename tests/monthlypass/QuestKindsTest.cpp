@@ -30,6 +30,7 @@
 #include "player/KPlayer.h"
 #include "support/ChapterDataFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "ranking/KpopupArena.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "support/HeaderFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

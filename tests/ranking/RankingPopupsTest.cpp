@@ -31,6 +31,7 @@
 #include "ranking/ReJcDoubleBoosterCardBubble.h"
 #include "ranking/RectChange.h"
 #include "RankingFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "support/BackendFixture.h"
 #include "support/ChapterDataFixture.h"
 #include "support/ManualTimeProvider.h"
+#include "SourceDirs.h"
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;

@@ -21,6 +21,7 @@
 #include "ranking/RuneRace.h"
 #include "support/HomescreenFixture.h"
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "shell/popups/SystemPopups.h"
 #include "support/BackendFixture.h"
 #include "support/ManualTimeProvider.h"
+#include "SourceDirs.h"
 
 using namespace std::chrono_literals;
 using standin::Fault;

@@ -1,4 +1,5 @@
 #include "shell/dialogues/KDialogueManager.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The home screen as the player meets it: the play button's looks, where its press leads, the
 // level start popup, and the resource bar that the arrival checks wait on.
 #include "shell/startup/Homescreen.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

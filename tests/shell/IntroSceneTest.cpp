@@ -2,6 +2,7 @@
 // skip and of the end, the two funnel steps, the popup manager's back-key flag, the timeline's
 // calls, and the hand-over to the map (or home while the map is not part of the build).
 #include "shell/startup/KIntroSceneController.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

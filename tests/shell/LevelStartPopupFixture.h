@@ -11,6 +11,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/PlayerStateFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace testsupport {
 

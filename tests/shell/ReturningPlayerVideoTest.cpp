@@ -2,6 +2,7 @@
 // screen's shape, the close when the clip never gets ready, the close at the clip's end after
 // the cover's fade, and the player's own close.
 #include "shell/popups/PopupOldPlayerToNewSceneMap.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The start-up sequence against scripted vendor services, as the trace of the steps it reaches.
 #include "shell/startup/KLoadGameMobile.h"
+#include "SourceDirs.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -32,6 +32,7 @@
 #include "support/PopupFixture.h"
 #include "support/RecordingBackendTransport.h"
 #include "support/ScopedPlatform.h"
+#include "SourceDirs.h"
 
 using Manager = KSingletonePopupController;
 using PopupType = Manager::PopupType;

@@ -16,6 +16,7 @@
 #include "shell/popups/UserJourneyHelper.h"
 #include "support/AnalyticsFixture.h"
 #include "support/ScopedAssetsFolder.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // sub-screen as the connection comes and goes, and the list of tribes from the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -223,7 +224,11 @@ TEST_F(TribePageTest, TheSearchSendsOneRequestForATextAndALateReplyChangesNothin
     ASSERT_TRUE(RunUntilReal([&] { return search->existingTribes.size() == 1; }, 15s));
     EXPECT_EQ(asked(), before + 1) << "a second press while searching is ignored";
     EXPECT_EQ(search->existingTribes[0]->tribe.name, "Keepers");
-    EXPECT_EQ(backend.Requests().back().Json()["search"], "keep");
+    const auto requests = backend.Requests();
+    const auto lastSearch = std::find_if(requests.rbegin(), requests.rend(),
+                                         [](const auto& request) { return request.endpoint == "GetTeamsToJoinMultiKey"; });
+    ASSERT_NE(lastSearch, requests.rend());
+    EXPECT_EQ(lastSearch->Json()["search"], "keep");
 
     // Closed before its reply arrives.
     backend.SetHoldTime(300ms);

@@ -79,13 +79,25 @@ protected:
         tribes().TeamMembers.clear();
         tribes().Teams.clear();
     }
-    // Waits until every request sent so far has been answered and the controller is idle.
+    // Waits until every request sent so far has been answered and the controller is idle. The
+    // analytics' own id look-up can reach the server at any moment, so it is not counted.
     void Settle() {
-        ASSERT_TRUE(RunUntilReal([&] { return tribes().BusyCount() == 0 && backend.RequestCount() >= sent; }, 15s));
+        ASSERT_TRUE(RunUntilReal([&] { return tribes().BusyCount() == 0 && OwnRequests() >= sent; }, 15s));
         Frames(3);
         ASSERT_TRUE(RunUntilReal([&] { return tribes().BusyCount() == 0; }, 15s));
     }
-    void Sent(size_t more = 1) { sent = backend.RequestCount() + more; }
+    void Sent(size_t more = 1) { sent = OwnRequests() + more; }
+    size_t OwnRequests() const {
+        size_t count = 0;
+        for (const auto& request : backend.Requests()) count += request.endpoint != "GetUserGuidMultiKey";
+        return count;
+    }
+    std::string LastOwnRequest() const {
+        std::string last;
+        for (const auto& request : backend.Requests())
+            if (request.endpoint != "GetUserGuidMultiKey") last = request.endpoint;
+        return last;
+    }
     Team NewTeam(const std::string& name, TribeType type = TribeType::Open) {
         Team team;
         team.name = name;
@@ -291,7 +303,7 @@ TEST_F(TribesTest, AFullOpenTribeIsRefusedHereAndAFullClosedOneIsAskedAnyway) {
     Sent();
     tribes().JointTribe(closed);
     Settle();
-    EXPECT_EQ(backend.Requests().back().endpoint, "AskToJoinMultiKey");
+    EXPECT_EQ(LastOwnRequest(), "AskToJoinMultiKey");
 
     auto nearly = Named("Nearly");
     ASSERT_TRUE(nearly);

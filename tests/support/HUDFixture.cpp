@@ -1,4 +1,5 @@
 #include "support/HUDFixture.h"
+#include "SourceDirs.h"
 
 #include <filesystem>
 

@@ -1,4 +1,5 @@
 #include "support/HomescreenFixture.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

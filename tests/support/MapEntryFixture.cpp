@@ -1,4 +1,5 @@
 #include "support/MapEntryFixture.h"
+#include "SourceDirs.h"
 
 #include <any>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "support/MapSceneFixture.h"
+#include "SourceDirs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "support/PopupFixture.h"
+#include "SourceDirs.h"
 
 #include <filesystem>
 #include <memory>

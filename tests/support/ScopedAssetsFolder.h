@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Paths.h"
+#include "SourceDirs.h"
 
 namespace testsupport {
 

@@ -8,6 +8,7 @@
 #include "PathGeometry.h"
 #include "PathShapes.h"
 #include "support/EngineFixture.h"
+#include "SourceDirs.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Generator.h"
 #include "PathDescription.h"
 #include "PathPicture.h"
+#include "SourceDirs.h"
 
 namespace {
 

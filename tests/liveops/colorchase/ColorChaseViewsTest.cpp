@@ -18,6 +18,7 @@
 #include "foundation/messages/UpdateColorChaseCounterMessage.h"
 #include "liveops/colorchase/ColorChaseViews.h"
 #include "liveops/ui/LiveOpsUITemplates.h"
+#include "SourceDirs.h"
 
 namespace colorchasetest {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerPrefString.h"
+#include "SourceDirs.h"
 
 namespace flowerdashtest {
 namespace {

@@ -21,6 +21,7 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "support/AnalyticsFixture.h"
+#include "SourceDirs.h"
 
 namespace flowerdashtest {
 
