@@ -531,6 +531,12 @@ void KSingletonePopupController::ShowElement(const PopupStack::Element& element,
                     popupStack.Remove(element);
                     return;
                 }
+                const auto& shown = popupStack.elements();
+                if (std::find(shown.begin(), shown.end(), element) == shown.end()) {
+                    // The popup closed itself while it was being shown: its element had no object yet.
+                    engine::GameObject::Destroy(object);
+                    return;
+                }
                 element->popupObject = object->handle();
                 element->state = PopupState::ACTIVE;
             } catch (const FailedToInstantiatePopupException& failure) {

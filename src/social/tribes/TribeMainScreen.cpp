@@ -12,7 +12,21 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "social/tribes/PopupKickMember.h"
+#include "social/tribes/PopupLeaveTribe.h"
 #include "social/tribes/PopupMyTribeInfo.h"
+#include "social/tribes/PopupTribeAbout.h"
+#include "social/tribes/PopupTribeComingSoon.h"
+#include "social/tribes/PopupTribeDialogue.h"
+#include "social/tribes/PopupTribeInvitationSent.h"
+#include "social/tribes/PopupTribeInvitations.h"
+#include "social/tribes/PopupTribeJoinRequestSent.h"
+#include "social/tribes/PopupTribeJoinRequests.h"
+#include "social/tribes/PopupTribeMoreLives.h"
+#include "social/tribes/PopupTribeOverpopulated.h"
+#include "social/tribes/PopupTribes.h"
+#include "social/tribes/PopupTribesIntroduction.h"
+#include "social/tribes/PopupTribesMemberDetail.h"
 #include "social/tribes/PopupTribeCreate.h"
 #include "social/tribes/PopupTribeIconSelect.h"
 #include "social/tribes/PopupTribeSearch.h"
@@ -216,6 +230,25 @@ void TribeMainScreen::RegisterTemplates() {
     if (!engine::Templates::Has(PopupTribeCreate::TemplateName)) PopupTribeCreate::RegisterTemplate();
     if (!engine::Templates::Has(PopupTribeIconSelect::TemplateName)) PopupTribeIconSelect::RegisterTemplate();
     if (!engine::Templates::Has(TribeInvitation::TemplateName)) TribeInvitation::RegisterTemplate();
+    // The map's tribes window and the popups it opens.
+    const std::pair<const char*, void (*)()> window[] = {
+        {PopupTribes::TemplateName, &PopupTribes::RegisterTemplate},
+        {PopupTribeAbout::TemplateName, &PopupTribeAbout::RegisterTemplate},
+        {PopupTribeDialogue::TemplateName, &PopupTribeDialogue::RegisterTemplate},
+        {PopupKickMember::TemplateName, &PopupKickMember::RegisterTemplate},
+        {PopupLeaveTribe::TemplateName, &PopupLeaveTribe::RegisterTemplate},
+        {Popups::PopupTribesMemberDetail::TemplateName, &Popups::PopupTribesMemberDetail::RegisterTemplate},
+        {PopupTribeJoinRequests::TemplateName, &PopupTribeJoinRequests::RegisterTemplate},
+        {PopupTribeJoinRequestSent::TemplateName, &PopupTribeJoinRequestSent::RegisterTemplate},
+        {PopupTribeOverpopulated::TemplateName, &PopupTribeOverpopulated::RegisterTemplate},
+        {PopupTribeMoreLives::TemplateName, &PopupTribeMoreLives::RegisterTemplate},
+        {PopupTribeComingSoon::TemplateName, &PopupTribeComingSoon::RegisterTemplate},
+        {PopupTribeInvitationSent::TemplateName, &PopupTribeInvitationSent::RegisterTemplate},
+        {PopupTribeInvitations::TemplateName, &PopupTribeInvitations::RegisterTemplate},
+        {PopupTribesIntroduction::TemplateName, &PopupTribesIntroduction::RegisterTemplate},
+    };
+    for (const auto& [name, registerTemplate] : window)
+        if (!engine::Templates::Has(name)) registerTemplate();
 }
 
 namespace {
