@@ -123,12 +123,12 @@ void PopupTribes::RegisterTemplate() {
         GameObject* icon = engine::DefaultControls::CreateImage(panel, "TribesIcon", {90, 90}, Color::White());
         engine::PlaceAt(icon, {0.5f, 1}, {90, 90}, {-175, -75});
         popup->tribesIcon = icon->GetComponent<engine::Image>()->handle<engine::Image>();
-        popup->joinTribeText = Label(panel, "JoinTribeText", 34, {320, 60}, {50, -75});
+        popup->joinTribeText = Label(panel, "JoinTribeText", 30, {300, 60}, {70, -75});
         popup->joinTribeText->gameObject().AddComponent<KLocalizationElement>();
         popup->questionMarkSprite = MarbleArt::Marble("TribeQuestionMark", Color::FromRGBA8(120, 130, 160),
                                                       MarbleArt::Pattern::Plain, Color::White());
 
-        GameObject* tabs = engine::CreatePlaced(panel, "Tabs", {0.5f, 1}, kTabArea, {0, kTabTop - kTabArea.y / 2});
+        GameObject* tabs = engine::CreatePlaced(panel, "Tabs", {0.5f, 1}, kTabArea, {0, kTabTop});
         // The chat's slot: the tribe chat tab takes this group's tab when it is built.
         AddGroup<UITab>(*popup, panel, tabs, "ChatTab", KLocalization::Get("tribe_tab_chat"), -183);
         BuildMyTribeTab(*AddGroup<TribesMyTribeTab>(*popup, panel, tabs, "MyTribeTab", KLocalization::Get("my_tribe"), -61));
@@ -142,7 +142,7 @@ void PopupTribes::RegisterTemplate() {
         popup->loadingIndicator = loading->handle();
 
         GameObject* bubble = engine::Templates::Instantiate(TutorialBubble::TemplateName, panel);
-        engine::PlaceAt(bubble, {0.5f, 1}, {300, 100}, {0, -270});
+        engine::PlaceAt(bubble, {0.5f, 1}, {300, 100}, {0, -740});
         popup->tutorialBubble = bubble->GetComponent<TutorialBubble>()->handle<TutorialBubble>();
         popup->closeButton = PopupText::CloseButton(*panel)->GetComponent<engine::Button>()->handle<engine::Button>();
         PopupText::DefaultAnimator(root, "PopupDefault");

@@ -60,7 +60,8 @@ void PopupTribesMemberDetail::OnShow(const Parameters& params) {
         member.lastActiveDate = TribesMyTribeMember::kEarliestActivity;
         // The controller's table is the record the other views read.
         if (member.id)
-            if (auto kept = tribes.TeamMembers.find(*member.id); kept != tribes.TeamMembers.end())
+            if (auto kept = tribes.TeamMembers.find(*member.id);
+                kept != tribes.TeamMembers.end() && kept->second.lastActiveDate < member.lastActiveDate)
                 kept->second.lastActiveDate = member.lastActiveDate;
     }
     if (auto* t = lastActive.get()) t->SetText(TribeViews::ShortDate(member.lastActiveDate));

@@ -52,6 +52,11 @@ void TribesMyTribeTab::OnDestroy() {
 
 void TribesMyTribeTab::Init(const std::vector<std::any>&) { RefreshTribes(); }
 
+void TribesMyTribeTab::Refresh() {
+    if (Tribes::Instance().MyTribe || membershipCheck_) return;
+    membershipCheck_ = StartCoroutine(MembershipCheck());
+}
+
 void TribesMyTribeTab::OnDisabled() { StopMembershipCheck(); }
 
 void TribesMyTribeTab::OnTribeJoined(const std::optional<Team>& team) {

@@ -37,6 +37,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Init(const std::vector<std::any>& params) override;
+    // Shown again without a tribe: the looks at whether a request was accepted start over.
+    void Refresh() override;
     void OnDisabled() override;
 
     void OnTribeJoined(const std::optional<Team>& team);
