@@ -25,6 +25,15 @@
 #include "social/tribes/PopupKickMember.h"
 #include "social/tribes/PopupLeaveTribe.h"
 #include "social/tribes/PopupTribeAbout.h"
+#include "social/tribes/PopupTribeComingSoon.h"
+#include "social/tribes/PopupTribeInvitationSent.h"
+#include "social/tribes/PopupTribeInvitations.h"
+#include "social/tribes/PopupTribeJoinRequests.h"
+#include "social/tribes/PopupTribeMoreLives.h"
+#include "social/tribes/PopupTribeOverpopulated.h"
+#include "social/tribes/PopupTribesIntroduction.h"
+#include "social/tribes/TribeInvitation.h"
+#include "social/tribes/TribeJoinRequest.h"
 #include "social/tribes/PopupTribeDialogue.h"
 #include "social/tribes/PopupTribeJoinRequestSent.h"
 #include "social/tribes/PopupTribes.h"
@@ -729,6 +738,175 @@ TEST_F(TribesWindowTest, TheDialogueRunsTheActionsOfItsRecordAndWithoutOneWiresN
     dialogue->greenButton->Press();
     EXPECT_EQ(ran.size(), 2u);
     EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupTribeDialogue));
+}
+
+// ---- The small popups ------------------------------------------------------------------------------
+
+class TribeJoinRequestsTest : public TribesWindowTest {
+protected:
+    // The player as captain of a closed tribe that two players asked to join.
+    void Asked() {
+        Seed(Json::array({{{"name", "Gate"}, {"type", 1}, {"members", Members(2, IdOf("device-win"))}}}));
+        JoinSeeded("Gate");
+        for (const char* asker : {"device-x", "device-y"}) {
+            As(asker);
+            tribes().JoinTribe(*tribes().MyTribe, nullptr);
+            ASSERT_TRUE(Settled());
+        }
+        As("device-win");
+    }
+    PopupTribeJoinRequests* OpenList() {
+        auto* list = Open<PopupTribeJoinRequests>(PopupType::PopupTribeJoinRequests);
+        EXPECT_NE(list, nullptr);
+        EXPECT_TRUE(Await([&] { return Rows(list).size() == 2; }));
+        return list;
+    }
+    static std::vector<TribeJoinRequest*> Rows(PopupTribeJoinRequests* list) {
+        std::vector<TribeJoinRequest*> rows;
+        for (const auto& child : list->requestRoot->children())
+            if (auto* row = child->GetComponent<TribeJoinRequest>(); row && !child->IsDestroyRequested()) rows.push_back(row);
+        return rows;
+    }
+};
+
+TEST_F(TribeJoinRequestsTest, AnsweringHidesTheRowAtOnceAndAnAnswerThatWentThroughRefreshesTheTribeOnceOnClosing) {
+    Asked();
+    int* heard = CountUpdates();
+    PopupTribeJoinRequests* list = OpenList();
+    std::vector<TribeJoinRequest*> rows = Rows(list);
+    EXPECT_FALSE(list->noMembersPanel->activeSelf());
+    ASSERT_TRUE(rows[0]->yesButton->Press());
+    EXPECT_FALSE(rows[0]->gameObject().activeSelf()) << "before the answer";
+    EXPECT_FALSE(list->noMembersPanel->activeSelf());
+    ASSERT_TRUE(rows[1]->noButton->Press());
+    EXPECT_TRUE(list->noMembersPanel->activeSelf()) << "the last one answered";
+    ASSERT_TRUE(Await([&] { return Sent("TeamsAllowJoinMultiKey") == 1 && Sent("TeamsRejectJoinMultiKey") == 1; }));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(list->isDirty);
+    EXPECT_EQ(*heard, 0) << "only when the list closes";
+    popups->HidePopup();
+    Frames(2);
+    EXPECT_EQ(*heard, 1);
+
+    // Opened again with nobody asking, and closed without an answer: nothing to refresh.
+    list = Open<PopupTribeJoinRequests>(PopupType::PopupTribeJoinRequests);
+    ASSERT_TRUE(Await([&] { return list->noMembersPanel->activeSelf(); }));
+    popups->HidePopup();
+    Frames(2);
+    EXPECT_EQ(*heard, 1);
+}
+
+TEST_F(TribeJoinRequestsTest, AFailedAnswerLeavesTheRowHiddenAndNothingToRefresh) {
+    Asked();
+    backend.InjectFault("TeamsAllowJoinMultiKey", Fault::HttpError);
+    int* heard = CountUpdates();
+    PopupTribeJoinRequests* list = OpenList();
+    TribeJoinRequest* row = Rows(list)[0];
+    ASSERT_TRUE(row->yesButton->Press());
+    ASSERT_TRUE(Await([&] { return Sent("TeamsAllowJoinMultiKey") == 1; }));
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(row->gameObject().activeSelf());
+    EXPECT_FALSE(list->isDirty);
+    popups->HidePopup();
+    Frames(2);
+    EXPECT_EQ(*heard, 0);
+    // The request is still there the next time.
+    list = OpenList();
+    EXPECT_EQ(Rows(list).size(), 2u);
+}
+
+TEST_F(TribesWindowTest, TheNoticesReadTheirParametersByPositionAndTypeAndKeepTheirDefaultsOtherwise) {
+    Team asked;
+    asked.name = "Asked Tribe";
+    asked.iconId = 3;
+    const engine::SpritePtr picture = Tribes::References().GetTribeIcon(1);
+    using Params = KSingletonePopupController::Parameters;
+
+    const struct {
+        Params params;
+        const char* title;
+    } sent[] = {{{asked}, "Asked Tribe"}, {{}, nullptr}, {{std::string("Asked Tribe")}, nullptr}};
+    for (const auto& c : sent) {
+        auto* popup = Open<PopupTribeJoinRequestSent>(PopupType::PopupTribeJoinRequestSent, c.params);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->titleText->text(), c.title ? c.title : KLocalization::Get("tribe_request_sent_title"));
+        popups->HideAllPopups();
+        Frames(2);
+    }
+
+    const struct {
+        Params params;
+        bool used;
+    } soon[] = {{{std::string("tribe_roles"), picture}, true},
+                {{std::string("tribe_roles")}, false},
+                {{picture, std::string("tribe_roles")}, false},
+                {{std::string("tribe_roles"), 7}, false},
+                {{}, false}};
+    for (const auto& c : soon) {
+        auto* popup = Open<PopupTribeComingSoon>(PopupType::PopupTribeComingSoon, c.params);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->titleText->text(), KLocalization::Get(c.used ? "tribe_roles" : "tribe_coming_soon"));
+        EXPECT_EQ(popup->infoImage->sprite() == picture, c.used);
+        popups->HideAllPopups();
+        Frames(2);
+    }
+
+    auto* invited = Open<PopupTribeInvitationSent>(PopupType::PopupTribeInvitationSent, {asked});
+    EXPECT_EQ(invited->iconImage->sprite(), Tribes::References().GetTribeIcon(3));
+    EXPECT_EQ(invited->cardImage->sprite(), Tribes::References().GetTribeCardBackground(3));
+    popups->HideAllPopups();
+    Frames(2);
+    invited = Open<PopupTribeInvitationSent>(PopupType::PopupTribeInvitationSent, {std::string("no tribe")});
+    EXPECT_FALSE(invited->iconImage->sprite());
+    popups->HideAllPopups();
+    Frames(2);
+
+    auto* invitations = Open<PopupTribeInvitations>(PopupType::PopupTribeInvitations,
+                                                    {std::vector<std::string>{"Join the Mages", "Join the Circle"}});
+    ASSERT_EQ(invitations->invitationsRoot->childCount(), 2);
+    auto* row = invitations->invitationsRoot->GetChild(0)->GetComponent<TribeInvitation>();
+    EXPECT_EQ(row->invitationText->text(), "Join the Mages");
+    ASSERT_TRUE(row->yesButton->Press());
+    EXPECT_FALSE(row->gameObject().activeSelf());
+    popups->HideAllPopups();
+    Frames(2);
+    invitations = Open<PopupTribeInvitations>(PopupType::PopupTribeInvitations, {std::string("one text")});
+    EXPECT_EQ(invitations->invitationsRoot->childCount(), 0);
+}
+
+TEST_F(TribesWindowTest, TheIntroductionRunsItsSecondCallbackAtOnceAndTheFirstOnExplore) {
+    std::vector<std::string> ran;
+    std::function<void()> explored = [&] { ran.push_back("explored"); };
+    std::function<void()> shown = [&] { ran.push_back("shown"); };
+    auto* intro = Open<PopupTribesIntroduction>(PopupType::PopupTribesIntroduction, {explored, shown});
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(ran, (std::vector<std::string>{"shown"}));
+    ASSERT_TRUE(intro->exploreButton->Press());
+    EXPECT_EQ(ran, (std::vector<std::string>{"shown", "explored"}));
+    Frames(120);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupTribesIntroduction)) << "the closing animation ends it";
+
+    // Without the first callback nothing is wired, and the second does not run either.
+    ran.clear();
+    intro = Open<PopupTribesIntroduction>(PopupType::PopupTribesIntroduction, {std::string("no callback"), shown});
+    intro->exploreButton->Press();
+    Frames(120);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(popups->IsPopupOpened(PopupType::PopupTribesIntroduction));
+}
+
+TEST_F(TribesWindowTest, TheTribesForLivesNoticeOpensTheWindowNextAndTheFullTribeNoticeCloses) {
+    auto* full = Open<PopupTribeOverpopulated>(PopupType::PopupTribeOverpopulated);
+    ASSERT_TRUE(full->okButton->Press());
+    Frames(120);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupTribeOverpopulated));
+
+    auto* lives = Open<PopupTribeMoreLives>(PopupType::PopupTribeMoreLives);
+    popups->ShowPopupLater(PopupType::PopupTribesInfo, {}, true);
+    ASSERT_TRUE(lives->jointBtn->Press());
+    Frames(120);
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupTribeMoreLives));
+    EXPECT_EQ(TopType(), PopupType::PopupTribes) << "before the notices already waiting";
 }
 
 }  // namespace
