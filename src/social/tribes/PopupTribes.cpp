@@ -24,8 +24,8 @@ using engine::GameObject;
 
 constexpr Color kPanel = Color::FromRGBA8(46, 52, 78);
 // Where the tabs' panels hang from the window's top edge, and their room.
-constexpr float kTabTop = -215;
-constexpr engine::Vector2 kTabArea{500, 670};
+constexpr float kTabTop = -235;
+constexpr engine::Vector2 kTabArea{500, 660};
 
 engine::Handle<engine::Button> Button(GameObject* parent, const char* name, const std::string& label, engine::Vector2 size,
                                       engine::Vector2 at) {
@@ -53,7 +53,7 @@ Tab* AddGroup(PopupTribes& popup, GameObject* panel, GameObject* tabs, const cha
     switcher->toggleButton = button->GetComponent<engine::Button>()->handle<engine::Button>();
     GameObject* bar = engine::DefaultControls::CreateImage(panel, std::string(name) + "Indicator", {110, 6},
                                                           Color::FromRGBA8(250, 200, 40));
-    engine::PlaceAt(bar, {0.5f, 1}, {110, 6}, {x, -199});
+    engine::PlaceAt(bar, {0.5f, 1}, {110, 6}, {x, -223});
     switcher->activeIndicator = bar->handle();
     GameObject* holder = engine::CreatePlaced(tabs, name, {0.5f, 0.5f}, kTabArea, {0, 0});
     auto* tab = holder->AddComponent<Tab>();
@@ -84,21 +84,21 @@ void BuildMyTribeTab(TribesMyTribeTab& tab) {
     field->SetCharacterLimit(30);
     tab.searchInputField = field->handle<engine::InputField>();
     tab.searchButton = Button(notJoined, "SearchButton", KLocalization::Get("tribe_search"), {150, 50}, {165, -30});
-    tab.createTribeButton = Button(notJoined, "CreateButton", KLocalization::Get("tribe_create"), {240, 60}, {0, -620});
+    tab.createTribeButton = Button(notJoined, "CreateButton", KLocalization::Get("tribe_create"), {240, 60}, {0, -590});
     notJoined->SetActive(false);
     tab.nonJoinedPanel = notJoined->handle();
 
     GameObject* joined = engine::CreatePlaced(panel, "JoinedTribePanel", {0.5f, 0.5f}, kTabArea, {0, 0});
     tab.membersText = Label(joined, "MembersText", 28, {300, 50}, {-90, -30});
     tab.aboutTribeButton = Button(joined, "AboutButton", KLocalization::Get("about"), {150, 50}, {165, -30});
-    tab.requestsButton = Button(joined, "RequestsButton", KLocalization::Get("tribe_join_requests"), {240, 60}, {-120, -620});
+    tab.requestsButton = Button(joined, "RequestsButton", KLocalization::Get("tribe_join_requests"), {240, 60}, {-120, -590});
     GameObject* badge =
         engine::DefaultControls::CreateImage(&tab.requestsButton->gameObject(), "HasRequests", {40, 40}, Color::FromRGBA8(220, 50, 50));
     engine::PlaceAt(badge, {1, 1}, {40, 40}, {-6, -6});
-    tab.requestsCountText = Label(badge, "Count", 22, {40, 40}, {0, -20});
+    tab.requestsCountText = Label(badge, "Count", 22, {40, 40}, {0, 0});
     badge->SetActive(false);
     tab.hasRequestsIndicator = badge->handle();
-    tab.invitesButton = Button(joined, "InvitesButton", KLocalization::Get("tribe_invites"), {200, 60}, {130, -620});
+    tab.invitesButton = Button(joined, "InvitesButton", KLocalization::Get("tribe_invites"), {200, 60}, {130, -590});
     joined->SetActive(false);
     tab.joinedTribePanel = joined->handle();
 }

@@ -23,7 +23,7 @@ void PopupTribesMemberDetail::RegisterTemplate() {
     engine::Templates::Register(TemplateName, [](engine::GameObject& root) {
         auto* popup = PlainPopupPanel::MakeRoot<PopupTribesMemberDetail>(root);
         PlainPopupPanel look;
-        look.size = {480, 640};
+        look.size = {480, 700};
         look.colour = engine::Color::FromRGBA8(46, 52, 78);
         const PlainPopupPanel::Parts parts = look.Build(root);
         engine::GameObject* panel = parts.panel;
@@ -31,18 +31,18 @@ void PopupTribesMemberDetail::RegisterTemplate() {
             engine::DefaultControls::CreateImage(panel, "PlayerProfile", {120, 120}, engine::Color::FromRGBA8(150, 170, 210));
         engine::PlaceAt(picture, {0.5f, 1}, {120, 120}, {0, -90});
         popup->playerProfile = picture->AddComponent<ProfileImageGetter>()->handle<ProfileImageGetter>();
-        popup->name = Label(panel, "Name", 32, {420, 50}, {0, -180}, true);
-        popup->tribeName = Label(panel, "TribeName", 24, {420, 40}, {0, -222}, true);
+        popup->name = Label(panel, "Name", 32, {420, 50}, {0, -222}, true);
+        popup->tribeName = Label(panel, "TribeName", 24, {420, 40}, {0, -272}, true);
         const char* captions[] = {"tribe_member_last_active", "tribe_member_last_level", "tribe_member_lives_sent",
                                   "tribe_member_lives_received", "tribe_member_since"};
         engine::Handle<engine::Text>* values[] = {&popup->lastActive, &popup->lastLevel, &popup->livesSent,
                                                   &popup->livesRecieved, &popup->memberSince};
         for (int i = 0; i < 5; ++i) {
-            const float y = -280.0f - 50.0f * static_cast<float>(i);
+            const float y = -330.0f - 50.0f * static_cast<float>(i);
             KeyLabel(panel, std::string(captions[i]) + "Caption", captions[i], 24, {240, 44}, {-100, y});
             *values[i] = Label(panel, std::string(captions[i]) + "Value", 24, {180, 44}, {130, y});
         }
-        popup->kickButton = Button(panel, "KickButton", KLocalization::Get("kick"), {200, 64}, {0, -570});
+        popup->kickButton = Button(panel, "KickButton", KLocalization::Get("kick"), {200, 64}, {0, -610});
         popup->kickButton->gameObject().GetComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(200, 60, 60));
         popup->closeButton = PopupText::CloseButton(*panel)->GetComponent<engine::Button>()->handle<engine::Button>();
         PopupText::DefaultAnimator(root, "PopupDefault");
