@@ -26,6 +26,7 @@
 #include "ranking/KArenaPins.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KpopupArena.h"
+#include "ranking/KPopupMarbleChallengeRewind.h"
 #include "ranking/MarbleChallengePopup.h"
 #include "ranking/KpopupArenaOutro.h"
 #include "ranking/KpopupArenaTReasureChestSplash.h"
@@ -282,6 +283,7 @@ void KSceneArena::Register() {
     KPopupMarbleChallengeComplete::RegisterTemplate();
     KPopupMarbleChallengeOver::RegisterTemplate();
     RegisterChallengeOverLook();
+    KPopupMarbleChallengeRewind::RegisterTemplate();
     KPopupArenaChest::RegisterTemplate();
     KpopupArenaTReasureChestSplash::RegisterTemplate();
     KpopupArenaOutro::RegisterTemplate();
