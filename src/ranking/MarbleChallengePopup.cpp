@@ -175,7 +175,7 @@ void KPopupMarbleChallengeOver::RegisterTemplate() {
                                           "pop_marble_challenge_failed", kChallenge,
                                           [](GameObject&, KPopupMarbleChallengeOver& popup) {
                                               GameObject* elements = engine::CreatePlaced(popup.panel_, "ElementsRoot", {0.5f, 0.5f},
-                                                                                          {200, 80}, {0, 20});
+                                                                                          {200, 80}, {0, -30});
                                               popup.elementsRoot = elements->handle();
                                           });
 }

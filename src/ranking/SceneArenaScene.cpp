@@ -18,6 +18,7 @@
 #include "foundation/KSpecialSkinEdition.h"
 #include "foundation/SkinnedResourceLoader.h"
 #include "gameplay/MarbleArt.h"
+#include "liveops/KTCRewardItem.h"
 #include "map/hud/KMapButton.h"
 #include "map/hud/MapPinArt.h"
 #include "map/scene/KPlayerAvatar.h"
@@ -302,6 +303,8 @@ void KSceneArena::Register() {
                                     [challenge](GameObject& root) { BuildPins(root, challenge); });
     }
     KTresureChestMap::RegisterTemplates();
+    // The chest popup's reward rows.
+    if (!engine::Templates::Has(KTCRewardItem::TemplateName)) KTCRewardItem::RegisterTemplate();
     KArenaFriends::RegisterTemplates();
     KpopupArena::RegisterTemplate();
     KPopupMarbleChallenge::RegisterTemplate();

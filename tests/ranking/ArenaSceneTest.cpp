@@ -17,6 +17,7 @@
 #include "map/scene/KPlayerAvatar.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "liveops/KTCRewardItem.h"
 #include "ranking/ArenaFixture.h"
 #include "ranking/KArenaButton.h"
 #include "ranking/KArenaFriends.h"
@@ -244,6 +245,12 @@ TEST_F(ArenaSceneTest, TheChestGrantsByItsKindAndTheLastOneFinishesTheArena) {
     EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 150);
     EXPECT_FALSE(Stored().arenaLevels[2].treasureChest->rewardItems);
     EXPECT_EQ(Stored().version, 5);
+    auto firstRowName = [this] {
+        engine::GameObject* root = Top<KPopupArenaChest>()->rewardRoot.get();
+        auto* row = root && root->childCount() > 0 ? root->GetChild(0)->GetComponent<KTCRewardItem>() : nullptr;
+        return row && row->rewardName.get() ? row->rewardName->text() : std::string("<no row>");
+    };
+    EXPECT_EQ(firstRowName(), KLocalization::Get("arena_infinite_lives"));
     Top<KPopupArenaChest>()->Claim();
     Frames(30);
     EXPECT_FALSE(scene->waitForClaimReward);
@@ -251,6 +258,7 @@ TEST_F(ArenaSceneTest, TheChestGrantsByItsKindAndTheLastOneFinishesTheArena) {
     const std::string mainLives = KPlayer::infinityLivesEndTime;
     manager->ShowPopupNow(PopupType::PopupArenaChest, {int32_t{9}});
     EXPECT_FALSE(KArenaData::arenaPlaying) << "a gold chest's lives are the main game's";
+    EXPECT_EQ(firstRowName(), KLocalization::Get(Reward::GetRewardName(RewardType::infinity_lives)));
     EXPECT_EQ(KArenaData::infinityLivesArenaEndTime(), clock().Now().AddSeconds(1800));
     EXPECT_NE(KPlayer::infinityLivesEndTime, mainLives);
     EXPECT_EQ(Stored().version, -5);
