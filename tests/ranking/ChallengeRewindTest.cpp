@@ -179,7 +179,7 @@ protected:
     }
     bool RunUntilAnswered() {
         return RunUntilReal(
-            [this] {
+            [] {
                 auto* offer = engine::World::Current().FindObjectOfType<KPopupMarbleChallengeRewind>(true);
                 return !offer || !offer->PurchasePending();
             },
