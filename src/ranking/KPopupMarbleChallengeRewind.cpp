@@ -118,6 +118,13 @@ void KPopupMarbleChallengeRewind::OnEnable() {
     if (rewindPopupNumber == 1) adWatcher_ = StartCoroutine(AdWatcher());
 }
 
+void KPopupMarbleChallengeRewind::OnDestroy() {
+    // Taken away unanswered (all popups closed, the scene left): the level must not stay held.
+    if (!shown_ || hidden_) return;
+    KMain::isGamePaused.Set(KMain::PauseReason::RewindPopup, false);
+    SetOpened(false);
+}
+
 void KPopupMarbleChallengeRewind::OnShow(const Parameters& params) {
     sawFirstEnable_ = true;
     shown_ = true;

@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     // The view number (1, 2 or 3); 1 when missing.
     void OnShow(const Parameters& params) override;
     // The end of the closing animation.
