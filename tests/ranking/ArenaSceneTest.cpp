@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -561,6 +563,33 @@ TEST_F(ArenaSceneTest, TheMapsArenaEntryCountsDownAndLeavesAtTheEnd) {
         engine::GameObject::Destroy(entry);
         Frames(1);
     }
+}
+
+
+// An analytics service that fails on the chest's event.
+class FailingChestAnalytics : public testsupport::RecordingAnalytics {
+public:
+    using RecordingAnalytics::RecordingAnalytics;
+
+protected:
+    void Event(KIAnalyticsOperation operation, const AnalyticsParameters& d) override {
+        if (operation == KIAnalyticsOperation::EvChestOpen) throw std::runtime_error("analytics down");
+        RecordingAnalytics::Event(operation, d);
+    }
+};
+
+TEST_F(ArenaSceneTest, AChestIsGrantedAndOpenedWhenItsAnalyticsFail) {
+    std::vector<testsupport::RecordingAnalytics::Call> calls;
+    hub().AddAnalytics(std::make_unique<FailingChestAnalytics>(calls));
+    Store(TenLevels());
+    KSceneArena* scene = Enter();
+    for (auto& level : scene->arenaData.arenaLevels) level.score = 500;
+    const int32_t potions = KPlayer::GetPlayerPotions();
+    manager->ShowPopupNow(PopupType::PopupArenaChest, {int32_t{2}});
+    EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 150);
+    EXPECT_FALSE(Stored().arenaLevels[2].treasureChest->rewardItems);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupArenaChest));
+    EXPECT_EQ(log.CountContaining("The chest's analytics failed", engine::LogLevel::Warning), 1);
 }
 
 }  // namespace
