@@ -206,6 +206,12 @@ void KEndLevel::OpenRewindPopup() {
             return;
         }
     }
+    if (KArenaData::arenaPlaying)
+        if (const auto arena = KArenaData::GetArenaDataFromDevice(); arena && arena->IsMarbleChallenge()) {
+            if (auto* popups = KSingletonePopupController::Instance())
+                popups->ShowPopupNow(PopupType::PopupMarbleChallengeRewind, {int32_t{1}}, true);
+            return;
+        }
     ShowPopup(PopupType::PopupLevelRewind, true);
 }
 

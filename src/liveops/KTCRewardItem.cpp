@@ -4,11 +4,15 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
+#include "ranking/KArenaData.h"
 #include "shell/ui/RewardTypeIconResources.h"
 
 void KTCRewardItem::SetRewardItemData(const Reward& reward) {
     if (auto* i = icon.get()) i->SetSprite(RewardTypeIconResources::Shipped().GetRewardSprite(reward.type));
-    if (auto* t = rewardName.get()) t->SetText(KLocalization::Get(Reward::GetRewardName(reward.type)));
+    // Inside the arena infinite lives are the arena's own.
+    const bool arenaLives = KArenaData::arenaPlaying && reward.type == RewardType::infinity_lives;
+    if (auto* t = rewardName.get())
+        t->SetText(KLocalization::Get(arenaLives ? "arena_infinite_lives" : Reward::GetRewardName(reward.type)));
     if (auto* t = amount.get()) t->SetText("x" + reward.GetAmountString());
 }
 

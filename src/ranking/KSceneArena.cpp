@@ -17,6 +17,7 @@
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaPins.h"
+#include "ranking/KFogSlider.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
 #include "shop/AdPlacement.h"
@@ -126,9 +127,18 @@ void KSceneArena::Create() {
         case State::LOSS: break;
     }
 
+    if (KFogSlider* fog = fogSlider.get()) {
+        fog->gameObject().SetActive(IsSpecialArena());
+        fog->SetPostion();
+    }
     if (GameObject* box = playerBox.get())
         if (auto* avatar = box->GetComponent<KPlayerAvatar>()) playerAvatar = avatar->handle<KPlayerAvatar>();
     SetPlayerToCurrentLevel();
+}
+
+bool KSceneArena::IsSpecialArena() const {
+    return !arenaData.IsMarbleChallenge() &&
+           static_cast<int32_t>(arenaData.arenaLevels.size()) >= KGameSettings::specialArenaGatePositions.back();
 }
 
 void KSceneArena::Start() {
@@ -385,4 +395,6 @@ void KSceneArena::SpecialArenaLioraJump() {
         currentLevelButton = pin->handle();
     }
     avatar->MoveLiora();
+    // The unlocked chest opens the next stretch of the road.
+    if (KFogSlider* fog = fogSlider.get(); fog && fog->gameObject().activeInHierarchy()) fog->MoveFog();
 }

@@ -18,6 +18,7 @@
 #include "shell/startup/KScene.h"
 
 class KArenaPins;
+class KFogSlider;
 class KPlayerAvatar;
 
 // "SceneArena": the arena's own scrolling map with a pin per arena level, the chests on them,
@@ -76,6 +77,11 @@ public:
         marbleChallengeButton;
     engine::Handle<engine::GameObject> freeLifeAdButton, freeGoldAdButton;
     std::vector<engine::Handle<engine::Animator>> hudAnimators;
+
+    // The special arena's fog; hidden in other arenas.
+    engine::Handle<KFogSlider> fogSlider;
+    // An arena long enough for every gate of the special arena.
+    bool IsSpecialArena() const;
 
     // The chest popup is open: her walk waits for it.
     bool waitForClaimReward = false;

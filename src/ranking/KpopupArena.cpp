@@ -13,6 +13,7 @@
 #include "foundation/TimeProvider.h"
 #include "map/hud/KQuestsSidebar.h"
 #include "map/scene/KSceneMap.h"
+#include "ranking/KArenaButton.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
@@ -109,8 +110,7 @@ void KpopupArena::OnShow(const Parameters&) {
         case State::LOADEDFROMWEB:
             write(popupMessage, KLocalization::Get("arena_popup_announcement"));
             arena->end = now.AddMinutes(std::abs(arena->time));
-            if (onMap)
-                if (KSceneMap* map = KSceneMap::instance.get()) map->endTime = arena->end;
+            if (onMap) KArenaButton::SetMapEnd(arena->end);
             KArenaData::SetArenaDataOnDevice(*arena);
             KPlayerPrefs::SetArenaPopupFirstTime(true);
             SetRarev(false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/anim/AnimationEvents.h"
@@ -18,6 +19,7 @@
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
+#include "ranking/KArenaButton.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PopupText.h"
@@ -128,6 +130,7 @@ void KPopupMarbleChallenge::OnShow(const Parameters&) {
     if (auto arena = KArenaData::GetArenaDataFromDevice()) {
         arena->end = TimeProvider::Current().Now().AddMinutes(std::abs(arena->time));
         KArenaData::SetArenaDataOnDevice(*arena);
+        if (engine::SceneManager::ActiveSceneName() == "SceneMap") KArenaButton::SetMapEnd(arena->end);
     }
     KPlayerPrefs::SetArenaPopupFirstTime(true);
     if (engine::Button* ok = okButton.get())
@@ -172,7 +175,7 @@ void KPopupMarbleChallengeOver::RegisterTemplate() {
                                           "pop_marble_challenge_failed", kChallenge,
                                           [](GameObject&, KPopupMarbleChallengeOver& popup) {
                                               GameObject* elements = engine::CreatePlaced(popup.panel_, "ElementsRoot", {0.5f, 0.5f},
-                                                                                          {200, 80}, {0, 20});
+                                                                                          {200, 80}, {0, -30});
                                               popup.elementsRoot = elements->handle();
                                           });
 }

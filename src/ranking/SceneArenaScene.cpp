@@ -1,5 +1,6 @@
 // "SceneArena": the arena's background and pins (one template each for the arena and the
 // challenge, painted in code) in a sideways scroll view, the heroine's box and the arena's HUD.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "foundation/KSpecialSkinEdition.h"
 #include "foundation/SkinnedResourceLoader.h"
 #include "gameplay/MarbleArt.h"
+#include "liveops/KTCRewardItem.h"
 #include "map/hud/KMapButton.h"
 #include "map/hud/MapPinArt.h"
 #include "map/scene/KPlayerAvatar.h"
@@ -24,8 +26,11 @@
 #include "map/scene/KScrollViewOnDrag.h"
 #include "ranking/KArenaFriends.h"
 #include "ranking/KArenaPins.h"
+#include "ranking/KFogSlider.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KpopupArena.h"
+#include "ranking/KPopupChallengeTreasureChestSplash.h"
+#include "ranking/KPopupMarbleChallengeRewind.h"
 #include "ranking/MarbleChallengePopup.h"
 #include "ranking/KpopupArenaOutro.h"
 #include "ranking/KpopupArenaTReasureChestSplash.h"
@@ -117,6 +122,28 @@ void BuildPins(GameObject& root, bool challenge) {
         view->OnRoot = on->handle();
         view->SetButtonSprites(icons[0], icons[17], icons[1]);
     }
+}
+
+// The special arena's fog over the pins past the next gate, above the pins; it stands at the
+// right of each gate in turn.
+void BuildFog(GameObject& background, KSceneArena& arena) {
+    GameObject* holder = GameObject::Create("FogSlider", &background);
+    holder->AddComponent<RectTransform>()->Stretch();
+    GameObject* fog = GameObject::Create("Fog", holder);
+    engine::PlaceWithPivot(fog, {0, 0}, {0, 0}, kBackground, {kBackground.x, 0});
+    auto* image = fog->AddComponent<Image>();
+    image->SetColor(Rgb(200, 205, 220, 0.85f));
+    image->SetRaycastTarget(true);  // the pins under it cannot be pressed
+    for (int puff = 0; puff < 6; ++puff)
+        Picture(fog, "Puff" + std::to_string(puff), Sprite::Disc(), {120, 120}, {0, 40.f + 90.f * puff},
+                Rgb(225, 230, 240, 0.9f));
+    auto* slider = holder->AddComponent<KFogSlider>();
+    slider->arenaFogObj = fog->handle();
+    const auto& gates = KGameSettings::specialArenaGatePositions;
+    for (size_t i = 0; i < gates.size(); ++i)
+        slider->chestPositionsX[i] = PinAt(std::min(gates[i], kPinCount - 1)).x + 34.f;
+    holder->SetActive(false);
+    arena.fogSlider = slider->handle<KFogSlider>();
 }
 
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 box,
@@ -253,6 +280,7 @@ void BuildScene(Scene&) {
         arena->arenaButtons = buttons->handle();
         if (auto* pins = buttons->GetComponent<KArenaPins>()) arena->pins = pins->handle<KArenaPins>();
     }
+    if (background && !challenge) BuildFog(*background, *arena);
     GameObject* box = KSceneMap::BuildPlayerBox(background ? background : content);
     box->transform().SetLocalScale({0.4f, 0.4f, 1});
     arena->playerBox = box->handle();
@@ -275,6 +303,8 @@ void KSceneArena::Register() {
                                     [challenge](GameObject& root) { BuildPins(root, challenge); });
     }
     KTresureChestMap::RegisterTemplates();
+    // The chest popup's reward rows.
+    if (!engine::Templates::Has(KTCRewardItem::TemplateName)) KTCRewardItem::RegisterTemplate();
     KArenaFriends::RegisterTemplates();
     KpopupArena::RegisterTemplate();
     KPopupMarbleChallenge::RegisterTemplate();
@@ -282,6 +312,8 @@ void KSceneArena::Register() {
     KPopupMarbleChallengeComplete::RegisterTemplate();
     KPopupMarbleChallengeOver::RegisterTemplate();
     RegisterChallengeOverLook();
+    KPopupMarbleChallengeRewind::RegisterTemplate();
+    KPopupChallengeTreasureChestSplash::RegisterTemplate();
     KPopupArenaChest::RegisterTemplate();
     KpopupArenaTReasureChestSplash::RegisterTemplate();
     KpopupArenaOutro::RegisterTemplate();

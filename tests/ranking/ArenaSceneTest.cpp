@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <memory>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -8,12 +11,21 @@
 #include "engine/Engine.h"
 #include "foundation/KLocalization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/KGameSettings.h"
+#include "foundation/TimeConverter.h"
 #include "engine/ui/Text.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "liveops/KTCRewardItem.h"
 #include "ranking/ArenaFixture.h"
+#include "ranking/KArenaButton.h"
 #include "ranking/KArenaFriends.h"
+#include "ranking/KFogSlider.h"
+#include "ranking/KPopupChallengeTreasureChestSplash.h"
+#include "ranking/KpopupArenaTReasureChestSplash.h"
 #include "ranking/KArenaPins.h"
 #include "ranking/KPopupArenaChest.h"
 #include "ranking/KSceneArena.h"
@@ -235,6 +247,12 @@ TEST_F(ArenaSceneTest, TheChestGrantsByItsKindAndTheLastOneFinishesTheArena) {
     EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 150);
     EXPECT_FALSE(Stored().arenaLevels[2].treasureChest->rewardItems);
     EXPECT_EQ(Stored().version, 5);
+    auto firstRowName = [this] {
+        engine::GameObject* root = Top<KPopupArenaChest>()->rewardRoot.get();
+        auto* row = root && root->childCount() > 0 ? root->GetChild(0)->GetComponent<KTCRewardItem>() : nullptr;
+        return row && row->rewardName.get() ? row->rewardName->text() : std::string("<no row>");
+    };
+    EXPECT_EQ(firstRowName(), KLocalization::Get("arena_infinite_lives"));
     Top<KPopupArenaChest>()->Claim();
     Frames(30);
     EXPECT_FALSE(scene->waitForClaimReward);
@@ -242,6 +260,7 @@ TEST_F(ArenaSceneTest, TheChestGrantsByItsKindAndTheLastOneFinishesTheArena) {
     const std::string mainLives = KPlayer::infinityLivesEndTime;
     manager->ShowPopupNow(PopupType::PopupArenaChest, {int32_t{9}});
     EXPECT_FALSE(KArenaData::arenaPlaying) << "a gold chest's lives are the main game's";
+    EXPECT_EQ(firstRowName(), KLocalization::Get(Reward::GetRewardName(RewardType::infinity_lives)));
     EXPECT_EQ(KArenaData::infinityLivesArenaEndTime(), clock().Now().AddSeconds(1800));
     EXPECT_NE(KPlayer::infinityLivesEndTime, mainLives);
     EXPECT_EQ(Stored().version, -5);
@@ -398,6 +417,179 @@ TEST_F(ArenaSceneTest, TheChallengesAnnouncementStartsItsClockAndItsResultsClose
         EXPECT_EQ(KArena::GetArenaState(), State::NOTACTIVE);
         manager->HideAllPopups();
     }
+}
+
+
+TEST_F(ArenaSceneTest, TheIntroductionsRevealTheChestsOnTheirPins) {
+    // ("ChestPopup", the third of the chests' sounds, has no clip to hear.)
+    const std::vector<std::string> chestSounds = {"collectStar2", "collectStar3"};
+    auto played = [&](const std::string& clip) {
+        const auto clips = recorder.Played();
+        return std::find(clips.begin(), clips.end(), "FX/Sounds/" + clip) != clips.end();
+    };
+    struct Case {
+        const char* name;
+        bool onlyGold;
+    };
+    for (const Case c : {Case{"ThreeKinds", false}, Case{"OnlyGold", true}}) {
+        SCOPED_TRACE(c.name);
+        KArenaData arena = TenLevels(-60);
+        if (c.onlyGold) arena.arenaLevels[2].treasureChest.reset(), arena.arenaLevels[6].treasureChest.reset();
+        Store(arena);
+        recorder.Clear();
+        KSceneArena* scene = Enter();
+        ASSERT_NE(Top<KpopupArenaTReasureChestSplash>(), nullptr);
+        auto* splash = Top<KpopupArenaTReasureChestSplash>();
+        for (const auto& chest : scene->listOfTCInMap) EXPECT_FALSE(chest->activeSelf());
+        Frames(30);
+        const auto at = splash->chestsRoot->GetComponent<engine::RectTransform>()->anchoredPosition();
+        EXPECT_EQ(at.x == -176.f, c.onlyGold) << "the gold chest alone stands centred";
+        EXPECT_EQ(splash->popupChests[0]->activeSelf(), !c.onlyGold);
+        Frames(150);
+        EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupArenaIntro));
+        for (const auto& chest : scene->listOfTCInMap) EXPECT_TRUE(chest->activeSelf()) << "every chest reached its pin";
+        for (const auto& sound : chestSounds) EXPECT_EQ(played(sound), !c.onlyGold) << sound;
+        EXPECT_TRUE(played("collectStar1"));
+        manager->HideAllPopups();
+    }
+
+    // The challenge's splash reveals its chest and hands over to the rules queued behind it.
+    KArenaData challenge = Arena(3, -120, 3);
+    challenge.canDie = false;
+    challenge.arenaLevels[2].treasureChest = KArenaData::TCArenaReward{TCT::GOLD, {{Reward::AsStored(RewardType::shockwave, 1)}}};
+    Store(challenge);
+    KSceneArena* scene = Enter();
+    EXPECT_EQ(Stack(), (std::vector<PopupType>{PopupType::PopupMarbleChallengeHowToPlay, PopupType::PopupMarbleChallengeIntro}))
+        << "the rules wait under the splash";
+    ASSERT_NE(Top<KPopupChallengeTreasureChestSplash>(), nullptr);
+    ASSERT_EQ(scene->listOfTCInMap.size(), 1u);
+    EXPECT_FALSE(scene->listOfTCInMap[0]->activeSelf());
+    Frames(150);
+    EXPECT_TRUE(scene->listOfTCInMap[0]->activeSelf());
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupMarbleChallengeHowToPlay});
+}
+
+TEST_F(ArenaSceneTest, TheSpecialArenasGatesAndFogFollowItsStage) {
+    auto longArena = [this](int32_t won) {
+        KArenaData arena = Arena(5, 60, 25);
+        for (int32_t i = 0; i < won; ++i) arena.arenaLevels[static_cast<size_t>(i)].score = 300;
+        arena.arenaLevels[3].treasureChest = KArenaData::TCArenaReward{TCT::WOOD, std::nullopt};
+        return arena;
+    };
+    // Not the special arena: no fog.
+    Store(TenLevels());
+    KSceneArena* scene = Enter();
+    ASSERT_NE(scene->fogSlider.get(), nullptr);
+    EXPECT_FALSE(scene->fogSlider->gameObject().activeSelf());
+
+    // Five won levels, no chest value yet: the first gate (pin 5) locks, the fog stands past
+    // the second chest's stage because one chest (pin 3) has been opened.
+    KPlayer::SpecialArenaItemCounter = 0;
+    Store(longArena(5));
+    scene = Enter();
+    KFogSlider* fog = scene->fogSlider.get();
+    ASSERT_TRUE(fog->gameObject().activeSelf());
+    auto fogX = [fog] { return fog->arenaFogObj->GetComponent<engine::RectTransform>()->anchoredPosition().x; };
+    EXPECT_EQ(fogX(), fog->chestPositionsX[1]);
+    KArenaPins* pins = scene->pins.get();
+    EXPECT_TRUE(pins->buttons[5]->interactable());
+    scene->SetSpecialArenaPin(false);
+    EXPECT_FALSE(pins->buttons[5]->interactable()) << "the gate waits for its chest";
+
+    // The first chest's value reached: stage SecondChest unlocks the gate and the fog slides
+    // to the second stage in 3.5 s, eased.
+    KPlayer::SpecialArenaItemCounter = KGameSettings::specialArenaChestValues[0];
+    ASSERT_EQ(KPlayer::SpecialArenaState(), 1);
+    scene->SetSpecialArenaPin(true);
+    EXPECT_TRUE(pins->buttons[4]->interactable());
+    fog->arenaFogObj->GetComponent<engine::RectTransform>()->SetAnchoredPosition({fog->chestPositionsX[0], 0});
+    fog->MoveFog();
+    Frames(105, 1.0 / 60.0);  // 1.75 s: half the time, half the way
+    const float half = (fog->chestPositionsX[0] + fog->chestPositionsX[1]) / 2;
+    EXPECT_NEAR(fogX(), half, 1.0f);
+    Frames(120, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(fogX(), fog->chestPositionsX[1]);
+    EXPECT_FALSE(fog->Sliding());
+
+    // The last gate stands past pin 24: it is never locked.
+    KPlayer::SpecialArenaItemCounter = KGameSettings::specialArenaChestValues[1];
+    Store(longArena(25));
+    scene = Enter();
+    ASSERT_EQ(KPlayer::SpecialArenaState(), 2);
+    for (auto& button : scene->pins->buttons) button->SetInteractable(true);
+    scene->SetSpecialArenaPin(false);
+    for (size_t i = 0; i < scene->pins->buttons.size(); ++i) EXPECT_TRUE(scene->pins->buttons[i]->interactable()) << i;
+    KPlayer::SpecialArenaItemCounter = 0;
+}
+
+TEST_F(ArenaSceneTest, TheMapsArenaEntryCountsDownAndLeavesAtTheEnd) {
+    struct Case {
+        const char* name;
+        int32_t scored;
+        bool stored;
+        bool counts;
+    };
+    const Case cases[] = {{"Running", 85, true, true}, {"TooFewLevels", 84, true, false}, {"NoArena", 90, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPlayerPrefs::SetArenaData("");
+        if (c.stored) {
+            KArenaData arena = TenLevels();
+            arena.end = clock().Now().AddSeconds(90);
+            Store(arena);
+        }
+        CompleteLevels(c.scored);
+        engine::GameObject* entry = engine::GameObject::Create("ArenaIcon");
+        entry->AddComponent<engine::RectTransform>()->SetAnchoredPosition({30, 40});
+        engine::GameObject* label = engine::DefaultControls::CreateText(entry, "Time", "", 20, engine::Color::White());
+        auto* button = entry->AddComponent<KArenaButton>();
+        button->timeText = label->GetComponent<engine::Text>()->handle<engine::Text>();
+        Frames(1);
+        EXPECT_EQ(entry->GetComponent<engine::RectTransform>()->anchoredPosition().x, 0.f);
+        EXPECT_EQ(entry->activeSelf(), c.counts);
+        if (c.counts) {
+            const std::string first = label->GetComponent<engine::Text>()->text();
+            EXPECT_EQ(first, TimeConverter::ToTimerString(engine::TimeSpan::FromSeconds(90)));
+            clock().Advance(30);
+            Frames(20);  // a third of a second: not refreshed yet
+            EXPECT_EQ(label->GetComponent<engine::Text>()->text(), first);
+            Frames(12);
+            EXPECT_EQ(label->GetComponent<engine::Text>()->text(),
+                      TimeConverter::ToTimerString(engine::TimeSpan::FromSeconds(60)));
+            clock().Advance(61);
+            Frames(31);
+            EXPECT_FALSE(entry->activeSelf()) << "gone once the arena's end has passed";
+        }
+        engine::GameObject::Destroy(entry);
+        Frames(1);
+    }
+}
+
+
+// An analytics service that fails on the chest's event.
+class FailingChestAnalytics : public testsupport::RecordingAnalytics {
+public:
+    using RecordingAnalytics::RecordingAnalytics;
+
+protected:
+    void Event(KIAnalyticsOperation operation, const AnalyticsParameters& d) override {
+        if (operation == KIAnalyticsOperation::EvChestOpen) throw std::runtime_error("analytics down");
+        RecordingAnalytics::Event(operation, d);
+    }
+};
+
+TEST_F(ArenaSceneTest, AChestIsGrantedAndOpenedWhenItsAnalyticsFail) {
+    std::vector<testsupport::RecordingAnalytics::Call> calls;
+    hub().AddAnalytics(std::make_unique<FailingChestAnalytics>(calls));
+    Store(TenLevels());
+    KSceneArena* scene = Enter();
+    for (auto& level : scene->arenaData.arenaLevels) level.score = 500;
+    const int32_t potions = KPlayer::GetPlayerPotions();
+    manager->ShowPopupNow(PopupType::PopupArenaChest, {int32_t{2}});
+    EXPECT_EQ(KPlayer::GetPlayerPotions(), potions + 150);
+    EXPECT_FALSE(Stored().arenaLevels[2].treasureChest->rewardItems);
+    EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupArenaChest));
+    EXPECT_EQ(log.CountContaining("The chest's analytics failed", engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "player/KPlayerPrefs.h"
 #include "player/Quest.h"
 #include "ranking/KArena.h"
+#include "ranking/KArenaButton.h"
 #include "ranking/KArenaData.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/startup/KSceneLoading.h"
@@ -177,9 +178,14 @@ void KSceneMap::SetButtons() {
             if (state == KArena::ArenaState::LOADEDFROMWEB || state == KArena::ArenaState::ACTIVEANDCOUNTING) {
                 endTime = arena->end;
                 StopCoroutine(arenaRoutine_);
-                arenaRoutine_ = StartCoroutine(ArenaTimer());
-                if (engine::Button* button = ArenaButton.get())
-                    if (GameObject* icon = button->gameObject().parent()) icon->SetActive(true);
+                engine::Button* button = ArenaButton.get();
+                GameObject* icon = button ? button->gameObject().parent() : nullptr;
+                // The icon's own entry counts down when it has one; two clocks on one label would flicker.
+                if (auto* entry = icon ? icon->GetComponent<KArenaButton>() : nullptr)
+                    entry->SetEnd(endTime);
+                else
+                    arenaRoutine_ = StartCoroutine(ArenaTimer());
+                if (icon) icon->SetActive(true);
             }
         }
     }

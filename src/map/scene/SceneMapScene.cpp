@@ -20,6 +20,7 @@
 #include "map/scene/KAnimationClipRandomizer.h"
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
+#include "ranking/KArenaButton.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 #include "events/chests/KTresureChestMap.h"
@@ -199,12 +200,17 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
     adMark->SetActive(false);
     map.gardenAdIndicator = adMark->handle();
 
-    GameObject* arenaIcon = engine::CreatePlaced(hud, "ArenaIcon", {1, 1}, {130, 86}, {-12, -kHeight - 190});
+    // The icon fills a slot of its own: the arena's entry component puts it back at the slot's origin.
+    GameObject* arenaSlot = engine::CreatePlaced(hud, "ArenaSlot", {1, 1}, {130, 86}, {-12, -kHeight - 190});
+    GameObject* arenaIcon = engine::CreatePlaced(arenaSlot, "ArenaIcon", {0.5f, 0.5f}, {130, 86}, {0, 0});
     GameObject* arena = HeaderButton(arenaIcon, "ArenaButton", "Arena", {130, 56}, {0.5f, 1}, {0, 0},
                                      Color::FromRGBA8(170, 60, 60));
     map.ArenaButton = arena->GetComponent<Button>()->handle<Button>();
     GameObject* arenaTime = HeaderLabel(arenaIcon, "ArenaIconTimer", "", 20, {130, 28}, {0.5f, 0}, {0, 0});
     map.arenaIconTimer = arenaTime->GetComponent<Text>()->handle<Text>();
+    auto* arenaEntry = arenaIcon->AddComponent<KArenaButton>();
+    arenaEntry->timeText = map.arenaIconTimer;
+    arenaEntry->background = arena->GetComponent<Image>()->handle<Image>();
     arenaIcon->SetActive(false);
 
     GameObject* stickers = HeaderButton(hud, "StickerEvent", "Stickers", {120, 56}, {0, 1}, {12, -kHeight - 80},
