@@ -71,7 +71,7 @@ TEST_F(LiveOpsStandInTest, PlayerDataAreKeptPerPlayerAndEventKeyAndComeBackAtThe
     Alchemist* event = service->GetLiveOps<Alchemist>();
     event->PlayerData().RemainingTickets = 7;
     event->PlayerData().Save();
-    ASSERT_TRUE(RunUntilReal([&] { return backend.AnsweredCount() >= 2; }));
+    ASSERT_TRUE(RunUntilReal([&] { return backend.AnsweredCount("SaveEventsPlayerDataMultiKey") >= 1; }));
     // Another device of the same player: nothing stored here.
     KPlayerPrefs::SetString("AlchemistPlayerData", "", true);
     ASSERT_TRUE(RunInitialize());

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -62,6 +63,7 @@ struct StandIn::Impl {
     std::deque<PendingFault> faults;
     std::vector<SeenRequest> requests;
     size_t answered = 0;
+    std::map<std::string, size_t> answeredByEndpoint;
     std::chrono::milliseconds hold{30000};
     bool stopping = false;
     std::function<void(const std::string&)> log;
@@ -231,6 +233,7 @@ void StandIn::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     {
         std::lock_guard lock(mutex);
         ++answered;
+        ++answeredByEndpoint[seen.endpoint];
     }
     res.status = reply.status;
     res.set_content(reply.body, reply.status < 400 ? "application/json" : "text/plain");
@@ -343,11 +346,18 @@ void StandIn::ClearRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->requests.clear();
     impl_->answered = 0;
+    impl_->answeredByEndpoint.clear();
 }
 
 size_t StandIn::AnsweredCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->answered;
+}
+
+size_t StandIn::AnsweredCount(const std::string& endpoint) const {
+    std::lock_guard lock(impl_->mutex);
+    auto found = impl_->answeredByEndpoint.find(endpoint);
+    return found == impl_->answeredByEndpoint.end() ? 0 : found->second;
 }
 
 void StandIn::SetLog(std::function<void(const std::string&)> log) {

@@ -71,6 +71,8 @@ public:
     void ClearRequests();
     // Requests whose answer is made, so what they stored is there for the next one.
     size_t AnsweredCount() const;
+    // The same for one endpoint: other requests (an id look-up, a log) may be answered meanwhile.
+    size_t AnsweredCount(const std::string& endpoint) const;
 
     // One line per request answered (method, endpoint, status, fault), for the tool's console.
     void SetLog(std::function<void(const std::string&)> log);

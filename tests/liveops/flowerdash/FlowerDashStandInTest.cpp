@@ -56,13 +56,13 @@ TEST_F(FlowerDashStandInTest, TheStreaksComeBackOnAnotherDevice) {
     ASSERT_TRUE(RunInitialize());
     FlowerDash* race = Race();
     ASSERT_NE(race, nullptr);
-    const size_t before = backend.AnsweredCount();
+    const size_t before = backend.AnsweredCount("SaveEventsPlayerDataMultiKey");
     race->PlayerData().IncrementCurrentScore();
     race->PlayerData().IncrementCurrentScore();
     race->PlayerData().ResetScore();
     race->PlayerData().IncrementCurrentScore();
     // The first save goes at once, the later ones wait for it and travel as one.
-    ASSERT_TRUE(RunUntilReal([&] { return backend.AnsweredCount() >= before + 2; }));
+    ASSERT_TRUE(RunUntilReal([&] { return backend.AnsweredCount("SaveEventsPlayerDataMultiKey") >= before + 2; }));
     // Another device of the same player: nothing of the race stored here.
     KPlayerPrefs::SetString("FlowerDashPlayerData", "", true);
     KPlayerPrefs::DeleteKey(FlowerDashPlayerData::BestScoreKey());
