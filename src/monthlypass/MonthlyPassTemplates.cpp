@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "monthlypass/MonthlyPassBuyPremiumPopup.h"
+#include "monthlypass/MonthlyPassCreatures.h"
 #include "monthlypass/MonthlyPassDoor.h"
 #include "monthlypass/MonthlyPassDrawer.h"
 #include "monthlypass/MonthlyPassInfoPopup.h"
@@ -156,6 +157,7 @@ void MonthlyPassTemplates::Register() {
     engine::Templates::Register("MonthlyPassMainScreenBanner", BuildBanner);
     engine::Templates::Register("MonthlyPassMainScreenIcon", BuildIcon);
     MonthlyPassInfoPopup::RegisterTemplate();
+    MonthlyPassCreatureController::RegisterTemplate();
     MonthlyPassOpenDoorPopup::RegisterTemplate();
     MonthlyPassOpenDoorAfterVideoPopup::RegisterTemplate();
 }
