@@ -45,7 +45,7 @@ def card(width, height, top, bottom, radius):
             return (0, 0, 0, 0)
         t = y / height
         col = tuple(clamp(top[i] * (1 - t) + bottom[i] * t) for i in range(3))
-        rim = cover(-d - 3)
+        rim = cover(d + 3)
         col = tuple(clamp(c * rim + 50 * (1 - rim)) for c in col)
         shine = cover(abs(y - 6) - 1.5) * 0.35 * rim
         col = tuple(clamp(c + (255 - c) * shine) for c in col)
