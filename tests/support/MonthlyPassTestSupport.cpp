@@ -58,7 +58,7 @@ void CopyMonthlyPassClips() {
     fs::create_directories(to);
     for (const char* name : {"MonthlyPassBanner.json", "MonthlyPassMainScreenIcon.json", "MonthlyPassDrawer.json",
                              "MonthlyPassDrawerElement.json", "MonthlyPassQuestView.json", "MonthlyPassDoor.json",
-                             "MonthlyPassCreature.json"})
+                             "MonthlyPassCreature.json", "MonthlyPassMainPopup.json", "MonthlyPassChest.json"})
         if (fs::exists(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name))
             fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name, to / name,
                           fs::copy_options::overwrite_existing);
