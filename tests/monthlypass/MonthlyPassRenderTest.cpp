@@ -1,5 +1,5 @@
 // Pictures of the pass's views, written to build/debug/tests/monthlypass-render/: the main popup
-// on each tab, the banner with the open drawer, the info popup and the door.
+// on each tab, the banner with the open drawer and the owned creatures, the info popup and the door.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/messages/MainScreenBannerRootReadyMessage.h"
 #include "foundation/messages/SceneMapHUDEventIconMessage.h"
+#include "engine/Templates.h"
+#include "monthlypass/MonthlyPassCreatures.h"
 #include "monthlypass/MonthlyPassMainPopup.h"
 #include "monthlypass/MonthlyPassTemplates.h"
 #include "shell/ui/KSkin.h"
@@ -20,6 +22,7 @@
 namespace passtest {
 namespace {
 
+using MonthlyPass::View::MonthlyPassCreatureController;
 using MonthlyPass::View::MonthlyPassMainPopup;
 using TabType = MonthlyPassMainPopup::PopupData::TabType;
 namespace ces = CustomEventSystem;
@@ -63,7 +66,7 @@ TEST_F(RenderTest, TheMainPopupsTabsTheBannerWithItsDrawerTheInfoPopupAndTheDoor
     MonthlyPassData data = MonthlyPassData::CreateStartingData(*config);
     data.CumulativeXp = 14;
     data.LastSeasonSeen = config->SeasonsConfig.Seasons[0].SeasonNumber;
-    data.UnlockedCreatures = {1};
+    data.UnlockedCreatures = {1, 4};
     Initialised(config, data);
     service->UIController()->ShowMainPopup(TabType::PassTab);
     Frames(60);
@@ -101,6 +104,9 @@ TEST_F(RenderTest, TheMainPopupsTabsTheBannerWithItsDrawerTheInfoPopupAndTheDoor
     bannerRoot->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 330});
     engine::GameObject* iconRoot = engine::DefaultControls::CreateImage(canvas, "EventsRoot", {150, 90}, {0, 0, 0, 0});
     iconRoot->GetComponent<engine::RectTransform>()->SetAnchoredPosition({180, 420});
+    engine::GameObject* creatures = engine::Templates::Instantiate(MonthlyPassCreatureController::TemplateName, canvas);
+    ASSERT_NE(creatures, nullptr);
+    creatures->GetComponent<MonthlyPassCreatureController>()->service = service.get();
     ces::Notifier::Instance().Notify(ces::MainScreenBannerRootReadyMessage(bannerRoot->handle()));
     ces::Notifier::Instance().Notify(ces::SceneMapHUDEventIconMessage(iconRoot->handle(), {}));
     Frames(150);
@@ -108,7 +114,7 @@ TEST_F(RenderTest, TheMainPopupsTabsTheBannerWithItsDrawerTheInfoPopupAndTheDoor
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(service->UIController()->MainScreenBanner(), nullptr);
     ASSERT_TRUE(icon->drawer->IsOpen()) << "opened by the quests' news";
-    Shot("banner-and-drawer");
+    Shot("banner-drawer-and-creatures");
 
 }
 
