@@ -106,6 +106,10 @@ TEST_F(EntryPointsTest, TheBannerAndIconOfThePassSkinAreTappedOnTheHomeScreen) {
     Frames(2);
     ASSERT_TRUE(icon->drawer);
     EXPECT_FALSE(icon->drawer->IsOpen());
+    ASSERT_TRUE(icon->animator);
+    CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::MonthlyPassIconSquishMessage{});
+    Frames(2);
+    EXPECT_EQ(icon->animator->GetCurrentAnimatorStateInfo(0).name, "Squish");
     ASSERT_TRUE(ui.Click(PathOf(icon->gameObject()))) << ui.lastError();
     Frames(30);
     EXPECT_TRUE(icon->drawer->IsOpen()) << "the icon pulls its drawer out";
@@ -191,6 +195,20 @@ TEST_F(EntryPointsTest, TheIconsTimerStopsAtZeroWhenTheSeasonEndsOnTheHomeScreen
     EXPECT_EQ(icon->timerUI->TimeLeft().TotalSeconds(), 0);
     EXPECT_FALSE(icon->timerUI->IsTicking());
     EXPECT_EQ(service->UIController()->MainScreenIcon(), icon) << "the view stays until the controller replaces it";
+}
+
+TEST_F(EntryPointsTest, TheBannersBadgeFollowsTheCallToActionMessages) {
+    SeenSeasonAtHome();
+    auto* banner = service->UIController()->MainScreenBanner();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->ctaBadge);
+    auto& bus = CustomEventSystem::Notifier::Instance();
+    bus.Notify(CustomEventSystem::MonthlyPassCtaDisableMessage{});
+    EXPECT_FALSE(banner->ctaBadge->activeSelf());
+    bus.Notify(CustomEventSystem::MonthlyPassCtaEnableMessage{});
+    EXPECT_TRUE(banner->ctaBadge->activeSelf());
+    bus.Notify(CustomEventSystem::MonthlyPassCtaDisableMessage{});
+    EXPECT_FALSE(banner->ctaBadge->activeSelf());
 }
 
 TEST_F(EntryPointsTest, ALockedBannerNamesTheUnlockLevel) {
