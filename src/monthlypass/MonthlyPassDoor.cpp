@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
@@ -74,6 +75,7 @@ void MonthlyPassDoor::Awake() {
 }
 
 void MonthlyPassDoor::Start() {
+    engine::Log::Info("Monthly pass: the new season's door opens");
     for (auto& effect : effectsToDetach)
         if (GameObject* o = effect.get()) DetachEffect(*o);
 }
