@@ -1,39 +1,35 @@
 #include "monthlypass/MonthlyPassQuestsUI.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/anim/Tween.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
+#include "foundation/Notifier.h"
+#include "foundation/TimeProvider.h"
+#include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassQuestService.h"
+#include "monthlypass/MonthlyPassQuestsUIResources.h"
 #include "monthlypass/quests/Quest.h"
+#include "shell/popups/KSingletonePopupController.h"
 
 namespace MonthlyPass::View {
 
+namespace ces = CustomEventSystem;
 using engine::Color;
 using engine::DefaultControls;
 using engine::GameObject;
 using engine::RectTransform;
-using Logic::QuestTier;
 
 namespace {
 
-Color TierColour(QuestTier tier) {
-    switch (tier) {
-        case QuestTier::Silver: return Color::FromRGBA8(150, 160, 176);
-        case QuestTier::Gold: return Color::FromRGBA8(214, 170, 50);
-        default: return Color::FromRGBA8(160, 100, 60);
-    }
-}
-
 engine::Text* Label(GameObject* parent, const char* name, float size, engine::Vector2 at, engine::Vector2 box,
-                    engine::TextAnchor anchor) {
-    GameObject* o = DefaultControls::CreateText(parent, name, "", size);
+                    engine::TextAnchor anchor, Color colour = Color::White()) {
+    GameObject* o = DefaultControls::CreateText(parent, name, "", size, colour);
     auto* rt = o->GetComponent<RectTransform>();
     rt->SetSizeDelta(box);
     rt->SetAnchoredPosition(at);
@@ -43,113 +39,145 @@ engine::Text* Label(GameObject* parent, const char* name, float size, engine::Ve
     return text;
 }
 
+engine::Image* Picture(GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
+                       engine::SpritePtr sprite = nullptr) {
+    GameObject* o = DefaultControls::CreateImage(parent, name, size, Color::White());
+    o->GetComponent<RectTransform>()->SetAnchoredPosition(at);
+    auto* image = o->GetComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetSprite(std::move(sprite));
+    return image;
+}
+
+MonthlyPassQuestView* BuildQuestView(GameObject* parent, int index, engine::Vector2 size) {
+    GameObject* root = GameObject::Create("Quest" + std::to_string(index), parent);
+    root->AddComponent<RectTransform>()->SetSizeDelta(size);
+    // Before the view: an animator enabled after it would start over and drop a first trigger.
+    auto* animator = root->AddComponent<engine::Animator>();
+    const bool animated = animator->LoadController("MonthlyPassQuestView");
+    auto* view = root->AddComponent<MonthlyPassQuestView>();
+    if (animated) view->animator = animator->handle<engine::Animator>();
+    view->fromBackground = Picture(root, "FromBackground", size, {0, 0})->handle<engine::Image>();
+    engine::Image* to = Picture(root, "ToBackground", size, {0, 0});
+    to->SetColor({1, 1, 1, 0});
+    view->toBackground = to->handle<engine::Image>();
+    const float left = -size.x / 2;
+    view->icon = Picture(root, "Icon", {76, 76}, {left + 52, 8})->handle<engine::Image>();
+    view->questDescription = Label(root, "Description", 21, {24, 26}, {size.x - 230, 56}, engine::TextAnchor::MiddleLeft,
+                                   Color::FromRGBA8(40, 26, 20))
+                                 ->handle<engine::Text>();
+    GameObject* xp = DefaultControls::CreateImage(root, "XpBadge", {76, 56}, Color::FromRGBA8(60, 44, 120));
+    xp->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 52, 14});
+    xp->GetComponent<engine::Graphic>()->SetRaycastTarget(false);
+    view->xpText = Label(xp, "XpText", 24, {0, 8}, {76, 30}, engine::TextAnchor::MiddleCenter)->handle<engine::Text>();
+    Label(xp, "XpLabel", 15, {0, -14}, {76, 20}, engine::TextAnchor::MiddleCenter, Color::FromRGBA8(250, 210, 80))
+        ->SetText("XP");
+    GameObject* bar = DefaultControls::CreateSlider(root, "ProgressBar", {size.x - 230, 24});
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({24, -26});
+    if (GameObject* handle = bar->FindChild("Handle Slide Area")) handle->SetActive(false);
+    auto* slider = bar->GetComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    view->progressBar = slider->handle<engine::Slider>();
+    view->progressBarText =
+        Label(bar, "ProgressText", 18, {0, 0}, {200, 24}, engine::TextAnchor::MiddleCenter)->handle<engine::Text>();
+    GameObject* tick = DefaultControls::CreateImage(root, "Checkmark", {44, 44}, Color::FromRGBA8(60, 190, 80));
+    tick->GetComponent<RectTransform>()->SetAnchoredPosition({left + 80, -22});
+    tick->GetComponent<engine::Graphic>()->SetRaycastTarget(false);
+    Label(tick, "Tick", 30, {0, 0}, {44, 44}, engine::TextAnchor::MiddleCenter)->SetText("v");
+    tick->SetActive(false);
+    view->checkmark = tick->handle();
+    return view;
+}
+
 }  // namespace
 
 MonthlyPassQuestsUI* MonthlyPassQuestsUI::Create(GameObject& parent, engine::Vector2 size) {
     GameObject* root = GameObject::Create("QuestsTab", &parent);
     root->AddComponent<RectTransform>()->SetSizeDelta(size);
     auto* tab = root->AddComponent<MonthlyPassQuestsUI>();
+    tab->uiResources = &MonthlyPassQuestsUIResources::Shipped();
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = DefaultControls::CreateImage(root, "Quest" + std::to_string(i), {size.x - 20, 130},
-                                                       TierColour(QuestTier::Bronze));
-        row->GetComponent<RectTransform>()->SetAnchoredPosition({0, size.y / 2 - 90 - 150.f * static_cast<float>(i)});
-        QuestRow view;
-        view.root = row->handle();
-        view.description = Label(row, "Description", 22, {-40, 30}, {size.x - 120, 56}, engine::TextAnchor::MiddleLeft)
-                               ->handle<engine::Text>();
-        view.xpText = Label(row, "Xp", 24, {(size.x - 20) / 2 - 50, 30}, {90, 40}, engine::TextAnchor::MiddleCenter)
-                          ->handle<engine::Text>();
-        GameObject* bar = DefaultControls::CreateSlider(row, "ProgressBar", {size.x - 60, 26});
-        bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, -30});
-        if (GameObject* handle = bar->FindChild("Handle Slide Area")) handle->SetActive(false);
-        bar->GetComponent<engine::Slider>()->SetInteractable(false);
-        view.bar = bar->GetComponent<engine::Slider>()->handle<engine::Slider>();
-        view.progressText =
-            Label(bar, "ProgressText", 20, {0, 0}, {200, 26}, engine::TextAnchor::MiddleCenter)->handle<engine::Text>();
-        tab->questViews.push_back(view);
+        MonthlyPassQuestView* view = BuildQuestView(root, i, {size.x - 20, 130});
+        view->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
+            {0, size.y / 2 - 90 - 150.f * static_cast<float>(i)});
+        tab->questViews.push_back(view->handle<MonthlyPassQuestView>());
     }
-    tab->resetTimerText = Label(root, "ResetTimer", 22, {0, -size.y / 2 + 30}, {size.x, 40},
-                                engine::TextAnchor::MiddleCenter)
-                              ->handle<engine::Text>();
+    engine::Text* timerText =
+        Label(root, "ResetTimer", 22, {0, -size.y / 2 + 30}, {size.x, 40}, engine::TextAnchor::MiddleCenter);
+    auto* timer = timerText->gameObject().AddComponent<TimerUI>();
+    timer->text = timerText->handle<engine::Text>();
+    tab->resetTimer = timer->handle<TimerUI>();
     return tab;
 }
 
-void MonthlyPassQuestsUI::Initialize(QuestSnapshot snapshot, Logic::MonthlyPassQuestService* questService) {
-    _snapshot = std::move(snapshot);
-    _questService = questService;
-    Draw();
+void MonthlyPassQuestsUI::Initialize(QuestSnapshot popupQuestData, Logic::MonthlyPassQuestService* questService) {
+    if (!questService) return;
+    if (auto* timer = resetTimer.get()) {
+        const engine::DateTime now = TimeProvider::Current().Now();
+        engine::DateTime next = now.Date() + questService->ResetTime().TimeOfDay();
+        if (now >= next) next = next.AddDays(1);
+        timer->Initialize(next, 60, false, KLocalization::Get("monthly_pass_quests_reset") + " {0}");
+    }
+    const auto& quests = questService->Quests();
+    if (questViews.size() != quests.size()) {
+        engine::Log::Error("Number of current quests is not the same as the number of quests in the UI tab!");
+        return;
+    }
+    if (!popupQuestData) popupQuestData = std::make_shared<std::vector<Logic::QuestData>>();
+    // A snapshot list shorter than the quests (never filled) starts from the live state.
+    while (popupQuestData->size() < quests.size()) popupQuestData->emplace_back(*quests[popupQuestData->size()]);
+    for (size_t i = 0; i < questViews.size(); ++i) {
+        MonthlyPassQuestView* view = questViews[i].get();
+        if (!view) continue;
+        MonthlyPassQuestView::ViewData data;
+        data.PopupQuestData = std::shared_ptr<Logic::QuestData>(popupQuestData, &(*popupQuestData)[i]);
+        data.QuestData = Logic::QuestData(*quests[i]);
+        data.QuestService = questService;
+        data.UiResources = uiResources;
+        view->Initialize(std::move(data));
+    }
 }
 
-void MonthlyPassQuestsUI::Draw() {
-    if (!_questService) return;
-    const auto& quests = _questService->Quests();
-    if (_snapshot && _snapshot->size() != quests.size())
-        engine::Log::Error("MonthlyPassQuestsUI: " + std::to_string(_snapshot->size()) + " quest views for " +
-                           std::to_string(quests.size()) + " quests");
-    const auto& rewards = _questService->TierXpRewards();
-    for (size_t i = 0; i < questViews.size(); ++i) {
-        QuestRow& view = questViews[i];
-        GameObject* root = view.root.get();
-        if (!root) continue;
-        root->SetActive(i < quests.size());
-        if (i >= quests.size()) continue;
-        const Logic::QuestData live(*quests[i]);
-        const int32_t goal = _questService->GetNextGoal(live);
-        const int32_t shown = std::min(live.Progress, goal);
-        if (auto* image = root->GetComponent<engine::Image>()) image->SetColor(TierColour(live.Tier));
-        if (auto* text = view.description.get()) text->SetText(_questService->GetQuestDescription(live));
-        if (auto* text = view.progressText.get()) text->SetText(std::to_string(shown) + " / " + std::to_string(goal));
-        if (auto* text = view.xpText.get()) text->SetText("+" + std::to_string(rewards[live.Tier]) + " XP");
-        if (auto* bar = view.bar.get()) bar->SetValueWithoutNotify(goal > 0 ? static_cast<float>(shown) / goal : 0.f);
-    }
-    // What is drawn now is what the next opening compares with.
-    if (_snapshot) {
-        _snapshot->clear();
-        for (const auto& quest : quests) _snapshot->emplace_back(*quest);
-    }
-    if (auto* text = resetTimerText.get()) {
-        const engine::DateTime next = _questService->NextReset();
-        const engine::TimeSpan left = next - engine::DateTime::Now();
-        const int32_t minutes = std::max(0, static_cast<int32_t>(left.TotalMinutes()));
-        text->SetText(KLocalization::Get("monthly_pass_quests_reset") + " " + std::to_string(minutes / 60) + "h " +
-                      std::to_string(minutes % 60) + "m");
-    }
+void MonthlyPassQuestsUI::CollapseQuests() {
+    for (auto& handle : questViews)
+        if (auto* view = handle.get()) view->Collapse();
 }
 
 void MonthlyPassQuestsUI::RevealIfFlagged() {
-    if (!_showQuestsOneByOneFlag) return;
-    _showQuestsOneByOneFlag = false;
-    StartCoroutine(ShowQuestsOneByOne());
+    if (!_showQuestsOneByOneFlag || _reveal.IsRunning()) return;
+    _reveal = StartCoroutine(ShowQuestsOneByOne());
 }
 
 engine::Routine MonthlyPassQuestsUI::ShowQuestsOneByOne() {
-    for (QuestRow& view : questViews)
-        if (GameObject* root = view.root.get()) root->SetActive(false);
-    for (QuestRow& view : questViews) {
-        co_await engine::WaitForSeconds(RevealDelay);
-        if (GameObject* root = view.root.get()) root->SetActive(true);
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupOver(KSingletonePopupController::PopupType::PopupBlocker, {}, true);
+    for (auto& handle : questViews)
+        if (auto* view = handle.get()) view->gameObject().SetActive(false);
+    for (auto& handle : questViews) {
+        if (auto* view = handle.get()) view->gameObject().SetActive(true);
+        co_await engine::WaitForSeconds(OneByOneDelay);
     }
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupBlocker);
+    _showQuestsOneByOneFlag = false;
 }
 
-engine::Routine MonthlyPassQuestsUI::MoveQuestsIntoIconAnimation(engine::Vector3 target) {
-    std::vector<std::pair<engine::Handle<GameObject>, engine::Vector3>> starts;
-    for (QuestRow& view : questViews)
-        if (GameObject* root = view.root.get()) starts.emplace_back(view.root, root->transform().position());
-    float elapsed = 0;
-    while (elapsed < MoveIntoIconDuration) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        const float t = std::min(elapsed / MoveIntoIconDuration, 1.f);
-        for (auto& [object, from] : starts) {
-            GameObject* o = object.get();
-            if (!o) continue;
-            o->transform().SetPosition(from + (target - from) * t);
-            const float s = 1.f - 0.9f * t;
-            o->transform().SetLocalScale({s, s, 1});
-        }
+engine::Routine MonthlyPassQuestsUI::MoveQuestsIntoIconAnimation(engine::Vector3 iconPosition) {
+    co_await engine::WaitForSeconds(0.6f);
+    for (auto& handle : questViews)
+        if (auto* view = handle.get()) engine::Tween::Scale(view->transform(), 0.4f, 0.5f);
+    co_await engine::WaitForSeconds(0.5f);
+    for (auto& handle : questViews) {
+        co_await engine::WaitForSeconds(0.1f);
+        if (auto* view = handle.get())
+            engine::Tween::Move(view->transform(), iconPosition, 0.4f).SetEase(engine::Ease::OutSine);
     }
-    for (auto& [object, from] : starts)
-        if (GameObject* o = object.get()) o->SetActive(false);
+    for (size_t i = 0; i < questViews.size(); ++i) {
+        if (auto* view = questViews[i].get()) view->Squish();
+        if (i == 0) ces::Notifier::Instance().Notify(ces::MonthlyPassIconSquishMessage{});
+        if (i + 1 < questViews.size()) co_await engine::WaitForSeconds(0.1f);
+    }
+    co_await engine::WaitForSeconds(0.8f);
 }
 
 }  // namespace MonthlyPass::View

@@ -7,8 +7,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "liveops/ui/TimerUI.h"
+#include "monthlypass/MonthlyPassQuestView.h"
 #include "monthlypass/quests/QuestData.h"
 
 namespace MonthlyPass::Logic {
@@ -17,42 +17,38 @@ class MonthlyPassQuestService;
 
 namespace MonthlyPass::View {
 
+class MonthlyPassQuestsUIResources;
 using QuestSnapshot = std::shared_ptr<std::vector<Logic::QuestData>>;
 
-// The quests tab: the three current quests with their goal, progress and XP, and the time to
-// the next reset. It draws the live quests and brings the snapshot up to them.
+// The quests tab: the three current quests, each animating from what the popup last showed to
+// the live quest, and the time to the next quest reset.
 class MonthlyPassQuestsUI : public engine::Component {
 public:
-    static constexpr float MoveIntoIconDuration = 0.5f;
-    static constexpr float RevealDelay = 0.25f;
+    static constexpr float OneByOneDelay = 0.5f;
 
-    struct QuestRow {
-        engine::Handle<engine::GameObject> root;
-        engine::Handle<engine::Text> description, progressText, xpText;
-        engine::Handle<engine::Slider> bar;
-    };
-
-    std::vector<QuestRow> questViews;
-    engine::Handle<engine::Text> resetTimerText;
+    const MonthlyPassQuestsUIResources* uiResources = nullptr;
+    std::vector<engine::Handle<MonthlyPassQuestView>> questViews;
+    engine::Handle<TimerUI> resetTimer;
     // Set by the quests-tab tutorial step: the next showing reveals the quests one by one.
     bool _showQuestsOneByOneFlag = false;
 
     static MonthlyPassQuestsUI* Create(engine::GameObject& parent, engine::Vector2 size);
 
-    void Initialize(QuestSnapshot snapshot, Logic::MonthlyPassQuestService* questService);
-    // Every quest view flies into `target` (a world position) and is gone at the end.
-    engine::Routine MoveQuestsIntoIconAnimation(engine::Vector3 target);
+    void Initialize(QuestSnapshot popupQuestData, Logic::MonthlyPassQuestService* questService);
+    void ShowQuestsOneByOneOnNextOpen() { _showQuestsOneByOneFlag = true; }
+    void CollapseQuests();
+    // Every quest view shrinks, flies into `iconPosition` (a world position) and squishes there.
+    engine::Routine MoveQuestsIntoIconAnimation(engine::Vector3 iconPosition);
 
-    // Starts the one-by-one reveal when the flag is set (and clears it).
+    // Starts the one-by-one reveal when the flag is set.
     void RevealIfFlagged();
+    bool IsRevealing() const { return _reveal.IsRunning(); }
     void OnEnable() override { RevealIfFlagged(); }
 
 private:
-    void Draw();
     engine::Routine ShowQuestsOneByOne();
 
-    QuestSnapshot _snapshot;
-    Logic::MonthlyPassQuestService* _questService = nullptr;
+    engine::RoutineHandle _reveal;
 };
 
 }  // namespace MonthlyPass::View

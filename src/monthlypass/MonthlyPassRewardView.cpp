@@ -11,6 +11,7 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "foundation/RewardTypeExtensions.h"
+#include "monthlypass/MonthlyPassChestView.h"
 #include "monthlypass/MonthlyPassCreatureResources.h"
 #include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassUtils.h"
@@ -55,6 +56,7 @@ GameObject* AddChest(GameObject& cell, const char* name, Color colour) {
     chest->GetComponent<engine::Graphic>()->SetRaycastTarget(false);
     GameObject* lid = DefaultControls::CreateImage(chest, "Lid", {120, 24}, Color::FromRGBA8(120, 70, 30));
     lid->GetComponent<RectTransform>()->SetAnchoredPosition({0, 40});
+    MonthlyPassChestView::Build(*chest);
     chest->SetActive(false);
     return chest;
 }
@@ -113,6 +115,8 @@ void MonthlyPassRewardView::UpdateUI() {
         if (second) second->gameObject().SetActive(false);
         if (premium) premium->SetActive(_data.Premium);
         if (free) free->SetActive(!_data.Premium);
+        if (GameObject* shown = _data.Premium ? premium : free)
+            if (auto* chest = shown->GetComponent<MonthlyPassChestView>()) chest->Initialize(_data.Rewards);
     } else {
         if (free) free->SetActive(false);
         if (premium) premium->SetActive(false);

@@ -1,6 +1,9 @@
 #include "monthlypass/MonthlyPassTemplates.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -8,6 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "monthlypass/MonthlyPassBuyPremiumPopup.h"
+#include "monthlypass/MonthlyPassCreatures.h"
+#include "monthlypass/MonthlyPassDoor.h"
+#include "monthlypass/MonthlyPassDrawer.h"
+#include "monthlypass/MonthlyPassInfoPopup.h"
+#include "monthlypass/MonthlyPassQuestsUIResources.h"
 #include "monthlypass/MonthlyPassMainPopup.h"
 #include "monthlypass/MonthlyPassPremiumActivatedPopup.h"
 #include "monthlypass/MonthlyPassViewData.h"
@@ -57,17 +65,87 @@ void BuildBanner(GameObject& root) {
     banner->ctaBadge = badge->handle();
 }
 
+engine::Image* Picture(GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
+                       engine::SpritePtr sprite, Color colour = Color::White()) {
+    GameObject* o = DefaultControls::CreateImage(parent, name, size, colour);
+    o->GetComponent<RectTransform>()->SetAnchoredPosition(at);
+    auto* image = o->GetComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+MonthlyPassDrawerElement* BuildDrawerElement(GameObject* parent, int index, float y) {
+    constexpr engine::Vector2 kSize{230, 52};
+    GameObject* root = GameObject::Create("Element" + std::to_string(index), parent);
+    root->AddComponent<RectTransform>()->SetSizeDelta(kSize);
+    root->GetComponent<RectTransform>()->SetAnchoredPosition({0, y});
+    auto* animator = root->AddComponent<engine::Animator>();
+    const bool animated = animator->LoadController("MonthlyPassDrawerElement");
+    auto* element = root->AddComponent<MonthlyPassDrawerElement>();
+    if (animated) element->animator = animator->handle<engine::Animator>();
+    engine::Image* from = Picture(root, "FromBackground", kSize, {0, 0}, nullptr);
+    from->SetRaycastTarget(true);
+    element->fromBackground = from->handle<engine::Image>();
+    auto* button = root->AddComponent<engine::Button>();
+    button->SetTargetGraphic(from);
+    element->button = button->handle<engine::Button>();
+    engine::Image* to = Picture(root, "ToBackground", kSize, {0, 0}, nullptr);
+    to->SetColor({1, 1, 1, 0});
+    element->toBackground = to->handle<engine::Image>();
+    element->icon = Picture(root, "Icon", {42, 42}, {-88, 0}, nullptr)->handle<engine::Image>();
+    Picture(root, "BarBack", {150, 16}, {24, 0}, nullptr, Color::FromRGBA8(40, 30, 60));
+    engine::Image* fill = Picture(root, "BarFill", {146, 12}, {24, 0}, nullptr, Color::FromRGBA8(90, 210, 90));
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    element->barFill = fill->handle<engine::Image>();
+    GameObject* tick = &Picture(root, "Checkmark", {30, 30}, {98, 0}, nullptr, Color::FromRGBA8(60, 190, 80))->gameObject();
+    Caption(tick, "Tick", "v", 22, {30, 30}, {0, 0});
+    tick->SetActive(false);
+    element->checkmark = tick->handle();
+    return element;
+}
+
+MonthlyPassDrawer* BuildDrawer(GameObject& icon) {
+    GameObject* root = GameObject::Create("Drawer", &icon);
+    root->AddComponent<RectTransform>()->SetSizeDelta({250, 190});
+    // Hangs below the icon, towards the screen's middle.
+    root->GetComponent<RectTransform>()->SetAnchoredPosition({-90, -150});
+    auto* animator = root->AddComponent<engine::Animator>();
+    const bool animated = animator->LoadController("MonthlyPassDrawer");
+    auto* drawer = root->AddComponent<MonthlyPassDrawer>();
+    if (animated) drawer->animator = animator->handle<engine::Animator>();
+    drawer->uiResources = &MonthlyPassQuestsUIResources::Shipped();
+    engine::Image* panel = Picture(root, "Panel", {250, 190}, {0, 0},
+                                   engine::Sprite::Load("Resources/Sprites/MonthlyPass/drawer_panel"));
+    for (int i = 0; i < 3; ++i)
+        drawer->elements.push_back(
+            BuildDrawerElement(&panel->gameObject(), i, 60 - 60.f * static_cast<float>(i))->handle<MonthlyPassDrawerElement>());
+    // Closed until the animator opens it, also where the animator is missing.
+    if (!animated) panel->transform().SetLocalScale({0, 0, 1});
+    return drawer;
+}
+
 void BuildIcon(GameObject& root) {
     root.AddComponent<RectTransform>()->SetSizeDelta({84, 84});
-    auto* image = root.AddComponent<engine::Image>();
-    image->SetColor(Color::FromRGBA8(58, 46, 110));
-    root.AddComponent<engine::Button>()->SetTargetGraphic(image);
+    auto* animator = root.AddComponent<engine::Animator>();
+    const bool animated = animator->LoadController("MonthlyPassMainScreenIcon");
+    // An invisible catcher: only the face squishes, the drawer hanging from the icon does not.
+    auto* catcher = root.AddComponent<engine::Image>();
+    catcher->SetColor({1, 1, 1, 0});
+    auto* button = root.AddComponent<engine::Button>();
     auto* icon = root.AddComponent<MonthlyPassMainScreenIcon>();
-    Caption(&root, "Label", KLocalization::Get("monthly_pass_tab_quests"), 18, {84, 30}, {0, 14});
-    engine::Text* time = Caption(&root, "Timer", "", 16, {84, 24}, {0, -22});
+    if (animated) icon->animator = animator->handle<engine::Animator>();
+    icon->button = button->handle<engine::Button>();
+    engine::Image* face = Picture(&root, "Face", {84, 84}, {0, 0}, nullptr, Color::FromRGBA8(58, 46, 110));
+    button->SetTargetGraphic(face);
+    Picture(&face->gameObject(), "Badge", {50, 50}, {0, 12}, engine::Sprite::Load("Resources/Sprites/MonthlyPass/quest_group_b"));
+    engine::Text* time = Caption(&face->gameObject(), "Timer", "", 15, {84, 24}, {0, -24});
     auto* timer = time->gameObject().AddComponent<TimerUI>();
     timer->text = time->handle<engine::Text>();
     icon->timerUI = timer->handle<TimerUI>();
+    icon->drawer = BuildDrawer(root)->handle<MonthlyPassDrawer>();
 }
 
 }  // namespace
@@ -78,6 +156,10 @@ void MonthlyPassTemplates::Register() {
     MonthlyPassPremiumActivatedPopup::RegisterTemplate();
     engine::Templates::Register("MonthlyPassMainScreenBanner", BuildBanner);
     engine::Templates::Register("MonthlyPassMainScreenIcon", BuildIcon);
+    MonthlyPassInfoPopup::RegisterTemplate();
+    MonthlyPassCreatureController::RegisterTemplate();
+    MonthlyPassOpenDoorPopup::RegisterTemplate();
+    MonthlyPassOpenDoorAfterVideoPopup::RegisterTemplate();
 }
 
 }  // namespace MonthlyPass::View

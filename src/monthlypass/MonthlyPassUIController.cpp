@@ -432,13 +432,37 @@ void MonthlyPassMainScreenIcon::Initialize(ViewData data) {
         else
             timer->Initialize(_data.EndDate, 60, true);
     }
-    if (auto* button = gameObject().GetComponentInChildren<engine::Button>(true)) {
-        button->onClick.RemoveAllListeners();
-        auto click = _data.Offline || _data.Locked ? _data.OfflineOnClick : _data.DrawerData.QuestButtonClick;
-        button->onClick.AddListener([click] {
-            if (click) click();
-        });
+    if (!_data.Locked && !_data.Offline)
+        if (auto* d = drawer.get()) d->Initialize(_data.DrawerData);
+    // Wired here rather than on enabling: whether the pass is locked is known only now.
+    if (!button)
+        if (auto* own = gameObject().GetComponent<engine::Button>()) button = own->handle<engine::Button>();
+    if (auto* b = button.get()) {
+        b->SetInteractable(!_data.Locked);
+        if (!_wired) {
+            _wired = true;
+            b->onClick.AddListener([self = handle<MonthlyPassMainScreenIcon>()] {
+                if (auto* icon = self.get()) icon->OnButtonClick();
+            });
+        }
     }
+}
+
+void MonthlyPassMainScreenIcon::OnButtonClick() {
+    if (_data.Offline) {
+        if (_data.OfflineOnClick) _data.OfflineOnClick();
+        return;
+    }
+    if (_data.Locked) return;
+    if (auto* d = drawer.get()) d->Toggle();
+}
+
+void MonthlyPassMainScreenIcon::OnEnable() {
+    if (_squish.active()) return;
+    _squish = ces::Notifier::Instance().Subscribe<ces::MonthlyPassIconSquishMessage>(
+        [this](const ces::MonthlyPassIconSquishMessage&) {
+            if (auto* a = animator.get()) a->SetTrigger("Squish");
+        });
 }
 
 void MonthlyPassMainScreenBanner::Initialize(ViewData data) {

@@ -9,11 +9,15 @@
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Handle.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Reward.h"
 #include "foundation/Subscription.h"
 #include "liveops/ui/TimerUI.h"
 #include "monthlypass/MonthlyPassBuyPremiumPopup.h"
+#include "monthlypass/MonthlyPassDrawer.h"
+#include "monthlypass/MonthlyPassInfoPopup.h"
 #include "monthlypass/MonthlyPassMainPopup.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
 #include "monthlypass/MonthlyPassPremiumActivatedPopup.h"
@@ -28,21 +32,8 @@ class Quest;
 
 namespace MonthlyPass::View {
 
-struct MonthlyPassDrawer {
-    struct ViewData {
-        std::vector<std::shared_ptr<Logic::Quest>> Quests;
-        QuestSnapshot DrawerQuestData;
-        Logic::MonthlyPassQuestService* QuestService = nullptr;
-        std::function<void()> QuestButtonClick;
-    };
-};
-
-struct MonthlyPassInfoPopup {
-    struct PopupData {};
-};
-
-// The home-screen icon with its quest drawer. Its look is the skin template's; a tap on its
-// button opens the quests tab, or the no-internet popup in its offline form.
+// The home-screen icon with the season's countdown and its quest drawer: a tap pulls the drawer
+// out or in, or opens the no-internet popup in its offline form.
 class MonthlyPassMainScreenIcon : public engine::Component {
 public:
     struct ViewData {
@@ -52,14 +43,20 @@ public:
         bool Locked = false;
         bool Offline = false;
     };
-    // Optional parts of the look: the season's countdown.
+    engine::Handle<engine::Button> button;
     engine::Handle<TimerUI> timerUI;
+    engine::Handle<MonthlyPassDrawer> drawer;
+    engine::Handle<engine::Animator> animator;
 
     void Initialize(ViewData data);
+    void OnButtonClick();
     const ViewData& Data() const { return _data; }
+    void OnEnable() override;
 
 private:
     ViewData _data;
+    bool _wired = false;
+    CustomEventSystem::Subscription _squish;
 };
 
 // The home-screen banner with the XP bar; not pressable while the pass is locked.

@@ -41,7 +41,7 @@ TEST(MonthlyPassRoad, TheFirstHomeScreenVisitOfASeasonShowsTheDoorThenTheHeroine
     for (const auto& request : backend.Requests()) passRequests += request.target.find("/monthlypass/") == 0;
     backend.Stop();
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Popup MonthlyPassOpenDoorPopup is shown"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Monthly pass: the new season's door opens"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Initialize returned false!"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Unhandled exception when running RestartAsync!"), std::string::npos) << run.output;
     EXPECT_GE(passRequests, 2u) << "the record was fetched and the new season's record saved";

@@ -159,11 +159,14 @@ TEST_F(MainPopupTest, ClosingTheOnboardingsPopupEndsTheFlowThenFliesTheQuestsAnd
     Frames(60);
     Popup()->Close();
     EXPECT_EQ(order, std::vector<std::string>{"finish"}) << "as the closing animation begins";
-    Frames(50);
+    // The closing animation (0.25 s), then the flight: 0.6 + 0.5 + 3 x 0.1 + 2 x 0.1 + 0.8 s.
+    Frames(150);
+    EXPECT_EQ(order, std::vector<std::string>{"finish"}) << "the quests are still flying";
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }, 30));
     ASSERT_EQ(order, (std::vector<std::string>{"finish", "drawer+blocker"}));
-    Frames(20);
+    Frames(27);
     EXPECT_EQ(order.size(), 2u) << "half a second after the drawer";
-    Frames(20);
+    Frames(6);
     EXPECT_EQ(order, (std::vector<std::string>{"finish", "drawer+blocker", "play"}));
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::MonthlyPassMainPopup));
 }

@@ -184,8 +184,7 @@ TEST_F(OnboardingTest, TheEntryPointsFollowTheLockedAndOfflineForms) {
     EXPECT_EQ(data.TabToShow, MonthlyPass::View::MonthlyPassMainPopup::PopupData::TabType::PassTab);
     popups->HideAllPopups();
 
-    // Locked: the banner cannot be pressed, the icon leads to the no-internet popup, and no
-    // snapshots are taken.
+    // Locked: neither the banner nor the icon can be pressed, and no snapshots are taken.
     service->Dispose();
     service = std::make_shared<MonthlyPassService>();
     MonthlyPassUIController::SharedState().InitializedProgressInfo = false;
@@ -202,8 +201,8 @@ TEST_F(OnboardingTest, TheEntryPointsFollowTheLockedAndOfflineForms) {
     EXPECT_FALSE(locked->gameObject().GetComponent<engine::Button>()->Press());
     auto* icon = service->UIController()->MainScreenIcon();
     ASSERT_NE(icon, nullptr);
-    ASSERT_TRUE(icon->gameObject().GetComponent<engine::Button>()->Press());
-    EXPECT_EQ(Top(), PopupType::PopupInfo);
+    EXPECT_FALSE(icon->gameObject().GetComponent<engine::Button>()->Press());
+    EXPECT_NE(Top(), PopupType::PopupInfo);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "PassFixture.h"
+#include "liveops/previews/ClickRewardPreview.h"
+#include "shop/OfferRewardItem.h"
+#include "monthlypass/MonthlyPassChestView.h"
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
 #include "monthlypass/MonthlyPassMilestoneView.h"
@@ -200,6 +203,40 @@ TEST_F(TrackViewsTest, ACreatureShowsAsUnknownUntilClaimed) {
     cell->Data().MarkAsClaimed();
     cell->UpdateUI();
     EXPECT_EQ(cell->secondRewardItem->image->sprite(), cell->creatureResources->icons[2]);
+}
+
+TEST_F(TrackViewsTest, TheLastMilestonesCellsShowChestsWhoseBubblePreviewsTheRewards) {
+    ClickRewardPreview::RegisterTemplate();
+    OfferRewardItem::RegisterTemplate();
+    const struct {
+        bool premium;
+        std::vector<Reward> rewards;
+        int priority;
+    } cases[] = {{false, {{RewardType::Gem, 5}}, 1}, {true, {{RewardType::Gem, 5}, {RewardType::EightLives, 1}}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.premium ? "premium" : "regular");
+        MonthlyPassRewardView* cell = MonthlyPassRewardView::Create(*canvas, "Cell", c.premium);
+        MonthlyPassRewardView::ViewData data;
+        data.Rewards = c.rewards;
+        data.Premium = c.premium;
+        data.Chest = true;
+        cell->Initialize(data);
+        cell->UpdateUI();
+        engine::GameObject* shown = (c.premium ? cell->premiumChest : cell->freeChest).get();
+        engine::GameObject* hidden = (c.premium ? cell->freeChest : cell->premiumChest).get();
+        ASSERT_TRUE(shown->activeSelf());
+        EXPECT_FALSE(hidden->activeSelf());
+        auto* chest = shown->GetComponent<MonthlyPass::View::MonthlyPassChestView>();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_TRUE(chest->IsInitialized());
+        ASSERT_TRUE(chest->rewardPreview);
+        EXPECT_EQ(chest->bubbleLayout->priority, c.priority);
+        EXPECT_EQ(chest->rewardPreview->rewardsParent->childCount(), c.rewards.size()) << "one cell per reward";
+        Frames(2);
+        EXPECT_EQ(chest->animator->GetCurrentAnimatorStateInfo(0).name, "Open");
+    }
+    engine::Templates::Unregister(ClickRewardPreview::TemplateName);
+    engine::Templates::Unregister(OfferRewardItem::TemplateName);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "support/MonthlyPassTestSupport.h"
 
+#include <filesystem>
+
+#include "SourceDirs.h"
 #include "engine/GameObject.h"
+#include "engine/Paths.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +50,19 @@ std::vector<RecordingPopups::Shown>& RecordingPopups::Log() {
 }
 
 std::vector<RecordingPopups::PopupType> RecordingPopups::Types() const { return types_; }
+
+void CopyMonthlyPassClips() {
+    namespace fs = std::filesystem;
+    const fs::path to = fs::path(engine::Paths::AssetsFolder()) / "Animations";
+    if (to == fs::path(MARBLE_ASSETS_DIR) / "Animations") return;
+    fs::create_directories(to);
+    for (const char* name : {"MonthlyPassBanner.json", "MonthlyPassMainScreenIcon.json", "MonthlyPassDrawer.json",
+                             "MonthlyPassDrawerElement.json", "MonthlyPassQuestView.json", "MonthlyPassDoor.json",
+                             "MonthlyPassCreature.json", "MonthlyPassMainPopup.json", "MonthlyPassChest.json"})
+        if (fs::exists(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name))
+            fs::copy_file(fs::path(MARBLE_ASSETS_DIR) / "Animations" / name, to / name,
+                          fs::copy_options::overwrite_existing);
+}
 
 MonthlyPassEntryPointTemplates::MonthlyPassEntryPointTemplates() {
     engine::Templates::Register("TestMonthlyPassIcon", [](engine::GameObject& root) {

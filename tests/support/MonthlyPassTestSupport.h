@@ -37,6 +37,10 @@ public:
     ~MonthlyPassEntryPointTemplates();
 };
 
+// Copies the pass views' animation timelines into the assets folder in use, when that is a
+// fixture's temporary one.
+void CopyMonthlyPassClips();
+
 // A pass configuration with the given milestone goals (numbered from 1), one season around now
 // (UTC) and a pool with every group and the introduction kinds.
 std::shared_ptr<MonthlyPass::Logic::MonthlyPassConfig> PassConfig(const std::vector<int32_t>& goals);

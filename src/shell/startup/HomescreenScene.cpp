@@ -144,6 +144,8 @@ void BuildPlayButton(GameObject* screen, Homescreen& home) {
 
 void BuildHomeScreen(GameObject* screen, Homescreen& home) {
     BuildPlayButton(screen, home);
+    // The monthly pass's creatures live here once the pass registered them.
+    if (Templates::Has("MonthlyPassCreatures")) Templates::Instantiate("MonthlyPassCreatures", screen);
 
     // Ten pins and the gift are wider than the screen at their own size.
     GameObject* pins = engine::CreatePlaced(screen, "RewardPins", {0.5f, 0.5f}, {580, 100}, {0, 20});
