@@ -22,7 +22,7 @@ std::vector<Reward> Rewards(const std::vector<std::string>& names, const std::ve
     std::vector<Reward> rewards;
     const size_t n = std::min(names.size(), counts.size());
     for (size_t i = 0; i < n; ++i) {
-        const RewardType type = Reward::GetRewardTypeForDeepLink(names[i]);
+        const RewardType type = Reward::GetRewardItemTypeFrom(names[i]);
         if (type == RewardType::none) {
             KDebug::LogWarning("KPopupGardenReward: unknown reward '" + names[i] + "'");
             continue;

@@ -13,7 +13,9 @@
 #include "events/chests/KPopupTresureChests.h"
 #include "events/chests/KPopupTresureChestsReward.h"
 #include "events/stickers/KPopupStickersCollecting.h"
+#include "events/stickers/KPopupStickersHowToPlay.h"
 #include "events/stickers/KPopupStickersOffer.h"
+#include "events/stickers/KStickerHUD.h"
 #include "events/chests/LevelCompleteChestButtons.h"
 #include "garden/KPopupGardenReward.h"
 
@@ -34,4 +36,5 @@ void ChestPopups::RegisterTemplates() {
     KPopupChestMap::RegisterTemplate();
     KPopupGardenReward::RegisterTemplate();
     LevelCompleteChestButtons::RegisterTemplates();
+    KPopupStickersHowToPlay::RegisterTemplate();
 }
