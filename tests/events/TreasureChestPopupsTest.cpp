@@ -2,6 +2,7 @@
 // reward popup that opens and pays a reached chest, and the overview that follows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "analytics/KAnalyticsController.h"
@@ -40,7 +41,7 @@ protected:
 
 class TreasureChestPopupsTest : public MapEntryTestBase {
 protected:
-    TreasureChestPopupsTest() {
+    explicit TreasureChestPopupsTest(bool offscreen = false) : MapEntryTestBase(offscreen) {
         for (const char* clip : {"ChestPopup", "TreasureChestsSplash", "DeepLinkRewardItem"})
             CopyShipped(std::string("Animations/") + clip + ".json");
         KLocalization::SetTexts("EN", {{"pop_level_play_level", "Level"},
@@ -146,6 +147,30 @@ TEST_F(TreasureChestPopupsTest, AReachedChestOpensOnItsPinPaysWhenClosedAndTheOv
     EXPECT_EQ(KPlayerPrefs::GetChestsClaimed(), 3);
     data = TreasureChest::Instance().GetEventData();
     EXPECT_EQ(data->workingData->version, -3) << "the map does not offer the result again";
+}
+
+// The reward popup opening a chest over the map, written to popup-render/.
+class TreasureChestRewardRenderTest : public TreasureChestPopupsTest {
+protected:
+    TreasureChestRewardRenderTest() : TreasureChestPopupsTest(true) {
+        CopyShipped("Resources/Languages");
+        KLocalization::InitLanguage("EN");
+    }
+};
+
+TEST_F(TreasureChestRewardRenderTest, TheOpenedChestAndItsRewardsAreWrittenAsAPicture) {
+    CompleteLevels(30);
+    Store({27, 30, 38}, 600, false);
+    Arrive();
+    ASSERT_EQ(Top(), PopupType::PopupTresureChestsReward);
+    Frames(100);
+    std::filesystem::create_directories("popup-render");
+    ASSERT_TRUE(backend->SaveScreenshot("popup-render/treasure-chest-reward.png"));
+    // The overview follows the claim, over the chests on their pins.
+    TopPopup<KPopupTresureChestsReward>()->claimButton->onClick.Invoke();
+    Frames(100);
+    ASSERT_EQ(Top(), PopupType::PopupTresureChests);
+    ASSERT_TRUE(backend->SaveScreenshot("popup-render/treasure-chests-after-claim.png"));
 }
 
 }  // namespace

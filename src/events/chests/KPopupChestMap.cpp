@@ -167,16 +167,17 @@ engine::Handle<engine::Text> Label(engine::GameObject* parent, const char* name,
 
 void RegisterRewardItem() {
     engine::Templates::Register("ChestMapRewardItem", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta({300, 300});
+        // Drawn at twice the size: a gold reward's picture takes 430 points.
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({600, 600});
         auto* item = root.AddComponent<KInGameResourceGO>();
         engine::GameObject* picture =
-            engine::DefaultControls::CreateImage(&root, "Picture", {150, 150}, engine::Color::White());
-        engine::PlaceAtKeepingPivot(picture, {0.5f, 0.5f}, {150, 150}, {0, 40});
+            engine::DefaultControls::CreateImage(&root, "Picture", {300, 300}, engine::Color::White());
+        engine::PlaceAtKeepingPivot(picture, {0.5f, 0.5f}, {300, 300}, {0, 80});
         picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
         item->image = picture->GetComponent<engine::Image>()->handle<engine::Image>();
-        item->titleText = Label(&root, "Title", 28, {300, 40}, {0, -60});
-        item->descriptionText = Label(&root, "Description", 18, {300, 40}, {0, -96});
-        item->amountText = Label(&root, "Amount", 30, {150, 40}, {60, -10});
+        item->titleText = Label(&root, "Title", 56, {600, 80}, {0, -150});
+        item->descriptionText = Label(&root, "Description", 36, {600, 80}, {0, -220});
+        item->amountText = Label(&root, "Amount", 64, {300, 80}, {150, -40});
         const RewardTypeIconResources& icons = RewardTypeIconResources::Shipped();
         item->superstormSprite = icons.GetRewardSprite(RewardType::superstorm);
         item->thunderboltSprite = icons.GetRewardSprite(RewardType::thunderbolt);
@@ -184,8 +185,8 @@ void RegisterRewardItem() {
         item->infinityLivesSprite = icons.GetRewardSprite(RewardType::infinity_lives);
         item->potionSprite = icons.GetRewardSprite(RewardType::potion);
         item->goldSprite = icons.GetRewardSprite(RewardType::gold);
-        engine::GameObject* money = engine::DefaultControls::CreateImage(&root, "FlyingMoney", {48, 48}, engine::Color::White());
-        engine::PlaceAtKeepingPivot(money, {0.5f, 0.5f}, {48, 48}, {0, 40});
+        engine::GameObject* money = engine::DefaultControls::CreateImage(&root, "FlyingMoney", {96, 96}, engine::Color::White());
+        engine::PlaceAtKeepingPivot(money, {0.5f, 0.5f}, {96, 96}, {0, 80});
         money->GetComponent<engine::Image>()->SetSprite(item->goldSprite);
         money->GetComponent<engine::Image>()->SetRaycastTarget(false);
         money->SetActive(false);
@@ -209,11 +210,12 @@ void KPopupChestMap::RegisterTemplate() {
         const PlainPopupPanel::Parts parts = look.Build(root);
         if (auto* t = parts.lines[0].get()) t->SetText(KLocalization::Get("chest_map_title"));
         popup->claimButton = parts.buttons[0];
-        engine::GameObject* glow = ChestPopupArt::Block(parts.panel, "Glow", {260, 260}, {0, 40}, engine::Color::White());
+        engine::GameObject* glow = ChestPopupArt::Block(parts.panel, "Glow", {300, 300}, {0, 60}, engine::Color::White());
         glow->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
         popup->glow = glow->GetComponent<engine::Image>()->handle<engine::Image>();
         engine::GameObject* rewardRoot = engine::GameObject::Create("RewardRoot", parts.panel);
-        engine::PlaceAtKeepingPivot(rewardRoot, {0.5f, 0.5f}, {300, 300}, {0, 20});
+        engine::PlaceAtKeepingPivot(rewardRoot, {0.5f, 0.5f}, {600, 600}, {0, 20});
+        rewardRoot->transform().SetLocalScale({0.5f, 0.5f, 1});
         popup->rewardRoot = rewardRoot->handle();
         // The gold counter, top right of the screen, where the money lands.
         engine::GameObject* counter = engine::GameObject::Create("GoldCounterRoot", &root);

@@ -124,9 +124,9 @@ namespace {
 void BuildOverview(engine::GameObject& root, bool timer) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupTresureChests>(root);
     PlainPopupPanel look;
-    look.size = {480, 560};
+    look.size = {480, 600};
     look.colour = engine::Color::FromRGBA8(70, 45, 30);
-    look.lines = {{"Title", 34, -45, 60}, {"Description", 22, -390, 80}};
+    look.lines = {{"Title", 34, -45, 60}, {"Description", 22, -440, 80}};
     look.buttons = {{"ButtonOk", KLocalization::Get("ok"), 0, 200, nullptr}};
     const PlainPopupPanel::Parts parts = look.Build(root);
     if (auto* t = parts.lines[0].get()) t->SetText(KLocalization::Get("treasure_chests_title"));
@@ -138,7 +138,7 @@ void BuildOverview(engine::GameObject& root, bool timer) {
     for (size_t i = 0; i < 3; ++i) {
         const float x = -140.0f + 140.0f * static_cast<float>(i);
         engine::GameObject* slot = engine::GameObject::Create(std::string(names[i]) + "Chest", parts.panel);
-        engine::PlaceAtKeepingPivot(slot, {0.5f, 0.5f}, {120, 170}, {x, 70});
+        engine::PlaceAtKeepingPivot(slot, {0.5f, 0.5f}, {120, 170}, {x, 90});
         engine::GameObject* shine = ChestPopupArt::Block(slot, "Shine", {116, 100}, {0, 20},
                                                          engine::Color::FromRGBA8(255, 240, 150, 90));
         engine::GameObject* closed = ChestPopupArt::Chest(slot, "Closed", {96, 80}, {0, 20}, bodies[i]);
@@ -157,7 +157,7 @@ void BuildOverview(engine::GameObject& root, bool timer) {
                             check->GetComponent<engine::Image>()->handle<engine::Image>()};
     }
     engine::GameObject* timerRoot = engine::GameObject::Create("TimerRoot", parts.panel);
-    engine::PlaceAtKeepingPivot(timerRoot, {0.5f, 0.5f}, {300, 44}, {0, -70});
+    engine::PlaceAtKeepingPivot(timerRoot, {0.5f, 0.5f}, {300, 44}, {0, -50});
     ChestPopupArt::Block(timerRoot, "Back", {300, 44}, {0, 0}, engine::Color::FromRGBA8(30, 20, 15));
     engine::GameObject* time = engine::DefaultControls::CreateText(timerRoot, "TimeLeft", "", 26);
     engine::PlaceAtKeepingPivot(time, {0.5f, 0.5f}, {300, 44}, {0, 0});
