@@ -15,6 +15,7 @@
 #include "events/chests/KPopupTresureChestsReward.h"
 #include "events/chests/StarChestButton.h"
 #include "events/chests/TreasureChest.h"
+#include "events/chests/UserJourneyChestsIcon.h"
 #include "events/stickers/KPopupStickersHowToPlay.h"
 #include "events/stickers/KStickerHUD.h"
 #include "events/stickers/StickerEvent.h"
@@ -158,6 +159,26 @@ TEST_F(ChestViewsTest, AJourneysChestPaysNoGoldAndItsPopupCountsTheLevelsLeft) {
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->descriptionText->text().find(" 5 "), std::string::npos) << popup->descriptionText->text();
     EXPECT_EQ(popup->descriptionText->text().find("[n]"), std::string::npos);
+}
+
+TEST_F(ChestViewsTest, TheJourneysChestIconShowsTheEventsTitleInPlaceOfTheTimes) {
+    engine::GameObject* icon = engine::GameObject::Create("ChestsIcon");
+    auto* view = icon->AddComponent<UserJourneyChestsIcon>();
+    engine::GameObject* title = engine::GameObject::Create("EventsTitle", icon);
+    title->SetActive(false);
+    view->eventsTitle = title->handle();
+    for (int i = 0; i < 3; ++i) {
+        view->timeLabels.push_back(engine::GameObject::Create("Time" + std::to_string(i), icon)->handle());
+        view->hourglasses.push_back(engine::GameObject::Create("Glass" + std::to_string(i), icon)->handle());
+    }
+    icon->SetActive(false);
+    view->DeactivateIconsIfUserJourney();
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_TRUE(title->activeSelf());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(view->timeLabels[i]->activeSelf());
+        EXPECT_FALSE(view->hourglasses[i]->activeSelf());
+    }
 }
 
 // ---- Chest buttons ------------------------------------------------------------------------------

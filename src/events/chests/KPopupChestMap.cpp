@@ -175,9 +175,9 @@ void RegisterRewardItem() {
         engine::PlaceAtKeepingPivot(picture, {0.5f, 0.5f}, {300, 300}, {0, 80});
         picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
         item->image = picture->GetComponent<engine::Image>()->handle<engine::Image>();
-        item->titleText = Label(&root, "Title", 56, {600, 80}, {0, -150});
-        item->descriptionText = Label(&root, "Description", 36, {600, 80}, {0, -220});
-        item->amountText = Label(&root, "Amount", 64, {300, 80}, {150, -40});
+        item->amountText = Label(&root, "Amount", 64, {300, 80}, {0, -180});
+        item->titleText = Label(&root, "Title", 56, {600, 80}, {0, -250});
+        item->descriptionText = Label(&root, "Description", 36, {600, 80}, {0, -310});
         const RewardTypeIconResources& icons = RewardTypeIconResources::Shipped();
         item->superstormSprite = icons.GetRewardSprite(RewardType::superstorm);
         item->thunderboltSprite = icons.GetRewardSprite(RewardType::thunderbolt);
