@@ -1,19 +1,38 @@
 #include "liveops/KTCRewardItem.h"
 
 #include "engine/Templates.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "ranking/KArenaData.h"
 #include "shell/ui/RewardTypeIconResources.h"
 
+std::string KTCRewardItem::NameKey(RewardType type) {
+    switch (type) {
+        case RewardType::none:
+            return "";
+        case RewardType::infinity_lives:
+            return KArenaData::arenaPlaying ? "magic_clover" : Reward::GetRewardName(type);
+        case RewardType::potion:
+            return "magic_potion";
+        default:
+            return Reward::GetRewardName(type);
+    }
+}
+
+std::string KTCRewardItem::AmountText(const Reward& reward) {
+    if (reward.type != RewardType::infinity_lives) return "x" + std::to_string(reward.amount);
+    if (reward.amount < 60) return std::to_string(reward.amount) + KLocalization::Get("minutes");
+    return std::to_string(reward.amount / 60) + KLocalization::Get("hours");
+}
+
 void KTCRewardItem::SetRewardItemData(const Reward& reward) {
     if (auto* i = icon.get()) i->SetSprite(RewardTypeIconResources::Shipped().GetRewardSprite(reward.type));
-    // Inside the arena infinite lives are the arena's own.
-    const bool arenaLives = KArenaData::arenaPlaying && reward.type == RewardType::infinity_lives;
-    if (auto* t = rewardName.get())
-        t->SetText(KLocalization::Get(arenaLives ? "arena_infinite_lives" : Reward::GetRewardName(reward.type)));
-    if (auto* t = amount.get()) t->SetText("x" + reward.GetAmountString());
+    const std::string key = NameKey(reward.type);
+    if (auto* t = rewardName.get()) t->SetText(key.empty() ? std::string() : KLocalization::Get(key));
+    if (auto* t = amount.get()) t->SetText(AmountText(reward));
+    if (auto* a = gameObject().GetComponent<engine::Animator>()) a->Play("DeepLinkRewardItem_in", -1, 0);
 }
 
 void KTCRewardItem::RegisterTemplate() {
@@ -39,5 +58,6 @@ void KTCRewardItem::RegisterTemplate() {
         engine::GameObject* count = engine::DefaultControls::CreateText(&root, "Amount", "", 28);
         place(count, 224, {72, 56});
         item->amount = count->GetComponent<engine::Text>()->handle<engine::Text>();
+        root.AddComponent<engine::Animator>()->LoadController("DeepLinkRewardItem");
     });
 }

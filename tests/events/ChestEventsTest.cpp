@@ -93,6 +93,28 @@ TEST_F(ChestEventsTest, AServerRecordReplacesTheStoredOneOnlyWithAHigherAbsolute
     }
 }
 
+TEST_F(ChestEventsTest, ChestTimeSpansReadAndWriteDaysHoursAndFractions) {
+    struct Case {
+        const char* text;
+        engine::TimeSpan span;
+    };
+    const Case cases[] = {
+        {"02:00:00", engine::TimeSpan(2, 0, 0)},
+        {"1.02:03:04", engine::TimeSpan(1, 2, 3, 4)},
+        {"-1.02:03:04.5000000", -engine::TimeSpan(1, 2, 3, 4, 500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string json = std::string("{\"version\": 1, \"duration\": \"") + c.text + "\"}";
+        const auto read = engine::JsonRecord::FromJson<CCData>(engine::Json::parse(json));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.value().duration, c.span);
+        EXPECT_NE(engine::JsonRecord::ToText(read.value()).find(std::string("\"duration\":\"") + c.text + "\""),
+                  std::string::npos)
+            << engine::JsonRecord::ToText(read.value());
+    }
+}
+
 TEST_F(ChestEventsTest, UnreadableRecordsLoseNothingStored) {
     CharmedChest::Instance().SetEventData(CharmedRecord(4));
     const std::string stored = KPlayerPrefs::GetCCData();

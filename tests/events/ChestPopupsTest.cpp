@@ -15,6 +15,14 @@
 #include "events/chests/KPopupStarChestReward.h"
 #include "events/chests/KPopupStarChestSplash.h"
 #include "events/chests/StarChest.h"
+#include "events/chests/CharmedChestButton.h"
+#include "events/chests/LevelCompleteChestButtons.h"
+#include "events/chests/StarChestButton.h"
+#include "events/chests/TreasureChest.h"
+#include "events/stickers/KStickerHUD.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
+#include "player/InGameResourceItem.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
@@ -202,10 +210,12 @@ protected:
         manager = engine::GameObject::Create("PopupController")->AddComponent<KSingletonePopupController>();
         CharmedChest::ResetForTests();
         StarChest::ResetForTests();
+        TreasureChest::ResetForTests();
     }
     ~ChestPopupsRenderTest() override {
         CharmedChest::ResetForTests();
         StarChest::ResetForTests();
+        TreasureChest::ResetForTests();
         KLocalization::ResetForTests();
     }
     testsupport::TempStore temp;
@@ -216,32 +226,78 @@ TEST_F(ChestPopupsRenderTest, EachPopupIsWrittenAsAPicture) {
     const engine::DateTime now = TimeProvider::Current().Now();
     CharmedChest::Instance().SetEventData(Charmed(now, 7, 7));
     StarChest::Instance().SetEventData(Star(now, 20, 20));
+    TCData treasure;
+    treasure.workingData = TCWorkingData{2, now.AddDays(-1), now.AddHours(20), 1200, false};
+    for (int32_t threshold : {-2, 5, 9}) {
+        TCReward chest;
+        chest.levelsPassRequired = threshold;
+        chest.rewardItems = {Reward::AsStored(RewardType::infinity_lives, 30)};
+        treasure.chests.push_back(chest);
+    }
+    TreasureChest::Instance().SetEventData(treasure);
     const struct {
         const char* file;
         PopupType type;
+        KPopup::Parameters params;
+        int32_t stickers;
     } shots[] = {
-        {"charmed-chest-splash", PopupType::PopupCharmedChestSplash},
-        {"star-chest-splash", PopupType::PopupStarChestSplash},
-        {"charmed-chest-failed", PopupType::PopupCharmedChestFailed},
-        {"star-chest-failed", PopupType::PopupStarChestFailed},
-        {"charmed-chest-reward", PopupType::PopupCharmedChestReward},
-        {"star-chest-reward", PopupType::PopupStarChestReward},
-        {"chests-user-journey", PopupType::PopupStarCharmedChestSplashUserJourney},
-        {"stickers-offer", PopupType::PopupStickersOffer},
+        {"charmed-chest-splash", PopupType::PopupCharmedChestSplash, {}, 8},
+        {"star-chest-splash", PopupType::PopupStarChestSplash, {}, 8},
+        {"charmed-chest-failed", PopupType::PopupCharmedChestFailed, {}, 8},
+        {"star-chest-failed", PopupType::PopupStarChestFailed, {}, 8},
+        {"charmed-chest-reward", PopupType::PopupCharmedChestReward, {}, 8},
+        {"star-chest-reward", PopupType::PopupStarChestReward, {}, 8},
+        {"chests-user-journey", PopupType::PopupStarCharmedChestSplashUserJourney, {}, 8},
+        {"stickers-offer", PopupType::PopupStickersOffer, {}, 8},
+        {"stickers-collecting", PopupType::PopupStickersCollecting, {}, 2},
+        {"stickers-how-to-play", PopupType::PopupStickersHowToPlay, {}, 6},
+        {"treasure-chests-splash", PopupType::PopupTresureChestsSplash, {}, 8},
+        {"treasure-chests", PopupType::PopupTresureChests, {TCOpenedFrom::inMap}, 8},
+        {"treasure-chests-hidden-timer", PopupType::PopupTresureChestsHiddenTimer, {TCOpenedFrom::afterFinishedTC}, 8},
+        {"treasure-chests-user-journey", PopupType::PopupTresureChestsUserJourney, {}, 8},
+        {"chest-map", PopupType::PopupChestMap, {InGameResourceItem(InGameResources::GOLD, 30), 0}, 8},
+        {"garden-reward", PopupType::PopupGardenReward,
+         {std::vector<std::string>{"booster1", "booster3"}, std::vector<int32_t>{2, 1}}, 8},
     };
-    KPlayerPrefs::SetStickersCollected(8);
-    KPlayerPrefs::SetStickersChestActive(TimeProvider::Current().UtcNow().AddHours(-1));
     std::filesystem::create_directories("popup-render");
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.file);
-        manager->ShowPopupNow(shot.type, {}, true);
-        Frames(40);
+        KPlayerPrefs::SetStickersCollected(shot.stickers);
+        KPlayerPrefs::SetStickersChestActive(TimeProvider::Current().UtcNow().AddHours(shot.stickers == 8 ? -1 : -100));
+        manager->ShowPopupNow(shot.type, shot.params, true);
+        Frames(shot.type == PopupType::PopupGardenReward ? 90 : 40);
         Draw();
         EXPECT_TRUE(backend->SaveScreenshot(std::string("popup-render/") + shot.file + ".png"));
         EXPECT_FALSE(Near(PixelAt(135, 240), engine::Color32(0, 0, 0), 10));
         manager->HideAllPopups();
         Frames(1);
     }
+}
+
+// The chest buttons of the level-complete screen and the sticker HUD of the map's header.
+TEST_F(ChestPopupsRenderTest, TheChestButtonsAndTheStickerHUDAreWrittenAsAPicture) {
+    const engine::DateTime now = TimeProvider::Current().Now();
+    CCData charmed = Charmed(now, 7, 4);
+    SCData star = Star(now, 20, 12);
+    star.starsCollectedInPreviousLevel = 10;
+    KPlayerPrefs::SetStickersCollected(3);
+    LevelCompleteChestButtons::RegisterTemplates();
+    KStickerHUD::RegisterTemplate();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto place = [&](const char* name, engine::Vector2 at) {
+        engine::GameObject* object = engine::Templates::Instantiate(name, canvas);
+        engine::PlaceAt(object, {0.5f, 0.5f}, object->GetComponent<engine::RectTransform>()->sizeDelta(), at);
+        return object;
+    };
+    place(CharmedChestButton::TemplateName, {-60, 60})->GetComponent<CharmedChestButton>()->Setup(charmed);
+    place(StarChestButton::TemplateName, {60, 60})->GetComponent<StarChestButton>()->Setup(star);
+    place(KStickerHUD::TemplateName, {0, -80});
+    Frames(5);
+    Draw();
+    std::filesystem::create_directories("popup-render");
+    EXPECT_TRUE(backend->SaveScreenshot("popup-render/chest-buttons-and-sticker-hud.png"));
 }
 
 }  // namespace

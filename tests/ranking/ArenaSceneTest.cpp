@@ -252,7 +252,7 @@ TEST_F(ArenaSceneTest, TheChestGrantsByItsKindAndTheLastOneFinishesTheArena) {
         auto* row = root && root->childCount() > 0 ? root->GetChild(0)->GetComponent<KTCRewardItem>() : nullptr;
         return row && row->rewardName.get() ? row->rewardName->text() : std::string("<no row>");
     };
-    EXPECT_EQ(firstRowName(), KLocalization::Get("arena_infinite_lives"));
+    EXPECT_EQ(firstRowName(), KLocalization::Get("magic_clover")) << "inside the arena infinite lives are clovers";
     Top<KPopupArenaChest>()->Claim();
     Frames(30);
     EXPECT_FALSE(scene->waitForClaimReward);

@@ -17,6 +17,19 @@ engine::GameObject* ChestPopupArt::Block(engine::GameObject* parent, const char*
     return object;
 }
 
+engine::GameObject* ChestPopupArt::Chest(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                                         engine::Vector2 at, engine::Color body) {
+    engine::GameObject* chest = engine::GameObject::Create(name, parent);
+    engine::PlaceAtKeepingPivot(chest, {0.5f, 0.5f}, size, at);
+    const engine::Color band(body.r * 0.7f, body.g * 0.7f, body.b * 0.7f, body.a);
+    const float w = size.x, h = size.y;
+    Block(chest, "Body", {w * 0.92f, h * 0.6f}, {0, -h * 0.18f}, body);
+    Block(chest, "Lid", {w, h * 0.34f}, {0, h * 0.28f}, band);
+    Block(chest, "LidOpen", {w, h * 0.2f}, {0, h * 0.62f}, band)->SetActive(false);
+    Block(chest, "Lock", {w * 0.15f, h * 0.22f}, {0, h * 0.08f}, engine::Color::FromRGBA8(250, 215, 80));
+    return chest;
+}
+
 ChestPopupArt::Parts ChestPopupArt::Build(engine::GameObject& root, const Look& look) {
     PlainPopupPanel panel;
     panel.size = {480, 640};

@@ -37,6 +37,9 @@ public:
     // A plain coloured block of chest art, centred at `at`, that takes no presses.
     static engine::GameObject* Block(engine::GameObject* parent, const char* name, engine::Vector2 size,
                                      engine::Vector2 at, engine::Color colour);
+    // A closed chest (body, lid, an open lid kept hidden, lock) of `size`, centred at `at`.
+    static engine::GameObject* Chest(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                                     engine::Vector2 at, engine::Color body);
     // Replaces every "20" of a task text with `replacement`.
     static std::string ReplaceTwenty(std::string text, const std::string& replacement);
 };

@@ -2,20 +2,20 @@
 
 #include "engine/Handle.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "events/chests/KChestFailedBase.h"
 #include "shell/popups/KPopup.h"
 
-// Tells the player a charmed chest ran out of time; the map has reset it already.
-class KPopupCharmedChestFailed : public KPopup {
+// Tells the player a charmed chest ran out of time, with the goal it had.
+class KPopupCharmedChestFailed : public KChestFailedBase<KPopup> {
 public:
-    engine::Handle<engine::Button> button;
-    engine::Handle<engine::Text> topText, bottomText;
     engine::Handle<engine::Animator> animator;
 
     void Awake() override;
     void OnShow(const Parameters& params) override;
-    void Hide() override;
+    void OnBuilt(engine::GameObject& root);
 
     static void RegisterTemplate();
+
+private:
+    void Leave();
 };

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Button.h"
-#include "shell/popups/KPopup.h"
+#include "events/chests/ChestJourneyPopup.h"
 
 // Introduces the new player's charmed and star chests together; play goes on to the next level.
-class KPopupStarCharmedChestSplashUserJourney : public KPopup {
+class KPopupStarCharmedChestSplashUserJourney : public ChestJourneyPopup {
 public:
-    engine::Handle<engine::Button> playButton;
-    engine::Handle<engine::Animator> animator;
-
-    void Awake() override;
-    void OnShow(const Parameters& params) override;
-    void Hide() override;
-    void OpenPlayPopup();
-    void ClosePopup();
-
     static void RegisterTemplate();
 };

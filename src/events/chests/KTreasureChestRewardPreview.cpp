@@ -1,5 +1,8 @@
 #include "events/chests/KTreasureChestRewardPreview.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
@@ -17,33 +20,29 @@ engine::Routine KTreasureChestRewardPreview::DestroyAfter(float seconds) {
 }
 
 void KTreasureChestRewardPreview::SetReward(const Reward& reward, KArenaData::TCTtype chestType) {
+    using Sprite = engine::SpritePtr KTreasureChestRewardPreview::*;
+    static constexpr struct {
+        RewardType type;
+        Sprite sprite;
+    } kCounted[] = {
+        {RewardType::superstorm, &KTreasureChestRewardPreview::superstorm},
+        {RewardType::thunderbolt, &KTreasureChestRewardPreview::thunderbolt},
+        {RewardType::shockwave, &KTreasureChestRewardPreview::shockwave},
+        {RewardType::potion, &KTreasureChestRewardPreview::potion},
+        {RewardType::gold, &KTreasureChestRewardPreview::gold},
+        {RewardType::life, &KTreasureChestRewardPreview::life},
+    };
     engine::SpritePtr sprite;
-    std::string text = "x" + std::to_string(reward.amount);
-    switch (reward.type) {
-        case RewardType::superstorm:
-            sprite = superstorm;
-            break;
-        case RewardType::thunderbolt:
-            sprite = thunderbolt;
-            break;
-        case RewardType::shockwave:
-            sprite = shockwave;
-            break;
-        case RewardType::potion:
-            sprite = potion;
-            break;
-        case RewardType::gold:
-            sprite = gold;
-            break;
-        case RewardType::life:
-            sprite = life;
-            break;
-        case RewardType::infinity_lives:
-            sprite = chestType == KArenaData::TCTtype::GOLD ? infiniteLives : infiniteLivesArena;
-            text = std::to_string(reward.amount) + "min";
-            break;
-        default:
-            return;
+    std::string text;
+    if (reward.type == RewardType::infinity_lives) {
+        sprite = chestType == KArenaData::TCTtype::GOLD ? infiniteLives : infiniteLivesArena;
+        text = std::to_string(reward.amount) + "min";
+    } else {
+        const auto* row = std::find_if(std::begin(kCounted), std::end(kCounted),
+                                       [&](const auto& r) { return r.type == reward.type; });
+        if (row == std::end(kCounted)) return;
+        sprite = this->*(row->sprite);
+        text = "x" + std::to_string(reward.amount);
     }
     if (auto* image = rewardImage.get()) image->SetSprite(sprite);
     if (auto* label = amountText.get()) label->SetText(text);

@@ -125,6 +125,13 @@ void KPopupStickersCollecting::RegisterTemplate() {
             fx->GetComponent<engine::Image>()->SetRaycastTarget(false);
             fx->SetActive(false);
             popup->fxParticles = fx->handle();
+            // The event's rules, over this popup.
+            engine::GameObject* help = engine::DefaultControls::CreateButton(parts.panel, "ButtonHowTo", "?", {56, 56});
+            engine::PlaceAt(help, {0, 1}, {56, 56}, {16, -16});
+            help->GetComponent<engine::Button>()->onClick.AddListener([] {
+                if (auto* popups = KSingletonePopupController::Instance())
+                    popups->ShowPopupOver(KSingletonePopupController::PopupType::PopupStickersHowToPlay, {}, true);
+            });
             PopupText::DefaultAnimator(root, "StickersCollecting");
         });
 }

@@ -16,6 +16,7 @@
 #include "analytics/KAnalyticsController.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "events/chests/CharmedChest.h"
+#include "events/chests/LevelCompleteChestButtons.h"
 #include "events/chests/StarChest.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/PlatformInfo.h"
@@ -280,6 +281,7 @@ void KPopupLevelComplete::SaveScore() {
     if (!KArenaData::arenaPlaying) {
         if (firstTime) CharmedChest::Instance().AddLevelPassedIfNeeded();
         StarChest::Instance().AddStarsIfNeeded(starsGained);
+        LevelCompleteChestButtons::Show(gameObject(), firstTime, starsGained);
     }
 }
 

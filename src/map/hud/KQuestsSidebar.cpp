@@ -542,7 +542,7 @@ void KQuestsSidebar::btnOpenChestPopup() {
     if (TreasureChest::Instance().IsUserJourney())
         popups->ShowPopupNow(PopupType::PopupTresureChestsUserJourney);
     else
-        popups->ShowPopupNow(PopupType::PopupTresureChests, {std::string("inMap")});
+        popups->ShowPopupNow(PopupType::PopupTresureChests, {TCOpenedFrom::inMap});
 }
 void KQuestsSidebar::btnOpenStarChestPopup() { OpenLevelPlayOnNextLevel(); }
 void KQuestsSidebar::btnOpenCharmedChestPopup() { OpenLevelPlayOnNextLevel(); }

@@ -24,6 +24,7 @@
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 #include "events/chests/KTresureChestMap.h"
+#include "events/stickers/KStickerHUD.h"
 #include "map/scene/MapEntryArt.h"
 #include "ranking/KReButton.h"
 #include "ranking/KRePinArt.h"
@@ -213,10 +214,12 @@ void BuildHeader(GameObject* hud, KSceneMap& map) {
     arenaEntry->background = arena->GetComponent<Image>()->handle<Image>();
     arenaIcon->SetActive(false);
 
-    GameObject* stickers = HeaderButton(hud, "StickerEvent", "Stickers", {120, 56}, {0, 1}, {12, -kHeight - 80},
-                                        Color::FromRGBA8(150, 80, 170));
-    stickers->SetActive(false);
-    map.StickerEvent = stickers->handle();
+    if (GameObject* stickers = engine::Templates::Instantiate(KStickerHUD::TemplateName, hud)) {
+        stickers->SetName("StickerEvent");
+        engine::PlaceAt(stickers, {0, 1}, {150, 70}, {12, -kHeight - 80});
+        stickers->SetActive(false);
+        map.StickerEvent = stickers->handle();
+    }
 
     // The ranking event's button, below the arena's icon, clear of the sidebar's handle on the left;
     // hidden until the arrival checks show it.
@@ -304,6 +307,7 @@ void KSceneMap::Register() {
     KRePinArt::RegisterTemplate();
     MapEntryArt::RegisterTemplates();
     KTresureChestMap::RegisterTemplates();
+    KStickerHUD::RegisterTemplate();
     KQuestCard::RegisterTemplates();
     SceneManager::Register(kSceneName, BuildScene);
 }
