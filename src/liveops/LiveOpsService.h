@@ -183,6 +183,7 @@ public:
     // The season ticket, once loaded from its stored record; none before.
     std::shared_ptr<SeasonalTicket> seasonalTicket;
     // A legacy event's delivered configuration: stored when its version rule takes it.
+    // A beast-hatching text that does not read throws std::runtime_error, stored nothing.
     void SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType);
     // Whether a delivered edition replaces the stored one.
     static bool ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,

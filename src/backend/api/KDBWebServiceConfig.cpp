@@ -262,7 +262,13 @@ void KDBWebService::SetCharmedChestData(const std::string& data) {
 }
 
 void KDBWebService::SetRazoRaviverData(const std::string& data) {
-    if (auto* liveOps = LiveOpsService::Instance()) liveOps->SetLegacyLiveOpsData(data, LiveEventType::RazoRaviver);
+    auto* liveOps = LiveOpsService::Instance();
+    if (!liveOps) return;
+    try {
+        liveOps->SetLegacyLiveOpsData(data, LiveEventType::RazoRaviver);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("GetRemoteConfigData: ") + e.what());
+    }
 }
 
 void KDBWebService::SetSeasonalTicketEventData(const std::string& data) {
