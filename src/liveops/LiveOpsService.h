@@ -28,6 +28,7 @@ class MonthlyPassService;
 }
 namespace CustomEventSystem {
 struct OfferEndMessage;
+struct LevelPassedMessage;
 }
 
 // The registry and driver of the live ops: it makes them once per start-up in a fixed order,
@@ -190,6 +191,8 @@ public:
                                  const std::optional<LiveEvent>& versionToDeactivate);
     // At a home or map start: the beast event, its evolved egg, the season ticket, the makeover.
     void CheckLegacyLiveOpsActivation();
+    // A won level grows the hatching event's running egg (subscribed at start-up).
+    void OnLevelPassedForHatchery(const CustomEventSystem::LevelPassedMessage& message);
     // At a home or map start: a requested level start (with a level above 0) or season-ticket
     // popup, queued behind the open popups.
     void CheckPlayPopup();
@@ -208,6 +211,7 @@ public:
 private:
     void DisposeLiveOps();
     void LoadLegacyEvents();
+    CustomEventSystem::Subscription hatcheryLevelPassed_;
 
     ::Calendar* calendar_ = nullptr;
     std::shared_ptr<MonthlyPass::Logic::MonthlyPassService> monthlyPassService_;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/JsonRecord.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/LevelPassedMessage.h"
 
 #include "events/legacy/SeasonalTicket.h"
 #include "liveops/LiveOpsService.h"
@@ -12,8 +14,16 @@
 void LiveOpsService::LoadLegacyEvents() {
     RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
     RazoRaviver::LoadBeastData(false);
+    hatcheryLevelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
+        [this](const CustomEventSystem::LevelPassedMessage& message) { OnLevelPassedForHatchery(message); });
     seasonalTicket = std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
     SeasonalTicket::LoadSeasonalTicketData(false);
+}
+
+void LiveOpsService::OnLevelPassedForHatchery(const CustomEventSystem::LevelPassedMessage& message) {
+    if (message.IsArena || !RazoRaviver_ || !RazoRaviver_->isActive || !RazoRaviver_->isStarted) return;
+    if (BeastData* beasts = RazoRaviver::GetBeastData())
+        beasts->hatchery.AddLevelProgress(1, message.LevelNumber, message.FirstTime);
 }
 
 void LiveOpsService::CheckLegacyLiveOpsActivation() {

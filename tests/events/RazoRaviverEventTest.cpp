@@ -5,6 +5,8 @@
 #include "engine/ui/DefaultControls.h"
 #include "events/RazoRaviverSupport.h"
 #include "events/razoraviver/WWPin.h"
+#include "foundation/messages/LevelPassedMessage.h"
+#include "gameplay/LevelType.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
@@ -216,6 +218,23 @@ TEST_F(RazoRaviverEventTest, TheWindowClosingWhileAnEggRunsHidesItButTheCountdow
     event.UpdateAndCheckActiveStatus();
     EXPECT_TRUE(event.hasEnded);
     EXPECT_EQ(QueuedAfterBlocker(), std::vector<PopupType>{PopupType::PopupRazoRaviverFailed});
+}
+
+TEST_F(RazoRaviverEventTest, AWonLevelAboveThePassedOnesGrowsTheRunningEgg) {
+    RazoRaviver& event = HoldEvent();
+    CompleteLevels(30);
+    RaiseEgg(event, 0);
+    using Passed = CustomEventSystem::LevelPassedMessage;
+    CompleteLevels(31);  // the win stores the score before it is announced
+    liveOps->OnLevelPassedForHatchery(Passed(nullptr, 31, LevelType::DESTROY_ALL, false, true, false));
+    liveOps->OnLevelPassedForHatchery(Passed(nullptr, 12, LevelType::DESTROY_ALL, false, false, false));
+    liveOps->OnLevelPassedForHatchery(Passed(nullptr, 32, LevelType::DESTROY_ALL, true, true, false));
+    EXPECT_EQ(RazoRaviver::beastData->hatchery.levelsPassed, 1) << "an older level and the arena do not count";
+    EXPECT_EQ(RazoRaviver::beastData->hatchery.passedLevelNumbers, std::vector<int32_t>{31});
+    event.isActive = false;
+    CompleteLevels(32);
+    liveOps->OnLevelPassedForHatchery(Passed(nullptr, 32, LevelType::DESTROY_ALL, false, true, false));
+    EXPECT_EQ(RazoRaviver::beastData->hatchery.levelsPassed, 1) << "not while the event is off";
 }
 
 TEST_F(RazoRaviverEventTest, ADeliveredConfigurationIsStoredUnderTheVersionRuleAndServesFromTheNextLoad) {

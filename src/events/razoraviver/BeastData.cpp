@@ -61,8 +61,8 @@ void Hatchery::AddEgg(const RazoRaviverBeast& egg) {
     RazoRaviver::SaveBeastData();
 }
 
-int32_t Hatchery::AddLevelProgress(int32_t levels, int32_t levelPassedNumber) {
-    if (!HasEgg() || !IsLevelPartOfTheEvent(levelPassedNumber)) return 0;
+int32_t Hatchery::AddLevelProgress(int32_t levels, int32_t levelPassedNumber, bool justScored) {
+    if (!HasEgg() || !IsLevelPartOfTheEvent(levelPassedNumber, justScored ? 1 : 0)) return 0;
     levelsPassed += levels;
     passedLevelNumbers.push_back(levelPassedNumber);
     const int32_t total = levelsPassed;
@@ -80,8 +80,8 @@ int32_t Hatchery::AddLevelProgressFromAd(int32_t levels) {
     return total;
 }
 
-bool Hatchery::IsLevelPartOfTheEvent(int32_t levelToCheck) const {
-    const int32_t scored = KPlayer::GetLevelScoresCount();
+bool Hatchery::IsLevelPartOfTheEvent(int32_t levelToCheck, int32_t uncounted) const {
+    const int32_t scored = KPlayer::GetLevelScoresCount() - uncounted;
     if (scored != KMetaData::GetNumberOfAllLevels()) return levelToCheck > scored;
     // Every level passed: only the later levels count, each once.
     return levelToCheck >= 101 &&

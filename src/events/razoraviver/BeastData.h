@@ -70,10 +70,13 @@ struct Hatchery {
     // Appends the egg and saves.
     void AddEgg(const RazoRaviverBeast& egg);
     // Progress from a won level that counts for the event; the new total, 0 when nothing counted.
-    int32_t AddLevelProgress(int32_t levels, int32_t levelPassedNumber);
+    // `justScored`: this win gave the level its first score, so the scored count already holds it.
+    int32_t AddLevelProgress(int32_t levels, int32_t levelPassedNumber, bool justScored = false);
     // Progress from a watched grow advertisement; the new total.
     int32_t AddLevelProgressFromAd(int32_t levels);
-    bool IsLevelPartOfTheEvent(int32_t levelToCheck) const;
+    bool IsLevelPartOfTheEvent(int32_t levelToCheck) const { return IsLevelPartOfTheEvent(levelToCheck, 0); }
+    // With `uncounted` scored levels not yet counted as scored before the win.
+    bool IsLevelPartOfTheEvent(int32_t levelToCheck, int32_t uncounted) const;
     // Moves the egg to the stage its points reach; an Adult joins the collection and completes
     // the event.
     void CheckHatcheryBeastLevel();
