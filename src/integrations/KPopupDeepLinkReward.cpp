@@ -71,12 +71,16 @@ void GrantBeast(int32_t stage) {
     data.beastEvolutionStage = stage;
     if (stage == kAdultStage) {
         if (!RazoRaviver::beastData) RazoRaviver::beastData = RazoRaviver::GetBeastDataLocal();
+        const auto type = static_cast<BeastType>(ticket.beastType);
+        const auto subType = static_cast<BeastSubType>(ticket.beastSubType);
         RazoRaviverBeast beast;
-        beast.beastType = ticket.beastType;
-        beast.beastSubType = ticket.beastSubType;
-        beast.evolutionStage = kAdultStage;
-        RazoRaviver::beastData->beastiary.collection.push_back(beast);
-        RazoRaviver::SaveBeastData();
+        beast.beastType = type;
+        beast.beastSubType = subType;
+        // The catalogue's definition gives the beast its name and thresholds.
+        const RazoRaviver catalogue;
+        if (const RazoRaviverBeast* definition = catalogue.FindAvailableBeast(type, subType)) beast.Init(*definition);
+        beast.evolutionStage = EvolutionStage::Adult;
+        RazoRaviver::beastData->beastiary.AddBeast(beast, true);
     }
     ::SeasonalTicket::SaveSeasonalTicketData();
 }

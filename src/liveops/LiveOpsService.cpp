@@ -251,6 +251,7 @@ void LiveOpsService::OnOfferEnd(const CustomEventSystem::OfferEndMessage& messag
 
 void LiveOpsService::OnDestroy() {
     offerEnd_.Reset();
+    hatcheryLevelPassed_.Reset();
     DisposeLiveOps();
     if (monthlyPassService_) monthlyPassService_->Dispose();
     monthlyPassService_.reset();

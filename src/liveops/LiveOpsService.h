@@ -28,6 +28,7 @@ class MonthlyPassService;
 }
 namespace CustomEventSystem {
 struct OfferEndMessage;
+struct LevelPassedMessage;
 }
 
 // The registry and driver of the live ops: it makes them once per start-up in a fixed order,
@@ -183,12 +184,15 @@ public:
     // The season ticket, once loaded from its stored record; none before.
     std::shared_ptr<SeasonalTicket> seasonalTicket;
     // A legacy event's delivered configuration: stored when its version rule takes it.
+    // A beast-hatching text that does not read throws std::runtime_error, stored nothing.
     void SetLegacyLiveOpsData(const std::string& json, LiveEventType eventType);
     // Whether a delivered edition replaces the stored one.
     static bool ShouldUseVersion(const std::optional<LiveEvent>& versionToUse,
                                  const std::optional<LiveEvent>& versionToDeactivate);
     // At a home or map start: the beast event, its evolved egg, the season ticket, the makeover.
     void CheckLegacyLiveOpsActivation();
+    // A won level grows the hatching event's running egg (subscribed at start-up).
+    void OnLevelPassedForHatchery(const CustomEventSystem::LevelPassedMessage& message);
     // At a home or map start: a requested level start (with a level above 0) or season-ticket
     // popup, queued behind the open popups.
     void CheckPlayPopup();
@@ -207,6 +211,7 @@ public:
 private:
     void DisposeLiveOps();
     void LoadLegacyEvents();
+    CustomEventSystem::Subscription hatcheryLevelPassed_;
 
     ::Calendar* calendar_ = nullptr;
     std::shared_ptr<MonthlyPass::Logic::MonthlyPassService> monthlyPassService_;

@@ -1,6 +1,11 @@
 // The registry's part in the legacy events: their start-up, deliveries and activation, and the
 // level popup a map-part switch interrupted.
 #include <cstdlib>
+#include <stdexcept>
+
+#include "engine/JsonRecord.h"
+#include "foundation/Notifier.h"
+#include "foundation/messages/LevelPassedMessage.h"
 
 #include "events/legacy/SeasonalTicket.h"
 #include "liveops/LiveOpsService.h"
@@ -9,19 +14,27 @@
 void LiveOpsService::LoadLegacyEvents() {
     RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
     RazoRaviver::LoadBeastData(false);
+    hatcheryLevelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
+        [this](const CustomEventSystem::LevelPassedMessage& message) { OnLevelPassedForHatchery(message); });
     seasonalTicket = std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
     SeasonalTicket::LoadSeasonalTicketData(false);
 }
 
+void LiveOpsService::OnLevelPassedForHatchery(const CustomEventSystem::LevelPassedMessage& message) {
+    if (message.IsArena || !RazoRaviver_ || !RazoRaviver_->isActive || !RazoRaviver_->isStarted) return;
+    if (BeastData* beasts = RazoRaviver::GetBeastData())
+        beasts->hatchery.AddLevelProgress(1, message.LevelNumber, message.FirstTime);
+}
+
 void LiveOpsService::CheckLegacyLiveOpsActivation() {
-    // The beast event starts itself inside its window once the player has its level.
+    // The beast event offers its nest at every opening until an egg is chosen.
     if (!RazoRaviver_) RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
-    RazoRaviver_->UpdateAndCheckActiveStatus();
+    if (RazoRaviver_->UpdateAndCheckActiveStatus() && !RazoRaviver_->isStarted) RazoRaviver_->StartEvent();
 
     // An egg that evolved while the player was away shows its stage's rewards and the collection.
     auto& beasts = RazoRaviver::beastData;
-    if (beasts && !beasts->hatchery.eggs.empty() && beasts->hatchery.justEvolved) {
-        RazoRaviver_->ShowRewards(false, beasts->hatchery.eggs.front().evolutionStage);
+    if (beasts && beasts->hatchery.HasEgg() && beasts->hatchery.justEvolved) {
+        RazoRaviver_->ShowRewards(false, static_cast<int32_t>(beasts->hatchery.eggs.front().evolutionStage));
         beasts->hatchery.justEvolved = false;
         RazoRaviver::SaveBeastData();
         if (auto* popups = KSingletonePopupController::Instance())
@@ -67,14 +80,12 @@ void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType
         case LiveEventType::RazoRaviver: {
             if (!RazoRaviver_)
                 RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
-            auto delivered = RazoRaviver::Parse(json);
+            auto delivered = engine::JsonRecord::Parse<RazoRaviver>(json);
+            if (!delivered) throw std::runtime_error("the beast-hatching configuration does not read: " + delivered.error());
             std::optional<LiveEvent> stored;
-            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData()))
-                stored = *storedEvent;
-            std::optional<LiveEvent> incoming;
-            if (delivered) incoming = *delivered;
+            if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
             // The event held here keeps running; the stored edition serves from the next start.
-            if (ShouldUseVersion(incoming, stored)) RazoRaviver::SetPlayerPrefsData(json);
+            if (ShouldUseVersion(std::optional<LiveEvent>(*delivered), stored)) RazoRaviver::SetPlayerPrefsData(json);
             break;
         }
         case LiveEventType::LioraMakeover:

@@ -864,6 +864,10 @@ std::string KPlayerPrefs::GetRazoRaviverBeastData() {
 void KPlayerPrefs::SetRazoRaviverBeastData(const std::string& value) {
     SetString(WILD_WONDERS_BEAST_DATA, value, true);
 }
+std::string KPlayerPrefs::GetRandomizedEggs() { return GetString(RANDOMIZEDEGGS, ""); }
+void KPlayerPrefs::SetRandomizedEggs(const std::string& json) { SetString(RANDOMIZEDEGGS, json); }
+std::string KPlayerPrefs::GetEvolutionStageAdWatched() { return GetString(EVOLUTION_STAGE_ADD_WATCHED, ""); }
+void KPlayerPrefs::SetEvolutionStageAdWatched(const std::string& json) { SetString(EVOLUTION_STAGE_ADD_WATCHED, json); }
 
 std::string KPlayerPrefs::GetSeasonalTicketEventData() {
     return GetString(SEASONAL_TICKET_EVENT_DATA, "", true);

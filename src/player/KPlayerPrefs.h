@@ -613,6 +613,12 @@ public:
     static void SetRazoRaviverEventData(const std::string& data);
     static std::string GetRazoRaviverBeastData();
     static void SetRazoRaviverBeastData(const std::string& json);
+    // The hatching event's nest on offer (a JSON array of beasts; "null" once an egg is chosen)
+    // and the stages whose grow advertisement was watched (stage name -> true); per user.
+    static std::string GetRandomizedEggs();
+    static void SetRandomizedEggs(const std::string& json);
+    static std::string GetEvolutionStageAdWatched();
+    static void SetEvolutionStageAdWatched(const std::string& json);
     static std::string GetSeasonalTicketEventData();
     static void SetSeasonalTicketEventData(const std::string& data);
     static std::string GetSeasonalTicketData();

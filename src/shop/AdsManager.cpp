@@ -18,6 +18,7 @@
 #include "platform/RewardedAds.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shop/SegmentationManager.h"
 
 void AdsManager::Init() {
     // Per player: a sign-in brings another player's count.
@@ -36,6 +37,7 @@ void AdsManager::Init() {
     RegisterPlacement(SwapQuestAd::Name);
     RegisterPlacement(ArenaRefillAd::Name);
     RegisterPlacement(DailyGoldAd::Name);
+    RegisterPlacement(RazoRaviverAd::Name);
     CreateAdTypes();
 }
 
@@ -65,6 +67,10 @@ const AdPlacement* AdsManager::Placement(const std::string& placementName) const
 bool AdsManager::IsAdReady(const std::string& placementName, bool isRewarded) const {
     const AdPlacement* placement = Placement(placementName);
     if (!adsAvailable || !placement || !isRewarded) return false;
+    if (IsStaged(placementName)) {
+        const SegmentationManager* segmentation = SegmentationManager::Instance();
+        if (!segmentation || !segmentation->CanShowAd(placementName, true)) return false;
+    }
     return platform::RewardedAds().IsRewardedReady() && placement->AvailableIn() <= engine::TimeSpan();
 }
 
@@ -97,6 +103,9 @@ void AdsManager::PlayAd(const std::string& placementName, std::function<void()> 
             if (AdsManager* ads = self.get()) {
                 if (AdPlacement* p = ads->Placement(placementName)) p->RecordWatch();
                 KPlayerPrefs::SetRewardedWatchedToday(++ads->rewardedWatchedToday);
+                if (IsStaged(placementName))
+                    if (auto* segmentation = SegmentationManager::Instance())
+                        segmentation->UpdateAfterAdWatch(placementName, true);
             }
             if (auto* pipeline = FHAnalytics::SnowPlowAnalyticsManager::Instance()) {
                 FHAnalytics::GametunerAnalyticsWrapper::TrackAdWatched(groupId, placement, true, "",
@@ -106,6 +115,8 @@ void AdsManager::PlayAd(const std::string& placementName, std::function<void()> 
             if (action) action();
         });
 }
+
+bool AdsManager::IsStaged(const std::string& placementName) { return placementName == RazoRaviverAd::Name; }
 
 int32_t AdsManager::RewardedDailyCount() {
     const AdsManager* ads = Instance();

@@ -64,6 +64,8 @@ public:
     // emulation).
     bool adsAvailable = false;
     int32_t rewardedWatchedToday = 0;
+    // A placement capped per evolution stage by the segmentation (the grow advertisement).
+    static bool IsStaged(const std::string& placementName);
     // Rewarded ads shown today.
     static int32_t RewardedDailyCount();
 

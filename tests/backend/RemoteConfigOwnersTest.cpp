@@ -2,6 +2,8 @@
 // refuse, and what stays as it was.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -194,7 +196,7 @@ TEST_F(RemoteConfigOwnersTest, TheBeastEventStoresADeliveredEditionUnderItsRuleA
     EXPECT_EQ(KPlayerPrefs::GetString(KPlayerPrefs::WILD_WONDERS_EVENT_DATA, "", true), forced);
     EXPECT_EQ(service->RazoRaviver_->versionNumber, 3);
 
-    service->SetLegacyLiveOpsData("not json", LiveEventType::RazoRaviver);
+    EXPECT_THROW(service->SetLegacyLiveOpsData("not json", LiveEventType::RazoRaviver), std::runtime_error);
     EXPECT_EQ(KPlayerPrefs::GetString(KPlayerPrefs::WILD_WONDERS_EVENT_DATA, "", true), forced);
 }
 

@@ -312,17 +312,19 @@ TEST_F(RemoteConfigTest, TheFrameRateSwitchReadsTrueOrFalseAndAnyOtherTextKeepsI
     }
 }
 
-TEST_F(RemoteConfigTest, TheBeastRowRoutesOnlyWithoutABeastEventOrWithAnActiveOne) {
+TEST_F(RemoteConfigTest, TheBeastRowRoutesUnlessAnEggRunsOutsideItsWindow) {
     testsupport::DebugSwitch debug(true);
     const std::string beast = R"({"liveEventType":7,"versionNumber":2})";
     struct Case {
         const char* name;
         std::optional<bool> heldEventActive;
         bool stored;
+        bool eggRunning = false;
     };
     const Case cases[] = {{"no event held", std::nullopt, true},
                           {"active event", true, true},
-                          {"inactive event", false, false}};
+                          {"inactive event waiting for its configuration", false, true},
+                          {"inactive event whose egg still runs", false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
@@ -331,6 +333,7 @@ TEST_F(RemoteConfigTest, TheBeastRowRoutesOnlyWithoutABeastEventOrWithAnActiveOn
         if (c.heldEventActive) {
             service->RazoRaviver_ = std::make_shared<RazoRaviver>();
             service->RazoRaviver_->isActive = *c.heldEventActive;
+            service->RazoRaviver_->isStarted = c.eggRunning;
         }
         Serve({{"razoRaviverData", beast}});
         Run(&KDBWebService::GetRemoteConfigData);

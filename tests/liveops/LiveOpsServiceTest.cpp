@@ -449,7 +449,7 @@ TEST_F(LiveOpsServiceTest, AnEggThatEvolvedShowsItsStageRewardsAndTheCollectionO
     RazoRaviver::SetPlayerPrefsData(engine::JsonRecord::ToText(event));
     BeastData beasts;
     RazoRaviverBeast egg;
-    egg.evolutionStage = 2;
+    egg.evolutionStage = EvolutionStage::Teen;
     beasts.hatchery.eggs = {egg};
     beasts.hatchery.justEvolved = true;
     RazoRaviver::beastData = beasts;
@@ -512,7 +512,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
          Makeover::Ended,  //
          false, false, false, false, false, false, true},
         {"neither ticket nor makeover held", true, false, false, true, false, 0, Makeover::None,  //
-         true, false, false, false, false, false, false},
+         true, true, false, false, false, false, false},
     };
     const DateTime now = clock().Now();
     for (const Case& c : cases) {
@@ -575,7 +575,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
                 if (element->type == type) return true;
             return false;
         };
-        EXPECT_EQ(service->RazoRaviver_->isStarted, c.beastStarted);
+        EXPECT_EQ(shown(PopupType::PopupRazoRaviverChooseEgg), c.beastStarted) << "the nest is offered";
         EXPECT_EQ(shown(PopupType::PopupRazoRaviverCollection), c.collectionShown);
         if (c.ticketHeld) {
             EXPECT_EQ(service->seasonalTicket->isStarted, c.ticketStarted || c.ticketRunning);

@@ -386,6 +386,8 @@ TEST_F(EventsSidebarTest, AnEndingEventRefreshesTheRowsAndAnEndedMakeoverLeavesT
     auto beasts = std::make_shared<RazoRaviver>();
     beasts->isActive = true;
     beasts->isStarted = true;
+    beasts->activationStartTime = clock().Now().AddDays(-1);
+    beasts->activationEndTime = clock().Now().AddDays(1);
     beasts->eventEndTime = clock().Now().AddMinutes(1);
     liveOps->RazoRaviver_ = beasts;
     sidebar->Init();

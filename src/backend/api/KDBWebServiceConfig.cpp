@@ -58,10 +58,13 @@ void TakeMonthlyPass(const std::string& text) {
     if (auto* liveOps = LiveOpsService::Instance()) liveOps->InitializeMonthlyPass(text);
 }
 
-// The beast event takes a delivery only when the registry has none or its event runs.
+// The beast event takes a delivery unless an egg still runs outside its window: an event that
+// waits for its first configuration is never active, so it must take one.
 bool BeastEventTakesData() {
     const auto* liveOps = LiveOpsService::Instance();
-    return !liveOps || !liveOps->RazoRaviver_ || liveOps->RazoRaviver_->isActive;
+    if (!liveOps || !liveOps->RazoRaviver_) return true;
+    const RazoRaviver& held = *liveOps->RazoRaviver_;
+    return held.isActive || !held.isStarted || held.hasEnded;
 }
 
 enum class Note { None, Log, Warning, Error };
@@ -262,7 +265,13 @@ void KDBWebService::SetCharmedChestData(const std::string& data) {
 }
 
 void KDBWebService::SetRazoRaviverData(const std::string& data) {
-    if (auto* liveOps = LiveOpsService::Instance()) liveOps->SetLegacyLiveOpsData(data, LiveEventType::RazoRaviver);
+    auto* liveOps = LiveOpsService::Instance();
+    if (!liveOps) return;
+    try {
+        liveOps->SetLegacyLiveOpsData(data, LiveEventType::RazoRaviver);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("GetRemoteConfigData: ") + e.what());
+    }
 }
 
 void KDBWebService::SetSeasonalTicketEventData(const std::string& data) {

@@ -144,6 +144,9 @@ public:
     engine::Handle<engine::Text> completedGardenUpgradesText;
     // The seasonal ticket's markers placed on this visit.
     std::vector<engine::Handle<engine::GameObject>> seasonalTicketPins;
+    // The hatching event's egg markers, one per level pin.
+    std::string wwpin = "Events/RazoRaviver/Prefabs/WWPin";
+    std::vector<engine::Handle<engine::GameObject>> wwPins;
     // The developer's button that stores scores for the first levels; only with the debug switch.
     engine::Handle<engine::Button> btnTestPassLevels;
 
@@ -172,6 +175,8 @@ public:
     bool CheckDeepLinkPopupsLegacy();
     void ShowTresureChestsIfActive();
     void GenerateSeasonalTicketButtons();
+    // Makes the egg markers once and shows each one as the hatching event stands now.
+    void GenerateWWPins();
     // The treasure chests' countdown; `showflag` counts the event's time from now.
     engine::Routine CountTresureChestsTime(bool showflag);
     // Creation: lives sent by tribe members, and the tribe suggestion once per session.

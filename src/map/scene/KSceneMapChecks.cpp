@@ -28,6 +28,7 @@
 #include "events/legacy/LioraMakeover.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "events/legacy/SeasonalTicketPin.h"
+#include "events/razoraviver/WWPin.h"
 #include "events/stickers/KStickers.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -165,6 +166,7 @@ void KSceneMap::StartSequence() {
     if (auto* liveOps = LiveOpsService::Instance()) {
         liveOps->CheckPlayPopup();
         if (liveOps->seasonalTicket && liveOps->seasonalTicket->isActive) GenerateSeasonalTicketButtons();
+        GenerateWWPins();
     }
     bus.Notify(ces::SceneMapLoadedMessage(countOfMapOpened));
     SubscribeTribeEvents();
@@ -665,6 +667,28 @@ void KSceneMap::GenerateSeasonalTicketButtons() {
         }
         ticketPin->Initialize(pin->bossLevel);
         seasonalTicketPins.push_back(marker->handle());
+    }
+}
+
+// ---- Hatching event egg markers ------------------------------------------------------------------
+
+void KSceneMap::GenerateWWPins() {
+    if (wwPins.empty()) {
+        for (auto& [level, handle] : buttonsMap) {
+            KMapButton* pin = handle.get();
+            if (!pin) continue;
+            GameObject* image = pin->additionalImage.get();
+            GameObject* parent = image && image->parent() ? image->parent() : &pin->gameObject();
+            GameObject* marker = engine::Templates::Instantiate(wwpin, parent);
+            if (!marker) return;
+            wwPins.push_back(marker->handle());
+        }
+    }
+    size_t i = 0;
+    for (auto& [level, handle] : buttonsMap) {
+        if (!handle.get() || i >= wwPins.size()) continue;
+        if (GameObject* marker = wwPins[i++].get())
+            if (auto* egg = marker->GetComponent<WWPin>()) egg->Init(level);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/popups/SystemPopups.h"
 
 #include "events/chests/ChestPopups.h"
+#include "events/razoraviver/RazoRaviverPopups.h"
 #include "events/legacy/PopupEventIntro.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
@@ -56,4 +57,5 @@ void SystemPopups::RegisterTemplates() {
     PopupSurvey::RegisterTemplate();
     SurveyButton::RegisterTemplate();
     ChestPopups::RegisterTemplates();
+    RazoRaviverPopups::RegisterTemplates();
 }
