@@ -14,6 +14,7 @@
 #include "player/KSaveLoad.h"
 #include "ranking/KReCore.h"
 #include "ranking/KReLeagueViews.h"
+#include "ranking/RankingLeaderboard.h"
 #include "ranking/RePopupKit.h"
 #include "shell/popups/PopupText.h"
 
@@ -96,6 +97,7 @@ void KPopupReLeaderboard::OnShow(const Parameters& params) {
         flag->gameObject().SetActive(false);
     }
     BuildRows();
+    if (RankingLeaderboard* pooled = rankingLeaderboard.get()) pooled->InitLeaderboard();
     playerOrder = newPosition - positionChange;
     SetScroll(FocusPosition(playerOrder, static_cast<int32_t>(list.size())));
     StartCoroutine(TimeLeft());
