@@ -27,6 +27,7 @@
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "liveops/minesluckystreak/MinesLuckyStreakPlayRoot.h"
 #include "player/KPlayer.h"
+#include "ranking/CommonPopupDecoration.h"
 #include "ranking/KArenaData.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -52,6 +53,8 @@ constexpr float kStripY = 248;
 constexpr float kTogglesY = 160;
 constexpr float kChakraAdY = 78;
 constexpr float kLuckyStreakY = 84;
+// From the panel's centre: the scavenger hunt's strip, above the buttons.
+constexpr float kHuntDecorationY = -250;
 constexpr float kLuckyStreakRoom = 60;
 
 const Color kFrame = Color::FromRGBA8(240, 190, 80);
@@ -329,6 +332,8 @@ void BuildEventPanels(GameObject& panel, KPopupLevelPlay& popup) {
     auto* controller = card->AddComponent<ReJCdoubleBoosterCardSkinController>();
     controller->maxXOffsetCuzAspect = -20;
     popup.reJcDoubleBoosterCard = controller->handle<ReJCdoubleBoosterCardSkinController>();
+
+    CommonPopupDecoration::Build(panel, CommonPopupDecoration::Host::LevelPlay, {0, kHuntDecorationY});
 }
 
 void BuildButtons(GameObject& panel, KPopupLevelPlay& popup) {
