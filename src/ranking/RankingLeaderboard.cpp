@@ -125,7 +125,7 @@ void RankingLeaderboard::CenterOnPlayer() {
         }
     }
     const auto count = static_cast<int32_t>(entries.size());
-    content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(count) * RowHeight});
+    content->SetSizeDelta({0, static_cast<float>(count) * RowHeight});
     view->onValueChanged.RemoveAllListeners();
     view->onValueChanged.AddListener([self = handle<RankingLeaderboard>()](engine::Vector2) {
         if (auto* list = self.get()) list->OnScroll();
@@ -181,7 +181,7 @@ void PinnedCopy(engine::GameObject& list, const char* name, bool top, engine::Ha
                 engine::Handle<RankingLeaderboardPlayer>& copy) {
     const float width = list.GetComponent<engine::RectTransform>()->sizeDelta().x;
     engine::GameObject* holder = engine::CreatePlaced(&list, name, {0.5f, top ? 1.f : 0.f}, {width, RankingLeaderboard::RowHeight},
-                                                      {0, top ? -RankingLeaderboard::RowHeight / 2 : RankingLeaderboard::RowHeight / 2});
+                                                      {0, 0});
     holder->AddComponent<engine::Image>()->SetColor(engine::Color{0.12f, 0.08f, 0.22f, 0.95f});
     if (engine::GameObject* row = engine::Templates::Instantiate(RankingLeaderboardPlayer::TemplateName, holder)) {
         auto* rt = row->GetComponent<engine::RectTransform>();
@@ -207,6 +207,7 @@ void BuildInto(engine::GameObject& root, engine::Vector2 size) {
     auto* contentRt = content->AddComponent<engine::RectTransform>();
     contentRt->SetAnchors({0, 1}, {1, 1});
     contentRt->SetPivot({0.5f, 1});
+    contentRt->SetSizeDelta({0, 0});
     contentRt->SetAnchoredPosition({0, 0});
     auto* scrollRect = view->AddComponent<engine::ScrollRect>();
     scrollRect->SetViewport(viewport->GetComponent<engine::RectTransform>());

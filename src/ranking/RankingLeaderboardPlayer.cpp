@@ -25,7 +25,8 @@ engine::SpritePtr Box(const std::string& name, engine::Color32 fill) {
         const int dy = y < r ? r - y : y >= h - r ? y - (h - r - 1) : 0;
         return dx * dx + dy * dy <= r * r ? fill : engine::Color32{0, 0, 0, 0};
     });
-    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 100,
+                                  {r, r, r, r});
 }
 
 }  // namespace
@@ -60,6 +61,7 @@ void RankingLeaderboardPlayer::RegisterTemplate() {
         row->nonPlayerBackgroundSprite = Box("RankingRow", {70, 60, 130, 255});
         row->playerBackgroundSprite = Box("RankingPlayerRow", {236, 150, 52, 255});
         background->SetSprite(row->nonPlayerBackgroundSprite);
+        background->SetType(engine::Image::Type::Sliced);
         row->playerBackground = background->handle<engine::Image>();
         row->clickDetector = root.handle();
 
@@ -75,25 +77,25 @@ void RankingLeaderboardPlayer::RegisterTemplate() {
             engine::PlaceAt(object, anchor, size, at);
             return object->GetComponent<engine::Text>();
         };
-        engine::Image* star = picture("Star", {0, 0.5f}, {44, 44}, {32, 0});
+        engine::Image* star = picture("Star", {0, 0.5f}, {44, 44}, {12, 0});
         row->star = star->handle<engine::Image>();
         row->firstPlaceStarImage = engine::Sprite::Load(sprites + "Rank5");
         row->secondPlaceStarImage = engine::Sprite::Load(sprites + "Rank4");
         row->thirdPlaceStarImage = engine::Sprite::Load(sprites + "Rank3");
-        row->rankPlacementText = label("Rank", 20, {0, 0.5f}, {56, 40}, {32, 0})->handle<engine::Text>();
-        engine::Image* icon = picture("Icon", {0, 0.5f}, {48, 48}, {92, 0});
+        row->rankPlacementText = label("Rank", 20, {0, 0.5f}, {56, 40}, {6, 0})->handle<engine::Text>();
+        engine::Image* icon = picture("Icon", {0, 0.5f}, {48, 48}, {66, 0});
         icon->SetSprite(engine::Sprite::RoundedBox(12));
         icon->SetColor(Color::FromRGBA8(200, 200, 220));
         row->icon = icon->handle<engine::Image>();
-        engine::Text* name = label("Name", 20, {0, 0.5f}, {170, 40}, {210, 0});
+        engine::Text* name = label("Name", 20, {0, 0.5f}, {170, 40}, {126, 0});
         name->SetAlignment(engine::TextAnchor::MiddleLeft);
         row->nameText = name->handle<engine::Text>();
-        engine::Image* collection = picture("Collection", {1, 0.5f}, {28, 28}, {-150, 0});
+        engine::Image* collection = picture("Collection", {1, 0.5f}, {26, 26}, {-150, 0});
         row->collectionImage = collection->handle<engine::Image>();
         row->jewelSprite = engine::Sprite::Disc();
         row->runeSprite = engine::Sprite::RoundedBox(4);
-        row->scoreText = label("Score", 22, {1, 0.5f}, {70, 40}, {-98, 0})->handle<engine::Text>();
-        engine::Image* reward = picture("Reward", {1, 0.5f}, {30, 30}, {-36, 0});
+        row->scoreText = label("Score", 22, {1, 0.5f}, {80, 40}, {-62, 0})->handle<engine::Text>();
+        engine::Image* reward = picture("Reward", {1, 0.5f}, {30, 30}, {-14, 0});
         reward->gameObject().SetActive(false);
         row->reward = reward->handle<engine::Image>();
         row->firstPlaceRewardImage = engine::Sprite::Load(sprites + "ChestClosed1");
@@ -101,7 +103,7 @@ void RankingLeaderboardPlayer::RegisterTemplate() {
         row->thirdPlaceRewardImage = engine::Sprite::Load(sprites + "ChestClosed3");
         row->fourthPlaceRewardImage = engine::Sprite::Load(sprites + "ChestClosed4");
         if (engine::GameObject* gift = engine::Templates::Instantiate(ChakraChampRewardView::TemplateName, &root)) {
-            engine::PlaceAt(gift, {1, 0.5f}, {44, 44}, {-36, 0});
+            engine::PlaceAt(gift, {1, 0.5f}, {44, 44}, {-8, 0});
             gift->SetActive(false);
             row->rewardView = gift->GetComponent<ChakraChampRewardView>()->handle<ChakraChampRewardView>();
         }

@@ -14,6 +14,8 @@
 #include "ranking/RankingLeaderboard.h"
 #include "ranking/RuneRace.h"
 #include "RankingFixture.h"
+#include "SourceDirs.h"
+#include "support/ScopedAssetsFolder.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ protected:
     }
     float Viewport() const { return list->scroll->viewport()->rect().height; }
 
+    // The rows' pictures, read only.
+    testsupport::ScopedAssetsFolder shipped{MARBLE_ASSETS_DIR};
     engine::GameObject* canvas = nullptr;
     RankingLeaderboard* list = nullptr;
 };

@@ -53,8 +53,8 @@ constexpr float kStripY = 248;
 constexpr float kTogglesY = 160;
 constexpr float kChakraAdY = 78;
 constexpr float kLuckyStreakY = 84;
-// From the panel's centre: the scavenger hunt's strip, above the buttons.
-constexpr float kHuntDecorationY = -250;
+// Under the panel's bottom edge, below the play button: the scavenger hunt's strip.
+constexpr float kHuntDecorationY = -110;
 constexpr float kLuckyStreakRoom = 60;
 
 const Color kFrame = Color::FromRGBA8(240, 190, 80);
@@ -333,7 +333,8 @@ void BuildEventPanels(GameObject& panel, KPopupLevelPlay& popup) {
     controller->maxXOffsetCuzAspect = -20;
     popup.reJcDoubleBoosterCard = controller->handle<ReJCdoubleBoosterCardSkinController>();
 
-    CommonPopupDecoration::Build(panel, CommonPopupDecoration::Host::LevelPlay, {0, kHuntDecorationY});
+    auto* hunt = CommonPopupDecoration::Build(panel, CommonPopupDecoration::Host::LevelPlay, {0, 0});
+    Place(hunt->gameObject(), {420, 92}, {0, kHuntDecorationY}, kBottom);
 }
 
 void BuildButtons(GameObject& panel, KPopupLevelPlay& popup) {

@@ -240,7 +240,7 @@ void Build(GameObject& root) {
 
     BuildOffer(*parts.panel, *popup);
     CommonPopupDecoration::Build(*parts.panel->FindChild("DefaultRoot"), CommonPopupDecoration::Host::LevelRewind,
-                                 {0, -190});
+                                 {0, -262});
     GameObject* second = Group(*parts.panel, "JewelRewindRoot");
     popup->jewelRewindRoot = second->AddComponent<engine::CanvasGroup>()->handle<engine::CanvasGroup>();
     BuildCurrencyView(*second, *popup);
