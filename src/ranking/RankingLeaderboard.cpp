@@ -5,12 +5,12 @@
 #include "engine/Templates.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Reward.h"
 #include "player/KPlayer.h"
 #include "ranking/KReCore.h"
+#include "ranking/RePopupKit.h"
 #include "ranking/RuneRace.h"
 #include "shell/popups/KSingletonePopupController.h"
 
@@ -200,25 +200,13 @@ void BuildInto(engine::GameObject& root, engine::Vector2 size) {
     auto* list = root.AddComponent<RankingLeaderboard>();
     engine::GameObject* view = engine::DefaultControls::CreateImage(&root, "ScrollView", size, {0, 0, 0, 0.25f});
     view->GetComponent<engine::RectTransform>()->Stretch();
-    engine::GameObject* viewport = engine::DefaultControls::CreateImage(view, "Viewport", {0, 0}, {1, 1, 1, 0.01f});
-    viewport->GetComponent<engine::RectTransform>()->Stretch();
-    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    engine::GameObject* content = engine::GameObject::Create("Content", viewport);
-    auto* contentRt = content->AddComponent<engine::RectTransform>();
-    contentRt->SetAnchors({0, 1}, {1, 1});
-    contentRt->SetPivot({0.5f, 1});
-    contentRt->SetSizeDelta({0, 0});
-    contentRt->SetAnchoredPosition({0, 0});
-    auto* scrollRect = view->AddComponent<engine::ScrollRect>();
-    scrollRect->SetViewport(viewport->GetComponent<engine::RectTransform>());
-    scrollRect->SetContent(contentRt);
-    scrollRect->horizontal = false;
+    engine::ScrollRect* scrollRect = RePopupKit::VerticalScroll(*view);
     list->scroll = scrollRect->handle<engine::ScrollRect>();
-    list->rowRoot = content->handle();
+    list->rowRoot = scrollRect->content()->gameObject().handle();
     PinnedCopy(root, "TopMask", true, list->topMask, list->topPlayer);
     PinnedCopy(root, "BottomMask", false, list->bottomMask, list->bottomPlayer);
     for (int32_t i = 0; i < list->numberOfRows; ++i)
-        if (engine::GameObject* row = engine::Templates::Instantiate(list->rowTemplate, content)) row->SetActive(false);
+        if (engine::GameObject* row = engine::Templates::Instantiate(list->rowTemplate, list->rowRoot.get())) row->SetActive(false);
 }
 
 constexpr engine::Vector2 kDefaultSize{470, 640};

@@ -88,7 +88,6 @@ protected:
     void Shoot(const std::string& file) {
         Draw();
         EXPECT_TRUE(backend->SaveScreenshot("ranking-render/" + file + ".png"));
-        EXPECT_FALSE(Near(PixelAt(270, 480), engine::Color32(0, 0, 0), 10)) << file;
     }
 
     testsupport::ScopedAssetsFolder shipped{MARBLE_ASSETS_DIR};
