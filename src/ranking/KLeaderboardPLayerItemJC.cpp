@@ -121,9 +121,11 @@ void KLeaderboardPLayerItemJC::SetPicture() {
         return;
     }
     if (engine::SpritePtr avatar = KAFacebook::GetRandomAvatarImage()) image->SetSprite(avatar);
-    // Only an id of the network's own form may go into the address; a bot's "-1" never does.
+    // Only an id of the network's own form may go into the address. A bot's id is of that form
+    // too, but names nobody: asking for its picture would fetch some stranger's.
     const bool signedIn = KSingletoneFacebook::Instance().IsFbLoggedIn();
-    if (entry.FBID.empty() || !KAFacebook::IsSafeSocialId(entry.FBID) || !signedIn || !InternetConnectivity::Check())
+    if (entry.FBID.empty() || entry.IsBot() || !KAFacebook::IsSafeSocialId(entry.FBID) || !signedIn ||
+        !InternetConnectivity::Check())
         return;
     auto* getter = image->gameObject().GetComponent<ProfileImageGetter>();
     if (!getter) getter = image->gameObject().AddComponent<ProfileImageGetter>();

@@ -5,8 +5,6 @@
 
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "engine/ui/DefaultControls.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/KLocalization.h"
 #include "foundation/TimeConverter.h"
@@ -14,6 +12,7 @@
 #include "player/KSaveLoad.h"
 #include "ranking/KReCore.h"
 #include "ranking/KReLeagueViews.h"
+#include "ranking/RankingLeaderboard.h"
 #include "ranking/RePopupKit.h"
 #include "shell/popups/PopupText.h"
 
@@ -96,6 +95,7 @@ void KPopupReLeaderboard::OnShow(const Parameters& params) {
         flag->gameObject().SetActive(false);
     }
     BuildRows();
+    if (RankingLeaderboard* pooled = rankingLeaderboard.get()) pooled->InitLeaderboard();
     playerOrder = newPosition - positionChange;
     SetScroll(FocusPosition(playerOrder, static_cast<int32_t>(list.size())));
     StartCoroutine(TimeLeft());
@@ -307,18 +307,7 @@ void KPopupReLeaderboard::RegisterTemplate(const std::string& name, PopupType po
         // A scroll view of our own: the rows are placed by hand so they can travel.
         engine::GameObject* view = RePopupKit::Box(*parts.panel, "ScrollView", {470, 680}, {0, -30},
                                                    engine::Color{0, 0, 0, 0.25f});
-        engine::GameObject* viewport = engine::DefaultControls::CreateImage(view, "Viewport", {0, 0}, {1, 1, 1, 0.01f});
-        viewport->GetComponent<engine::RectTransform>()->Stretch();
-        viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-        engine::GameObject* content = engine::GameObject::Create("Content", viewport);
-        auto* contentRt = content->AddComponent<engine::RectTransform>();
-        contentRt->SetAnchors({0, 1}, {1, 1});
-        contentRt->SetPivot({0.5f, 1});
-        contentRt->SetAnchoredPosition({0, 0});
-        auto* scrollRect = view->AddComponent<engine::ScrollRect>();
-        scrollRect->SetViewport(viewport->GetComponent<engine::RectTransform>());
-        scrollRect->SetContent(contentRt);
-        scrollRect->horizontal = false;
+        engine::ScrollRect* scrollRect = RePopupKit::VerticalScroll(*view);
         popup->scroll = scrollRect->handle<engine::ScrollRect>();
         engine::GameObject* close = PopupText::CloseButton(*parts.panel);
         popup->closeButton = close->GetComponent<engine::Button>()->handle<engine::Button>();

@@ -44,7 +44,7 @@ std::vector<KReLeaderboardEntry> KReCore::GetLeaderboard() {
     for (int32_t index = 0; static_cast<int32_t>(rows.size()) != kTableSize && index < kTableSize; ++index) {
         KReLeaderboardEntry bot;
         if (!names.empty()) bot.Name = names[static_cast<size_t>(index) % names.size()];
-        bot.FBID = "-1";
+        bot.FBID = KReLeaderboardEntry::BotId;
         bot.Score = GetFakePlayerScore(fraction, index, lowest);
         rows.push_back(std::move(bot));
     }

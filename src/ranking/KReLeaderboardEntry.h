@@ -5,6 +5,8 @@
 
 // One row of a ranking event's leaderboard.
 struct KReLeaderboardEntry {
+    static constexpr const char* BotId = "-1";
+
     std::string Name;
     // A real player's social id; "-1" for a simulated opponent.
     std::string FBID;
@@ -15,6 +17,7 @@ struct KReLeaderboardEntry {
     int64_t LastBotUpdate = 0;
 
     bool operator==(const KReLeaderboardEntry&) const = default;
+    bool IsBot() const { return FBID == BotId; }
 
     template <class F>
     void JsonFields(F& f) {

@@ -14,6 +14,7 @@
 #include "ranking/KPopupReStart.h"
 #include "ranking/KReLeagueViews.h"
 #include "ranking/PopupReJcDoubleBooster.h"
+#include "ranking/RankingLeaderboard.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 
 void RankingPopupTemplates::Register() {
@@ -29,6 +30,7 @@ void RankingPopupTemplates::Register() {
     KPopupReReward::RegisterTemplate();
     KPopupReLeaderboardLoading::RegisterTemplate();
     KPopupReLeaderboard::RegisterTemplate();
+    RankingLeaderboard::RegisterTemplate();
     // The jewel carnival's leaderboard is the rune race's popup type; until the rune race brings
     // its own popup the general leaderboard stands in for it.
     const char* runeRaceBoard = "PopupRuneRaceLeaderboard";

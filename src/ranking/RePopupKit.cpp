@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/RewardType.h"
 #include "player/KPlayer.h"
@@ -53,4 +54,21 @@ engine::Handle<engine::Image> RePopupKit::FillBar(engine::GameObject& parent, co
     image->SetFillMethod(engine::Image::FillMethod::Horizontal);
     image->SetFillAmount(0);
     return image->handle<engine::Image>();
+}
+
+engine::ScrollRect* RePopupKit::VerticalScroll(engine::GameObject& view) {
+    engine::GameObject* viewport = engine::DefaultControls::CreateImage(&view, "Viewport", {0, 0}, {1, 1, 1, 0.01f});
+    viewport->GetComponent<engine::RectTransform>()->Stretch();
+    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    engine::GameObject* content = engine::GameObject::Create("Content", viewport);
+    auto* contentRt = content->AddComponent<engine::RectTransform>();
+    contentRt->SetAnchors({0, 1}, {1, 1});
+    contentRt->SetPivot({0.5f, 1});
+    contentRt->SetSizeDelta({0, 0});
+    contentRt->SetAnchoredPosition({0, 0});
+    auto* scrollRect = view.AddComponent<engine::ScrollRect>();
+    scrollRect->SetViewport(viewport->GetComponent<engine::RectTransform>());
+    scrollRect->SetContent(contentRt);
+    scrollRect->horizontal = false;
+    return scrollRect;
 }

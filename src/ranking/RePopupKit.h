@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/ui/KSkin.h"
@@ -31,6 +32,9 @@ public:
     // A filled bar: a dark track with the fill image "Fill" over it, horizontal from the left.
     static engine::Handle<engine::Image> FillBar(engine::GameObject& parent, const std::string& name,
                                                  engine::Vector2 size, float y);
+    // Makes `view` a vertical scroll view: a masked viewport and a content hanging from its top,
+    // whose rows the caller places by hand.
+    static engine::ScrollRect* VerticalScroll(engine::GameObject& view);
     // A plain image under `parent` at `position`.
     static engine::GameObject* Box(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position, engine::Color colour);

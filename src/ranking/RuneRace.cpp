@@ -5,6 +5,22 @@
 #include "ranking/KArenaData.h"
 #include "ranking/KRePin.h"
 
+RewardType RuneRace::GetRewardTypeFrom(KDailyPrizeData::DPItemType type) {
+    using Dp = KDailyPrizeData::DPItemType;
+    switch (type) {
+        case Dp::superstorm:
+        case Dp::thunderbolt:
+        case Dp::shockwave:
+        case Dp::potion:
+        case Dp::infinity_lives:
+            return static_cast<RewardType>(static_cast<int32_t>(type));
+        case Dp::gold:
+            return RewardType::gold;
+        default:
+            return RewardType::none;
+    }
+}
+
 std::string RuneRace::PowerUpActivationName(PowerUpActivation activation) {
     switch (activation) {
         case PowerUpActivation::None:

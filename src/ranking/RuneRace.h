@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/RewardType.h"
+#include "liveops/KDailyPrizeData.h"
 #include "ranking/KReCore.h"
 
 // The rune race kind of ranking event: runes won on levels are its score. So far its stored
@@ -24,6 +26,10 @@ public:
     bool tutorialPointsReceived = false;
     // The rune total of the level just won (the level's tally sets it).
     static inline int32_t currentLevelScore = 0;
+
+    // The kind a reward item shows as in the previews: the booster, potion and lives kinds keep
+    // their value, gold moves to its own, anything else shows nothing.
+    static RewardType GetRewardTypeFrom(KDailyPrizeData::DPItemType type);
 
     // Only while no arena level runs and the current event is a rune race in Rankings.
     static bool CanScoreOnLevel(int32_t level);

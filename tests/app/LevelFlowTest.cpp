@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "LevelSimulation.h"
+#include "analytics/SnowPlowAnalyticsManager.h"
+#include "foundation/KGameSettings.h"
+#include "ranking/JewelCarnival.h"
 #include "LevelStart.h"
 #include "engine/Engine.h"
 #include "foundation/KLocalization.h"
@@ -383,4 +389,61 @@ TEST(LevelFlowTest, AWonLevelsPopupCountsItsScoreShowsItsStarsAndThenItsButtons)
     EXPECT_TRUE(shown("Panel/ButtonContinue"));
     EXPECT_TRUE(shown("Panel/ButtonRetry"));
     EXPECT_TRUE(shown("Panel/HighScore"));
+}
+
+namespace {
+
+// The tracker's records of one name, from the log: "Tracker: tracked <name> ... <json>".
+std::vector<nlohmann::json> Tracked(const engine::LogCapture& log, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    const std::string prefix = "Tracker: tracked " + name + " ";
+    for (const auto& entry : log.Entries()) {
+        if (entry.message.rfind(prefix, 0) != 0) continue;
+        const size_t json = entry.message.find('{');
+        if (json != std::string::npos) found.push_back(nlohmann::json::parse(entry.message.substr(json), nullptr, false));
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(LevelFlowTest, ALevelWonWhileTheDoubleBoosterRunsCountsTwiceItsOrnaments) {
+    engine::LogCapture log;
+    LevelSimulation sim(LevelOneSeedFive());
+    KPlayerPrefs::SetPrivacyPolicyAccepted(true);
+    KGameSettings::SetGametunerLoggingEnabled(true);
+    FHAnalytics::SnowPlowAnalyticsManager::Instance()->InitWithoutUniqueIdForTests(false);
+    auto event = std::make_shared<JewelCarnival>();
+    event->ServerId = event->EventID = 9;
+    event->State = KReCore::KReState::Rankings;
+    event->DateStart = engine::DateTime::UtcNow().AddDays(-1);
+    event->DateEnd = engine::DateTime::UtcNow().AddDays(2);
+    event->StartLevel = 1;
+    event->MaxLevel = 451;
+    event->QualificationOrnaments = 10;
+    event->Score = 40;
+    event->reJcDoubleBoosterCore.state = ReJcDoubleBoosterCore::State::Activated;
+    event->reJcDoubleBoosterCore.ActivationTime = engine::DateTime::UtcNow().Ticks();
+    KPlayer::RankingEvent = event;
+    ASSERT_TRUE(event->AreOrnementsActiveForLevel(1));
+
+    WinLevelOne(sim);
+    ASSERT_EQ(sim.Result(), "win");
+    KMain* main = KMain::Instance();
+    ASSERT_NE(main, nullptr);
+    const int32_t ornaments = main->specialArenaItemsInLevel();
+    ASSERT_GT(ornaments, 0) << "the level carried ornaments";
+    EXPECT_EQ(event->Score, 40 + 2 * ornaments);
+    EXPECT_TRUE(event->IsLevelCompleted(1));
+    const auto changes = Tracked(log, "event_currency_change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value("event_name", ""), "JewelCarnivalDoubleBoost");
+    EXPECT_EQ(changes[0].value("amount", 0), 2 * ornaments);
+    EXPECT_EQ(changes[0].value("stash", 0), 40);
+    KPopupLevelComplete* popup = LevelCompletePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->jewelCarnivalScoreX2->activeSelf()) << "the popup marks the doubling";
+
+    FHAnalytics::SnowPlowAnalyticsManager::ResetForTests();
+    KPlayer::RankingEvent.reset();
 }

@@ -16,7 +16,10 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"
+#include "engine/HttpClient.h"
 #include "integrations/KPopupDeepLinkReward.h"
+#include "map/quests/KQuests.h"
+#include "platform/SocialNetwork.h"
 #include "ranking/KLeaderboardPLayerItemJC.h"
 #include "ranking/KPopupReDone.h"
 #include "ranking/KPopupReLeaderboard.h"
@@ -31,6 +34,8 @@
 #include "ranking/ReJcDoubleBoosterCardBubble.h"
 #include "ranking/RectChange.h"
 #include "RankingFixture.h"
+#include "social/network/ProfileImageGetter.h"
+#include "support/PictureServer.h"
 #include "SourceDirs.h"
 
 namespace {
@@ -428,6 +433,66 @@ TEST_F(RankingPopupsTest, ThePlayersTapToClaimGrantsTheStoredRewardsAndOpensTheC
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->rewards.size(), 2u);
     EXPECT_EQ(chest->place, 2);
+}
+
+TEST_F(RankingPopupsTest, RowPicturesComeFromTheCacheARandomAvatarOrADownloadWhileSignedIn) {
+    testsupport::PictureServer pictures;
+    const std::string graph = KGameSettings::socialGraphBaseUrl();
+    KGameSettings::socialGraphBaseUrl() = pictures.BaseUrl();
+    auto social = std::make_unique<platform::FakeSocialNetwork>();
+    platform::FakeSocialNetwork* sdk = social.get();
+    sdk->initialized = true;
+    platform::InstallSocialNetwork(std::move(social));
+    const engine::SpritePtr avatar = engine::Sprite::Ring();
+    engine::GameObject::Create("Quests")->AddComponent<KQuests>()->avatarImages = {avatar};
+    ProfileImageGetter::ResetForTests();
+    const engine::SpritePtr cached = engine::Sprite::Disc();
+    ProfileImageGetter::_cachedImages()["1001"] = cached;
+
+    auto event = Configured(State::Rankings);
+    Board(*event, 20);
+    event->LastPlayerPosition = 20;
+    event->_serverLeaderboard[2].FBID = "1002/../../me";  // not of the network's form
+    event->_serverLeaderboard[3].FBID = "-1";             // a bot
+    const auto rowPicture = [](KPopupReLeaderboard& popup, size_t row) { return popup.rows[row]->picture->sprite(); };
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        sdk->loggedIn = signedIn;
+        auto* popup = Open<KPopupReLeaderboard>(PopupType::PopupReLeaderboard);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(rowPicture(*popup, 1), cached) << "from the shared cache";
+        Frames(3);
+        RunUntilReal([&] { return engine::HttpClient::InFlight() == 0; });
+        Frames(3);
+        EXPECT_EQ(rowPicture(*popup, 2), avatar);
+        EXPECT_EQ(rowPicture(*popup, 3), avatar);
+        EXPECT_EQ(pictures.Requests("/1002/picture"), 0);
+        EXPECT_EQ(pictures.Requests("/-1/picture"), 0);
+        const engine::SpritePtr fourth = rowPicture(*popup, 4);
+        ASSERT_TRUE(fourth);
+        if (signedIn) {
+            EXPECT_EQ(pictures.Requests("/1004/picture"), 1);
+            EXPECT_EQ(fourth->texture()->GetPixel(1, 1).r, testsupport::PictureServer::Shade("1004"));
+            EXPECT_EQ(ProfileImageGetter::_cachedImages().at("1004"), fourth);
+        } else {
+            EXPECT_EQ(fourth, avatar);
+            EXPECT_EQ(pictures.TotalRequests(), 0) << "nothing is downloaded while signed out";
+        }
+        manager->HideAllPopups();
+        Frames(1);
+    }
+    network->SetOnline(false);
+    ProfileImageGetter::_cachedImages().erase("1004");
+    auto* popup = Open<KPopupReLeaderboard>(PopupType::PopupReLeaderboard);
+    ASSERT_NE(popup, nullptr);
+    Frames(3);
+    EXPECT_EQ(rowPicture(*popup, 4), avatar) << "offline";
+    EXPECT_EQ(pictures.Requests("/1004/picture"), 1);
+    manager->HideAllPopups();
+    Frames(1);
+    platform::InstallSocialNetwork(nullptr);
+    ProfileImageGetter::ResetForTests();
+    KGameSettings::socialGraphBaseUrl() = graph;
 }
 
 // ---- The double booster ----

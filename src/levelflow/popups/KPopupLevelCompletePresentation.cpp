@@ -29,6 +29,7 @@
 #include "gameplay/specials/collectables/ShooterCurrencyLevelCompleteScore.h"
 #include "liveops/minesluckystreak/MinesLuckyStreakViews.h"
 #include "player/KPlayer.h"
+#include "ranking/CommonPopupDecoration.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
 #include "ranking/RuneRaceWin.h"
@@ -156,6 +157,8 @@ void Build(GameObject& root) {
     popup->jewelCarnivalScoreX2Curve.keys = {{0, 0}, {0.5f, 0.75f}, {1, 1}};
     jewels->SetActive(false);
     popup->jewelRoot = jewels->handle();
+
+    CommonPopupDecoration::Build(*panel, CommonPopupDecoration::Host::LevelComplete, {0, -140});
 
     // The rune race's result, in the same place: only one ranking event runs at a time.
     GameObject* runes = engine::CreatePlaced(panel, "VizuvArOzudozRootNew", {0.5f, 0.5f}, {300, 56}, {0, -69});

@@ -27,6 +27,7 @@
 #include "levelflow/popups/KPopupLevelPlay.h"
 #include "liveops/minesluckystreak/MinesLuckyStreakPlayRoot.h"
 #include "player/KPlayer.h"
+#include "ranking/CommonPopupDecoration.h"
 #include "ranking/KArenaData.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -52,6 +53,8 @@ constexpr float kStripY = 248;
 constexpr float kTogglesY = 160;
 constexpr float kChakraAdY = 78;
 constexpr float kLuckyStreakY = 84;
+// Under the panel's bottom edge, below the play button: the scavenger hunt's strip.
+constexpr float kHuntDecorationY = -110;
 constexpr float kLuckyStreakRoom = 60;
 
 const Color kFrame = Color::FromRGBA8(240, 190, 80);
@@ -329,6 +332,9 @@ void BuildEventPanels(GameObject& panel, KPopupLevelPlay& popup) {
     auto* controller = card->AddComponent<ReJCdoubleBoosterCardSkinController>();
     controller->maxXOffsetCuzAspect = -20;
     popup.reJcDoubleBoosterCard = controller->handle<ReJCdoubleBoosterCardSkinController>();
+
+    auto* hunt = CommonPopupDecoration::Build(panel, CommonPopupDecoration::Host::LevelPlay, {0, 0});
+    Place(hunt->gameObject(), {420, 92}, {0, kHuntDecorationY}, kBottom);
 }
 
 void BuildButtons(GameObject& panel, KPopupLevelPlay& popup) {

@@ -16,6 +16,7 @@
 #include "foundation/Reward.h"
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "liveops/KTCRewardItem.h"
+#include "ranking/CommonPopupDecoration.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
 #include "shell/ui/RewardTypeIconResources.h"
@@ -238,6 +239,8 @@ void Build(GameObject& root) {
     popup->clickBlocker = blocker->GetComponent<engine::Button>()->handle<engine::Button>();
 
     BuildOffer(*parts.panel, *popup);
+    CommonPopupDecoration::Build(*parts.panel->FindChild("DefaultRoot"), CommonPopupDecoration::Host::LevelRewind,
+                                 {0, -262});
     GameObject* second = Group(*parts.panel, "JewelRewindRoot");
     popup->jewelRewindRoot = second->AddComponent<engine::CanvasGroup>()->handle<engine::CanvasGroup>();
     BuildCurrencyView(*second, *popup);
