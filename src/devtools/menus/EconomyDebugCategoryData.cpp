@@ -38,16 +38,13 @@ void EconomyDebugCategoryData::SetBalance(const std::string& text) {
 DebugItemList EconomyDebugCategoryData::CreateItems() {
     (void)registered;
     const std::vector<std::string> play{kPlay};
-    auto button = [](std::string label, std::function<void()> action, std::vector<std::string> scenes = {}) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, std::move(scenes));
-    };
     return {
-        button("Add shooter coins 100", [] { Wallet().AddCoin(EconomyWrapper::Gem, 100, ReasonDebugTool); }, play),
-        button("Remove shooter coins 100", [] { Wallet().SpendCoin(EconomyWrapper::Gem, 100, ReasonDebugTool); }, play),
-        button("Delete coins", [] { Wallet().DeleteCoins(); }, play),
-        button("Delete inventory", [] { Wallet().DeleteInventory(); }, play),
-        button("Delete coins + inventory", [] { Wallet().DeleteEverything(); }, play),
-        button("Set coin",
+        Button("Add shooter coins 100", [] { Wallet().AddCoin(EconomyWrapper::Gem, 100, ReasonDebugTool); }, play),
+        Button("Remove shooter coins 100", [] { Wallet().SpendCoin(EconomyWrapper::Gem, 100, ReasonDebugTool); }, play),
+        Button("Delete coins", [] { Wallet().DeleteCoins(); }, play),
+        Button("Delete inventory", [] { Wallet().DeleteInventory(); }, play),
+        Button("Delete coins + inventory", [] { Wallet().DeleteEverything(); }, play),
+        Button("Set coin",
                [] {
                    if (auto* popups = KSingletonePopupController::Instance())
                        popups->ShowPopupLater(PopupType::PopupDialogInput,

@@ -47,7 +47,7 @@ DebugItemList GameplayDebugMenu::CreateItems() {
     (void)registered;
     const std::vector<std::string> game{DebugMenuSupport::kGame};
     auto button = [&game](std::string label, std::function<void()> action) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, game);
+        return DebugMenuSupport::Button(std::move(label), std::move(action), game);
     };
     return {
         button("Fill Chakra",

@@ -36,11 +36,6 @@ using namespace DebugMenuSupport;
 using PopupType = KSingletonePopupController::PopupType;
 using ColorSort::Alchemist;
 
-std::shared_ptr<DebugButtonData> Button(std::string label, std::function<void()> action,
-                                        std::vector<std::string> scenes = {}) {
-    return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, std::move(scenes));
-}
-
 void OpenNext(PopupType type) {
     if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupNext(type, {}, false);
 }

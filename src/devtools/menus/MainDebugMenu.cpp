@@ -60,9 +60,6 @@ void MainDebugMenu::OpenDeepLinkReward() {
 DebugItemList MainDebugMenu::CreateItems() {
     (void)registered;
     const std::vector<std::string> play{kPlay}, game{kGame}, mapHome{kMap, kHome}, home{kHome};
-    auto button = [](std::string label, std::function<void()> action, std::vector<std::string> scenes = {}) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, std::move(scenes));
-    };
     return {
         std::make_shared<DebugButtonData>(
             "Back",
@@ -70,31 +67,31 @@ DebugItemList MainDebugMenu::CreateItems() {
                 if (auto* popups = Popups()) popups->BackButtonClicked();
             },
             engine::Color(1, 0.6745098f, 0.10980392f, 1)),
-        button("TestIntro",
+        Button("TestIntro",
                [] {
                    PopupEventIntro::ShowPopupIntro(KSkinEvent::Alchemist, TimeProvider::Current().Now().AddHours(1),
                                                    [](PopupBase& popup) { popup.Hide(); });
                }),
-        button("TestFail", [] { PopupEventIntro::ShowPopupEventFailed(KSkinEvent::Alchemist); }),
-        button("Destroy Balls", [] { KBallsDestroyer::DestroyAllBalls(); }, game),
-        button("Share analytics log",
+        Button("TestFail", [] { PopupEventIntro::ShowPopupEventFailed(KSkinEvent::Alchemist); }),
+        Button("Destroy Balls", [] { KBallsDestroyer::DestroyAllBalls(); }, game),
+        Button("Share analytics log",
                [] {
                    if (auto* logger = Misc::SnowPlowLogger::Instance()) logger->ShareFile();
                }),
-        button("PLB settings",
+        Button("PLB settings",
                [] {
                    if (auto* popups = Popups()) popups->ShowPopupNext(PopupType::PopupPreLevelSettings, {}, false);
                },
                play),
-        button("See logs", &UtilsDebugMenu::SeeLogs, mapHome),
-        button("Share Logs", [] { Logger::ShareFile(); }, mapHome),
-        button("Launch IronSource test suite", &MainDebugMenu::LaunchAdsTestSuite, play),
-        button("popupGift",
+        Button("See logs", &UtilsDebugMenu::SeeLogs, mapHome),
+        Button("Share Logs", [] { Logger::ShareFile(); }, mapHome),
+        Button("Launch IronSource test suite", &MainDebugMenu::LaunchAdsTestSuite, play),
+        Button("popupGift",
                [] {
                    if (auto* popups = Popups()) popups->ShowPopupNext(PopupType::PopupWomensDayGift, {}, false);
                },
                home),
-        button("DeepLinkReward", &MainDebugMenu::OpenDeepLinkReward, mapHome),
+        Button("DeepLinkReward", &MainDebugMenu::OpenDeepLinkReward, mapHome),
         std::make_shared<DebugDropDownData>(SkinOptions(), &MainDebugMenu::ChooseSkin, 0, std::nullopt, play),
     };
 }

@@ -99,38 +99,35 @@ void MonthlyPassDebugMenu::FetchDataTest() {
                             }));
 }
 
-void MonthlyPassDebugMenu::ActivateFirstTimeUserExperience() {
+namespace {
+
+// The last season seen goes back to 0; a failure stores the old-player key false.
+void ResetLastSeasonSeen(bool markOldPlayer, std::string success, std::string failure) {
     std::shared_ptr<MonthlyPassService> pass = Pass();
     if (!pass || !pass->Dao()) return;
-    KPlayerPrefs::SetOldPlayerToNewSceneMap(true);
-    pass->Dao()->SetLastSeasonSeenAsync(0, [](bool success) {
-        if (success) {
-            Info(Mode::LaterNew, "Success", "Successfully activated the Monthly Pass first time user experience!",
-                 InfoType::GOOD);
+    if (markOldPlayer) KPlayerPrefs::SetOldPlayerToNewSceneMap(true);
+    pass->Dao()->SetLastSeasonSeenAsync(0, [success = std::move(success), failure = std::move(failure)](bool ok) {
+        if (ok) {
+            Info(Mode::LaterNew, "Success", success, InfoType::GOOD);
             return;
         }
         KPlayerPrefs::SetOldPlayerToNewSceneMap(false);
-        Info(Mode::LaterNew, "Failed",
-             "Failed to activate the Monthly Pass first time user experience! Check your internet connection and "
-             "backend.",
-             InfoType::BAD);
+        Info(Mode::LaterNew, "Failed", failure, InfoType::BAD);
     });
 }
 
+}  // namespace
+
+void MonthlyPassDebugMenu::ActivateFirstTimeUserExperience() {
+    ResetLastSeasonSeen(true, "Successfully activated the Monthly Pass first time user experience!",
+                        "Failed to activate the Monthly Pass first time user experience! Check your internet "
+                        "connection and backend.");
+}
+
 void MonthlyPassDebugMenu::ActivateSeasonStartOnboarding() {
-    std::shared_ptr<MonthlyPassService> pass = Pass();
-    if (!pass || !pass->Dao()) return;
-    pass->Dao()->SetLastSeasonSeenAsync(0, [](bool success) {
-        if (success) {
-            Info(Mode::LaterNew, "Success", "Successfully activated the Monthly Pass new season onboarding!",
-                 InfoType::GOOD);
-            return;
-        }
-        KPlayerPrefs::SetOldPlayerToNewSceneMap(false);
-        Info(Mode::LaterNew, "Failed",
-             "Failed to activate the Monthly Pass new season onboarding! Check your internet connection and backend.",
-             InfoType::BAD);
-    });
+    ResetLastSeasonSeen(false, "Successfully activated the Monthly Pass new season onboarding!",
+                        "Failed to activate the Monthly Pass new season onboarding! Check your internet connection "
+                        "and backend.");
 }
 
 DebugItemList MonthlyPassDebugMenu::CreateItems() {

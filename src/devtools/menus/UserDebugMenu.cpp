@@ -95,32 +95,29 @@ void UserDebugMenu::FillGoldVault() {
 DebugItemList UserDebugMenu::CreateItems() {
     (void)registered;
     const std::vector<std::string> play{kPlay};
-    auto button = [](std::string label, std::function<void()> action, std::vector<std::string> scenes = {}) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, std::move(scenes));
-    };
     return {
-        button("Set Level", [] { Open(PopupType::PopupLevelSetter, true, true); }, play),
-        button("Set Gold", [] { Open(PopupType::PopupGoldSetter, true, false); }, play),
+        Button("Set Level", [] { Open(PopupType::PopupLevelSetter, true, true); }, play),
+        Button("Set Gold", [] { Open(PopupType::PopupGoldSetter, true, false); }, play),
         std::make_shared<DebugInputData>("Potions Garden", &UserDebugMenu::SetPotions, std::nullopt, play),
         std::make_shared<DebugInputData>("Segmentation", &UserDebugMenu::SetSegmentation, std::nullopt, play),
-        button("0 lives", &UserDebugMenu::ZeroLives, play),
-        button("Unlock All Skins",
+        Button("0 lives", &UserDebugMenu::ZeroLives, play),
+        Button("Unlock All Skins",
                [] {
                    for (const auto& [id, skin] : PlayerSkinData::ExistingSkins())
                        PlayerSkinData::SkinData().AddSkinReward(id, "Debug");
                },
                play),
-        button("ZeroPlayerBoosters", &UserDebugMenu::ZeroPlayerBoosters),
-        button("Boosters+10min",
+        Button("ZeroPlayerBoosters", &UserDebugMenu::ZeroPlayerBoosters),
+        Button("Boosters+10min",
                [] {
                    for (auto type : {PreLevelBoosterType::ChakraCharge, PreLevelBoosterType::MineField,
                                      PreLevelBoosterType::RainbowRush})
                        KPlayer::SetInfinitePreLevelBooster(type, 600, "Debug");
                }),
-        button("User Info", [] { Open(PopupType::PopupUserDebugInfo, false, false); }, play),
-        button("ToggleBlockGarden", &UserDebugMenu::ToggleBlockGarden),
-        button("ToggleBlockPotions", &UserDebugMenu::ToggleBlockPotions),
-        button("Empty Gold Vault", &UserDebugMenu::EmptyGoldVault, play),
-        button("Fill Gold Vault", &UserDebugMenu::FillGoldVault, play),
+        Button("User Info", [] { Open(PopupType::PopupUserDebugInfo, false, false); }, play),
+        Button("ToggleBlockGarden", &UserDebugMenu::ToggleBlockGarden),
+        Button("ToggleBlockPotions", &UserDebugMenu::ToggleBlockPotions),
+        Button("Empty Gold Vault", &UserDebugMenu::EmptyGoldVault, play),
+        Button("Fill Gold Vault", &UserDebugMenu::FillGoldVault, play),
     };
 }

@@ -105,52 +105,49 @@ std::string UtilsDebugMenu::MultiKeySetupText() {
 DebugItemList UtilsDebugMenu::CreateItems() {
     (void)registered;
     const std::vector<std::string> play{kPlay}, game{kGame}, playGame{kPlay, kGame};
-    auto button = [](std::string label, std::function<void()> action, std::vector<std::string> scenes = {}) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, std::move(scenes));
-    };
     return {
         std::make_shared<DebugDropDownData>(LanguageOptions(), &UtilsDebugMenu::ChooseLanguage, 0, std::nullopt, play),
-        button("Copy Firebase Token", &UtilsDebugMenu::CopyFirebaseToken, play),
-        button("Show Ad",
+        Button("Copy Firebase Token", &UtilsDebugMenu::CopyFirebaseToken, play),
+        Button("Show Ad",
                [] {
                    if (AdsManager* ads = AdsManager::Instance())
                        ads->PlayAd<RewindAd>([] { engine::Log::Info("--->> Odgledao ad"); }, true, "");
                },
                play),
-        button("Toggle translation",
+        Button("Toggle translation",
                [] {
                    KLocalization::testReplaceString = !KLocalization::testReplaceString;
                    KSceneLoading::LoadScene(kPlay);
                },
                play),
-        button("Clear PP", [] { KPlayerPrefs::DeleteAll(); }, play),
-        button("Clear Everything", [] { KPlayerPrefs::ClearEverything(); }, play),
-        button("Share Logs", [] { Logger::ShareFile(); }, playGame),
-        button("See logs", &UtilsDebugMenu::SeeLogs, playGame),
-        button("See IntegrationTest", [] { ShowList(Testing::IntegrationTest::GetIntegrationTestLog()); }, play),
-        button("Rainbow Rush",
+        Button("Clear PP", [] { KPlayerPrefs::DeleteAll(); }, play),
+        Button("Clear Everything", [] { KPlayerPrefs::ClearEverything(); }, play),
+        Button("Share Logs", [] { Logger::ShareFile(); }, playGame),
+        Button("See logs", &UtilsDebugMenu::SeeLogs, playGame),
+        Button("See IntegrationTest", [] { ShowList(Testing::IntegrationTest::GetIntegrationTestLog()); }, play),
+        Button("Rainbow Rush",
                [] {
                    if (KHUD* hud = KHUD::Instance()) hud->ActivatePreLevelBooser();
                },
                game),
-        button("Log exception", [] {
+        Button("Log exception", [] {
             const std::runtime_error error("Exception logged");
             engine::Log::Exception(error.what(), engine::Log::ExceptionTrace("UtilsDebugMenu", error));
         }),
-        button("Log crashlytics exception",
+        Button("Log crashlytics exception",
                [] { CrashlyticsWrapper::LogException(std::runtime_error("Crashlytics exception logged")); }),
-        button("Force exception", [] { throw std::runtime_error("Exception forced"); }),
+        Button("Force exception", [] { throw std::runtime_error("Exception forced"); }),
         // A desktop build is never crashed on purpose: it logs as the editor does.
-        button("Force crash", [] { engine::Log::Error("Crash forced"); }),
+        Button("Force crash", [] { engine::Log::Error("Crash forced"); }),
         std::make_shared<DebugInputData>("Game Speed", &UtilsDebugMenu::SetGameSpeed, std::nullopt, play),
-        button("Toggle block lose", [] { LevelEndBlocker::ShouldBlockEnd = !LevelEndBlocker::ShouldBlockEnd; }, game),
-        button("HideSpeedTool",
+        Button("Toggle block lose", [] { LevelEndBlocker::ShouldBlockEnd = !LevelEndBlocker::ShouldBlockEnd; }, game),
+        Button("HideSpeedTool",
                [] { CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::DebugDisplaySpeedBarMessage(false)); },
                play),
-        button("ShowSpeedTool",
+        Button("ShowSpeedTool",
                [] { CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::DebugDisplaySpeedBarMessage(true)); },
                play),
-        button("Show multi-key setup",
+        Button("Show multi-key setup",
                [] { Info(Mode::NextOld, "Multi-key setup", MultiKeySetupText(), InfoType::GOOD); }),
     };
 }

@@ -21,7 +21,7 @@ DebugItemList VibrationDebugMenu::CreateItems() {
     (void)registered;
     const std::vector<std::string> play{DebugMenuSupport::kPlay};
     auto button = [&play](std::string label, std::function<void()> action) {
-        return std::make_shared<DebugButtonData>(std::move(label), std::move(action), std::nullopt, play);
+        return DebugMenuSupport::Button(std::move(label), std::move(action), play);
     };
     return {
         button("Test Vibration", [] { platform::Vibration().Vibrate(); }),
