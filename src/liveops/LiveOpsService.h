@@ -141,6 +141,9 @@ public:
     const std::shared_ptr<MonthlyPass::Logic::MonthlyPassService>& MonthlyPassService() const {
         return monthlyPassService_;
     }
+    void SetMonthlyPassServiceForTests(std::shared_ptr<MonthlyPass::Logic::MonthlyPassService> service) {
+        monthlyPassService_ = std::move(service);
+    }
     // The monthly pass service's season skins; none without the service.
     ::SeasonalSkinService* SeasonalSkinService() const;
 

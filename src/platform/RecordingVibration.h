@@ -16,6 +16,8 @@ public:
     };
 
     void PlayPredefined(PredefinedEffect effect, bool cancelRunning) override;
+    void Vibrate() override { ++defaultVibrations; }
+    int defaultVibrations = 0;
 
     const std::vector<Played>& played() const { return played_; }
     std::vector<PredefinedEffect> effects() const;

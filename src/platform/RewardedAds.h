@@ -21,6 +21,8 @@ public:
     virtual void ShowInterstitial(const std::string&, std::function<void()> onEnd) {
         if (onEnd) onEnd();
     }
+    // Opens the vendor's integration test suite; false for a vendor that has none.
+    virtual bool LaunchTestSuite() { return false; }
 };
 
 // The desktop has no advertisement vendor: nothing is ever ready and a request ends unwatched.
@@ -48,6 +50,12 @@ public:
         ++shown;
         lastPlacement = placement;
         if (onEnd) onEnd(watchToEnd);
+    }
+    int testSuitesLaunched = 0;
+    bool hasTestSuite = false;
+    bool LaunchTestSuite() override {
+        if (hasTestSuite) ++testSuitesLaunched;
+        return hasTestSuite;
     }
     bool IsInterstitialReady() override { return interstitialReady; }
     void ShowInterstitial(const std::string& placement, std::function<void()> onEnd) override {

@@ -25,6 +25,10 @@ void DesktopVibration::PlayPredefined(PredefinedEffect effect, bool /*cancelRunn
     engine::Log::Debug("Vibration: " + std::string(PredefinedEffectName(effect)));
 }
 
+void DesktopVibration::Vibrate() {
+    engine::Log::Debug("Vibration: default");
+}
+
 namespace {
 std::unique_ptr<IVibration> MakeDesktop() {
     return std::make_unique<DesktopVibration>();

@@ -22,12 +22,15 @@ public:
     virtual ~IVibration() = default;
     // Plays one predefined effect; `cancelRunning` stops a vibration that is still going first.
     virtual void PlayPredefined(PredefinedEffect effect, bool cancelRunning) = 0;
+    // The device's own default vibration.
+    virtual void Vibrate() = 0;
 };
 
 // A desktop has no vibrator: effects are only written to the debug log.
 class DesktopVibration : public IVibration {
 public:
     void PlayPredefined(PredefinedEffect effect, bool cancelRunning) override;
+    void Vibrate() override;
 };
 
 // The vibrator the game uses; DesktopVibration until another is installed.

@@ -314,6 +314,11 @@ void KPlayerPrefs::DeleteAll() {
     SharedStore().DeleteAll();
 }
 
+void KPlayerPrefs::ClearEverything() {
+    DeleteAll();
+    KPlayer::ResetKPlayer();
+}
+
 void KPlayerPrefs::Save() {
     if (!UsePrefsOnWeb()) SharedStore().Save();
 }

@@ -342,6 +342,8 @@ public:
     static void DeleteKey(const std::string& key);
     // Every key of every user on the device; the web dictionary is left as it is.
     static void DeleteAll();
+    // Every key, and the player state back to a new player's.
+    static void ClearEverything();
     static void Save();
 
     // ---- Web back end ----

@@ -76,3 +76,27 @@ int32_t BalancyManager::SegmentOf(double largestPayment) {
         if (largestPayment <= kUpTo[i]) return static_cast<int32_t>(i + 1);
     return 0;
 }
+
+const char* BalancyManager::EnvironmentName(Environment environment) {
+    switch (environment) {
+        case Environment::Development: return "Development";
+        case Environment::Production: return "Production";
+        case Environment::Stage: break;
+    }
+    return "Stage";
+}
+
+std::optional<BalancyManager::Environment> BalancyManager::ParseEnvironment(const std::string& name) {
+    for (Environment e : {Environment::Development, Environment::Stage, Environment::Production})
+        if (name == EnvironmentName(e)) return e;
+    return std::nullopt;
+}
+
+BalancyManager::Environment BalancyManager::DebugEnvironment() {
+    const std::string stored = KPlayerPrefs::GetString(KPlayerPrefs::BALANCY_DEBUG_ENVIRONMENT, "Stage", true);
+    return ParseEnvironment(stored).value_or(Environment::Stage);
+}
+
+void BalancyManager::SetDebugEnvironment(Environment environment) {
+    KPlayerPrefs::SetString(KPlayerPrefs::BALANCY_DEBUG_ENVIRONMENT, EnvironmentName(environment), true);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -69,6 +70,13 @@ public:
     // the profile counts as unknown (0).
     static int32_t GetSegmentation();
     static int32_t SegmentOf(double largestPayment);
+
+    // The service's environment for the next start, stored by name (Stage when none or unknown).
+    enum class Environment : int32_t { Development = 0, Stage = 1, Production = 2 };
+    static Environment DebugEnvironment();
+    static void SetDebugEnvironment(Environment environment);
+    static const char* EnvironmentName(Environment environment);
+    static std::optional<Environment> ParseEnvironment(const std::string& name);
 
 private:
     std::vector<std::shared_ptr<RemoteOffer>>& offers_;

@@ -80,8 +80,8 @@ TEST_F(DebugPanelRenderTest, TheGoldSetterIsDrawnOverTheTitle) {
     Draw();
     std::filesystem::create_directories("debug-render");
     EXPECT_TRUE(backend->SaveScreenshot("debug-render/gold-setter.png"));
-    // The panel's colour in the middle, the white field on it.
-    EXPECT_TRUE(Near(Pixel(90, 500), Color32(40, 46, 70), 12));
+    // The popup's colour right of the debug page's column, the white field on it.
+    EXPECT_TRUE(Near(Pixel(460, 500), Color32(40, 46, 70), 12));
     EXPECT_TRUE(Near(Pixel(300, 440), Color32(255, 255, 255), 12));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/Log.h"
 #include "foundation/SkinnedResource.h"
 #include "player/KPlayerPrefs.h"
@@ -79,6 +80,15 @@ void PlayerSkinData::ResetForTests() {
 void PlayerSkinData::ChangeActiveSkinOffer(const std::string& skinID) {
     ActiveSkinOffer = skinID;
     Save();
+}
+
+bool PlayerSkinData::AddSkinReward(const std::string& skinID, const std::string& reason) {
+    if (!FindSkin(skinID) || OwnedSkins.count(skinID) > 0) return false;
+    OwnedSkins[skinID] = {};
+    engine::Log::Info("Skin " + skinID + " granted (" + reason + ")");
+    Save();
+    if (auto* hub = KAnalyticsController::Instance()) hub->WardrobeChaged("");
+    return true;
 }
 
 void PlayerSkinData::Save() const {

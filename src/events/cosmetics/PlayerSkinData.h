@@ -34,6 +34,9 @@ public:
     }
 
     void ChangeActiveSkinOffer(const std::string& skinID);
+    // Grants a catalogue skin the player does not own yet, with every item the catalogue lists
+    // (none so far), and saves; false when it is unknown or already owned.
+    bool AddSkinReward(const std::string& skinID, const std::string& reason);
     // A skin of the catalogue: the "ID" of each JSON asset in the resources folder "Skins/Player".
     // Only the ids are read so far; the items come with the wardrobe.
     struct PlayerSkin {

@@ -81,3 +81,7 @@ void LioraMakeover::EndEvent() {
     Save();
     OnEventEnd.Invoke(*this);
 }
+
+void LioraMakeover::SetTestEvent() const {
+    engine::Log::Error("LioraMakeover::SetTestEvent is not implemented");
+}

@@ -15,6 +15,9 @@ public:
 
     LioraMakeover() { liveEventType = LiveEventType::LioraMakeover; }
 
+    // The makeover has no test event: logged as not implemented, nothing changes.
+    void SetTestEvent() const;
+
     int32_t priceDiscountPercent = 0;
     std::string SkinOffer;
     std::vector<std::string> AvailableSkins;

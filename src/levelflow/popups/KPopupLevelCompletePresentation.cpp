@@ -91,7 +91,8 @@ void Coin(GameObject* parent, const std::string& name, float size, Vector2 at) {
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupLevelComplete>(root);
     PlainPopupPanel look;
-    look.size = {470, 510};
+    // The bottom 90 of the panel hold the mines streak's bar between the vault and the buttons.
+    look.size = {470, 600};
     look.colour = kPanelColour;
     look.lines = {{"LevelName", 34, -44}, {"ScoreComplete", 44, -112}, {"NewGoldVaultAmmount", 26, -362}};
     look.buttons = {
@@ -112,7 +113,7 @@ void Build(GameObject& root) {
         image->SetType(engine::Image::Type::Sliced);
     }
     // The title's ribbon, behind the title.
-    engine::Image* ribbon = Picture(panel, "Ribbon", {400, 64}, {0, 255 - 44}, kRibbonColour, engine::Sprite::RoundedBox(20));
+    engine::Image* ribbon = Picture(panel, "Ribbon", {400, 64}, {0, 300 - 44}, kRibbonColour, engine::Sprite::RoundedBox(20));
     ribbon->SetType(engine::Image::Type::Sliced);
     ribbon->SetPreserveAspect(false);
     ribbon->gameObject().SetSiblingIndex(0);
@@ -128,7 +129,7 @@ void Build(GameObject& root) {
         image->SetColor(Color::FromRGBA8(108, 196, 74));
 
     // Three stars, the middle one higher and larger.
-    GameObject* stars = engine::CreatePlaced(panel, "Stars", {0.5f, 0.5f}, {360, 130}, {0, 37});
+    GameObject* stars = engine::CreatePlaced(panel, "Stars", {0.5f, 0.5f}, {360, 130}, {0, 82});
     for (int i = 1; i <= 3; ++i) {
         const float x = static_cast<float>(i - 2) * 112.f;
         const float y = i == 2 ? 16.f : 0.f;
@@ -139,12 +140,12 @@ void Build(GameObject& root) {
             ->gameObject()
             .SetActive(false);
     }
-    engine::Text* best = Label(panel, "HighScore", KLocalization::Get("new_high_score"), 22, {400, 34}, {0, -29}, kGold);
+    engine::Text* best = Label(panel, "HighScore", KLocalization::Get("new_high_score"), 22, {400, 34}, {0, 16}, kGold);
     best->gameObject().SetActive(false);
     popup->highScore = best->gameObject().handle();
 
     // The jewel carnival's count, with the double booster's mark and its burst.
-    GameObject* jewels = engine::CreatePlaced(panel, "JewelRoot", {0.5f, 0.5f}, {300, 56}, {0, -69});
+    GameObject* jewels = engine::CreatePlaced(panel, "JewelRoot", {0.5f, 0.5f}, {300, 56}, {0, -24});
     Picture(jewels, "Icon", {46, 46}, {-46, 0}, Color::White(), MarbleArt::HudIcon("gem"));
     popup->jewelCarnivalScoreText = Label(jewels, "Score", "0", 32, {110, 50}, {26, 0})->handle<engine::Text>();
     engine::Text* x2 = Label(jewels, "X2", "x2", 28, {60, 44}, {110, 8}, kGold);
@@ -161,7 +162,7 @@ void Build(GameObject& root) {
     CommonPopupDecoration::Build(*panel, CommonPopupDecoration::Host::LevelComplete, {0, -140});
 
     // The rune race's result, in the same place: only one ranking event runs at a time.
-    GameObject* runes = engine::CreatePlaced(panel, "VizuvArOzudozRootNew", {0.5f, 0.5f}, {300, 56}, {0, -69});
+    GameObject* runes = engine::CreatePlaced(panel, "VizuvArOzudozRootNew", {0.5f, 0.5f}, {300, 56}, {0, -24});
     Picture(runes, "Icon", {46, 46}, {-70, 0}, Color::White(), MarbleArt::HudIcon("crown"));
     Label(runes, "Text", KLocalization::Get("rune_race_result"), 24, {200, 50}, {30, 0});
     runes->AddComponent<RuneRaceWin>();
@@ -169,18 +170,18 @@ void Build(GameObject& root) {
     popup->vizuvArOzudozRootNew = runes->handle();
 
     // The gold vault: its bar and what this play added.
-    GameObject* vault = engine::CreatePlaced(panel, "GoldVault", {0.5f, 0.5f}, {400, 48}, {0, -109});
+    GameObject* vault = engine::CreatePlaced(panel, "GoldVault", {0.5f, 0.5f}, {400, 48}, {0, -64});
     Coin(vault, "Icon", 44, {-168, 0});
     PiggyBar* bar = PiggyBar::Create(vault, "Bar", {250, 30});
     bar->transform().SetLocalPosition(Vector3{-12, 0, 0});
     popup->piggyBar = bar->handle<PiggyBar>();
     popup->piggyFill = PiggyFill::Create(&bar->gameObject())->handle<PiggyFill>();
     vault->SetActive(false);
-    engine::PlaceAt(&parts.lines[2]->gameObject(), {0.5f, 0.5f}, {90, 40}, {170, -109});
+    engine::PlaceAt(&parts.lines[2]->gameObject(), {0.5f, 0.5f}, {90, 40}, {170, -64});
     parts.lines[2]->SetColor(kGold);
 
-    ShooterCurrencyLevelCompleteScore::Build(*panel, {0, -295});
-    MinesLuckyStreakTemplates::CreateWinRoot(*panel, {0, -158});
+    ShooterCurrencyLevelCompleteScore::Build(*panel, {0, -340});
+    MinesLuckyStreakTemplates::CreateWinRoot(*panel, {0, -138});
     popup->_animator = PopupText::DefaultAnimator(root, kTemplate);
 }
 

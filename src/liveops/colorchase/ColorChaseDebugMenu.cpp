@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Log.h"
 #include "foundation/TypeLoaderExtensions.h"
 #include "liveops/colorchase/ColorChase.h"
 
@@ -13,36 +12,32 @@ namespace {
 
 const bool registered = TypeLoaderExtensions::Register<ColorChaseDebugMenu, IDebugMenu>();
 
-// A typed whole number, or none (logged) for anything else.
 std::optional<int32_t> Number(const std::string& text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        engine::Log::Warning("Color Chase debug: not a number: " + text);
-        return std::nullopt;
-    }
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+void Register(int32_t amount) {
+    if (ColorChase* race = ColorChase::Current()) race->TestRegisterMarbles(amount);
 }
 
 }  // namespace
 
 DebugItemList ColorChaseDebugMenu::CreateItems() {
     (void)registered;
-    const std::vector<std::string> scenes{"SceneGame", "SceneMap", "HomescreenScene"};
+    const std::vector<std::string> scenes{"ScenePlay", "SceneMap", "SceneGame", "HomescreenScene"};
+    // The labels say 200; twenty is what a press has always added.
     return {
+        std::make_shared<DebugButtonData>("Add 200 Color Chase marbles", [] { Register(20); }, std::nullopt, scenes),
+        std::make_shared<DebugButtonData>("Remove 200 Color Chase marbles", [] { Register(-20); }, std::nullopt, scenes),
         std::make_shared<DebugInputData>(
-            "Add marbles",
-            [](const std::string& text) {
-                ColorChase* race = ColorChase::Current();
-                if (auto n = Number(text); n && race) race->TestRegisterMarbles(*n);
-            },
-            std::nullopt, scenes),
-        std::make_shared<DebugInputData>(
-            "Set win streak",
+            "Win Streak Color Chase",
             [](const std::string& text) {
                 ColorChase* race = ColorChase::Current();
                 if (auto n = Number(text); n && race) race->TestWinStreak(*n);
             },
-            std::nullopt, scenes),
+            std::nullopt, std::vector<std::string>{"ScenePlay"}),
     };
 }

@@ -4,7 +4,7 @@
 
 #include "devtools/IDebugMenu.h"
 
-// The colour race's page of the debug panel: add marbles and set the win streak of the running race.
+// The colour race's page of the debug panel: marbles added or taken and the win streak set.
 class ColorChaseDebugMenu : public IDebugMenu {
 public:
     std::string Path() const override { return "LiveOps/Events/Color Chase"; }

@@ -174,7 +174,9 @@ void BuildMain(GameObject& root) {
     vfx->yellowTrailGradient = Trail(TintOf(KBallType::yellow));
     vfx->purpleTrailGradient = Trail(TintOf(KBallType::purple));
     vfx->orangeTrailGradient = Trail(TintOf(KBallType::orange));
-    engine::Image* trail = Box(vials, "Trail", {4, 180}, {-226, 0}, Color::White());
+    // Over the player's vial (slot 0), rising through it as it fills.
+    engine::Image* trail = Box(vials, "Trail", {12, 150}, {-185, 8}, Color::White(), engine::Sprite::RoundedBox(6));
+    trail->gameObject().SetActive(false);
     vfx->trailEffects.push_back(trail->handle<engine::Image>());
     popup->colorChaseFillVFX = vfx->handle<ColorChaseFillVFX>();
 

@@ -263,7 +263,23 @@ const engine::Gradient& ColorChaseFillVFX::GradientFor(KBallType colour) const {
 void ColorChaseFillVFX::Initialize(KBallType colour) {
     current_ = &GradientFor(colour);
     for (auto& handle : trailEffects)
-        if (engine::Image* trail = handle.get()) trail->SetColor(current_->Evaluate(0));
+        if (engine::Image* trail = handle.get()) {
+            trail->SetColor(current_->Evaluate(0));
+            trail->gameObject().SetActive(false);
+        }
+}
+
+void ColorChaseFillVFX::Play(float t) {
+    for (auto& handle : trailEffects)
+        if (engine::Image* trail = handle.get()) {
+            trail->gameObject().SetActive(true);
+            if (current_) trail->SetColor(current_->Evaluate(std::clamp(t, 0.0f, 1.0f)));
+        }
+}
+
+void ColorChaseFillVFX::Stop() {
+    for (auto& handle : trailEffects)
+        if (engine::Image* trail = handle.get()) trail->gameObject().SetActive(false);
 }
 
 // ---- Main popup ----
@@ -383,7 +399,9 @@ engine::Routine PopupColorChaseMain::Fill(int32_t from, int32_t to) {
             vial->SetProgress(fromFill + (toFill - fromFill) * eased);
         }
         if (ColorChaseProgressBar* bar = progressBar.get()) bar->SetProgress(fromBar + (toBar - fromBar) * eased);
+        if (ColorChaseFillVFX* vfx = colorChaseFillVFX.get()) vfx->Play(t);
     }
+    if (ColorChaseFillVFX* vfx = colorChaseFillVFX.get()) vfx->Stop();
     co_await engine::WaitForSeconds(postAnimationDelay);
     if (ColorChaseVialsUI* ui = vialsUI.get()) ui->SetNamespacePlacings();
     if (_giveBenchmarkRewards) _giveBenchmarkRewards(false);

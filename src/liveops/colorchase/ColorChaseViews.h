@@ -130,6 +130,9 @@ public:
         purpleTrailGradient, orangeTrailGradient;
 
     void Initialize(KBallType colour);
+    // The trails show only while the vial fills, fading along the colour's gradient (t 0 to 1).
+    void Play(float t);
+    void Stop();
     const engine::Gradient& GradientFor(KBallType colour) const;
     const engine::Gradient* current() const { return current_; }
 

@@ -15,6 +15,7 @@
 #include "player/KPlayerPrefs.h"
 #include "player/PlayerPrefInt.h"
 #include "ColorChaseFixture.h"
+#include "liveops/colorchase/ColorChaseDebugMenu.h"
 
 namespace colorchasetest {
 namespace {
@@ -268,6 +269,36 @@ TEST_F(ColorChaseTest, TheDeveloperOperationsAddMarblesAndSetTheStreak) {
     EXPECT_EQ(race.PlayerData().WinStreak, 3) << "clamped to the cap";
     race.TestWinStreak(-1);
     EXPECT_EQ(race.PlayerData().WinStreak, 0);
+}
+
+TEST_F(ColorChaseTest, TheDebugPageAddsAndTakesTwentyAndSetsTheStreakFromAWholeNumber) {
+    ColorChaseDebugMenu menu;
+    const DebugItemList items = menu.CreateItems();
+    ASSERT_EQ(items.size(), 3u);
+    auto* add = dynamic_cast<DebugButtonData*>(items[0].get());
+    auto* remove = dynamic_cast<DebugButtonData*>(items[1].get());
+    auto* streak = dynamic_cast<DebugInputData*>(items[2].get());
+    ASSERT_TRUE(add && remove && streak);
+    EXPECT_EQ(add->Text, "Add 200 Color Chase marbles");
+    EXPECT_EQ(remove->Text, "Remove 200 Color Chase marbles");
+    EXPECT_EQ(streak->Placeholder, "Win Streak Color Chase");
+    const std::vector<std::string> four{"ScenePlay", "SceneMap", "SceneGame", "HomescreenScene"};
+    EXPECT_EQ(add->Scenes(), four);
+    EXPECT_EQ(remove->Scenes(), four);
+    EXPECT_EQ(streak->Scenes(), std::vector<std::string>{"ScenePlay"});
+
+    add->OnClick();  // no race running: nothing
+    ColorChase& race = MakeRace();
+    add->OnClick();
+    EXPECT_EQ(race.PlayerData().MarblesCollected(), 20) << "twenty, whatever the label says";
+    add->OnClick();
+    remove->OnClick();
+    EXPECT_EQ(race.PlayerData().MarblesCollected(), 20);
+    streak->OnChange("2");
+    EXPECT_EQ(race.PlayerData().WinStreak, 2);
+    streak->OnChange("two");
+    streak->OnChange("");
+    EXPECT_EQ(race.PlayerData().WinStreak, 2);
 }
 
 }  // namespace

@@ -103,7 +103,12 @@ TEST_F(ColorChaseViewsTest, AFillOpensThePinsItPassesDuringTheTween) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(OpenPins(*popup), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(popup->vialsUI->PlayerVial()->MarbleCount, 8);
-    Frames(180);
+    engine::GameObject& trail = popup->colorChaseFillVFX->trailEffects.at(0)->gameObject();
+    EXPECT_FALSE(trail.activeSelf()) << "no trail before the fill";
+    Frames(60);
+    EXPECT_TRUE(trail.activeSelf()) << "the trail runs with the fill";
+    Frames(120);
+    EXPECT_FALSE(trail.activeSelf()) << "and is gone after it";
     EXPECT_EQ(OpenPins(*popup), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(popup->vialsUI->PlayerVial()->MarbleCount, 22);
     EXPECT_EQ(grants, std::vector<bool>{false}) << "at once after the fill";

@@ -52,6 +52,8 @@ public:
 
     static inline ChakraState currentState = ChakraState::NOCHAKRA;
     static inline engine::Handle<KChakraNew> instance;
+    // The level's meter, none outside a level with one.
+    static KChakraNew* Current() { return instance.get(); }
 
     static bool IsChakraWaitingForShot() { return currentState == ChakraState::WAITINGFORSHOT; }
     static bool IsPassiveChakraCharged(ChakraBase*& current);

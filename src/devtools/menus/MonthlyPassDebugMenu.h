@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "devtools/IDebugMenu.h"
+#include "engine/Task.h"
+
+namespace MonthlyPass::Debug {
+
+// "Monthly Pass": restart the player's pass on its store, log the stored record and trigger the
+// first-time and new-season introductions. Offline when the tree is built it has no items.
+class MonthlyPassDebugMenu : public IDebugMenu {
+public:
+    std::string Path() const override { return "Monthly Pass"; }
+    DebugItemList CreateItems() override;
+
+    static void Restart();
+    // The record deleted on the store and the pass started afresh; false at the first failure.
+    static engine::Task<bool> DeleteDataAndRestart();
+    static void FetchDataTest();
+    static engine::Task<bool> FetchDataAndLogResult();
+    static void ActivateFirstTimeUserExperience();
+    static void ActivateSeasonStartOnboarding();
+};
+
+}  // namespace MonthlyPass::Debug
