@@ -64,11 +64,14 @@ TEST(LevelChecksTest, ASoundLevelHasNoProblems) {
     EXPECT_EQ(f.Problems(), std::vector<std::string>());
 }
 
-TEST(LevelChecksTest, EachFaultIsReported) {
-    struct Case {
-        const char* expected;
-        std::function<void(Fixture&)> breakIt;
-    } cases[] = {
+// One test per fault: the checks sample the paths finely, and the whole table in one test ran past
+// ctest's time limit on a loaded machine.
+struct FaultCase {
+    const char* expected;
+    std::function<void(Fixture&)> breakIt;
+};
+
+const FaultCase kFaultCases[] = {
         {"two or more colours", [](Fixture& f) { f.level.record.typeOfballs = {KBallType::red}; }},
         {"which is no colour", [](Fixture& f) { f.level.record.typeOfballs.push_back(KBallType::skull_ball); }},
         {"run weights must rise from 1", [](Fixture& f) { f.level.record.randomesFactorForBallsInPath = {2, 3}; }},
@@ -92,16 +95,21 @@ TEST(LevelChecksTest, EachFaultIsReported) {
          [](Fixture& f) { f.file.paths[0].pathCrosses = {1200}, f.file.paths[0].pathCrossesBackward = {20000}; }},
         {"share a collision zone",
          [](Fixture& f) { f.file.paths[0].pathCrosses = {8000, 9000}, f.file.paths[0].pathCrossesBackward = {20000, 30000}; }},
-    };
-    for (const auto& c : cases) {
-        Fixture f;
-        c.breakIt(f);
-        auto problems = f.Problems();
-        bool found = false;
-        for (const auto& p : problems) found = found || p.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << "expected \"" << c.expected << "\" among " << ::testing::PrintToString(problems);
-    }
+};
+
+class LevelFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LevelFaultTest, EachFaultIsReported) {
+    const FaultCase& c = GetParam();
+    Fixture f;
+    c.breakIt(f);
+    auto problems = f.Problems();
+    bool found = false;
+    for (const auto& p : problems) found = found || p.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << "expected \"" << c.expected << "\" among " << ::testing::PrintToString(problems);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelChecksTest, LevelFaultTest, ::testing::ValuesIn(kFaultCases));
 
 TEST(LevelChecksTest, LevelsWithFixedRolesMustPlayThem) {
     Fixture first;
