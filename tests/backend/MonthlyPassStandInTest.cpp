@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <string>
 
+#include "MonthlyPassPaths.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
 
@@ -102,6 +104,57 @@ TEST(MonthlyPassStandIn, FaultsForTheFetchAreAskedForByTheEndpointName) {
     EXPECT_EQ(client.Get(Query("x").c_str())->status, 500);
     // Each fault answered once; the record is still there.
     EXPECT_EQ(Body(client.Get(Query("x").c_str())), (nlohmann::json{{"Data", "{}"}, {"HasData", true}}));
+}
+
+TEST(MonthlyPassStandIn, SeedsRecordsFromAFileAndServesThem) {
+    testsupport::TempDir dir;
+    const std::string file = dir.str() + "/pass.json";
+    std::ofstream(file) << R"({"MonthlyPassPlayerData": [
+        {"PlayerId": "7", "Data": {"SeasonSeen": true, "CumulativeXp": 40}},
+        {"PlayerId": "ana", "Data": "{\"CumulativeXp\":5}"}]})";
+    standin::StandIn server;
+    ASSERT_EQ(standin::MonthlyPassPaths::SeedFromFile(server.players(), file), std::nullopt);
+    ASSERT_GT(server.Start(), 0);
+    httplib::Client client("127.0.0.1", server.Port());
+    nlohmann::json seven = Body(client.Get(Query("7").c_str()));
+    ASSERT_TRUE(seven["HasData"].get<bool>());
+    EXPECT_EQ(nlohmann::json::parse(seven["Data"].get<std::string>()),
+              (nlohmann::json{{"SeasonSeen", true}, {"CumulativeXp", 40}}));
+    // A text record is served exactly as written.
+    EXPECT_EQ(Body(client.Get(Query("ana").c_str())),
+              (nlohmann::json{{"Data", "{\"CumulativeXp\":5}"}, {"HasData", true}}));
+}
+
+TEST(MonthlyPassStandIn, ABrokenSeedIsRefusedWholeAndStoresNothing) {
+    testsupport::TempDir dir;
+    const std::string good = R"({"PlayerId": "good", "Data": {"CumulativeXp": 1}})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"MonthlyPassPlayerData\": [", "is not JSON"},
+        {"no list", R"({"players": []})", "no \"MonthlyPassPlayerData\" list"},
+        {"an entry without an id", R"({"MonthlyPassPlayerData": [)" + good + R"(, {"Data": {}}]})",
+         "record 2: PlayerId is not a text"},
+        {"a record that is a number", R"({"MonthlyPassPlayerData": [)" + good + R"(, {"PlayerId": "x", "Data": 3}]})",
+         "record 2: Data is neither"},
+        {"a record text that does not read",
+         R"({"MonthlyPassPlayerData": [)" + good + R"(, {"PlayerId": "x", "Data": "{oops"}]})",
+         "record 2: Data text is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir.str() + "/broken.json";
+        std::ofstream(file) << c.text;
+        standin::StandIn server;
+        auto error = standin::MonthlyPassPaths::SeedFromFile(server.players(), file);
+        ASSERT_TRUE(error.has_value()) << c.what;
+        EXPECT_NE(error->find(c.reason), std::string::npos) << c.what << ": " << *error;
+        EXPECT_EQ(standin::MonthlyPassPaths::Data(server.players(), "good"), std::nullopt) << c.what;
+    }
+    standin::StandIn server;
+    EXPECT_NE(standin::MonthlyPassPaths::SeedFromFile(server.players(), dir.str() + "/missing.json"), std::nullopt);
 }
 
 }  // namespace
