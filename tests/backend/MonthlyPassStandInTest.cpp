@@ -2,11 +2,13 @@
 // id, kept in the stand-in's SQLite file, and the answers a careless client would get.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
 
 #include "MonthlyPassPaths.h"
+#include "SourceDirs.h"
 #include "StandIn.h"
 #include "support/EngineFixture.h"
 
@@ -155,6 +157,31 @@ TEST(MonthlyPassStandIn, ABrokenSeedIsRefusedWholeAndStoresNothing) {
     }
     standin::StandIn server;
     EXPECT_NE(standin::MonthlyPassPaths::SeedFromFile(server.players(), dir.str() + "/missing.json"), std::nullopt);
+}
+
+// The kept player of script/monthlypass/seen-season-data must find its record in the kept seed:
+// the game asks the store under the economy id its prefs hold.
+TEST(MonthlyPassStandIn, TheKeptSeedHoldsTheRecordOfTheKeptPlayerWhoHasSeenTheSeason) {
+    const std::string seed = std::string(MARBLE_STANDIN_PLAYERS) + "/../monthlypass/seen-season.json";
+    const std::string prefs = std::string(MARBLE_ASSETS_DIR) + "/../script/monthlypass/seen-season-data/prefs.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(prefs.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = '0ANALYTICS_ID'", -1, &read, nullptr), SQLITE_OK);
+    std::string id;
+    if (sqlite3_step(read) == SQLITE_ROW) id = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+    ASSERT_FALSE(id.empty());
+
+    standin::StandIn server;
+    ASSERT_EQ(standin::MonthlyPassPaths::SeedFromFile(server.players(), seed), std::nullopt);
+    std::optional<std::string> data = standin::MonthlyPassPaths::Data(server.players(), id);
+    ASSERT_TRUE(data.has_value());
+    nlohmann::json record = nlohmann::json::parse(*data);
+    // Season 1 is the one tools/backend-standin/examples/monthly-pass-remote-config.json runs now.
+    EXPECT_EQ(record["LastSeasonSeen"], 1);
+    EXPECT_TRUE(record["MilestoneTrackPlayerData"]["Milestones"][0]["RegularRewardClaimed"].get<bool>());
 }
 
 }  // namespace
