@@ -159,10 +159,9 @@ TEST(MonthlyPassStandIn, ABrokenSeedIsRefusedWholeAndStoresNothing) {
     EXPECT_NE(standin::MonthlyPassPaths::SeedFromFile(server.players(), dir.str() + "/missing.json"), std::nullopt);
 }
 
-// The kept player of script/monthlypass/seen-season-data must find its record in the kept seed:
+// The kept player of script/monthlypass/seen-season-data must find its record in each kept seed:
 // the game asks the store under the economy id its prefs hold.
-TEST(MonthlyPassStandIn, TheKeptSeedHoldsTheRecordOfTheKeptPlayerWhoHasSeenTheSeason) {
-    const std::string seed = std::string(MARBLE_STANDIN_PLAYERS) + "/../monthlypass/seen-season.json";
+TEST(MonthlyPassStandIn, TheKeptSeedsHoldRecordsOfTheKeptPlayerWhoHasSeenTheSeason) {
     const std::string prefs = std::string(MARBLE_ASSETS_DIR) + "/../script/monthlypass/seen-season-data/prefs.sqlite";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(prefs.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -174,14 +173,26 @@ TEST(MonthlyPassStandIn, TheKeptSeedHoldsTheRecordOfTheKeptPlayerWhoHasSeenTheSe
     sqlite3_close(db);
     ASSERT_FALSE(id.empty());
 
-    standin::StandIn server;
-    ASSERT_EQ(standin::MonthlyPassPaths::SeedFromFile(server.players(), seed), std::nullopt);
-    std::optional<std::string> data = standin::MonthlyPassPaths::Data(server.players(), id);
-    ASSERT_TRUE(data.has_value());
-    nlohmann::json record = nlohmann::json::parse(*data);
-    // Season 1 is the one tools/backend-standin/examples/monthly-pass-remote-config.json runs now.
-    EXPECT_EQ(record["LastSeasonSeen"], 1);
-    EXPECT_TRUE(record["MilestoneTrackPlayerData"]["Milestones"][0]["RegularRewardClaimed"].get<bool>());
+    struct Case {
+        const char* file;
+        int minXp;
+    };
+    // to-creature.txt claims milestone 2's creature, so that seed must have reached it unclaimed.
+    const Case cases[] = {{"seen-season.json", 0}, {"milestone-2.json", 225}};
+    for (const Case& c : cases) {
+        standin::StandIn server;
+        const std::string seed = std::string(MARBLE_STANDIN_PLAYERS) + "/../monthlypass/" + c.file;
+        ASSERT_EQ(standin::MonthlyPassPaths::SeedFromFile(server.players(), seed), std::nullopt) << c.file;
+        std::optional<std::string> data = standin::MonthlyPassPaths::Data(server.players(), id);
+        ASSERT_TRUE(data.has_value()) << c.file;
+        nlohmann::json record = nlohmann::json::parse(*data);
+        // Season 1 is the one tools/backend-standin/examples/monthly-pass-remote-config.json runs now.
+        EXPECT_EQ(record["LastSeasonSeen"], 1) << c.file;
+        EXPECT_GE(record["CumulativeXp"].get<int>(), c.minXp) << c.file;
+        const nlohmann::json& milestones = record["MilestoneTrackPlayerData"]["Milestones"];
+        EXPECT_TRUE(milestones[0]["RegularRewardClaimed"].get<bool>()) << c.file;
+        EXPECT_FALSE(milestones[2]["RegularRewardClaimed"].get<bool>()) << c.file;
+    }
 }
 
 }  // namespace
