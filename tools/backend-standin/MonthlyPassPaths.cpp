@@ -1,14 +1,13 @@
 #include "MonthlyPassPaths.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Identity.h"
+#include "Seed.h"
 
 namespace standin {
 
@@ -85,14 +84,7 @@ std::optional<std::string> MonthlyPassPaths::Seed(PlayerStore& players, const nl
 }
 
 std::optional<std::string> MonthlyPassPaths::SeedFromFile(PlayerStore& players, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return "cannot read " + path;
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json description = nlohmann::json::parse(text.str(), nullptr, false);
-    if (description.is_discarded()) return path + " is not JSON";
-    if (auto error = Seed(players, description)) return path + ": " + *error;
-    return std::nullopt;
+    return standin::SeedFromFile(players, path, Seed);
 }
 
 Reply MonthlyPassPaths::Answer(const std::string& method, const std::string& endpoint,
