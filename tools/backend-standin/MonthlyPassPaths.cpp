@@ -1,10 +1,13 @@
 #include "MonthlyPassPaths.h"
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Identity.h"
+#include "Seed.h"
 
 namespace standin {
 
@@ -54,6 +57,34 @@ void MonthlyPassPaths::SetData(PlayerStore& players, const std::string& playerId
 std::optional<std::string> MonthlyPassPaths::Data(PlayerStore& players, const std::string& playerId) {
     auto player = PassPlayer(players, playerId);
     return player ? Load(players, *player) : std::nullopt;
+}
+
+std::optional<std::string> MonthlyPassPaths::Seed(PlayerStore& players, const nlohmann::json& description) {
+    auto list = description.is_object() ? description.find(kEndpoint) : description.end();
+    if (list == description.end() || !list->is_array()) return std::string("no \"") + kEndpoint + "\" list";
+    std::vector<std::pair<std::string, std::string>> records;
+    // Everything is checked before anything is stored, so a bad entry leaves the store as it was.
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        const std::string where = "record " + std::to_string(i + 1) + ": ";
+        if (!entry.is_object()) return where + "not an object";
+        auto id = entry.find("PlayerId");
+        if (id == entry.end() || !id->is_string() || id->get<std::string>().empty())
+            return where + "PlayerId is not a text";
+        auto data = entry.find("Data");
+        if (data == entry.end() || !(data->is_object() || data->is_string()))
+            return where + "Data is neither an object nor a text";
+        // A text must hold a record the game can read, or the seeded player would start broken.
+        if (data->is_string() && !json::parse(data->get<std::string>(), nullptr, false).is_object())
+            return where + "Data text is not a JSON object";
+        records.emplace_back(id->get<std::string>(), data->is_string() ? data->get<std::string>() : data->dump());
+    }
+    for (const auto& [id, data] : records) SetData(players, id, data);
+    return std::nullopt;
+}
+
+std::optional<std::string> MonthlyPassPaths::SeedFromFile(PlayerStore& players, const std::string& path) {
+    return standin::SeedFromFile(players, path, Seed);
 }
 
 Reply MonthlyPassPaths::Answer(const std::string& method, const std::string& endpoint,

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "PlayerStore.h"
 #include "Reply.h"
 
@@ -25,6 +27,12 @@ public:
     // A player's record text as the store holds it (tests and fixtures); nothing when it holds none.
     static void SetData(PlayerStore& players, const std::string& playerId, const std::optional<std::string>& data);
     static std::optional<std::string> Data(PlayerStore& players, const std::string& playerId);
+
+    // Records kept for runs by hand (tools/backend-standin/monthlypass/):
+    //   {"MonthlyPassPlayerData": [{"PlayerId": "...", "Data": record object or its text}]}
+    // Returns why the description was refused; nothing is stored then.
+    static std::optional<std::string> Seed(PlayerStore& players, const nlohmann::json& description);
+    static std::optional<std::string> SeedFromFile(PlayerStore& players, const std::string& path);
 
     // `params` is the decoded query.
     static Reply Answer(const std::string& method, const std::string& endpoint,

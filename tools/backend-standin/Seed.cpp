@@ -54,15 +54,19 @@ std::optional<std::string> SeedPlayers(PlayerStore& players, const nlohmann::jso
     return std::nullopt;
 }
 
-std::optional<std::string> SeedPlayersFromFile(PlayerStore& players, const std::string& path) {
+std::optional<std::string> SeedFromFile(PlayerStore& players, const std::string& path, const Seeder& seed) {
     std::ifstream in(path);
     if (!in) return "cannot read " + path;
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json description = nlohmann::json::parse(text.str(), nullptr, false);
     if (description.is_discarded()) return path + " is not JSON";
-    if (auto error = SeedPlayers(players, description)) return path + ": " + *error;
+    if (auto error = seed(players, description)) return path + ": " + *error;
     return std::nullopt;
+}
+
+std::optional<std::string> SeedPlayersFromFile(PlayerStore& players, const std::string& path) {
+    return SeedFromFile(players, path, SeedPlayers);
 }
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,8 @@ namespace standin {
 std::optional<std::string> SeedPlayers(PlayerStore& players, const nlohmann::json& description);
 // The same from a file.
 std::optional<std::string> SeedPlayersFromFile(PlayerStore& players, const std::string& path);
+// Reads the JSON file at `path` and hands it to `seed`; errors name the file.
+using Seeder = std::function<std::optional<std::string>(PlayerStore&, const nlohmann::json&)>;
+std::optional<std::string> SeedFromFile(PlayerStore& players, const std::string& path, const Seeder& seed);
 
 }  // namespace standin

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "LiveOpsEndpoints.h"
+#include "MonthlyPassPaths.h"
 #include "Seed.h"
 #include "StandIn.h"
 
@@ -32,6 +33,8 @@ const char* kUsage =
     "  --port P      port on 127.0.0.1 (default 8080; 0 picks a free one)\n"
     "  --db FILE     SQLite file of the players' data (default: in memory)\n"
     "  --seed FILE   stores the players a JSON description names (tools/backend-standin/players/)\n"
+    "  --monthly-pass-seed FILE  stores the pass records a JSON description names\n"
+    "                (tools/backend-standin/monthlypass/); a broken one is reported and skipped\n"
     "  --fault F     ENDPOINT (or *) answers KIND: garbled, empty, no-request, request-false,\n"
     "                http-error, timeout, wrong-shape, no-data or null-data, TIMES times\n"
     "                (default 1; -1 for ever); the economy paths are named by their first\n"
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
     std::vector<FaultArg> faults;
     std::string remoteConfigFile;
     std::vector<std::string> seeds;
+    std::vector<std::string> passSeeds;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -103,6 +107,8 @@ int main(int argc, char** argv) {
             db = args[++i];
         } else if (a == "--seed" && hasValue && !args[i + 1].empty()) {
             seeds.push_back(args[++i]);
+        } else if (a == "--monthly-pass-seed" && hasValue && !args[i + 1].empty()) {
+            passSeeds.push_back(args[++i]);
         } else if (a == "--hold" && hasValue && ParseInt(args[++i], holdSeconds) && holdSeconds >= 0) {
         } else if (a == "--fault" && hasValue && ParseFault(args[++i], fault)) {
             faults.push_back(fault);
@@ -133,6 +139,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "backend-standin: %s\n", error->c_str());
                 return 2;
             }
+        }
+        // The pass records only dress up a run by hand, so a broken one must not stop the rest.
+        for (const std::string& seed : passSeeds) {
+            if (auto error = standin::MonthlyPassPaths::SeedFromFile(server.players(), seed))
+                std::fprintf(stderr, "backend-standin: monthly pass seed skipped: %s\n", error->c_str());
         }
         for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
         if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigsInOrder(ReadConfigs(remoteConfigFile)));
