@@ -5,7 +5,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "events/stickers/KStickers.h"
 #include "events/stickers/StickerEvent.h"
 #include "foundation/KGameSettings.h"
@@ -17,11 +17,14 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
+#include "shell/ui/KCustomGridLayoutSorter.h"
 #include "shop/KShopBundle.h"
 #include "shop/KShopController.h"
 
 void KPopupStickersOffer::Awake() {
     engine::AnimationEvents::Register(*this, "Hide", std::function<void()>([this] { Hide(); }));
+    engine::AnimationEvents::Register(*this, "AnimSortItems",
+                                      std::function<void()>([this] { AnimSortItems(); }));
 }
 
 void KPopupStickersOffer::OnShow(const Parameters&) {
@@ -96,6 +99,16 @@ void KPopupStickersOffer::callBack() {
     if (auto* a = animator.get()) a->SetTrigger("ExitFromIdle");
 }
 
+void KPopupStickersOffer::AnimSortItems() {
+    engine::GameObject* grid = rewardsGrid.get();
+    if (!grid) return;
+    if (auto* layout = grid->GetComponent<engine::GridLayoutGroup>()) {
+        const float side = KPlayerPrefs::GetStickersCollected() > KStickers::StickersPerGroup ? 80.0f : 100.0f;
+        layout->cellSize = {side, side};
+    }
+    if (auto* sorter = grid->GetComponent<KCustomGridLayoutSorter>()) sorter->CustomGridSort();
+}
+
 void KPopupStickersOffer::Hide() {
     if (auto* manager = KSingletonePopupController::Instance()) manager->HidePopup();
 }
@@ -149,8 +162,11 @@ void KPopupStickersOffer::RegisterTemplate() {
                 (first ? popup->firstOfferStickers : popup->secondOfferStickers) = row->handle();
             }
             engine::GameObject* grid = engine::GameObject::Create("RewardsGrid", parts.panel);
-            engine::PlaceAtKeepingPivot(grid, {0.5f, 0.5f}, {300, 190}, {0, -150});
-            grid->AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
+            engine::PlaceAtKeepingPivot(grid, {0.5f, 0.5f}, {400, 210}, {0, -150});
+            auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+            layout->spacing = {6, 6};
+            layout->childAlignment = engine::TextAnchor::MiddleCenter;
+            grid->AddComponent<KCustomGridLayoutSorter>();
             popup->rewardsGrid = grid->handle();
             popup->animator = PopupText::DefaultAnimator(root, "StickersOffer");
             popup->closeButton = PopupText::CloseButton(*parts.panel)

@@ -32,6 +32,8 @@ public:
     void loadRewards();
     void buyPackage(int32_t n);
     void callBack();
+    // The reward grid's cells shrink for the larger second-group offer; the opening calls it.
+    void AnimSortItems();
 
     static void RegisterTemplate();
 
