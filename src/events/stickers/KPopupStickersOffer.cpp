@@ -60,7 +60,7 @@ void KPopupStickersOffer::OnShow(const Parameters&) {
 void KPopupStickersOffer::loadRewards() {
     engine::GameObject* grid = rewardsGrid.get();
     if (!grid) return;
-    if (!engine::Templates::Has(rewardItem)) KTCRewardItem::RegisterTemplate();
+    if (!engine::Templates::Has(rewardItem)) RegisterTemplate();
     for (const Reward& reward : KStickers::GetReward(false))
         if (engine::GameObject* row = engine::Templates::Instantiate(rewardItem, grid))
             if (auto* item = row->GetComponent<KTCRewardItem>()) item->SetRewardItemData(reward);
@@ -127,6 +127,28 @@ engine::Handle<engine::Image> Picture(engine::GameObject* parent, const std::str
 
 void KPopupStickersOffer::RegisterTemplate() {
     using Popups = KSingletonePopupController;
+    engine::Templates::Register(RewardCellTemplate, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+        auto* item = root.AddComponent<KTCRewardItem>();
+        auto place = [](engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 size) {
+            auto* r = o->GetComponent<engine::RectTransform>();
+            r->SetAnchors(anchor, anchor);
+            r->SetPivot(anchor);
+            r->SetSizeDelta(size);
+            r->SetAnchoredPosition({0, 0});
+        };
+        engine::GameObject* icon = engine::DefaultControls::CreateImage(&root, "Icon", {56, 56}, engine::Color::White());
+        place(icon, {0.5f, 1}, {56, 56});
+        item->icon = icon->GetComponent<engine::Image>()->handle<engine::Image>();
+        // The name is kept for the reward's data; the cell has no room to show it.
+        engine::GameObject* name = engine::DefaultControls::CreateText(&root, "Name", "", 16);
+        name->SetActive(false);
+        item->rewardName = name->GetComponent<engine::Text>()->handle<engine::Text>();
+        engine::GameObject* count = engine::DefaultControls::CreateText(&root, "Amount", "", 22);
+        place(count, {0.5f, 0}, {100, 30});
+        item->amount = count->GetComponent<engine::Text>()->handle<engine::Text>();
+        root.AddComponent<engine::Animator>()->LoadController("DeepLinkRewardItem");
+    });
     engine::Templates::Register(
         std::string(Popups::PopupTypeName(Popups::PopupType::PopupStickersOffer)),
         [](engine::GameObject& root) {
