@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "devtools/menus/LiveOpsDebugMenus.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,10 @@
 #include "events/stickers/KPopupStickersHowToPlay.h"
 #include "events/stickers/KStickerHUD.h"
 #include "events/stickers/StickerEvent.h"
+#include "engine/ui/DefaultControls.h"
 #include "foundation/KLocalization.h"
+#include "map/hud/KQuestsSidebar.h"
+#include "map/hud/SidebarArt.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
 #include "garden/KPopupGardenReward.h"
@@ -181,6 +185,32 @@ TEST_F(ChestViewsTest, TheJourneysChestIconShowsTheEventsTitleInPlaceOfTheTimes)
     }
 }
 
+TEST_F(ChestViewsTest, TheEventsSidebarGivesAJourneysChestsTheirIconAndTheOthersTheirTimes) {
+    engine::GameObject* canvas = engine::DefaultControls::CreateCanvas("MapCanvas", {540, 960});
+    KQuestsSidebar* sidebar = SidebarArt::Build(canvas);
+    Frames(1);
+    engine::GameObject* icon = sidebar->userJourneyChestsRoot.get();
+    ASSERT_NE(icon, nullptr);
+    auto* view = icon->GetComponent<UserJourneyChestsIcon>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->timeLabels.size(), 3u);
+    EXPECT_EQ(view->timeLabels[0], sidebar->treasureChestText.get()->gameObject().handle());
+    for (const bool journey : {true, false}) {
+        SCOPED_TRACE(journey ? "journey" : "windowed");
+        KPlayer::SetLevelScores({});
+        CompleteLevels(30);
+        TreasureChest::Instance().SetEventData(Treasure({32, 35, 37}, journey));
+        sidebar->SetAvailableEvents();
+        EXPECT_TRUE(sidebar->eventTreasureChestsRoot.get()->activeSelf());
+        EXPECT_EQ(icon->activeSelf(), journey);
+        if (journey) {
+            EXPECT_TRUE(view->eventsTitle.get()->activeSelf());
+            for (const auto& label : view->timeLabels) EXPECT_FALSE(label.get()->activeSelf());
+        }
+        TreasureChest::ResetForTests();
+    }
+}
+
 // ---- Chest buttons ------------------------------------------------------------------------------
 
 TEST_F(ChestViewsTest, TheStarButtonShowsTheCountBeforeTheLevelAndPlaysTheStarsItWon) {
@@ -290,6 +320,25 @@ TEST_F(ChestViewsTest, TheFirstMapChestGlowsByItsRewardAndPaysABoosterOnItsClaim
         EXPECT_FALSE(manager->IsPopupOpened(PopupType::PopupChestMap));
         EXPECT_EQ(KPlayer::boosters[1], thunderbolts + (c.type == InGameResources::BOOSTER2 ? 2 : 0));
     }
+}
+
+TEST_F(ChestViewsTest, TheEventsDebugMenuOpensTheGardenChestOnTheMap) {
+    EventsDebugMenu menu;
+    std::shared_ptr<DebugButtonData> open;
+    for (const auto& item : menu.CreateItems())
+        if (auto button = std::dynamic_pointer_cast<DebugButtonData>(item); button && button->Text == "Open Garden Chest")
+            open = button;
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->ActiveInScene("SceneMap"));
+    EXPECT_FALSE(open->ActiveInScene("ScenePlay"));
+    const int32_t superstorms = KPlayer::boosters[0];
+    open->OnClick();
+    Frames(60);
+    auto* popup = Top<KPopupGardenReward>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->rewardsList, (std::vector<std::string>{"booster1", "booster2", "infinitylives"}));
+    EXPECT_EQ(popup->rootRewards->children().size(), 3u);
+    EXPECT_EQ(KPlayer::boosters[0], superstorms + 1);
 }
 
 TEST_F(ChestViewsTest, TheGardenChestShowsItsRewardsPaysThemOnceAndClosesWithItsAnimation) {

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "events/stickers/KPopupStickersCollecting.h"
 #include "events/stickers/KPopupStickersOffer.h"
 #include "events/stickers/KStickers.h"
@@ -87,6 +90,42 @@ TEST_F(StickersOfferTest, TheFirstGroupsOfferIsSmallerThanTheSecondsAndShowsItsP
     KPlayerPrefs::SetStickersCollected(8);
     const auto rewards = KStickers::GetReward(false);
     EXPECT_EQ(rewards.back(), Reward::AsStored(RewardType::infinity_lives, 180));
+}
+
+TEST_F(StickersOfferTest, TheOpeningSortsTheRewardsIntoAGridSizedByTheGroup) {
+    struct Case {
+        int32_t collected;
+        float cell;
+    };
+    for (const Case c : {Case{4, 100}, Case{8, 80}}) {
+        SCOPED_TRACE(c.collected);
+        KPopupStickersOffer* offer = Show(c.collected, 1);
+        ASSERT_NE(offer, nullptr);
+        Frames(3);
+        auto* grid = offer->rewardsGrid.get()->GetComponent<engine::GridLayoutGroup>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->cellSize.x, c.cell);
+        EXPECT_EQ(grid->cellSize.y, c.cell);
+        // The screen's layout pass (tests draw nothing); a sorted grid no longer moves.
+        engine::LayoutRebuilder::Rebuild(*offer->rewardsGrid.get());
+        std::vector<engine::Vector2> at;
+        for (const auto& child : offer->rewardsGrid.get()->children())
+            at.push_back(child->GetComponent<engine::RectTransform>()->anchoredPosition());
+        ASSERT_GE(at.size(), 2u);
+        // Two rows: two rewards stand one over the other; of three, the lone one on the second
+        // row sits centred under the first two.
+        if (at.size() == 2) {
+            EXPECT_EQ(at[0].x, at[1].x);
+            EXPECT_FLOAT_EQ(at[0].y - at[1].y, c.cell + 6);
+        } else {
+            EXPECT_EQ(at[0].y, at[1].y);
+            EXPECT_FLOAT_EQ(at[1].x - at[0].x, c.cell + 6);
+            EXPECT_LT(at[2].y, at[0].y);
+            EXPECT_FLOAT_EQ(at[2].x, (at[0].x + at[1].x) / 2);
+        }
+        manager->HideAllPopups();
+        Frames(1);
+    }
 }
 
 TEST_F(StickersOfferTest, TheOfferLeavesWhenItsWindowRunsOutUnlessForced) {

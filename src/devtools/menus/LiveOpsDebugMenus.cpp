@@ -85,6 +85,16 @@ DebugItemList EventsDebugMenu::CreateItems() {
         Button("Set Treasure Chest", [] { TreasureChest::Instance().SetTestEventData(); }, play),
         Button("Set Rune Race", [] { KReCore::SetTestEvent(KReType::MedalRace); }, play),
         Button("Set Zuzur Erozurod", [] { KReCore::SetTestEvent(KReType::JewelCarnival); }, play),
+        // Until the garden is built its chest can only be opened from here.
+        Button("Open Garden Chest",
+               [] {
+                   if (auto* manager = KSingletonePopupController::Instance())
+                       manager->ShowPopupLater(KSingletonePopupController::PopupType::PopupGardenReward,
+                                               {std::vector<std::string>{"booster1", "booster2", "infinitylives"},
+                                                std::vector<int32_t>{1, 1, 30}},
+                                               true);
+               },
+               std::vector<std::string>{kMap}),
         Button("Set Liora Makeover",
                [] {
                    if (LiveOpsService* service = Service(); service && service->LioraMakeover_)

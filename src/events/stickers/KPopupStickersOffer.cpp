@@ -5,7 +5,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "events/stickers/KStickers.h"
 #include "events/stickers/StickerEvent.h"
 #include "foundation/KGameSettings.h"
@@ -17,11 +17,14 @@
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
+#include "shell/ui/KCustomGridLayoutSorter.h"
 #include "shop/KShopBundle.h"
 #include "shop/KShopController.h"
 
 void KPopupStickersOffer::Awake() {
     engine::AnimationEvents::Register(*this, "Hide", std::function<void()>([this] { Hide(); }));
+    engine::AnimationEvents::Register(*this, "AnimSortItems",
+                                      std::function<void()>([this] { AnimSortItems(); }));
 }
 
 void KPopupStickersOffer::OnShow(const Parameters&) {
@@ -57,7 +60,7 @@ void KPopupStickersOffer::OnShow(const Parameters&) {
 void KPopupStickersOffer::loadRewards() {
     engine::GameObject* grid = rewardsGrid.get();
     if (!grid) return;
-    if (!engine::Templates::Has(rewardItem)) KTCRewardItem::RegisterTemplate();
+    if (!engine::Templates::Has(rewardItem)) RegisterTemplate();
     for (const Reward& reward : KStickers::GetReward(false))
         if (engine::GameObject* row = engine::Templates::Instantiate(rewardItem, grid))
             if (auto* item = row->GetComponent<KTCRewardItem>()) item->SetRewardItemData(reward);
@@ -96,6 +99,16 @@ void KPopupStickersOffer::callBack() {
     if (auto* a = animator.get()) a->SetTrigger("ExitFromIdle");
 }
 
+void KPopupStickersOffer::AnimSortItems() {
+    engine::GameObject* grid = rewardsGrid.get();
+    if (!grid) return;
+    if (auto* layout = grid->GetComponent<engine::GridLayoutGroup>()) {
+        const float side = KPlayerPrefs::GetStickersCollected() > KStickers::StickersPerGroup ? 80.0f : 100.0f;
+        layout->cellSize = {side, side};
+    }
+    if (auto* sorter = grid->GetComponent<KCustomGridLayoutSorter>()) sorter->CustomGridSort();
+}
+
 void KPopupStickersOffer::Hide() {
     if (auto* manager = KSingletonePopupController::Instance()) manager->HidePopup();
 }
@@ -114,6 +127,28 @@ engine::Handle<engine::Image> Picture(engine::GameObject* parent, const std::str
 
 void KPopupStickersOffer::RegisterTemplate() {
     using Popups = KSingletonePopupController;
+    engine::Templates::Register(RewardCellTemplate, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+        auto* item = root.AddComponent<KTCRewardItem>();
+        auto place = [](engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 size) {
+            auto* r = o->GetComponent<engine::RectTransform>();
+            r->SetAnchors(anchor, anchor);
+            r->SetPivot(anchor);
+            r->SetSizeDelta(size);
+            r->SetAnchoredPosition({0, 0});
+        };
+        engine::GameObject* icon = engine::DefaultControls::CreateImage(&root, "Icon", {56, 56}, engine::Color::White());
+        place(icon, {0.5f, 1}, {56, 56});
+        item->icon = icon->GetComponent<engine::Image>()->handle<engine::Image>();
+        // The name is kept for the reward's data; the cell has no room to show it.
+        engine::GameObject* name = engine::DefaultControls::CreateText(&root, "Name", "", 16);
+        name->SetActive(false);
+        item->rewardName = name->GetComponent<engine::Text>()->handle<engine::Text>();
+        engine::GameObject* count = engine::DefaultControls::CreateText(&root, "Amount", "", 22);
+        place(count, {0.5f, 0}, {100, 30});
+        item->amount = count->GetComponent<engine::Text>()->handle<engine::Text>();
+        root.AddComponent<engine::Animator>()->LoadController("DeepLinkRewardItem");
+    });
     engine::Templates::Register(
         std::string(Popups::PopupTypeName(Popups::PopupType::PopupStickersOffer)),
         [](engine::GameObject& root) {
@@ -149,8 +184,11 @@ void KPopupStickersOffer::RegisterTemplate() {
                 (first ? popup->firstOfferStickers : popup->secondOfferStickers) = row->handle();
             }
             engine::GameObject* grid = engine::GameObject::Create("RewardsGrid", parts.panel);
-            engine::PlaceAtKeepingPivot(grid, {0.5f, 0.5f}, {300, 190}, {0, -150});
-            grid->AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
+            engine::PlaceAtKeepingPivot(grid, {0.5f, 0.5f}, {400, 210}, {0, -150});
+            auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+            layout->spacing = {6, 6};
+            layout->childAlignment = engine::TextAnchor::MiddleCenter;
+            grid->AddComponent<KCustomGridLayoutSorter>();
             popup->rewardsGrid = grid->handle();
             popup->animator = PopupText::DefaultAnimator(root, "StickersOffer");
             popup->closeButton = PopupText::CloseButton(*parts.panel)

@@ -21,7 +21,9 @@ public:
     engine::Handle<engine::GameObject> firstOfferStickers, secondOfferStickers, rewardsGrid;
     std::vector<engine::Handle<engine::Image>> StickerPlacements, cardsSmall;
     engine::Handle<engine::Image> cardLarge;
-    std::string rewardItem = "KTCRewardItem";
+    // A square reward cell for the grid: the icon over its amount.
+    static constexpr const char* RewardCellTemplate = "StickerOfferRewardCell";
+    std::string rewardItem = RewardCellTemplate;
     engine::Handle<engine::Text> goldAmmountText, timeText, priceText;
     engine::Handle<engine::Button> buyButton;
     const StickerEvent* stickers = nullptr;
@@ -32,6 +34,8 @@ public:
     void loadRewards();
     void buyPackage(int32_t n);
     void callBack();
+    // The reward grid's cells shrink for the larger second-group offer; the opening calls it.
+    void AnimSortItems();
 
     static void RegisterTemplate();
 

@@ -12,6 +12,7 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
+#include "events/chests/UserJourneyChestsIcon.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "events/stickers/KStickers.h"
 #include "shell/KDebug.h"
@@ -303,8 +304,15 @@ void KQuestsSidebar::SetAvailableEvents() {
                               isStarChestActive || isCharmedChestActive || isMakeoverActive;
         RootNoEventCanvasSet(!anyEvent);
 
-        if (GameObject* chestIcon = userJourneyChestsRoot.get())
-            chestIcon->SetActive(_isTreasureChestUserJourney || _isStarChestUserJourney || _isCharmedChestUserJourney);
+        if (GameObject* chestIcon = userJourneyChestsRoot.get()) {
+            auto* icon = chestIcon->GetComponent<UserJourneyChestsIcon>();
+            if (_isTreasureChestUserJourney || _isStarChestUserJourney || _isCharmedChestUserJourney) {
+                if (icon) icon->DeactivateIconsIfUserJourney();
+                else chestIcon->SetActive(true);
+            } else {
+                chestIcon->SetActive(false);
+            }
+        }
 
         if (KGameSettings::sidebarComingSoonActive) {
             RootNoEventCanvasSet(false);

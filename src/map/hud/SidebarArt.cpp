@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/KLocalization.h"
+#include "events/chests/UserJourneyChestsIcon.h"
 #include "gameplay/MarbleArt.h"
 #include "map/hud/KQuestSidebarElement.h"
 #include "map/hud/KQuestsSidebar.h"
@@ -268,6 +269,17 @@ KQuestsSidebar* Build(GameObject* canvas) {
                                      &bar->starChestText);
     bar->buttonCharmedChestRoot = Slide(handleObject, "SlideCharmedChest", "Charm", Color::FromRGBA8(200, 90, 200),
                                         &bar->charmedChestText);
+    // A new player's chests have no window: their slides then show the events title, not a time.
+    {
+        GameObject* journey = engine::CreatePlaced(handleObject, "UserJourneyChests", {0.5f, 0.5f}, {100, 100}, {0, 0});
+        auto* icon = journey->AddComponent<UserJourneyChestsIcon>();
+        icon->eventsTitle = Label(journey, "EventsTitle", KLocalization::Get("sidebar_title"), 17, {0.5f, 0},
+                                  {110, 24}, {0, 0})->gameObject().handle();
+        for (const Handle<engine::Text>* time : {&bar->treasureChestText, &bar->starChestText, &bar->charmedChestText})
+            if (engine::Text* label = time->get()) icon->timeLabels.push_back(label->gameObject().handle());
+        journey->SetActive(false);
+        bar->userJourneyChestsRoot = journey->handle();
+    }
     bar->buttonJewelCarnivalRoot = Slide(handleObject, "SlideJewelCarnival", "Jewels", Color::FromRGBA8(80, 200, 220), nullptr);
     bar->buttonMakeoverRoot = Slide(handleObject, "SlideMakeover", "Style", Color::FromRGBA8(240, 120, 170),
                                     &bar->makeoverText);

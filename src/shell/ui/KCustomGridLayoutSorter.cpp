@@ -1,6 +1,7 @@
 #include "shell/ui/KCustomGridLayoutSorter.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 void KCustomGridLayoutSorter::Awake() {
@@ -23,6 +24,8 @@ engine::Routine KCustomGridLayoutSorter::Sort() {
     co_await engine::EndOfFrame();
     layout = grid.get();
     if (!layout) co_return;
+    // Items added in the frame the sort started have not been placed yet.
+    engine::LayoutRebuilder::Rebuild(gameObject());
     layout->SetEnabled(false);
     float shift = (layout->cellSize.x + layout->spacing.x) / 2;
     for (int i = count - count / 2; i < count && i < gameObject().childCount(); ++i) {
