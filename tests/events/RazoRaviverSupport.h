@@ -39,7 +39,7 @@ protected:
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         liveOps = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
         RazoRaviver::ResetForTests();
-        RazoRaviver::beastData = BeastData{};
+        RazoRaviver::beastData.emplace();
         KGameSettings::Skin = KSpecialSkinEdition::SkinType::NORMAL;
     }
     ~RazoRaviverTest() override {
