@@ -19,6 +19,7 @@
 #include "devtools/menus/UserDebugMenu.h"
 #include "devtools/menus/UtilsDebugMenu.h"
 #include "devtools/menus/VibrationDebugMenu.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "shell/popups/KPopupInfo.h"
@@ -39,6 +40,8 @@
 #include "player/GoldVaultState.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "events/RazoRaviverSupport.h"
+#include "liveops/LiveOpsService.h"
 #include "support/DebugSwitch.h"
 #include "support/PopupFixture.h"
 #include "support/ScopedPlatform.h"
@@ -175,6 +178,7 @@ TEST_F(DebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScenes) {
           {"Segmentation", 'i', kPlay},
           {"0 lives", 'b', kPlay},
           {"Unlock All Skins", 'b', kPlay},
+          {"Add All RazoRaviver", 'b', kPlay},
           {"ZeroPlayerBoosters", 'b', kAll},
           {"Boosters+10min", 'b', kAll},
           {"User Info", 'b', kPlay},
@@ -277,6 +281,34 @@ TEST_F(DebugMenusTest, PotionsComeWithUnlimitedLivesAndZeroLivesStartsTheRefillC
     EXPECT_EQ(KPlayer::infinityLivesEndTime, now);
     EXPECT_EQ(KPlayer::last5LivesTime, now);
     EXPECT_FALSE(KPlayer::InfinityLivesPlayON()) << "the unlimited lives end";
+}
+
+TEST_F(DebugMenusTest, AddAllRazoRaviverCollectsEveryCatalogueBeastAsAnAdultWithoutSaving) {
+    using razoraviver_test::Beast;
+    razoraviver_test::WriteCatalogue({Beast(BeastType::Fire, BeastSubType::Dragon),
+                                      Beast(BeastType::Watter, BeastSubType::Flamingos, {2, 4, 6})});
+    Press<UserDebugMenu>("Add All RazoRaviver");  // no live-ops service: nothing
+    engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
+    BeastData stored;
+    stored.beastiary.collection = {Beast(BeastType::Earth, BeastSubType::Bear, {3, 8, 15}, EvolutionStage::Adult)};
+    const std::string storedText = engine::JsonRecord::ToText(stored);
+    KPlayerPrefs::SetRazoRaviverBeastData(storedText);
+
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "record in play" : "only the device's copy");
+        RazoRaviver::ResetForTests();
+        if (held) RazoRaviver::SetBeastData(stored);
+        Press<UserDebugMenu>("Add All RazoRaviver");
+        ASSERT_NE(RazoRaviver::GetBeastData(), nullptr);
+        const auto& collection = RazoRaviver::GetBeastData()->beastiary.collection;
+        ASSERT_EQ(collection.size(), 3u);
+        EXPECT_EQ(collection[0].FullAssetName(), "EarthBearAdult");
+        EXPECT_EQ(collection[1].FullAssetName(), "FireDragonAdult");
+        EXPECT_EQ(collection[2].FullAssetName(), "WatterFlamingosAdult");
+        EXPECT_EQ(collection[2].levelsForEvolution, (std::vector<int32_t>{2, 4, 6}));
+        EXPECT_EQ(KPlayerPrefs::GetRazoRaviverBeastData(), storedText);
+    }
+    RazoRaviver::ResetForTests();
 }
 
 TEST_F(DebugMenusTest, ZeroPlayerBoostersEmptiesTheSixBoostersThenClearsTheUnlimitedOnes) {

@@ -9,9 +9,11 @@
 
 #include "devtools/menus/LiveOpsDebugMenus.h"
 #include "engine/GameObject.h"
+#include "events/RazoRaviverSupport.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "liveops/LiveOpsService.h"
+#include "foundation/TimeProvider.h"
 #include "platform/LiveOpsOffers.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupInfo.h"
@@ -109,6 +111,8 @@ TEST_F(LiveOpsDebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScene
           {"Set Treasure Chest", 'b', kPlay},
           {"Set Rune Race", 'b', kPlay},
           {"Set Zuzur Erozurod", 'b', kPlay},
+          {"Set RazoRaviver", 'b', kPlay},
+          {"Open Garden Chest", 'b', {"SceneMap"}},
           {"Set Liora Makeover", 'b', kPlay}}},
         {"Arena&Challenge",
          ItemsOf<ArenaChallengeDebugMenu>(),
@@ -176,6 +180,39 @@ TEST_F(LiveOpsDebugMenusTest, TheTicketBeastTakesZeroToTwentyEightAndRefusesTheR
             EXPECT_EQ(Infos()[0].text, "Input must be in range [0..28]");
         }
     }
+}
+
+TEST_F(LiveOpsDebugMenusTest, TheTicketBeastTakesItsTypeFromTheCatalogueBeastOfThatSubtype) {
+    using razoraviver_test::Beast;
+    razoraviver_test::WriteCatalogue({Beast(BeastType::Watter, BeastSubType::Flamingos),
+                                      Beast(BeastType::Wind, BeastSubType::Pegasus)});
+    service->seasonalTicket = std::make_shared<SeasonalTicket>();
+    const struct {
+        const char* typed;
+        int32_t type;
+    } cases[] = {{"13", 3}, {"24", 1}, {"18", 1} /* no such beast: the type stays */, {"99", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SeasonalTicketDebugMenu::SetTicketBeast(c.typed);
+        EXPECT_EQ(service->seasonalTicket->beastRewardType, c.type);
+    }
+    EXPECT_EQ(service->seasonalTicket->beastRewardSubtype, 18);
+}
+
+TEST_F(LiveOpsDebugMenusTest, SetRazoRaviverHoldsAndStoresATestEventFromADayAgoToADayAhead) {
+    const engine::DateTime now = TimeProvider::Current().Now();
+    for (const auto& item : ItemsOf<EventsDebugMenu>())
+        if (auto* button = dynamic_cast<DebugButtonData*>(item.get()); button && button->Text == "Set RazoRaviver")
+            button->OnClick();
+    ASSERT_NE(service->RazoRaviver_, nullptr);
+    const RazoRaviver& held = *service->RazoRaviver_;
+    EXPECT_EQ(held.activationStartTime, now.AddDays(-1));
+    EXPECT_EQ(held.activationEndTime, now.AddDays(1));
+    EXPECT_EQ(held.versionNumber, 1);
+    const std::optional<RazoRaviver> stored = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->activationEndTime, now.AddDays(1));
+    EXPECT_TRUE(service->RazoRaviver_->UpdateAndCheckActiveStatus());
 }
 
 TEST_F(LiveOpsDebugMenusTest, TheChainSkipBuysUpToTheLastFourStepsOnceAndThenNothing) {

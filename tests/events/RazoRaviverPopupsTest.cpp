@@ -106,6 +106,7 @@ TEST_F(RazoRaviverPopupsTest, TheNestPlacesItsEggsAndATouchAsksBeforeTheEggIsRai
 
     Seconds(2.5f);
     EXPECT_TRUE(manager->IsPopupOpened(PopupType::PopupRazoRaviverChooseEgg)) << "closes after three seconds";
+    EXPECT_FALSE(sure->flightTarget.get()) << "no map: the egg has no button to fly to";
     Seconds(0.7f);
     EXPECT_FALSE(manager->IsAnyPopupOpened());
 }

@@ -30,6 +30,16 @@ inline RazoRaviverBeast Beast(BeastType type, BeastSubType subType, std::vector<
     return beast;
 }
 
+// Replaces the assets' beast catalogue with these definitions.
+inline void WriteCatalogue(const std::vector<RazoRaviverBeast>& beasts) {
+    const std::string folder = engine::Paths::AssetsFolder() + "/Resources/Events/RazoRaviver/ScriptableObjects";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const RazoRaviverBeast& beast : beasts)
+        std::ofstream(folder + "/" + BeastNames::Of(beast.beastType) + BeastNames::Of(beast.beastSubType) + ".json")
+            << engine::JsonRecord::ToText(beast);
+}
+
 // Popups and a live-ops service on the player state, with the shipped beast catalogue and art
 // in the test's assets unless a test writes its own catalogue.
 class RazoRaviverTest : public testsupport::PopupTest {
@@ -49,14 +59,7 @@ protected:
     static std::string Assets() { return engine::Paths::AssetsFolder() + "/Resources"; }
 
     // Replaces the catalogue with these definitions.
-    static void WriteCatalogue(const std::vector<RazoRaviverBeast>& beasts) {
-        const std::string folder = Assets() + "/Events/RazoRaviver/ScriptableObjects";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        for (const RazoRaviverBeast& beast : beasts)
-            std::ofstream(folder + "/" + BeastNames::Of(beast.beastType) + BeastNames::Of(beast.beastSubType) + ".json")
-                << engine::JsonRecord::ToText(beast);
-    }
+    static void WriteCatalogue(const std::vector<RazoRaviverBeast>& beasts) { razoraviver_test::WriteCatalogue(beasts); }
 
     // An event whose window is open around now for a player with enough levels.
     RazoRaviver& HoldEvent(int32_t durationHours = 0) {

@@ -12,6 +12,7 @@
 #include "events/chests/TreasureChest.h"
 #include "events/legacy/LioraMakeover.h"
 #include "events/legacy/SeasonalTicket.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TypeLoaderExtensions.h"
 #include "liveops/LiveOpsService.h"
@@ -85,6 +86,7 @@ DebugItemList EventsDebugMenu::CreateItems() {
         Button("Set Treasure Chest", [] { TreasureChest::Instance().SetTestEventData(); }, play),
         Button("Set Rune Race", [] { KReCore::SetTestEvent(KReType::MedalRace); }, play),
         Button("Set Zuzur Erozurod", [] { KReCore::SetTestEvent(KReType::JewelCarnival); }, play),
+        Button("Set RazoRaviver", [] { RazoRaviver::SetTestEvent(); }, play),
         // Until the garden is built its chest can only be opened from here.
         Button("Open Garden Chest",
                [] {
@@ -129,8 +131,13 @@ void SeasonalTicketDebugMenu::SetTicketBeast(const std::string& text) {
     }
     LiveOpsService* service = Service();
     if (!service || !service->seasonalTicket) return;
-    // The creature's type would come from its asset of that sub-type; none ship, so it stays.
     service->seasonalTicket->beastRewardSubtype = *n;
+    RazoRaviver catalogue;  // loads the beast definitions
+    for (const RazoRaviverBeast& beast : catalogue.GetAvailableBeasts())
+        if (static_cast<int32_t>(beast.beastSubType) == *n) {
+            service->seasonalTicket->beastRewardType = static_cast<int32_t>(beast.beastType);
+            break;
+        }
 }
 
 DebugItemList SeasonalTicketDebugMenu::CreateItems() {

@@ -4,6 +4,7 @@
 
 #include "devtools/menus/DebugMenuSupport.h"
 #include "events/cosmetics/PlayerSkinData.h"
+#include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/LegacyHandler.h"
 #include "foundation/TimeConverter.h"
@@ -60,6 +61,18 @@ void UserDebugMenu::ZeroLives() {
     KPlayer::last5LivesTime = now;
 }
 
+void UserDebugMenu::AddAllRazoRaviver() {
+    const RazoRaviver* event = RazoRaviver::Current();
+    if (!event) return;
+    // Before the start-up loaded the beasts, the device's copy is the one to add to.
+    if (!RazoRaviver::GetBeastData()) RazoRaviver::SetBeastData(RazoRaviver::GetBeastDataLocal());
+    Beastiary& beastiary = RazoRaviver::GetBeastData()->beastiary;
+    for (RazoRaviverBeast beast : event->GetAvailableBeasts()) {
+        beast.evolutionStage = EvolutionStage::Adult;
+        beastiary.AddBeast(beast, false);
+    }
+}
+
 void UserDebugMenu::ZeroPlayerBoosters() {
     for (int32_t i = 1; i <= 6; ++i)
         KPlayer::UpdatePlayerBoosters(i, -KPlayer::GetPlayerBoostersNumber(i), KMetaData::CurrentLevel(), "DebugTool");
@@ -107,6 +120,7 @@ DebugItemList UserDebugMenu::CreateItems() {
                        PlayerSkinData::SkinData().AddSkinReward(id, "Debug");
                },
                play),
+        Button("Add All RazoRaviver", &UserDebugMenu::AddAllRazoRaviver, play),
         Button("ZeroPlayerBoosters", &UserDebugMenu::ZeroPlayerBoosters),
         Button("Boosters+10min",
                [] {
