@@ -13,6 +13,12 @@
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "support/PopupFixture.h"
+
+// gcc 12 at -O2 and above takes the static beast record, an optional engaged or assigned in the
+// fixture, for uninitialised once it inlines the record's vectors into the tests.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "SourceDirs.h"
 
 namespace razoraviver_test {
