@@ -187,12 +187,18 @@ TEST_F(TribePageTest, ACardAsksForANameAndJoinsOnceThePopupClosesWithOne) {
     TribeMainScreen* page = Open();
     ASSERT_TRUE(RunUntilReal([&] { return Rows(page) == 1; }, 15s));
     TribeSelection* card = page->tribeSearchScreen->existingTribes[0].get();
-    const size_t before = backend.RequestCount();
+    // The analytics look up the player's id in the background; only the tribe's requests count.
+    const auto asked = [&] {
+        size_t count = 0;
+        for (const auto& request : backend.Requests()) count += request.endpoint != "GetUserGuidMultiKey";
+        return count;
+    };
+    const size_t before = asked();
     ASSERT_TRUE(card->joinButton->Press());
     Frames(2);
     ASSERT_TRUE(popups->popupStack.Top());
     EXPECT_EQ(popups->popupStack.Top()->type, KSingletonePopupController::PopupType::PopupEnterName);
-    EXPECT_EQ(backend.RequestCount(), before) << "nothing is asked before the name";
+    EXPECT_EQ(asked(), before) << "nothing is asked before the name";
     KPlayer::playerName = "Page Turner";
     popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupEnterName);
     ASSERT_TRUE(RunUntilReal([&] { return page->shown() == SubScreen::MyTribe; }, 15s));
