@@ -145,8 +145,7 @@ protected:
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the page's requests never settled";
             engine::WorkerPool::WaitUntilIdle(100ms);
             Frames(1);
-            const bool quiet = backend.AnsweredCount() >= backend.RequestCount() && tribes().BusyCount() == 0 &&
-                               engine::WorkerPool::WaitUntilIdle(0ms) && engine::MainThread::PendingCount() == 0;
+            const bool quiet = RequestsQuiet() && tribes().BusyCount() == 0;
             quietFrames = quiet ? quietFrames + 1 : 0;
         }
     }
