@@ -1,5 +1,7 @@
 #include "social/lives/MoreLivesDonor.h"
 
+#include <functional>
+
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -11,12 +13,13 @@
 #include "player/KPlayer.h"
 #include "shell/popups/PopupText.h"
 #include "social/network/KSingletoneFacebook.h"
+#include "social/network/PlaceholderAvatars.h"
 #include "social/tribes/Tribes.h"
 
 namespace {
 
 constexpr float kRowWidth = 400;
-constexpr float kRowHeight = 76;
+constexpr float kRowHeight = 66;
 
 }  // namespace
 
@@ -25,13 +28,13 @@ void MoreLivesDonor::RegisterTemplate() {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kRowWidth, kRowHeight});
         auto* donor = root.AddComponent<MoreLivesDonor>();
         // The animator's curves move "Row", so the layout group keeps the row's own place.
-        engine::GameObject* row = engine::DefaultControls::CreateImage(&root, "Row", {kRowWidth, kRowHeight - 8},
+        engine::GameObject* row = engine::DefaultControls::CreateImage(&root, "Row", {kRowWidth, kRowHeight - 6},
                                                                        engine::Color::FromRGBA8(70, 78, 112));
         engine::GameObject* frame =
-            engine::DefaultControls::CreateImage(row, "Frame", {60, 60}, engine::Color::FromRGBA8(210, 198, 180));
-        engine::PlaceWithPivot(frame, {0, 0.5f}, {0.5f, 0.5f}, {60, 60}, {44, 0});
+            engine::DefaultControls::CreateImage(row, "Frame", {52, 52}, engine::Color::FromRGBA8(210, 198, 180));
+        engine::PlaceWithPivot(frame, {0, 0.5f}, {0.5f, 0.5f}, {52, 52}, {40, 0});
         frame->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
-        engine::GameObject* picture = engine::DefaultControls::CreateImage(frame, "Picture", {54, 54}, engine::Color::White());
+        engine::GameObject* picture = engine::DefaultControls::CreateImage(frame, "Picture", {46, 46}, engine::Color::White());
         picture->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Disc());
         auto* getter = picture->AddComponent<ProfileImageGetter>();
         getter->_profileImage = picture->GetComponent<engine::Image>()->handle<engine::Image>();
@@ -44,8 +47,8 @@ void MoreLivesDonor::RegisterTemplate() {
         label->SetSupportRichText(false);
         label->SetRaycastTarget(false);
         donor->memberName = label->handle<engine::Text>();
-        engine::GameObject* heart = engine::DefaultControls::CreateImage(row, "Heart", {44, 44}, engine::Color::White());
-        engine::PlaceWithPivot(heart, {1, 0.5f}, {0.5f, 0.5f}, {44, 44}, {-40, 0});
+        engine::GameObject* heart = engine::DefaultControls::CreateImage(row, "Heart", {40, 40}, engine::Color::White());
+        engine::PlaceWithPivot(heart, {1, 0.5f}, {0.5f, 0.5f}, {40, 40}, {-40, 0});
         heart->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Load("Resources/Sprites/RewardIcons/life"));
         donor->animator = PopupText::DefaultAnimator(root, "MoreLivesDonor");
     });
@@ -71,6 +74,12 @@ void MoreLivesDonor::FriendStart(const KFBUser& user) {
 
 void MoreLivesDonor::Init(const std::string& playerId) {
     friend_.reset();
+    // A face of its own until the member's picture arrives (or when there is none).
+    if (ProfileImageGetter* getter = profilePic.get()) {
+        const auto& faces = PlaceholderAvatars::All();
+        if (engine::Image* image = getter->ProfileImage(); image && !faces.empty())
+            image->SetSprite(faces[std::hash<std::string>{}(playerId) % faces.size()]);
+    }
     const auto& members = Tribes::Instance().TeamMembers;
     auto member = members.find(playerId);
     if (member == members.end()) {

@@ -43,7 +43,7 @@ using engine::GameObject;
 using engine::Vector2;
 using PopupType = KSingletonePopupController::PopupType;
 
-constexpr Vector2 kPanel{480, 780};
+constexpr Vector2 kPanel{480, 800};
 const Color kPanelColour = Color::FromRGBA8(46, 52, 78);
 const Color kBand = Color::FromRGBA8(30, 34, 54);
 const Color kGoldColour = Color::FromRGBA8(255, 214, 90);
@@ -148,7 +148,7 @@ void BuildPopup(GameObject& root) {
         popup->price = Label(&pay->gameObject(), "Price", "", 28, {60, 50}, {118, -38}, kGoldColour);
     }
     popup->watchAdButton = Button(refill, "WatchAdButton", "more_lives_watch_ad", {320, 76}, {0, -480}, Color::FromRGBA8(60, 130, 200));
-    popup->okButton = Button(refill, "OkButton", "ok", {220, 70}, {0, -730}, Color::FromRGBA8(80, 170, 90));
+    popup->okButton = Button(refill, "OkButton", "ok", {220, 70}, {0, -752}, Color::FromRGBA8(80, 170, 90));
 
     // The donors view.
     GameObject* donors = Root(panel, "AcceptLivesRoot");
@@ -161,7 +161,7 @@ void BuildPopup(GameObject& root) {
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     popup->friendBoxRoot = rows->handle();
-    popup->acceptButton = Button(donors, "AcceptButton", "more_lives_accept", {240, 70}, {0, -730}, Color::FromRGBA8(80, 170, 90));
+    popup->acceptButton = Button(donors, "AcceptButton", "more_lives_accept", {240, 70}, {0, -752}, Color::FromRGBA8(80, 170, 90));
     donors->SetActive(false);
 
     PopupText::DefaultAnimator(root, "PopupDefault");
