@@ -1,7 +1,6 @@
 #include "social/lives/PopupMoreLives.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "analytics/KAnalyticsController.h"
@@ -22,6 +21,7 @@
 #include "foundation/TimeConverter.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"
+#include "map/hud/LivesRefill.h"
 #include "player/KPlayer.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KTransformExtensions.h"
@@ -165,13 +165,6 @@ void BuildPopup(GameObject& root) {
     donors->SetActive(false);
 
     PopupText::DefaultAnimator(root, "PopupDefault");
-}
-
-std::string MinutesAndSeconds(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, seconds));
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", whole / 60, whole % 60);
-    return buffer;
 }
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -362,7 +355,7 @@ void PopupMoreLives::TimeCheck() {
         SetText(timeLives, KLocalization::Get("lives_full"));
         StopTimer();
     } else if (elapsed < kSecondsPerLife) {
-        SetText(timeLives, MinutesAndSeconds(kSecondsPerLife - elapsed));
+        SetText(timeLives, LivesRefill::MinutesAndSeconds(static_cast<int64_t>(kSecondsPerLife - elapsed)));
     }
 }
 
