@@ -13,7 +13,9 @@
 
 #include "engine/Scene.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -385,6 +387,26 @@ TEST_F(LivesPopupTest, SevenFriendLivesMakeFiveRowsWhoseAcceptanceSendsLivesBack
     const auto sent = RequestsTo("SaveFBPlayerData");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("f1,f2,f3,f4,f5"), std::string::npos) << "a life back to the five";
+}
+
+// A friend's picture that arrives while the row is shown replaces the empty face within a second.
+TEST_F(LivesPopupTest, ADonorRowShowsTheFriendsPictureOnceItArrives) {
+    SignIn();
+    AddFriends({"f1"});
+    KPlayer::listFBLivesFromFriends = {"f1"};
+    PopupMoreLives* popup = Open();
+    auto* donor = popup->friendBoxRoot->GetChild(0)->GetComponent<MoreLivesDonor>();
+    engine::Image* image = donor->profilePic->ProfileImage();
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_FALSE(donor->imageLoaded);
+    KFBUser& record = KPlayer::listFBFriendsUsingApp["f1"];
+    record.profilePictureSprite = engine::Sprite::Disc();
+    record.isImageLoaded = true;
+    Frames(30);
+    EXPECT_FALSE(donor->imageLoaded) << "checked once a second";
+    Frames(45);
+    EXPECT_TRUE(donor->imageLoaded);
+    EXPECT_EQ(image->sprite(), record.profilePictureSprite);
 }
 
 TEST_F(LivesPopupTest, FriendLivesThePopupCannotShowGiveWayToTribeLivesOrTheTimer) {
