@@ -144,6 +144,7 @@ void PopupRuneRaceLeaderboard::CreateReward() {
             if (!mine || !shown) return;
             if (!mine->IsPreviewingSameObject(shown)) popup->ReportGiftPreviewed(-1);
             mine->Show(shown, nullptr, true);
+            popup->KeepInside(*mine);
         }, false);
     } else if (coc->IsRewardReady()) {
         chest->Init(coc->Rewards, [self = handle<PopupRuneRaceLeaderboard>()] {
@@ -191,6 +192,7 @@ void PopupRuneRaceLeaderboard::SetPreviewForItem(KLeaderboardPLayerItemJC& row, 
                        RowPreview& shown = popup->PreviewOf(index);
                        if (!other->IsPreviewingSameObject(&shown)) popup->ReportGiftPreviewed(index);
                        other->Show(&shown, shown.Point(), true);
+                       popup->KeepInside(*other);
                    },
                    true);
 }
@@ -205,6 +207,21 @@ engine::Transform* PopupRuneRaceLeaderboard::RowPreview::Point() {
 std::vector<Reward> PopupRuneRaceLeaderboard::RowPreview::Rewards() {
     KLeaderboardPLayerItemJC* r = row.get();
     return r ? r->Rewards : std::vector<Reward>{};
+}
+
+void PopupRuneRaceLeaderboard::KeepInside(ItemPreviewer& previewer) const {
+    auto* bubble = previewer.gameObject().GetComponent<engine::RectTransform>();
+    const engine::GameObject* panel = previewer.gameObject().parent();
+    const auto* frame = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    if (!bubble || !frame) return;
+    // Above what it shows, and wholly on the panel.
+    engine::Vector3 at = previewer.transform().localPosition();
+    const float halfWidth = bubble->rect().width / 2;
+    const float halfHeight = bubble->rect().height / 2;
+    const float room = frame->rect().width / 2 - halfWidth;
+    at.x = std::clamp(at.x, -room, room);
+    at.y = std::min(at.y + halfHeight + 40, frame->rect().height / 2 - halfHeight);
+    previewer.transform().SetLocalPosition(at);
 }
 
 void PopupRuneRaceLeaderboard::ClaimReward() {

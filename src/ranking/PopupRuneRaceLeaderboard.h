@@ -72,6 +72,7 @@ private:
     };
     RowPreview& PreviewOf(int32_t index);
     void ReportGiftPreviewed(int32_t index) const;
+    void KeepInside(ItemPreviewer& previewer) const;
     std::vector<std::unique_ptr<RowPreview>> rowPreviews_;
     uint64_t scrollListener_ = 0;
 };

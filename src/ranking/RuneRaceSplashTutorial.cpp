@@ -28,8 +28,10 @@ void RuneRaceSplashTutorial::Init(PopupRuneRaceInitial& popup) {
     const auto& event = KPlayer::RankingEvent;
     engine::Image* image = rankImage.get();
     if (!image || !event || !event->HasLeagues()) return;
-    if (engine::SpritePtr picture = RePopupKit::SkinImage("Rank" + std::to_string(event->League + 1)))
-        image->SetSprite(picture);
+    engine::SpritePtr picture = RePopupKit::SkinImage("Rank" + std::to_string(event->League + 1));
+    // A skin without the league's picture shows none rather than a blank square.
+    image->gameObject().SetActive(picture != nullptr);
+    if (picture) image->SetSprite(picture);
 }
 
 void RuneRaceSplashTutorial::GoToTutorialPart() {
