@@ -349,4 +349,18 @@ TEST_F(RuneRacePopupsTest, AShownPageFollowsTheScreensAspect) {
     EXPECT_FLOAT_EQ(page->scaler->transform().localScale().x, now.scale);
 }
 
+
+TEST_F(RuneRacePopupsTest, TheJewelCarnivalsTapToClaimClosesTheBoardItIsIn) {
+    auto carnival = Configured<JewelCarnival>(State::RewardReady);
+    carnival->_serverLeaderboard = {{"Bo", "1001", 90, false, 0}, {"", "", 50, true, 0}};
+    carnival->LastPlayerPosition = 1;
+    carnival->Rewards = {{KDailyPrizeData::DPItemType::potion, 30}};
+    auto* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->floatingRow->tapToClaim->gameObject().activeSelf());
+    board->floatingRow->tapToClaim->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(Stack(), std::vector<PopupType>{PopupType::PopupRePrizeReward});
+}
+
 }  // namespace
