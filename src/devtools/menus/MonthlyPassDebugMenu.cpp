@@ -25,6 +25,7 @@ const bool registered = TypeLoaderExtensions::Register<MonthlyPassDebugMenu, IDe
 using namespace DebugMenuSupport;
 using Logic::MonthlyPassService;
 using Fernhollow::Utils::TaskUtils;
+using PopupType = KSingletonePopupController::PopupType;
 
 std::shared_ptr<MonthlyPassService> Pass() {
     LiveOpsService* service = LiveOpsService::Instance();
@@ -137,8 +138,16 @@ DebugItemList MonthlyPassDebugMenu::CreateItems() {
     auto button = [&play](std::string label, std::function<void()> action, std::optional<engine::Color> colour = {}) {
         return std::make_shared<DebugButtonData>(std::move(label), std::move(action), colour, play);
     };
+    auto open = [](PopupType type) {
+        return [type] {
+            if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupLater(type, {}, true);
+        };
+    };
     return {
         button("Restart", &MonthlyPassDebugMenu::Restart, engine::Color(1, 0.92156863f, 0.015686275f, 1)),
+        button("Choose Quests", open(PopupType::MonthlyPassChooseQuestsPopup)),
+        Button("Add Quest Progress", open(PopupType::MonthlyPassAddQuestProgressPopup), {kPlay, kGame}),
+        button("Add XP", open(PopupType::MonthlyPassAddXpPopup)),
         button("Fetch Data Test", &MonthlyPassDebugMenu::FetchDataTest),
         button("Activate First Time User Experience", &MonthlyPassDebugMenu::ActivateFirstTimeUserExperience),
         button("Activate New Season Onboarding", &MonthlyPassDebugMenu::ActivateSeasonStartOnboarding),

@@ -7,8 +7,9 @@
 
 namespace MonthlyPass::Debug {
 
-// "Monthly Pass": restart the player's pass on its store, log the stored record and trigger the
-// first-time and new-season introductions. Offline when the tree is built it has no items.
+// "Monthly Pass": restart the player's pass on its store, choose its quests, add quest progress and
+// XP, log the stored record and trigger the first-time and new-season introductions. Offline when
+// the tree is built it has no items.
 class MonthlyPassDebugMenu : public IDebugMenu {
 public:
     std::string Path() const override { return "Monthly Pass"; }
