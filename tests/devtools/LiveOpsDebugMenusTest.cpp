@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,19 +32,23 @@ struct Row {
     std::string label;
     char kind;
     std::vector<std::string> scenes;
+    // Only buttons have one; none is a white element.
+    std::optional<engine::Color> colour = {};
     bool operator==(const Row&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) {
     out << r.kind << " \"" << r.label << "\" [";
     for (const auto& s : r.scenes) out << s << ' ';
-    return out << "]";
+    out << "]";
+    if (r.colour) out << " (" << r.colour->r << ", " << r.colour->g << ", " << r.colour->b << ", " << r.colour->a << ")";
+    return out;
 }
 
 std::vector<Row> Rows(const DebugItemList& items) {
     std::vector<Row> rows;
     for (const auto& item : items) {
-        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes()});
+        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes(), b->Color});
         if (auto* i = dynamic_cast<DebugInputData*>(item.get())) rows.push_back({i->Placeholder, 'i', i->Scenes()});
         if (auto* d = dynamic_cast<DebugDropDownData*>(item.get()))
             rows.push_back({d->Options.empty() ? "" : d->Options.front(), 'd', d->Scenes()});
@@ -124,7 +129,7 @@ TEST_F(LiveOpsDebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScene
         {"LiveOps/Offers", ItemsOf<OffersDebugMenu>(), {{"Sticker offer", 'b', {"SceneMap", "HomescreenScene"}}}},
         {"Chain Offer",
          ItemsOf<ChainOfferDebugMenu>(),
-         {{"Skip to last 4 offers", 'b', {"ScenePlay", "SceneMap", "HomescreenScene"}}}},
+         {{"Skip to last 4 offers", 'b', {"ScenePlay", "SceneMap", "HomescreenScene"}, engine::Color(1, 1, 1, 1)}}},
         {"Level Crusher",
          ItemsOf<LevelCrusherDebugMenu>(),
          {{"Force Level Crusher", 'b', kPlay}, {"Clear Force Level Crusher", 'b', kPlay}}},

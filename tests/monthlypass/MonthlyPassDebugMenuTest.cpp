@@ -96,6 +96,13 @@ TEST_F(PassDebugMenuTest, RestartAsksFirstAndYesDeletesTheRecordAndStartsThePass
     EXPECT_EQ(asked->title, "Restart");
     Frames(5);
     EXPECT_TRUE(store.PassRequests().empty()) << "no answer yet, nothing deleted";
+    // Its no button has no action of its own: answered no, it only closes.
+    const auto& asking = testsupport::RecordingPopups::Log().back().params;
+    ASSERT_EQ(asking.size(), 5u);
+    EXPECT_FALSE(std::any_cast<std::function<void()>>(asking[4]));
+    popups->HideAllPopups();
+    Frames(5);
+    EXPECT_TRUE(store.PassRequests().empty()) << "answered no, nothing deleted";
 
     // The question's yes button closes it, then runs the action.
     popups->HideAllPopups();
