@@ -2,6 +2,7 @@
 // offer's skip and the live-ops service's environment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "events/RazoRaviverSupport.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
+#include "liveops/colorchase/ColorChaseDebugMenu.h"
 #include "liveops/LiveOpsService.h"
 #include "foundation/TimeProvider.h"
 #include "platform/LiveOpsOffers.h"
@@ -20,6 +22,7 @@
 #include "shell/popups/KPopupInfo.h"
 #include "shop/BalancyManager.h"
 #include "shop/offers/ChainOffer.h"
+#include "shell/startup/KSceneLoading.h"
 #include "support/DebugSwitch.h"
 #include "support/PopupFixture.h"
 
@@ -218,6 +221,40 @@ TEST_F(LiveOpsDebugMenusTest, SetRazoRaviverHoldsAndStoresATestEventFromADayAgoT
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->activationEndTime, now.AddDays(1));
     EXPECT_TRUE(service->RazoRaviver_->UpdateAndCheckActiveStatus());
+}
+
+TEST_F(LiveOpsDebugMenusTest, WithNothingRunningTheItemsOfALiveOpOrOfferDoNothing) {
+    const struct {
+        const char* menu;
+        DebugItemList items;
+    } pages[] = {
+        {"LiveOps", ItemsOf<LiveOpsDebugMenu>()},
+        {"Color Chase", ItemsOf<ColorChaseDebugMenu>()},
+        {"Chain Offer", ItemsOf<ChainOfferDebugMenu>()},
+    };
+    // The items that open a popup of their own whatever runs.
+    const std::vector<std::string> opensPopups{"Set LiveOps", "End LiveOps"};
+    KSceneLoading::sceneToLoad.clear();
+    log.Clear();
+    for (const auto& page : pages) {
+        for (const auto& item : page.items) {
+            if (auto* button = dynamic_cast<DebugButtonData*>(item.get())) {
+                if (std::find(opensPopups.begin(), opensPopups.end(), button->Text) != opensPopups.end()) continue;
+                SCOPED_TRACE(button->Text);
+                button->OnClick();
+            } else if (auto* input = dynamic_cast<DebugInputData*>(item.get())) {
+                SCOPED_TRACE(input->Placeholder);
+                input->OnChange("2");  // a valid number for each
+            }
+            Frames(2);
+            EXPECT_TRUE(Infos().empty());
+            EXPECT_FALSE(manager->IsAnyPopupOpened());
+            EXPECT_EQ(KSceneLoading::sceneToLoad, "");
+            for (const auto& entry : log.Entries())
+                EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+            log.Clear();
+        }
+    }
 }
 
 TEST_F(LiveOpsDebugMenusTest, TheChainSkipBuysUpToTheLastFourStepsOnceAndThenNothing) {
