@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "devtools/IDebugMenu.h"
 #include "engine/Task.h"
+
+namespace MonthlyPass::Logic {
+class MonthlyPassService;
+class MonthlyPassQuestService;
+}  // namespace MonthlyPass::Logic
 
 namespace MonthlyPass::Debug {
 
@@ -22,6 +28,12 @@ public:
     static engine::Task<bool> FetchDataAndLogResult();
     static void ActivateFirstTimeUserExperience();
     static void ActivateSeasonStartOnboarding();
+
+    // The live-ops service's pass; null without one.
+    static std::shared_ptr<Logic::MonthlyPassService> Pass();
+    // The pass's quests when it holds all three with a store to upload to; null otherwise (a pass
+    // that is not initialised has none).
+    static Logic::MonthlyPassQuestService* ThreeQuests();
 };
 
 }  // namespace MonthlyPass::Debug

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "devtools/menus/DebugMenuSupport.h"
+#include "devtools/menus/MonthlyPassDebugMenu.h"
 #include "devtools/popups/DebugPopupLook.h"
 #include "engine/Log.h"
 #include "engine/Pattern.h"
 #include "engine/Templates.h"
-#include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassDao.h"
 #include "monthlypass/MonthlyPassQuestService.h"
 #include "monthlypass/MonthlyPassService.h"
@@ -21,12 +21,8 @@ namespace MonthlyPass::View {
 namespace {
 
 using namespace DebugMenuSupport;
+using Debug::MonthlyPassDebugMenu;
 using Logic::MonthlyPassQuestService;
-
-std::shared_ptr<Logic::MonthlyPassService> Pass() {
-    LiveOpsService* live = LiveOpsService::Instance();
-    return live ? live->MonthlyPassService() : nullptr;
-}
 
 // An empty field (or one of blanks) counts 0; anything else must be a whole number.
 std::optional<int32_t> FieldValue(const engine::InputField* field) {
@@ -56,13 +52,11 @@ void MonthlyPassAddQuestProgressPopup::Update() {
 }
 
 void MonthlyPassAddQuestProgressPopup::Initialize() {
-    std::shared_ptr<Logic::MonthlyPassService> pass = Pass();
-    const MonthlyPassQuestService* quests = pass ? pass->QuestService() : nullptr;
+    const MonthlyPassQuestService* quests = MonthlyPassDebugMenu::ThreeQuests();
     engine::Text* titles[] = {questTitle1.get(), questTitle2.get(), questTitle3.get()};
     for (size_t k = 0; k < std::size(titles); ++k) {
         if (!titles[k]) continue;
-        const bool known = quests && k < quests->Quests().size();
-        titles[k]->SetText(known ? QuestLabel(quests->Quests()[k]->Type()) : std::string());
+        titles[k]->SetText(quests ? QuestLabel(quests->Quests()[k]->Type()) : std::string());
     }
     if (engine::Button* add = addButton.get()) {
         add->onClick.RemoveAllListeners();
@@ -83,10 +77,9 @@ void MonthlyPassAddQuestProgressPopup::Add() {
         }
         progress.push_back(*value);
     }
-    std::shared_ptr<Logic::MonthlyPassService> pass = Pass();
-    MonthlyPassQuestService* quests = pass ? pass->QuestService() : nullptr;
-    if (!quests || !pass->Dao() ||
-        quests->Quests().size() != static_cast<size_t>(MonthlyPassQuestService::NumberOfQuests)) {
+    MonthlyPassQuestService* quests = MonthlyPassDebugMenu::ThreeQuests();
+    std::shared_ptr<Logic::MonthlyPassService> pass = MonthlyPassDebugMenu::Pass();
+    if (!quests) {
         engine::Log::Warning("Monthly pass: no current quests to add progress to");
         return;
     }

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "devtools/menus/DebugMenuSupport.h"
+#include "devtools/menus/MonthlyPassDebugMenu.h"
 #include "devtools/popups/DebugPopupLook.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Templates.h"
 #include "foundation/Notifier.h"
-#include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassDao.h"
 #include "monthlypass/MonthlyPassMessages.h"
 #include "monthlypass/MonthlyPassMilestoneService.h"
@@ -53,8 +53,7 @@ void MonthlyPassAddXpPopup::Add() {
         engine::Log::Warning("Monthly pass: XP \"" + text + "\" is not a whole number");
         return;
     }
-    LiveOpsService* live = LiveOpsService::Instance();
-    const std::shared_ptr<Logic::MonthlyPassService> pass = live ? live->MonthlyPassService() : nullptr;
+    const std::shared_ptr<Logic::MonthlyPassService> pass = Debug::MonthlyPassDebugMenu::Pass();
     Logic::MonthlyPassMilestoneService* milestones = pass ? pass->MilestoneService() : nullptr;
     if (!milestones || !pass->Dao() || !pass->Dao()->Data()) {
         engine::Log::Warning("Monthly pass: no pass record to add XP to");

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "devtools/menus/DebugMenuSupport.h"
+#include "devtools/menus/MonthlyPassDebugMenu.h"
 #include "devtools/popups/DebugPopupLook.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassDao.h"
 #include "monthlypass/MonthlyPassQuestService.h"
 #include "monthlypass/MonthlyPassService.h"
@@ -19,12 +19,8 @@ namespace MonthlyPass::View {
 namespace {
 
 using namespace DebugMenuSupport;
+using Debug::MonthlyPassDebugMenu;
 using Logic::MonthlyPassQuestService;
-
-std::shared_ptr<Logic::MonthlyPassService> Pass() {
-    LiveOpsService* live = LiveOpsService::Instance();
-    return live ? live->MonthlyPassService() : nullptr;
-}
 
 std::vector<std::string> CurrentTypes(const MonthlyPassQuestService& quests) {
     std::vector<std::string> types;
@@ -48,7 +44,8 @@ void MonthlyPassChooseQuestsPopup::OnShow(const Parameters& params) {
 void MonthlyPassChooseQuestsPopup::Initialize() {
     const std::vector<std::string> names = QuestKindNames();
     std::vector<std::string> current;
-    if (auto pass = Pass(); pass && pass->QuestService()) current = CurrentTypes(*pass->QuestService());
+    if (const MonthlyPassQuestService* quests = MonthlyPassDebugMenu::ThreeQuests())
+        current = CurrentTypes(*quests);
     engine::Handle<engine::Dropdown>* dropdowns[] = {&quest1Dropdown, &quest2Dropdown, &quest3Dropdown};
     for (size_t k = 0; k < std::size(dropdowns); ++k) {
         engine::Dropdown* dropdown = dropdowns[k]->get();
@@ -66,11 +63,9 @@ void MonthlyPassChooseQuestsPopup::Initialize() {
 }
 
 void MonthlyPassChooseQuestsPopup::Save() {
-    std::shared_ptr<Logic::MonthlyPassService> pass = Pass();
-    MonthlyPassQuestService* quests = pass ? pass->QuestService() : nullptr;
-    if (!quests || !pass->Dao() ||
-        quests->Quests().size() != static_cast<size_t>(MonthlyPassQuestService::NumberOfQuests)) {
-        // A pass that is not initialised has no quests to replace.
+    MonthlyPassQuestService* quests = MonthlyPassDebugMenu::ThreeQuests();
+    std::shared_ptr<Logic::MonthlyPassService> pass = MonthlyPassDebugMenu::Pass();
+    if (!quests) {
         engine::Log::Warning("Monthly pass: no current quests to choose");
         return;
     }
