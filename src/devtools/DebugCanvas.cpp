@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -212,6 +213,9 @@ void DebugCanvas::FitPanel() {
     if (engine::GameObject* note = emptyNote.get()) note->SetActive(shown == 0);
     if (engine::RectTransform* rt = panel.get())
         rt->SetSizeDelta({kElementWidth + 20, std::clamp(count * (kElementHeight + 8) + 16, 60.f, 760.f)});
+    // The view's new size laid out now: a scroll view that met a resized view with the old
+    // layout would drift as if flung.
+    engine::Canvas::ForceUpdateCanvases();
 }
 
 void DebugCanvas::DestroyMenuElements() {

@@ -269,6 +269,22 @@ TEST_F(DebugCanvasTest, ADuplicatePathStopsTheBuildAndAnUnknownItemFailsAfterThe
     EXPECT_EQ(Labels(), std::vector<std::string>{"First"});
 }
 
+TEST_F(DebugCanvasTest, ALongPageAfterAShortOneStaysAtItsTopWhileTheFrameGrows) {
+    Build({Menu("MainDebugMenu", "", [] { return OneButton("Root item"); }),
+           Menu("UtilsDebugMenu", "Utils", [] {
+               DebugItemList items;
+               for (int i = 0; i < 25; ++i)
+                   items.push_back(std::make_shared<DebugButtonData>("Item " + std::to_string(i), [] {}));
+               return items;
+           })});
+    auto* content = engine::GameObject::FindPath(kContent)->GetComponent<engine::RectTransform>();
+    Press("Utils");
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_EQ(content->anchoredPosition().y, 0) << "frame " << frame;
+    }
+}
+
 TEST_F(DebugCanvasTest, WithoutTheDebugSwitchThePanelStaysOffAndBuildsNothing) {
     testsupport::DebugSwitch off(false);
     bool made = false;
