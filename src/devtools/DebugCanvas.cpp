@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -206,10 +207,15 @@ void DebugCanvas::LoadMenu(const std::string& menuPath) {
 }
 
 void DebugCanvas::FitPanel() {
-    const auto count = static_cast<float>(elements_.size());
-    if (engine::GameObject* note = emptyNote.get()) note->SetActive(elements_.empty());
+    // Elements hidden for the scene take no room in the column, so none in the frame either.
+    const auto shown = std::count_if(elements_.begin(), elements_.end(), [](const auto& e) { return e->IsShown(); });
+    const auto count = static_cast<float>(shown);
+    if (engine::GameObject* note = emptyNote.get()) note->SetActive(shown == 0);
     if (engine::RectTransform* rt = panel.get())
         rt->SetSizeDelta({kElementWidth + 20, std::clamp(count * (kElementHeight + 8) + 16, 60.f, 760.f)});
+    // The view's new size laid out now: a scroll view that met a resized view with the old
+    // layout would drift as if flung.
+    engine::Canvas::ForceUpdateCanvases();
 }
 
 void DebugCanvas::DestroyMenuElements() {

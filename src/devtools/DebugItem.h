@@ -16,6 +16,8 @@ class IDebugItem {
 public:
     virtual ~IDebugItem() = default;
     virtual void SceneLoaded(const std::string& sceneName) = 0;
+    // Not hidden for the scene: only these take room in the page's frame.
+    virtual bool IsShown() const = 0;
 };
 
 // An element made from a copy of a template control under the page's root, shown only in the
@@ -30,6 +32,11 @@ public:
     }
     void SceneLoaded(const std::string& sceneName) override {
         if (T* control = myComponent.get()) control->gameObject().SetActive(data->ActiveInScene(sceneName));
+    }
+
+    bool IsShown() const override {
+        const T* control = myComponent.get();
+        return control && control->gameObject().activeSelf();
     }
 
     const engine::Handle<T>& component() const { return myComponent; }

@@ -13,6 +13,9 @@
 #include "devtools/popups/PopupSetLiveOpsData.h"
 #include "devtools/popups/PopupUserDebugInfo.h"
 #include "devtools/popups/KPopupPreLevelSettings.h"
+#include "devtools/popups/MonthlyPassAddQuestProgressPopup.h"
+#include "devtools/popups/MonthlyPassAddXpPopup.h"
+#include "devtools/popups/MonthlyPassChooseQuestsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/KDebug.h"
@@ -26,6 +29,9 @@ void DevTools::RegisterPopupTemplates() {
     PopupSetLiveOpsData::RegisterTemplate();
     PopupUserDebugInfo::RegisterTemplate();
     KPopupPreLevelSettings::RegisterTemplate();
+    MonthlyPass::View::MonthlyPassChooseQuestsPopup::RegisterTemplate();
+    MonthlyPass::View::MonthlyPassAddQuestProgressPopup::RegisterTemplate();
+    MonthlyPass::View::MonthlyPassAddXpPopup::RegisterTemplate();
 }
 
 void DevTools::Install() {

@@ -37,6 +37,30 @@ bool Pattern::Finds(std::string_view subject) const {
     return Run(subject, false);
 }
 
+std::string Pattern::Replace(std::string_view subject, std::string_view replacement) const {
+    if (!compiled_) return std::string(subject);
+    const uint32_t options = PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH;
+    // An empty view may hold no pointer at all, which the library refuses.
+    const char* text = subject.empty() ? "" : subject.data();
+    const char* with = replacement.empty() ? "" : replacement.data();
+    std::string out(subject.size() + subject.size() / 2 + 16, '\0');
+    // A first try too short reports the length it needs; the second has room for it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PCRE2_SIZE length = out.size();
+        const int result =
+            pcre2_substitute(compiled_->code, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), 0, options,
+                             nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>(with), replacement.size(),
+                             reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+        if (result >= 0) {
+            out.resize(length);
+            return out;
+        }
+        if (result != PCRE2_ERROR_NOMEMORY) break;
+        out.assign(length, '\0');
+    }
+    return std::string(subject);
+}
+
 bool Pattern::Run(std::string_view subject, bool whole) const {
     if (!compiled_) return false;
     pcre2_match_data* data = pcre2_match_data_create_from_pattern(compiled_->code, nullptr);

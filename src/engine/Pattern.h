@@ -25,6 +25,9 @@ public:
     bool Matches(std::string_view subject) const;
     // Some part of the subject matches; "^" and "$" anchor at its ends.
     bool Finds(std::string_view subject) const;
+    // Every match replaced by `replacement`, in which "$1" (or "${1}") stands for a group; the
+    // subject unchanged when the pattern is broken or the replacement names a missing group.
+    std::string Replace(std::string_view subject, std::string_view replacement) const;
 
 private:
     struct Compiled;

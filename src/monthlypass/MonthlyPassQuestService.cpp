@@ -311,7 +311,17 @@ void MonthlyPassQuestService::AddProgressToQuests(const std::vector<int32_t>& va
     }
     // A tier handler may replace the list while this runs.
     const auto quests = _quests;
-    for (size_t i = 0; i < quests.size() && i < values.size(); ++i) quests[i]->LogProgress(values[i]);
+    for (size_t i = 0; i < quests.size() && i < values.size(); ++i) {
+        if (values[i] >= 0) {
+            quests[i]->LogProgress(values[i]);
+            continue;
+        }
+        // A negative value takes progress back (the debug tools undo a failed upload so); the
+        // game's own counting never goes down, so this is not LogProgress.
+        Quest& quest = *quests[i];
+        quest.SetProgress(std::max(0, quest.Progress() + values[i]));
+        ces::Notifier::Instance().Notify(ces::QuestProgressChangedMessage(quest));
+    }
 }
 
 void MonthlyPassQuestService::Dispose() {

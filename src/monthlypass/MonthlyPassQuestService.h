@@ -68,7 +68,7 @@ public:
     bool IsQuestStateOutdated(const QuestData& questData) const;
     bool IsQuestCompleted(const QuestData& questData) const;
 
-    // Debug menu: exactly three of each.
+    // Debug menu: exactly three of each. A negative progress value takes progress back (not below 0).
     void SetQuestsByType(const std::vector<std::string>& types);
     void AddProgressToQuests(const std::vector<int32_t>& values);
 

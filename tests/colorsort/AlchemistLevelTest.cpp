@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AlchemistFixture.h"
+#include "devtools/menus/LiveOpsDebugMenus.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
@@ -314,6 +315,29 @@ TEST_F(AlchemistLevelTest, PassingALevelRecordsOnlyAWonOrTheNextLevel) {
         EXPECT_EQ(stars, c.starsAfter);
         Frames(130);
     }
+}
+
+TEST_F(AlchemistLevelTest, TheDebugPageStartsAForcedFileAndPassesThePlayedLevelWithThreeStars) {
+    Alchemist& event = Playing(1);
+    LiveOpsDebugMenu menu;
+    const DebugItemList items = menu.CreateItems();
+    auto* levels = dynamic_cast<DebugInputData*>(items[0].get());
+    auto* pass = dynamic_cast<DebugButtonData*>(items[1].get());
+    ASSERT_TRUE(levels && pass);
+    ASSERT_EQ(pass->Text, "Pass Level");
+
+    pass->OnClick();
+    std::vector<int32_t> stars;
+    for (const auto& level : event.GetProgress()) stars.push_back(level.StarsColelcted);
+    EXPECT_EQ(stars, (std::vector<int32_t>{3, 3})) << "the level being played, the second";
+    Frames(130);
+
+    // With the event running, a typed file number is played as the next level.
+    event.PlayerData().SetTicketNumber(5, "gold");
+    levels->OnChange("7");
+    Frames(2);
+    EXPECT_EQ(MovesOfPlayedFile(event), 21);
+    EXPECT_EQ(event.CurrentConfig.CurrentLevel, 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineFixture.h"
@@ -179,19 +180,26 @@ TEST_F(DebugCanvasTest, MenusAndItemsFollowTheSceneThePageIsBuiltIn) {
         Menu("UserDebugMenu", "User", [] { return DebugItemList{}; }),
     });
     ASSERT_TRUE(canvas->treeBuilt());
+    // The frame's height, which fits the elements shown.
+    auto frame = [] {
+        return engine::GameObject::FindPath("DebugCanvas/Panel")->GetComponent<engine::RectTransform>()->sizeDelta().y;
+    };
     // "User" has nothing at all, "Bombs & Chakra" nothing for the title.
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Everywhere", "Title only"}));
     EXPECT_TRUE(Page()[1].shown);
+    const float twoShown = frame();
 
     engine::SceneManager::LoadScene("SceneMap");
     Frames(2);
     ASSERT_EQ(Labels(), (std::vector<std::string>{"Everywhere", "Title only"}));
     EXPECT_TRUE(Page()[0].shown);
     EXPECT_FALSE(Page()[1].shown) << "an item for the title exists elsewhere, hidden";
+    EXPECT_LT(frame(), twoShown) << "a hidden item takes no room in the frame";
 
     engine::SceneManager::LoadScene("SceneGame");
     Frames(2);
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Bombs & Chakra", "Everywhere", "Title only"}));
+    EXPECT_EQ(frame(), twoShown);
     // A sub-page open when the scene changes gives way to the root of the new scene.
     Press("Bombs & Chakra");
     EXPECT_EQ(canvas->currentPath(), "Bombs & Chakra");
@@ -259,6 +267,22 @@ TEST_F(DebugCanvasTest, ADuplicatePathStopsTheBuildAndAnUnknownItemFailsAfterThe
                                          std::make_shared<DebugButtonData>("Never", [] {})})}});
     EXPECT_THROW(canvas->LoadMenu(""), std::invalid_argument);
     EXPECT_EQ(Labels(), std::vector<std::string>{"First"});
+}
+
+TEST_F(DebugCanvasTest, ALongPageAfterAShortOneStaysAtItsTopWhileTheFrameGrows) {
+    Build({Menu("MainDebugMenu", "", [] { return OneButton("Root item"); }),
+           Menu("UtilsDebugMenu", "Utils", [] {
+               DebugItemList items;
+               for (int i = 0; i < 25; ++i)
+                   items.push_back(std::make_shared<DebugButtonData>("Item " + std::to_string(i), [] {}));
+               return items;
+           })});
+    auto* content = engine::GameObject::FindPath(kContent)->GetComponent<engine::RectTransform>();
+    Press("Utils");
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_EQ(content->anchoredPosition().y, 0) << "frame " << frame;
+    }
 }
 
 TEST_F(DebugCanvasTest, WithoutTheDebugSwitchThePanelStaysOffAndBuildsNothing) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "player/GoldVaultState.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
+#include "shell/startup/KSceneLoading.h"
 #include "events/RazoRaviverSupport.h"
 #include "liveops/LiveOpsService.h"
 #include "support/DebugSwitch.h"
@@ -56,19 +58,23 @@ struct Row {
     std::string label;
     char kind;  // b(utton), i(nput), d(ropdown)
     std::vector<std::string> scenes;
+    // Only buttons have one; none is a white element.
+    std::optional<engine::Color> colour = {};
     bool operator==(const Row&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) {
     out << r.kind << " \"" << r.label << "\" [";
     for (const auto& s : r.scenes) out << s << ' ';
-    return out << "]";
+    out << "]";
+    if (r.colour) out << " (" << r.colour->r << ", " << r.colour->g << ", " << r.colour->b << ", " << r.colour->a << ")";
+    return out;
 }
 
 std::vector<Row> Rows(const DebugItemList& items) {
     std::vector<Row> rows;
     for (const auto& item : items) {
-        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes()});
+        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes(), b->Color});
         if (auto* i = dynamic_cast<DebugInputData*>(item.get())) rows.push_back({i->Placeholder, 'i', i->Scenes()});
         if (auto* d = dynamic_cast<DebugDropDownData*>(item.get()))
             rows.push_back({d->Options.empty() ? "" : d->Options.front(), 'd', d->Scenes()});
@@ -158,7 +164,7 @@ TEST_F(DebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScenes) {
     } pages[] = {
         {"root",
          ItemsOf<MainDebugMenu>(),
-         {{"Back", 'b', kAll},
+         {{"Back", 'b', kAll, engine::Color(1, 0.6745098f, 0.10980392f, 1)},
           {"TestIntro", 'b', kAll},
           {"TestFail", 'b', kAll},
           {"Destroy Balls", 'b', kGame},
@@ -368,10 +374,13 @@ TEST_F(DebugMenusTest, TheSkinDropdownSkipsItsFirstOptionAndTakesTheIncludedSkin
     EXPECT_EQ(dropdown.Options, (std::vector<std::string>{"SELECT SKIN", "WINTER", "EASTER"}));
     EXPECT_EQ(dropdown.SelectedIndex, 0);
     KGameSettings::Skin = KSpecialSkinEdition::SkinType::NORMAL;
+    KSceneLoading::sceneToLoad.clear();
     dropdown.OnChange(0);
     EXPECT_EQ(KGameSettings::Skin, KSpecialSkinEdition::SkinType::NORMAL);
+    EXPECT_EQ(KSceneLoading::sceneToLoad, "") << "the first option reloads nothing";
     dropdown.OnChange(2);
     EXPECT_EQ(KGameSettings::Skin, KSpecialSkinEdition::SkinType::EASTER);
+    EXPECT_EQ(KSceneLoading::sceneToLoad, "ScenePlay") << "the title is drawn again in the chosen skin";
     skins = saved;
     KGameSettings::Skin = KSpecialSkinEdition::SkinType::NORMAL;
 }
@@ -446,6 +455,18 @@ TEST_F(DebugMenusTest, TheLanguageDropdownForcesTheChosenCodeAndItsFirstOptionDo
     ASSERT_EQ(Infos().size(), 1u);
     EXPECT_EQ(Infos()[0].title, "DE");
     EXPECT_EQ(Infos()[0].text, "Promenio si lokalizaciju u DE");
+}
+
+TEST_F(DebugMenusTest, ToggleTranslationFlipsTheStarredTextsAndReloadsTheTitle) {
+    KLocalization::SetTexts("EN", {{"play", "Play"}});
+    for (const bool starred : {true, false}) {
+        KSceneLoading::sceneToLoad.clear();
+        Press<UtilsDebugMenu>("Toggle translation");
+        EXPECT_EQ(KLocalization::testReplaceString, starred);
+        EXPECT_EQ(KLocalization::Get("play"), starred ? "****" : "Play");
+        EXPECT_EQ(KSceneLoading::sceneToLoad, "ScenePlay");
+    }
+    KLocalization::SetTexts("EN", {});
 }
 
 TEST_F(DebugMenusTest, TheTokenIsCopiedOnlyOnThePhones) {

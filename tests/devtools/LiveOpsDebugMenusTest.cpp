@@ -2,8 +2,10 @@
 // offer's skip and the live-ops service's environment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "events/RazoRaviverSupport.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
+#include "liveops/colorchase/ColorChaseDebugMenu.h"
 #include "liveops/LiveOpsService.h"
 #include "foundation/TimeProvider.h"
 #include "platform/LiveOpsOffers.h"
@@ -19,6 +22,7 @@
 #include "shell/popups/KPopupInfo.h"
 #include "shop/BalancyManager.h"
 #include "shop/offers/ChainOffer.h"
+#include "shell/startup/KSceneLoading.h"
 #include "support/DebugSwitch.h"
 #include "support/PopupFixture.h"
 
@@ -31,19 +35,23 @@ struct Row {
     std::string label;
     char kind;
     std::vector<std::string> scenes;
+    // Only buttons have one; none is a white element.
+    std::optional<engine::Color> colour = {};
     bool operator==(const Row&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) {
     out << r.kind << " \"" << r.label << "\" [";
     for (const auto& s : r.scenes) out << s << ' ';
-    return out << "]";
+    out << "]";
+    if (r.colour) out << " (" << r.colour->r << ", " << r.colour->g << ", " << r.colour->b << ", " << r.colour->a << ")";
+    return out;
 }
 
 std::vector<Row> Rows(const DebugItemList& items) {
     std::vector<Row> rows;
     for (const auto& item : items) {
-        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes()});
+        if (auto* b = dynamic_cast<DebugButtonData*>(item.get())) rows.push_back({b->Text, 'b', b->Scenes(), b->Color});
         if (auto* i = dynamic_cast<DebugInputData*>(item.get())) rows.push_back({i->Placeholder, 'i', i->Scenes()});
         if (auto* d = dynamic_cast<DebugDropDownData*>(item.get()))
             rows.push_back({d->Options.empty() ? "" : d->Options.front(), 'd', d->Scenes()});
@@ -124,7 +132,7 @@ TEST_F(LiveOpsDebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScene
         {"LiveOps/Offers", ItemsOf<OffersDebugMenu>(), {{"Sticker offer", 'b', {"SceneMap", "HomescreenScene"}}}},
         {"Chain Offer",
          ItemsOf<ChainOfferDebugMenu>(),
-         {{"Skip to last 4 offers", 'b', {"ScenePlay", "SceneMap", "HomescreenScene"}}}},
+         {{"Skip to last 4 offers", 'b', {"ScenePlay", "SceneMap", "HomescreenScene"}, engine::Color(1, 1, 1, 1)}}},
         {"Level Crusher",
          ItemsOf<LevelCrusherDebugMenu>(),
          {{"Force Level Crusher", 'b', kPlay}, {"Clear Force Level Crusher", 'b', kPlay}}},
@@ -213,6 +221,40 @@ TEST_F(LiveOpsDebugMenusTest, SetRazoRaviverHoldsAndStoresATestEventFromADayAgoT
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->activationEndTime, now.AddDays(1));
     EXPECT_TRUE(service->RazoRaviver_->UpdateAndCheckActiveStatus());
+}
+
+TEST_F(LiveOpsDebugMenusTest, WithNothingRunningTheItemsOfALiveOpOrOfferDoNothing) {
+    const struct {
+        const char* menu;
+        DebugItemList items;
+    } pages[] = {
+        {"LiveOps", ItemsOf<LiveOpsDebugMenu>()},
+        {"Color Chase", ItemsOf<ColorChaseDebugMenu>()},
+        {"Chain Offer", ItemsOf<ChainOfferDebugMenu>()},
+    };
+    // The items that open a popup of their own whatever runs.
+    const std::vector<std::string> opensPopups{"Set LiveOps", "End LiveOps"};
+    KSceneLoading::sceneToLoad.clear();
+    log.Clear();
+    for (const auto& page : pages) {
+        for (const auto& item : page.items) {
+            if (auto* button = dynamic_cast<DebugButtonData*>(item.get())) {
+                if (std::find(opensPopups.begin(), opensPopups.end(), button->Text) != opensPopups.end()) continue;
+                SCOPED_TRACE(button->Text);
+                button->OnClick();
+            } else if (auto* input = dynamic_cast<DebugInputData*>(item.get())) {
+                SCOPED_TRACE(input->Placeholder);
+                input->OnChange("2");  // a valid number for each
+            }
+            Frames(2);
+            EXPECT_TRUE(Infos().empty());
+            EXPECT_FALSE(manager->IsAnyPopupOpened());
+            EXPECT_EQ(KSceneLoading::sceneToLoad, "");
+            for (const auto& entry : log.Entries())
+                EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+            log.Clear();
+        }
+    }
 }
 
 TEST_F(LiveOpsDebugMenusTest, TheChainSkipBuysUpToTheLastFourStepsOnceAndThenNothing) {

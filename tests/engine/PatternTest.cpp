@@ -59,4 +59,31 @@ TEST(PatternTest, CopiesAndMovesKeepMatching) {
     EXPECT_EQ(copy.Text(), moved.Text());
 }
 
+TEST(PatternTest, ReplaceRewritesEveryMatchWithItsGroups) {
+    struct Case {
+        const char* pattern;
+        const char* replacement;
+        std::string subject;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"(\\B[A-Z])", " $1", "DestroyBlueMarblesQuest", "Destroy Blue Marbles Quest"},
+        {"(\\B[A-Z])", " $1", "Make1ChainComboQuest", "Make1 Chain Combo Quest"},
+        {"(\\B[A-Z])", " $1", "", ""},
+        {"(\\B[A-Z])", " $1", "quest", "quest"},
+        {"(\\B[A-Z])", " $1", "A", "A"},
+        // Longer than the first guess of the output's size.
+        {"(a)", "[${1}${1}${1}]", std::string(40, 'a'),
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "[aaa]";
+             return s;
+         }()},
+        {"(a", "x", "aaa", "aaa"},    // broken pattern
+        {"(a)", "$2", "aaa", "aaa"},  // a group it does not have
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pattern(c.pattern).Replace(c.subject, c.replacement), c.expected) << c.pattern;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "liveops/LiveOpsService.h"
 #include "monthlypass/MonthlyPassAnalyticsTracker.h"
 #include "monthlypass/MonthlyPassDao.h"
+#include "monthlypass/MonthlyPassQuestService.h"
 #include "monthlypass/MonthlyPassService.h"
 #include "player/KPlayerPrefs.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -25,13 +26,22 @@ const bool registered = TypeLoaderExtensions::Register<MonthlyPassDebugMenu, IDe
 using namespace DebugMenuSupport;
 using Logic::MonthlyPassService;
 using Fernhollow::Utils::TaskUtils;
+using PopupType = KSingletonePopupController::PopupType;
 
-std::shared_ptr<MonthlyPassService> Pass() {
+}  // namespace
+
+std::shared_ptr<MonthlyPassService> MonthlyPassDebugMenu::Pass() {
     LiveOpsService* service = LiveOpsService::Instance();
     return service ? service->MonthlyPassService() : nullptr;
 }
 
-}  // namespace
+Logic::MonthlyPassQuestService* MonthlyPassDebugMenu::ThreeQuests() {
+    std::shared_ptr<MonthlyPassService> pass = Pass();
+    Logic::MonthlyPassQuestService* quests = pass ? pass->QuestService() : nullptr;
+    if (!quests || !pass->Dao()) return nullptr;
+    const auto three = static_cast<size_t>(Logic::MonthlyPassQuestService::NumberOfQuests);
+    return quests->Quests().size() == three ? quests : nullptr;
+}
 
 engine::Task<bool> MonthlyPassDebugMenu::DeleteDataAndRestart() {
     std::shared_ptr<MonthlyPassService> pass = Pass();
@@ -103,7 +113,7 @@ namespace {
 
 // The last season seen goes back to 0; a failure stores the old-player key false.
 void ResetLastSeasonSeen(bool markOldPlayer, std::string success, std::string failure) {
-    std::shared_ptr<MonthlyPassService> pass = Pass();
+    std::shared_ptr<MonthlyPassService> pass = MonthlyPassDebugMenu::Pass();
     if (!pass || !pass->Dao()) return;
     if (markOldPlayer) KPlayerPrefs::SetOldPlayerToNewSceneMap(true);
     pass->Dao()->SetLastSeasonSeenAsync(0, [success = std::move(success), failure = std::move(failure)](bool ok) {
@@ -137,8 +147,16 @@ DebugItemList MonthlyPassDebugMenu::CreateItems() {
     auto button = [&play](std::string label, std::function<void()> action, std::optional<engine::Color> colour = {}) {
         return std::make_shared<DebugButtonData>(std::move(label), std::move(action), colour, play);
     };
+    auto open = [](PopupType type) {
+        return [type] {
+            if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupLater(type, {}, true);
+        };
+    };
     return {
         button("Restart", &MonthlyPassDebugMenu::Restart, engine::Color(1, 0.92156863f, 0.015686275f, 1)),
+        button("Choose Quests", open(PopupType::MonthlyPassChooseQuestsPopup)),
+        Button("Add Quest Progress", open(PopupType::MonthlyPassAddQuestProgressPopup), {kPlay, kGame}),
+        button("Add XP", open(PopupType::MonthlyPassAddXpPopup)),
         button("Fetch Data Test", &MonthlyPassDebugMenu::FetchDataTest),
         button("Activate First Time User Experience", &MonthlyPassDebugMenu::ActivateFirstTimeUserExperience),
         button("Activate New Season Onboarding", &MonthlyPassDebugMenu::ActivateSeasonStartOnboarding),

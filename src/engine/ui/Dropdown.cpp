@@ -1,6 +1,8 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -53,13 +57,38 @@ void Dropdown::RefreshCaption() {
 void Dropdown::Show() {
     if (IsExpanded() || !IsInteractable()) return;
     const float height = 36;
+    const float total = height * static_cast<float>(options_.size());
     GameObject* list = GameObject::Create("List", &gameObject());
     auto* rt = list->AddComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 0});
     rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({0, height * static_cast<float>(options_.size())});
+    // A list longer than the room below the control scrolls inside that room, so that every
+    // option can be reached on the screen.
+    const float room = RoomBelow();
+    const bool scrolls = total > room && room >= 3 * height;
+    rt->SetSizeDelta({0, scrolls ? std::floor(room / height) * height : total});
     rt->SetAnchoredPosition({0, 0});
     list->AddComponent<Image>()->SetColor(Color{0.15f, 0.15f, 0.18f, 0.95f});
+    GameObject* items = list;
+    if (scrolls) {
+        GameObject* viewport = GameObject::Create("Viewport", list);
+        auto* viewRt = viewport->AddComponent<RectTransform>();
+        viewRt->Stretch();
+        viewport->AddComponent<Image>()->SetColor(Color{1, 1, 1, 0.01f});
+        viewport->AddComponent<Mask>()->showMaskGraphic = false;
+        items = GameObject::Create("Content", viewport);
+        auto* contentRt = items->AddComponent<RectTransform>();
+        contentRt->SetAnchors({0, 1}, {1, 1});
+        contentRt->SetPivot({0.5f, 1});
+        contentRt->SetSizeDelta({0, total});
+        contentRt->SetAnchoredPosition({0, 0});
+        auto* scroll = list->AddComponent<ScrollRect>();
+        scroll->SetViewport(viewRt);
+        scroll->SetContent(contentRt);
+        scroll->horizontal = false;
+        scroll->movementType = ScrollRect::MovementType::Clamped;
+        scroll->scrollSensitivity = height;
+    }
     // Drawn over the controls that follow this one.
     auto* canvas = list->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
@@ -68,7 +97,7 @@ void Dropdown::Show() {
         canvas->SetSortingOrder(root->effectiveSortingOrder() + 1);
     }
     for (size_t i = 0; i < options_.size(); ++i) {
-        GameObject* item = DefaultControls::CreateButton(list, "Item " + std::to_string(i), options_[i], {0, height - 2});
+        GameObject* item = DefaultControls::CreateButton(items, "Item " + std::to_string(i), options_[i], {0, height - 2});
         auto* itemRt = item->GetComponent<RectTransform>();
         itemRt->SetAnchors({0, 1}, {1, 1});
         itemRt->SetPivot({0.5f, 1});
@@ -82,6 +111,21 @@ void Dropdown::Show() {
         });
     }
     list_ = list->handle();
+}
+
+float Dropdown::RoomBelow() {
+    auto* own = gameObject().GetComponent<RectTransform>();
+    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    auto* screen = canvas ? canvas->rootCanvas()->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!own || !screen) return std::numeric_limits<float>::infinity();
+    Vector3 mine[4], whole[4];
+    own->GetWorldCorners(mine);
+    screen->GetWorldCorners(whole);
+    // In the control's own units, whatever the canvas's scale.
+    const float worldHeight = mine[1].y - mine[0].y;
+    const float localHeight = own->rect().height;
+    if (worldHeight <= 0 || localHeight <= 0) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, (mine[0].y - whole[0].y) * localHeight / worldHeight);
 }
 
 void Dropdown::Hide() {

@@ -14,8 +14,9 @@ class GameObject;
 class Text;
 
 // A control that shows one chosen option of a list. A click opens the list below it ("List",
-// one button "Item <i>" for each option); choosing an option closes the list, shows it in the
-// caption and calls `onValueChanged` with its index when the choice changed.
+// one button "Item <i>" for each option, under "List/Viewport/Content" when the list scrolls because
+// it would reach below the screen); choosing an option closes the list, shows it in the caption
+// and calls `onValueChanged` with its index when the choice changed.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<int> onValueChanged;
@@ -46,6 +47,8 @@ public:
 private:
     void Set(int index, bool notify);
     void RefreshCaption();
+    // The height between the control's bottom and the screen's, in the control's units.
+    float RoomBelow();
 
     std::vector<std::string> options_;
     int value_ = 0;
