@@ -1,5 +1,6 @@
 #include "engine/HubConnection.h"
 
+#include <chrono>
 #include <exception>
 
 #include "engine/MainThread.h"
@@ -40,7 +41,12 @@ std::vector<std::string> TakeRecords(std::string& buffer) {
 }  // namespace HubProtocol
 
 namespace {
+// The engine's real time: the reconnection delays and the keep-alive, which a manual clock drives.
 double Now() { return Time::realtimeSinceStartupAsDouble(); }
+// The wall clock: how long the hub has been silent is a matter of the network, not of frames.
+double WallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
 struct HubConnection::Impl : std::enable_shared_from_this<Impl> {
@@ -93,7 +99,7 @@ struct HubConnection::Impl : std::enable_shared_from_this<Impl> {
         const uint64_t gen = ++generation;
         buffer.clear();
         handshakeDone = false;
-        attemptStarted = Now();
+        attemptStarted = WallNow();
         std::weak_ptr<Impl> weak = weak_from_this();
         auto onMain = [weak, gen](auto fn) {
             MainThread::Post([weak, gen, fn = std::move(fn)]() mutable {
@@ -120,7 +126,7 @@ struct HubConnection::Impl : std::enable_shared_from_this<Impl> {
     void SocketOpened() { Send(Json{{"protocol", "json"}, {"version", 1}}); }
 
     void SocketMessage(const std::string& text) {
-        lastHeard = Now();
+        lastHeard = WallNow();
         buffer += text;
         auto self = shared_from_this();
         const uint64_t gen = generation;
@@ -141,7 +147,7 @@ struct HubConnection::Impl : std::enable_shared_from_this<Impl> {
         handshakeDone = true;
         state = HubConnectionState::Connected;
         attempts = 0;
-        lastHeard = Now();
+        lastHeard = WallNow();
         if (onConnected) {
             try {
                 onConnected();
@@ -267,13 +273,13 @@ struct HubConnection::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Tick() {
-        const double now = Now();
+        const double now = Now(), wall = WallNow();
         if (state == HubConnectionState::Reconnecting && nextAttemptAt && now >= *nextAttemptAt) OpenSocket();
         if ((state == HubConnectionState::Connecting || state == HubConnectionState::Reconnecting) && socket &&
-            !handshakeDone && now - attemptStarted > options.handshakeTimeout)
+            !handshakeDone && wall - attemptStarted > options.handshakeTimeout)
             return AttemptFailed("the handshake timed out");
         if (state != HubConnectionState::Connected) return;
-        if (options.serverTimeout > 0 && now - lastHeard > options.serverTimeout)
+        if (options.serverTimeout > 0 && wall - lastHeard > options.serverTimeout)
             return Lost("nothing heard from the hub for " + std::to_string(static_cast<int>(options.serverTimeout)) + " s");
         if (now - lastSent >= options.keepAliveInterval) Send(Json{{"type", HubProtocol::Ping}});
     }

@@ -39,7 +39,8 @@ std::vector<std::string> TakeRecords(std::string& buffer);
 // Everything it reports (state changes, handlers, completions) happens on the main thread,
 // between frames. After a connection that was open is lost, it tries again after each of the
 // reconnection delays in turn and gives up once they have run out. The wait for the next try
-// and the keep-alive run on the engine's real time, so a manual clock drives them.
+// and the keep-alive run on the engine's real time, so a manual clock drives them; the handshake
+// and server time-outs on the wall clock.
 class HubConnection {
 public:
     struct Options {

@@ -221,16 +221,20 @@ std::optional<std::string> ChatStandIn::Seed(const Json& description) {
     std::optional<std::string> text = players_.GetShared(kTribesName);
     const Json tribes = text ? Json::parse(*text, nullptr, false) : Json();
     if (!tribes.is_object()) return "the chat seed needs the tribes seeded first";
+    // Named, as the ranges below must outlive their loops.
+    const Json teams = tribes.value("teams", Json::object());
+    const Json members = tribes.value("members", Json::object());
     for (const Json& room : description["rooms"]) {
         const std::string name = room.value("tribe", "");
         std::string teamId;
-        for (const auto& [id, team] : tribes.value("teams", Json::object()).items())
+        for (const auto& [id, team] : teams.items())
             if (team.value("name", "") == name) teamId = id;
         if (teamId.empty()) return "the chat seed names an unknown tribe '" + name + "'";
-        for (const Json& message : room.value("messages", Json::array())) {
+        const Json messages = room.value("messages", Json::array());
+        for (const Json& message : messages) {
             const std::string sender = message.value("sender", "");
             std::string senderID;
-            for (const auto& [id, member] : tribes.value("members", Json::object()).items())
+            for (const auto& [id, member] : members.items())
                 if (member.value("name", "") == sender && member.value("teamID", "") == teamId) senderID = id;
             if (senderID.empty()) return "the chat seed names '" + sender + "', who is not in '" + name + "'";
             const int64_t minutesAgo = message.value("minutesAgo", int64_t{0});
