@@ -225,6 +225,48 @@ TEST_F(ChatHubTest, ClosingRaisesDisconnected) {
     EXPECT_FALSE(hub->IsConnected());
 }
 
+// The stand-in's room: a message reaches every connection in it, and paging goes back from the
+// message given, by date when the id is unknown.
+TEST_F(ChatHubTest, TheStandInsRoomReachesEveryMemberAndPagesBackwards) {
+    for (int i = 1; i <= 25; ++i)
+        chat.Post(kTeam, Json{{"senderID", "p-bo"}, {"playerName", "Bo"}, {"messageContent", "n" + std::to_string(i)},
+                              {"messageType", 2}, {"date", 638400000000000000 + i}});
+    Connect();
+    std::vector<ChatMessage> heardByBo;
+    BaseChatHub bo(chat.Url(), nullptr, nullptr,
+                   [&](const ChatMessage& message, ChatMessageSubjectType) { heardByBo.push_back(message); });
+    bo.StartConnection();
+    ASSERT_TRUE(RunUntilReal([&] { return bo.IsConnected(); }));
+    bo.JoinTeamChat("p-bo");
+    hub->JoinTeamChat();
+    ASSERT_TRUE(RunUntilReal([&] { return batches.size() == 1 && chat.hub().CallCount("JoinTeamChat") == 2; }));
+    ASSERT_EQ(batches[0].size(), standin::ChatStandIn::kPageSize);
+    EXPECT_EQ(batches[0].front().messageContent, "n25");
+    EXPECT_EQ(batches[0].back().messageContent, "n6");
+
+    hub->GetMoreMessages(batches[0].back().id, batches[0].back().date);
+    ASSERT_TRUE(RunUntilReal([&] { return batches.size() == 2; }));
+    ASSERT_EQ(batches[1].size(), 5u);
+    EXPECT_EQ(batches[1].front().messageContent, "n5");
+    EXPECT_EQ(batches[1].back().messageContent, "n1");
+    hub->GetMoreMessages(std::string("unknown"), 638400000000000000 + 3);
+    ASSERT_TRUE(RunUntilReal([&] { return batches.size() == 3; }));
+    ASSERT_EQ(batches[2].size(), 2u);
+    EXPECT_EQ(batches[2].front().messageContent, "n2");
+
+    hub->SendMessage("to all", ChatMessageType::Text);
+    ASSERT_TRUE(RunUntilReal([&] { return single.size() == 1 && heardByBo.size() == 1; }));
+    EXPECT_EQ(heardByBo[0].messageContent, "to all");
+    EXPECT_EQ(heardByBo[0].senderID, "p-ana");
+    // Bo's connection cannot speak for Ana.
+    bo.SendMessage("p-ana", "Ana", "forged", ChatMessageType::Text, kTeam);
+    ASSERT_TRUE(AwaitCalls("SendMessage", 2));
+    Frames(5);
+    EXPECT_EQ(chat.Messages(kTeam).size(), 26u);
+    EXPECT_EQ(chat.ApplyFault(Json{{"fault", "melt"}}).has_value(), true);
+    EXPECT_EQ(chat.ApplyFault(Json{{"fault", "delay"}, {"ms", 0}}), std::nullopt);
+}
+
 // --- the history file -------------------------------------------------------------------------
 
 class ChatHistoryTest : public testsupport::EngineTest {
