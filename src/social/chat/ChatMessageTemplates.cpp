@@ -56,12 +56,12 @@ void RequestRow(GameObject& root, bool own) {
     Row(root, kRequest);
     auto* helper = root.AddComponent<LivesMessageHelper>();
     Header(root, *helper, own);
-    GameObject* slider = engine::DefaultControls::CreateSlider(&root, "ProgressBar", {220, 18});
-    engine::PlaceAt(slider, {0.5f, 0.5f}, {220, 18}, {own ? -40.f : 0.f, -6});
+    GameObject* slider = engine::DefaultControls::CreateSlider(&root, "ProgressBar", {200, 18});
+    engine::PlaceAt(slider, {0.5f, 0.5f}, {200, 18}, {own ? -40.f : -30.f, -6});
     auto* bar = slider->GetComponent<engine::Slider>();
     bar->SetInteractable(false);
     helper->progressBar = bar->handle<engine::Slider>();
-    helper->helpCountTxt = TribeViews::PlainLabel(&root, "HelpCount", 16, {60, 22}, {own ? 100.f : 140.f, -6}, Color::White());
+    helper->helpCountTxt = TribeViews::PlainLabel(&root, "HelpCount", 16, {60, 22}, {own ? 100.f : 95.f, -6}, Color::White());
     GameObject* info = engine::DefaultControls::CreateButton(&root, "InfoButton", "i", {32, 32});
     engine::PlaceAt(info, {0.5f, 0.5f}, {32, 32}, {own ? -200.f : 200.f, -32});
     helper->btnInfo = info->GetComponent<engine::Button>()->handle<engine::Button>();
