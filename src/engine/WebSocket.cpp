@@ -244,6 +244,7 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<Impl> {
     std::string path;
     std::atomic<int> port{-1};
     std::atomic<bool> refusing{false};
+    bool stopped = false;
     PeerId nextId = 1;
 
     void Accept() {
@@ -270,11 +271,13 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<Impl> {
                                                                           : http::status::service_unavailable);
                                  return;
                              }
+                             if (self->stopped) return;
                              beast::get_lowest_layer(peer->ws).expires_never();
                              peer->ws.set_option(
                                  websocket::stream_base::timeout::suggested(beast::role_type::server));
                              peer->ws.async_accept(peer->request, [self, peer](beast::error_code ec2) {
-                                 if (ec2) return;
+                                 // A server stopped meanwhile opens nobody.
+                                 if (ec2 || self->stopped) return;
                                  peer->id = self->nextId++;
                                  peer->open = true;
                                  self->peers[peer->id] = peer;
@@ -327,6 +330,7 @@ int WebSocketServer::Listen(const std::string& address, int port, const std::str
     std::promise<int> bound;
     auto result = bound.get_future();
     net::post(impl->io, [impl, address, port, path, handlers = std::move(handlers), &bound]() mutable {
+        impl->stopped = false;
         impl->handlers = std::move(handlers);
         impl->path = path;
         beast::error_code ec;
@@ -352,6 +356,7 @@ void WebSocketServer::Stop() {
     std::promise<void> stopped;
     auto done = stopped.get_future();
     net::post(impl->io, [impl, &stopped] {
+        impl->stopped = true;
         if (impl->acceptor) {
             beast::error_code ignored;
             impl->acceptor->close(ignored);

@@ -225,6 +225,26 @@ TEST_F(ChatHubTest, ClosingRaisesDisconnected) {
     EXPECT_FALSE(hub->IsConnected());
 }
 
+// A message that does not read costs only itself.
+TEST_F(ChatHubTest, AMessageThatDoesNotReadIsSkippedAndTheRestOfTheBatchKept) {
+    Connect();
+    chat.hub().AddMethod("Broken", [this](standin::HubServer::PeerId peer, const Json&) {
+        Json good{{"id", "m1"}, {"senderID", "p-bo"}, {"recieverID", kTeam}, {"messageContent", "ok"},
+                  {"messageType", 2}, {"date", 1}, {"playerName", "Bo"}};
+        Json bad = good;
+        bad["date"] = "yesterday";
+        chat.hub().Invoke(peer, "ReceiveMessages", Json::array({Json::array({bad, good}), 3}));
+        chat.hub().Invoke(peer, "ReceiveMessages", Json::array({"no list", 3}));
+        return Json();
+    });
+    hub->connection->Invoke("Broken", Json::array());
+    ASSERT_TRUE(RunUntilReal([&] { return log.CountContaining("skipped a ReceiveMessages call") > 0; }));
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].size(), 1u);
+    EXPECT_EQ(batches[0][0].messageContent, "ok");
+    EXPECT_GT(log.CountContaining("skipped a message that does not read"), 0);
+}
+
 // The stand-in's room: a message reaches every connection in it, and paging goes back from the
 // message given, by date when the id is unknown.
 TEST_F(ChatHubTest, TheStandInsRoomReachesEveryMemberAndPagesBackwards) {

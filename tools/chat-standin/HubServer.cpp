@@ -18,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 }  // namespace
 
 struct HubServer::Impl {
-    engine::WebSocketServer socket;
     std::string path = "/chathub";
 
     mutable std::mutex mutex;
@@ -45,6 +44,8 @@ struct HubServer::Impl {
     std::condition_variable wake;
     bool stopping = false;
     std::thread sender;
+    // Last, so it goes first: its thread calls into the members above until it has stopped.
+    engine::WebSocketServer socket;
 
     void Queue(PeerId peer, std::string text, bool dropAfter = false) {
         {

@@ -39,10 +39,26 @@ BaseChatHub::BaseChatHub(const std::string& hubAddress, ChatNotAvailableAction c
     connection->On("ChatNotAvailable", [chatNotAvailable](const engine::Json&) {
         if (chatNotAvailable) chatNotAvailable();
     });
-    connection->On<std::vector<ChatMessage>, ChatMessageSubjectType>(
-        "ReceiveMessages", [receiveMessages](std::vector<ChatMessage> messages, ChatMessageSubjectType room) {
-            if (receiveMessages) receiveMessages(messages, room);
-        });
+    // Read message by message: one that does not read is skipped, not the whole batch.
+    connection->On("ReceiveMessages", [receiveMessages](const engine::Json& arguments) {
+        auto room = arguments.is_array() && arguments.size() == 2
+                        ? engine::JsonRecord::FromJson<ChatMessageSubjectType>(arguments[1])
+                        : engine::Result<ChatMessageSubjectType>(engine::Failure{"expected a list and a room kind"});
+        if (!room || !arguments[0].is_array()) {
+            engine::Log::Warning("ChatHub: skipped a ReceiveMessages call: " +
+                                 (room ? std::string("the messages are no list") : room.error()));
+            return;
+        }
+        std::vector<ChatMessage> messages;
+        for (const engine::Json& item : arguments[0]) {
+            auto message = engine::JsonRecord::FromJson<ChatMessage>(item);
+            if (message)
+                messages.push_back(std::move(*message));
+            else
+                engine::Log::Warning("ChatHub: skipped a message that does not read: " + message.error());
+        }
+        if (receiveMessages) receiveMessages(messages, *room);
+    });
     connection->On<ChatMessage, ChatMessageSubjectType>(
         "ReceiveMessage", [receiveMessage](ChatMessage message, ChatMessageSubjectType room) {
             if (receiveMessage) receiveMessage(message, room);
