@@ -234,6 +234,8 @@ TEST(RichText, ParsesTheMarkupSubset) {
         {"1 < 2 and <unknown>x</unknown>", "1 < 2 and <unknown>x</unknown>", 1},
         {"<color=#GG0000>bad</color>", "<color=#GG0000>bad</color>", 1},
         {"open <b>to the end", "open to the end", 2},
+        {"<noparse><b>x</b></noparse>", "<b>x</b>", 1},
+        {"<noparse>left open <b>", "left open <b>", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -247,6 +249,22 @@ TEST(RichText, ParsesTheMarkupSubset) {
     ASSERT_TRUE(spans[1].color);
     EXPECT_EQ(Color32::From(*spans[1].color), Color32(0x11, 0x22, 0x33, 0x80));
     EXPECT_FALSE(spans[0].color);
+}
+
+// Typed text keeps every character, markup and the escape's own end tag included, inside the
+// game's own colouring.
+TEST(RichText, EscapedTextShowsAsWritten) {
+    for (const std::string typed : {"<b>bold?</b>", "a</noparse><color=red>b", "<<>>", "1 < 2"}) {
+        SCOPED_TRACE(typed);
+        auto spans = RichText::Parse("<color=#D8A3FF>" + RichText::Escape(typed) + "</color>");
+        std::string shown;
+        for (const auto& span : spans) {
+            shown += span.text;
+            EXPECT_TRUE(span.color.has_value());
+            EXPECT_FALSE(span.bold);
+        }
+        EXPECT_EQ(shown, typed);
+    }
 }
 
 }  // namespace

@@ -12,15 +12,23 @@
 // The economy service's paths answer under http://127.0.0.1:8080/economy/; their faults are
 // named by the path's first segment (--fault Inventory:timeout). The monthly pass store answers
 // under http://127.0.0.1:8080/monthlypass/ (--fault MonthlyPassPlayerData:null-data).
+//
+// With --chat-port the chat stand-in runs beside it on the same store, its rooms the tribes
+// (ws://127.0.0.1:8081/chathub, the game's debug chat host, reached with marble --debug):
+//   backend-standin --port 8080 --chat-port 8081 --seed tools/backend-standin/players/tribes.json
+//       --chat-seed tools/chat-standin/rooms.json
+//   curl -d '{"fault":"drop"}' http://127.0.0.1:8080/_standin/chat-fault
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ChatStandIn.h"
 #include "LiveOpsEndpoints.h"
 #include "MonthlyPassPaths.h"
 #include "Seed.h"
@@ -94,6 +102,8 @@ int main(int argc, char** argv) {
     std::string remoteConfigFile;
     std::vector<std::string> seeds;
     std::vector<std::string> passSeeds;
+    int chatPort = -1;
+    std::vector<std::string> chatSeeds;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -112,6 +122,9 @@ int main(int argc, char** argv) {
         } else if (a == "--hold" && hasValue && ParseInt(args[++i], holdSeconds) && holdSeconds >= 0) {
         } else if (a == "--fault" && hasValue && ParseFault(args[++i], fault)) {
             faults.push_back(fault);
+        } else if (a == "--chat-port" && hasValue && ParseInt(args[++i], chatPort) && chatPort >= 0) {
+        } else if (a == "--chat-seed" && hasValue && !args[i + 1].empty()) {
+            chatSeeds.push_back(args[++i]);
         } else if (a == "--remote-config" && hasValue && !args[i + 1].empty()) {
             remoteConfigFile = args[++i];
         } else {
@@ -147,14 +160,38 @@ int main(int argc, char** argv) {
         }
         for (const FaultArg& f : faults) server.InjectFault(f.endpoint, f.fault, f.times);
         if (!remoteConfigFile.empty()) server.AddEndpoint("GetRemoteConfig", standin::RemoteConfigsInOrder(ReadConfigs(remoteConfigFile)));
+        std::unique_ptr<standin::ChatStandIn> chat;
+        if (chatPort >= 0) {
+            chat = std::make_unique<standin::ChatStandIn>(server.players());
+            if (chat->Start(chatPort) < 0) {
+                std::fprintf(stderr, "backend-standin: the chat cannot listen on 127.0.0.1:%d\n", chatPort);
+                return 1;
+            }
+            for (const std::string& seed : chatSeeds)
+                if (auto error = chat->SeedFromFile(seed)) {
+                    std::fprintf(stderr, "backend-standin: %s\n", error->c_str());
+                    return 2;
+                }
+            standin::ChatStandIn* hub = chat.get();
+            server.AddEndpoint("_standin/chat-fault", [hub](const nlohmann::json& body, standin::PlayerStore&) {
+                if (auto error = hub->ApplyFault(engine::Json::parse(body.dump())))
+                    return standin::Reply::Status(400, *error);
+                return standin::Reply::Bare(true);
+            });
+        } else if (!chatSeeds.empty()) {
+            std::fprintf(stderr, "backend-standin: --chat-seed needs --chat-port\n");
+            return 2;
+        }
         if (server.Start(port) < 0) {
             std::fprintf(stderr, "backend-standin: cannot listen on 127.0.0.1:%d\n", port);
             return 1;
         }
         std::printf("backend stand-in on %s (players: %s)\n", server.BaseUrl().c_str(), db.c_str());
+        if (chat) std::printf("chat stand-in on %s\n", chat->Url().c_str());
         std::fflush(stdout);
         int received = 0;
         sigwait(&signals, &received);
+        if (chat) chat->Stop();
         server.Stop();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "backend-standin: %s\n", e.what());

@@ -86,7 +86,15 @@ std::vector<TextSpan> RichText::Parse(const std::string& text) {
         current.text.clear();
     };
     size_t i = 0;
+    static const std::string kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
     while (i < text.size()) {
+        if (text.compare(i, kNoParse.size(), kNoParse) == 0) {
+            const size_t start = i + kNoParse.size();
+            const size_t end = text.find(kNoParseEnd, start);
+            current.text += text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            i = end == std::string::npos ? text.size() : end + kNoParseEnd.size();
+            continue;
+        }
         Tag tag;
         size_t len = text[i] == '<' ? ReadTag(text, i, tag) : 0;
         bool applied = false;
@@ -135,6 +143,18 @@ std::vector<TextSpan> RichText::Parse(const std::string& text) {
     }
     flush();
     return spans;
+}
+
+std::string RichText::Escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string RichText::Strip(const std::string& text) {

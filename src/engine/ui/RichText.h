@@ -19,10 +19,12 @@ struct TextSpan {
 
 // The markup subset of UI text: <b>, <i>, <color=#RRGGBB[AA]> or <color=name>, <size=N>, each
 // closed by its end tag (a tag left open lasts to the end). A malformed tag, or an end tag that
-// closes nothing, stays as plain text.
+// closes nothing, stays as plain text. Everything between <noparse> and </noparse> is plain text.
 class RichText {
 public:
     static std::vector<TextSpan> Parse(const std::string& text);
+    // Text that shows as written inside markup: a name or message that others typed.
+    static std::string Escape(const std::string& text);
     // The text with every recognised tag removed.
     static std::string Strip(const std::string& text);
     // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white", ...).
