@@ -26,5 +26,6 @@ public:
     static void BuyPackage(const std::string& productId, const std::string& contentName,
                            std::function<void()> onSuccess, const std::string& content = {});
     // Owns the item under the skin (once), kept on the device.
-    static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product);
+    static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product,
+                              const std::string& log);
 };

@@ -12,7 +12,7 @@
 
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "events/seasonalticket/SeasonalTicket.h"
 #include "foundation/DeviceInfo.h"

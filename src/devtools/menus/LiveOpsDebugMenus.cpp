@@ -10,7 +10,7 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/LioraMakeover.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
