@@ -130,6 +130,22 @@ def write_seasons():
             render(os.path.join(RES, "SeasonalSkins", season, season + key + ".png"), seasonal(index, main, accent))
 
 
+def write_popups():
+    base = os.path.join(SPRITES, "Popups")
+    gold, rose, plum = (250, 205, 70, 255), (240, 120, 170, 255), (90, 50, 120, 255)
+    stand = lambda top: [(box(32, 40, 30, 12, 10), OUTLINE), (box(32, 38, 28, 10, 9), top)]
+    render(os.path.join(base, "stand_default.png"), stand((170, 150, 200, 255)))
+    render(os.path.join(base, "stand_complete.png"), stand(gold) + [(circle(16, 36, 3), WHITE), (circle(48, 36, 3), WHITE)])
+    banner = lambda fill: [(box(32, 32, 31, 14, 6), OUTLINE), (box(32, 32, 29, 12, 5), fill)]
+    render(os.path.join(base, "title_default.png"), banner(rose))
+    render(os.path.join(base, "title_complete.png"), banner(gold))
+    render(os.path.join(base, "header_portrait.png"), [(box(32, 32, 32, 32), plum), (circle(32, 64, 30), rose)])
+
+
+WHITE = (255, 255, 255, 255)
+
+
 if __name__ == "__main__":
+    write_popups()
     write_skins()
     write_seasons()

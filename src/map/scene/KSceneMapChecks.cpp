@@ -437,7 +437,9 @@ void KSceneMap::CheckTreasureMap() {
 }
 
 void KSceneMap::CheckMakeoverPurchase() {
-    std::optional<LioraMakeover> makeover = LioraMakeover::GetData();
+    // The live-ops service's own copy: a stored copy changed here would be overwritten by it.
+    LiveOpsService* liveOps = LiveOpsService::Instance();
+    LioraMakeover* makeover = liveOps ? liveOps->LioraMakeover_.get() : nullptr;
     if (!makeover || !makeover->UpdateAndCheckActiveStatus() || makeover->IsInitializedOnMap) return;
     if (PlayerSkinData::IsSkinSetComplete(makeover->SkinOffer)) return;
     Later(PopupType::PopupMakeoverPurchase, {makeover->SkinOffer});
