@@ -6,6 +6,7 @@
 
 #include "engine/Paths.h"
 #include "events/skins/LioraMakeover.h"
+#include "events/skins/MakeoverTemplates.h"
 #include "events/skins/PlayerSkinData.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayerPrefs.h"
@@ -34,6 +35,7 @@ protected:
         PlayerSkinData::ResetCatalogueForTests();
         liveOps = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
         KPopupPlaceholder::Install();
+        MakeoverTemplates::Register();
     }
     ~PlayerSkinsTest() override {
         KPopupPlaceholder::Uninstall();
@@ -65,6 +67,12 @@ protected:
         event->Save();
         liveOps->LioraMakeover_ = event;
         return *event;
+    }
+
+    // Presses a button the way a tap does.
+    static void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
     }
 
     std::vector<PopupType> Queued() const {
