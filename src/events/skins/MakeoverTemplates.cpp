@@ -89,9 +89,8 @@ Controller* Part(GameObject* figure, const std::string& name, Vector2 size, Vect
 
 void BuildFigure(GameObject& root) {
     engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {220, 320}, {0, 0});
-    auto* controller = root.AddComponent<PlayerSkinController>();
     auto* animator = root.AddComponent<engine::Animator>();
-    if (animator->LoadController("LioraMakeover")) controller->lioraAnimator = animator->handle<engine::Animator>();
+    animator->LoadController("LioraMakeover");
     Block(&root, "Shadow", {150, 30}, {0, -150}, Color{0, 0, 0, 0.3f}, engine::Sprite::Disc());
     Part<PlayerSkinImageController>(&root, "Staff", {70, 260}, {82, -20}, PlayerSkinItemType::Staff, "Staff");
     Part<PlayerSkinSpriteController>(&root, "Cape", {170, 220}, {0, -40}, PlayerSkinItemType::Shoulders, "Cape");
@@ -108,6 +107,9 @@ void BuildFigure(GameObject& root) {
     auto* selection = touch->AddComponent<PlayerSkinSelection>();
     selection->selectionButton = touch->GetComponent<engine::Button>()->handle<engine::Button>();
     selection->makeoverSpotlightPoint = touch->handle();
+    // Last, so that it finds every part when it wakes.
+    auto* controller = root.AddComponent<PlayerSkinController>();
+    controller->lioraAnimator = animator->handle<engine::Animator>();
 }
 
 // Every headpiece template named by the catalogue's items.

@@ -18,7 +18,7 @@ public:
     PlayerSkinItemType itemType = PlayerSkinItemType::None;
     std::string key;
     // Authored on the figure, as opposed to made from an item's template.
-    bool IsDefault = false;
+    bool IsDefault = true;
     engine::Handle<PlayerSkinController> skinController;
 
     virtual void Initialize(PlayerSkinController& owner, bool isDefault);

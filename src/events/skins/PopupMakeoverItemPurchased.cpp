@@ -21,7 +21,7 @@ void PopupMakeoverItemPurchased::OnShow(const Parameters& params) {
     std::function<void()> action;
     if (Extensions::TryGetElementAtIndex(params, 1, action)) closeCallback = std::move(action);
     bool ownedOnly = true;
-    Extensions::TryGetElementAtIndex(params, 2, ownedOnly);
+    if (bool asked = true; Extensions::TryGetElementAtIndex(params, 2, asked)) ownedOnly = asked;
     figure->ApplySkin(currentSkinID, ownedOnly, false);
     Refresh();
 }
