@@ -3,11 +3,14 @@
 // aspect, the Thanksgiving panel, and the item popup's return to the purchase or the tutorial.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/api/KDBWebService.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Paths.h"
@@ -21,6 +24,9 @@
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "PlayerSkinsSupport.h"
+#include "StandIn.h"
+#include "player/KPlayer.h"
+#include "support/GoldLedger.h"
 
 namespace {
 
@@ -257,6 +263,71 @@ TEST_F(MakeoverPopupsTest, TheItemPopupLeadsToTheTutorialOrBackToBuying) {
     Frames(2);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(LioraMakeover::GetData()->IsTutorialICompleted);
+}
+
+}  // namespace
+
+namespace {
+
+// Buying a priced item spends the gold through the backend stand-in.
+class MakeoverGoldPurchaseTest : public MakeoverPopupsTest {
+protected:
+    MakeoverGoldPurchaseTest()
+        : savedUrl_(KDBWebService::webServiceUrl), savedDebugUrl_(KDBWebService::debugWebServiceUrl) {
+        KDBWebService::SetTransport(nullptr);
+        if (backend.Start() > 0)
+            KDBWebService::webServiceUrl = KDBWebService::debugWebServiceUrl = backend.BaseUrl();
+        else
+            ADD_FAILURE() << "the backend stand-in could not listen on 127.0.0.1";
+    }
+    ~MakeoverGoldPurchaseTest() override {
+        backend.Stop();
+        KDBWebService::webServiceUrl = savedUrl_;
+        KDBWebService::debugWebServiceUrl = savedDebugUrl_;
+    }
+
+    standin::StandIn backend;
+    std::optional<testsupport::GoldLedger> ledger;
+
+private:
+    const std::string savedUrl_, savedDebugUrl_;
+};
+
+TEST_F(MakeoverGoldPurchaseTest, TheSpendDecidesWhatFollows) {
+    struct Case {
+        const char* name;
+        bool online;
+        int32_t gold;
+        bool owned;
+        PopupType top;
+    } cases[] = {
+        {"offline", false, 500, false, PopupType::PopupInfo},
+        {"refused", true, 3, false, PopupType::ShopPopup},
+        {"taken", true, 500, true, PopupType::PopupBlocker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->HideAllPopups();
+        Frames(2);
+        HoldMakeover();
+        Skins().OwnedSkins["ice_queen"] = {};
+        ledger.emplace(backend, c.gold);
+        KPlayer::gold = c.gold;
+        network->SetOnline(c.online);
+        PopupMakeoverPurchase* popup = Purchase();
+        ASSERT_NE(popup, nullptr);
+        Press(popup->itemOffers[0].get()->buyButton.get());
+        RunUntilReal([&] { return !Queued().empty() && Queued().back() == c.top; }, std::chrono::seconds(10));
+        Frames(2);
+        ASSERT_FALSE(Queued().empty());
+        EXPECT_EQ(Queued().back(), c.top);
+        EXPECT_EQ(PlayerSkinData::IsItemOwned("ice_queen", "ice_queen_head"), c.owned);
+        if (c.owned) {
+            EXPECT_EQ(KPlayer::gold, c.gold - 90);
+            EXPECT_FALSE(popup->itemOffers[0].get()->freePanel.get()->activeSelf());
+        }
+        network->SetOnline(true);
+    }
 }
 
 }  // namespace
