@@ -47,6 +47,16 @@ void KShopController::GrantSkinItem(const Reward& reward, const std::string& ski
     PlayerSkinData::SkinData().AddSkinItem(skinId, static_cast<PlayerSkinItemType>(reward.amount), log);
 }
 
+void KShopController::GrantMakeoverItem(const std::string& itemId) {
+    const std::string skinId = PlayerSkinData::GetSkinByItemID(itemId);
+    const PlayerSkin* skin = PlayerSkinData::FindSkin(skinId);
+    if (!skin) return;
+    Reward reward(RewardType::SkinItem, static_cast<int32_t>(skin->GetItemSlot(itemId)));
+    GrantSkinItem(reward, skinId, itemId, "Shop");
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNext(KSingletonePopupController::PopupType::PopupMakeoverItemPurchased, {skinId});
+}
+
 bool KShopController::ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
                                   AfterAction afterAction) {
     const int32_t level = KPlayer::GetLevelScoresCount();
@@ -121,6 +131,10 @@ void KShopController::BuyPackage(const std::string& productId, const std::string
             return;
         }
         if (onSuccess) onSuccess();
+        if (PlayerSkinData::IsMakeoverOfferProduct(productId)) {
+            GrantMakeoverItem(productId);
+            return;
+        }
         if (productId.find("stickeroffer") == std::string::npos) return;
         auto* popups = KSingletonePopupController::Instance();
         if (!popups) return;

@@ -25,7 +25,9 @@
 #include "foundation/KLocalization.h"
 #include "PlayerSkinsSupport.h"
 #include "StandIn.h"
+#include "platform/Store.h"
 #include "player/KPlayer.h"
+#include "shop/KShopController.h"
 #include "support/GoldLedger.h"
 
 namespace {
@@ -328,6 +330,33 @@ TEST_F(MakeoverGoldPurchaseTest, TheSpendDecidesWhatFollows) {
         }
         network->SetOnline(true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A makeover item sold for real money: the store's purchase grants it and the item popup follows.
+TEST_F(MakeoverPopupsTest, AnItemBoughtInTheStoreIsGrantedAndCelebrated) {
+    auto store = std::make_unique<platform::FakeStore>();
+    platform::FakeStore& fake = *store;
+    platform::InstallStore(std::move(store));
+    HoldMakeover();
+    KShopController::BuyPackage("forest_ranger_staff", "Shop", nullptr);
+    Frames(2);
+    EXPECT_EQ(fake.purchases, std::vector<std::string>{"forest_ranger_staff"});
+    EXPECT_TRUE(PlayerSkinData::IsItemOwned("forest_ranger", "forest_ranger_staff"));
+    ASSERT_FALSE(Queued().empty());
+    EXPECT_EQ(Queued().back(), PopupType::PopupMakeoverItemPurchased);
+
+    // Without a makeover the product is nobody's skin item.
+    manager->HideAllPopups();
+    Frames(2);
+    liveOps->LioraMakeover_.reset();
+    KShopController::BuyPackage("ice_queen_staff", "Shop", nullptr);
+    Frames(2);
+    EXPECT_FALSE(PlayerSkinData::IsItemOwned("ice_queen", "ice_queen_staff"));
+    platform::InstallStore(nullptr);
 }
 
 }  // namespace
