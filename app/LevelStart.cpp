@@ -34,6 +34,7 @@
 #include "levelflow/popups/PopupSpecialLevel.h"
 #include "levelflow/popups/PopupSpecialLevelComplete.h"
 #include "levelflow/popups/PopupSpecialLevelShare.h"
+#include "events/skins/MakeoverTemplates.h"
 #include "garden/KPopupGetPotion.h"
 #include "map/quests/KPopupQuests.h"
 #include "map/chapters/KPopupChapters.h"
@@ -230,6 +231,8 @@ void RegisterLevelScenes() {
     PopupBirthdayGift::RegisterTemplate();
     PopupWomensDayGift::RegisterTemplate();
     PopupSecretSantaGift::RegisterTemplate();
+    // The heroine's figure and the makeover popups.
+    MakeoverTemplates::Register();
 }
 
 void StartLevelScene(std::optional<int32_t> asked) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 
 EvCollectableEquipped::EvCollectableEquipped(std::string collectable_id_)
     : SnowPlowFieldsEvent("collectable_equipped", "1-0-0", 0),

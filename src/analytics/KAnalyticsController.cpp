@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "foundation/KSingletoneAudioController.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/TimeProvider.h"
@@ -668,7 +668,7 @@ void KAnalyticsController::WardrobeChaged(const std::string& equippedOutfit) {
     std::string wardrobe;
     for (const auto& [skin, items] : skins.OwnedSkins)
         for (const std::string& item : items) wardrobe += (wardrobe.empty() ? "" : ";") + item;
-    SetUserProperties(AnalyticsParameters{{"EquippedOutfit", skins.SelectedSkin}, {"Wardrobe", wardrobe}}, false);
+    SetUserProperties(AnalyticsParameters{{"EquippedOutfit", skins.Selected()}, {"Wardrobe", wardrobe}}, false);
 }
 
 void KAnalyticsController::UserPropertiesLevelsPlayed() {

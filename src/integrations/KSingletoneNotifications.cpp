@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/stickers/KStickers.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -239,8 +239,8 @@ void KSingletoneNotifications::SetMakeoverNotification() {
     const DateTime now = LocalNow();
     const DateTime a = event->activationStartTime;
     const std::string title = KLocalization::Get("liora_makeover");
-    const bool ownsItem = PlayerSkinData::IsPurchasedAnyItemOf(kSkinItems);
-    const bool ownsSetItem = PlayerSkinData::IsPurchasedAnyItemOf(kSkinSetItems);
+    const bool ownsItem = PlayerSkinData::IsPurchasedAnyItemOf(&kSkinItems);
+    const bool ownsSetItem = PlayerSkinData::IsPurchasedAnyItemOf(&kSkinSetItems);
     const DateTime nearEnd = a + TimeSpan::FromHours(static_cast<double>(event->durationHours) - 24.0);
     const struct {
         const char* idLiteral;

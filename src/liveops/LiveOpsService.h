@@ -11,7 +11,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/LioraMakeover.h"
 #include "events/legacy/LiveEventType.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/PersistentMonoSingleton.h"

@@ -5,6 +5,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "events/skins/SeasonUpdatedMessage.h"
 #include "events/skins/SeasonalSkinService.h"
 #include "foundation/InternetConnectivity.h"
 #include "foundation/Notifier.h"
@@ -215,6 +216,8 @@ engine::Routine MonthlyPassService::InitializeRoutine(bool keepPreviousProgress,
         _analyticsTracker = std::make_unique<MonthlyPassAnalyticsTracker>();
         _isInitialized = true;
         _seasonalSkinService = std::make_shared<::SeasonalSkinService>(CurrentSeasonNumber());
+        // Installed first, so the seasonal slots find the new service when the message arrives.
+        ces::Notifier::Instance().Notify(ces::SeasonUpdatedMessage{});
 
         ces::Notifier::Instance().Notify(ces::MonthlyPassForceCreateUI{});
         engine::Routines::Start(TryStartNewSeasonFlow());

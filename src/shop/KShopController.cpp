@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/economy/EconomyWrapper.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/stickers/KStickers.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
@@ -27,7 +27,7 @@ void KShopController::ClaimRewards(const std::vector<Reward>& rewards, const std
     bool afterGiven = false;
     for (const Reward& reward : rewards) {
         if (reward.type == RewardType::SkinItem) {
-            GrantSkinItem(reward, extraInfo, product);
+            GrantSkinItem(reward, extraInfo, product, log);
             continue;
         }
         const bool gold = reward.type == RewardType::gold;
@@ -37,17 +37,24 @@ void KShopController::ClaimRewards(const std::vector<Reward>& rewards, const std
     if (!afterGiven && afterAction) afterAction();
 }
 
-void KShopController::GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product) {
+void KShopController::GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product,
+                                    const std::string& log) {
     if (skinId.empty()) {
         KDebug::LogWarning("A skin item from " + product + " names no skin; it is not granted");
         return;
     }
-    PlayerSkinData& skins = PlayerSkinData::SkinData();
-    std::vector<std::string>& items = skins.OwnedSkins[skinId];
-    const std::string item = std::to_string(reward.amount);
-    if (std::find(items.begin(), items.end(), item) != items.end()) return;
-    items.push_back(item);
-    skins.Save();
+    // The reward's amount is the item's slot.
+    PlayerSkinData::SkinData().AddSkinItem(skinId, static_cast<PlayerSkinItemType>(reward.amount), log);
+}
+
+void KShopController::GrantMakeoverItem(const std::string& itemId) {
+    const std::string skinId = PlayerSkinData::GetSkinByItemID(itemId);
+    const PlayerSkin* skin = PlayerSkinData::FindSkin(skinId);
+    if (!skin) return;
+    Reward reward(RewardType::SkinItem, static_cast<int32_t>(skin->GetItemSlot(itemId)));
+    GrantSkinItem(reward, skinId, itemId, "Shop");
+    if (auto* popups = KSingletonePopupController::Instance())
+        popups->ShowPopupNext(KSingletonePopupController::PopupType::PopupMakeoverItemPurchased, {skinId});
 }
 
 bool KShopController::ClaimReward(const Reward& reward, const std::string& product, const std::string& log,
@@ -124,6 +131,10 @@ void KShopController::BuyPackage(const std::string& productId, const std::string
             return;
         }
         if (onSuccess) onSuccess();
+        if (PlayerSkinData::IsMakeoverOfferProduct(productId)) {
+            GrantMakeoverItem(productId);
+            return;
+        }
         if (productId.find("stickeroffer") == std::string::npos) return;
         auto* popups = KSingletonePopupController::Instance();
         if (!popups) return;

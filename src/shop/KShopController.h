@@ -25,6 +25,10 @@ public:
     // A cancelled or failed purchase grants nothing.
     static void BuyPackage(const std::string& productId, const std::string& contentName,
                            std::function<void()> onSuccess, const std::string& content = {});
+    // A makeover item bought for real money (its product id is the item's id): granted as a skin
+    // item reward, then the item popup celebrates it.
+    static void GrantMakeoverItem(const std::string& itemId);
     // Owns the item under the skin (once), kept on the device.
-    static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product);
+    static void GrantSkinItem(const Reward& reward, const std::string& skinId, const std::string& product,
+                              const std::string& log);
 };

@@ -210,7 +210,7 @@ TEST_F(PipelineRecordsTest, UnsetValuesAreNullAndLeftOutOfTheSentData) {
 
 TEST_F(PipelineRecordsTest, ConstructorsFillWhatTheRecordFindsItself) {
     EXPECT_TRUE(::EvCollectableEquipped("skin_witch").equipped);
-    EXPECT_FALSE(::EvCollectableEquipped("default").equipped);
+    EXPECT_FALSE(::EvCollectableEquipped("amazonian_princess").equipped) << "the default skin";
     // Ads before gold in the arguments, gold before ads in the data.
     const EvMiniGameLevelPlayed mini("ColorSort", 4, false, 30, 1, 2, 3, 4, 0);
     EXPECT_EQ(mini.extra_moves_used_ads, 1);

@@ -9,7 +9,7 @@
 #include "analytics/KAnalyticsAppsFlyer.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "foundation/TimeProvider.h"
 #include "liveops/LiveOpsService.h"
 #include "platform/Attribution.h"

@@ -12,7 +12,7 @@
 
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "events/seasonalticket/SeasonalTicket.h"
 #include "foundation/DeviceInfo.h"
@@ -216,7 +216,11 @@ TEST_F(EventDataEndpointsTest, BodiesCarryTheirMembersInOrderWithTheShortLimit) 
     EXPECT_EQ(body(0)["collectedGiftsData"], R"({"xmas":[1,2]})") << "the map travels as JSON text";
     EXPECT_EQ(body(1)["daysPassed"], 7);
     EXPECT_EQ(body(1)["deviceId"], KPlayer::deviceID());
-    EXPECT_EQ(body(3)["makeoverSkinsData"], R"({"witch":["hat"]})");
+    // The owned skins as JSON text: the default skin every player owns, and the witch.
+    const auto skins = nlohmann::json::parse(body(3)["makeoverSkinsData"].get<std::string>());
+    EXPECT_EQ(skins.size(), 2u);
+    EXPECT_EQ(skins["witch"], nlohmann::json::array({"hat"}));
+    EXPECT_TRUE(skins.contains(PlayerSkinData::defaultSkinID));
     EXPECT_EQ(body(5)["beastData"], "{\"b\":1}");
     EXPECT_EQ(body(7)["birthdayData"], R"({"2":{"isCollected":true,"index":2,"date":"2026-03-02","level":40}})");
     EXPECT_EQ(body(8)["treasureMapData"], R"({"state":2,"chapters":[]})");
@@ -286,11 +290,11 @@ TEST_F(EventDataEndpointsTest, MakeoverSkinsFromTheBackendAreMergedIntoTheOwnedO
     client().GetMakeoverSkinsData();
     Frames(2);
     const auto& owned = PlayerSkinData::SkinData().OwnedSkins;
-    ASSERT_EQ(owned.size(), 2u);
+    ASSERT_EQ(owned.size(), 3u) << "the default skin, the witch and the pirate";
     EXPECT_EQ(owned.at("witch"), (std::vector<std::string>{"hat", "broom"}));
     EXPECT_EQ(owned.at("pirate"), (std::vector<std::string>{"coat"}));
     PlayerSkinData::ResetForTests();
-    EXPECT_EQ(PlayerSkinData::SkinData().OwnedSkins.size(), 2u) << "the merge was saved";
+    EXPECT_EQ(PlayerSkinData::SkinData().OwnedSkins.size(), 3u) << "the merge was saved";
 }
 
 TEST_F(EventDataEndpointsTest, WhatsNewInitialisesTheControllerWhateverTheAnswer) {

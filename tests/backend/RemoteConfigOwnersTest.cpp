@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "events/cosmetics/PlayerSkinData.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/PlayerSkinData.h"
+#include "events/skins/LioraMakeover.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"

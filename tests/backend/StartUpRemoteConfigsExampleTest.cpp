@@ -8,7 +8,7 @@
 #include "analytics/FPSdata.h"
 #include "backend/api/KDBWebService.h"
 #include "engine/GameObject.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/LioraMakeover.h"
 #include "integrations/SurveyManager.h"
 #include "liveops/KDailyPrizeData.h"
 #include "liveops/LiveOpsService.h"

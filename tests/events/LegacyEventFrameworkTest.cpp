@@ -13,7 +13,7 @@
 #include "events/legacy/EventState.h"
 #include "events/legacy/LiveEvent.h"
 #include "events/legacy/LiveEventController.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/LioraMakeover.h"
 #include "player/KPlayerPrefs.h"
 #include "support/DebugSwitch.h"
 #include "support/PlayerStateFixture.h"

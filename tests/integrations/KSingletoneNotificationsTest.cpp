@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"

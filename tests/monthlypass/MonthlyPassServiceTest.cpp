@@ -6,6 +6,7 @@
 
 #include "Fault.h"
 #include "PassFixture.h"
+#include "events/skins/SeasonUpdatedMessage.h"
 #include "events/skins/SeasonalSkinService.h"
 #include "foundation/VersionInfo.h"
 #include "foundation/messages/FacebookSignInMessage.h"
@@ -123,7 +124,12 @@ TEST_F(PassServiceTest, AFullInitialisationFetchesDrawsAndBuildsEveryServiceThen
     auto config = testsupport::PassConfig({100, 150});
     int createUI = 0;
     auto sub = ces::Notifier::Instance().Subscribe<ces::MonthlyPassForceCreateUI>([&](const auto&) { ++createUI; });
+    // The seasonal slots look the new season service up when they hear of it.
+    std::vector<bool> seasonAnnounced;
+    auto season = ces::Notifier::Instance().Subscribe<ces::SeasonUpdatedMessage>(
+        [&](const auto&) { seasonAnnounced.push_back(service->SeasonalSkinService() != nullptr); });
     Initialised(config);
+    EXPECT_EQ(seasonAnnounced, std::vector<bool>{true});
     EXPECT_NE(service->QuestService(), nullptr);
     EXPECT_NE(service->MilestoneService(), nullptr);
     EXPECT_NE(service->UIController(), nullptr);

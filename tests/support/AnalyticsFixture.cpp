@@ -2,7 +2,7 @@
 
 #include "analytics/KAnalyticsAppsFlyer.h"
 #include "analytics/KAnalyticsFirebase.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "analytics/SnowPlowAnalyticsManager.h"
 #include "foundation/KGameSettings.h"
 #include "player/KPlayerPrefs.h"

@@ -7,7 +7,7 @@
 #include "backend/api/KDBWebService.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "events/seasonalticket/SeasonalTicket.h"
 #include "foundation/DeviceInfo.h"
@@ -263,7 +263,7 @@ void KDBWebService::GetMakeoverSkinsData() {
             KDebug::LogWarning("GetMakeoverSkinsData: " + skins.error());
             return;
         }
-        if (*skins) PlayerSkinData::SkinData().InitializeSkins(**skins);
+        if (*skins) PlayerSkinData::SkinData().InitializeSkins(&**skins);
     });
 }
 

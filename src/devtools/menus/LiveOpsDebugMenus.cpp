@@ -10,8 +10,8 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/legacy/LioraMakeover.h"
 #include "events/legacy/SeasonalTicket.h"
+#include "events/skins/LioraMakeover.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TypeLoaderExtensions.h"
@@ -99,8 +99,13 @@ DebugItemList EventsDebugMenu::CreateItems() {
                std::vector<std::string>{kMap}),
         Button("Set Liora Makeover",
                [] {
-                   if (LiveOpsService* service = Service(); service && service->LioraMakeover_)
+                   LiveOpsService* service = Service();
+                   if (!service || !service->LioraMakeover_) return;
+                   try {
                        service->LioraMakeover_->SetTestEvent();
+                   } catch (const NotImplementedException& unsupported) {
+                       engine::Log::Warning(std::string("The makeover has no test event: ") + unsupported.what());
+                   }
                },
                play),
     };

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "devtools/menus/DebugMenuSupport.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/LegacyHandler.h"

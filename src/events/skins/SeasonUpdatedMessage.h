@@ -1,13 +1,8 @@
 #pragma once
 
-#include "events/skins/SkinSeason.h"
-
 namespace CustomEventSystem {
 
-// The pass's season skins were chosen anew: seasonal decorations follow the theme.
-struct SeasonUpdatedMessage {
-    explicit SeasonUpdatedMessage(SkinSeason Season) : Season(Season) {}
-    const SkinSeason Season;
-};
+// A new seasonal skin service is in place: the seasonal slots put on its look.
+struct SeasonUpdatedMessage {};
 
 }  // namespace CustomEventSystem

@@ -23,9 +23,9 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/cosmetics/PlayerSkinData.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/legacy/EventService.h"
-#include "events/legacy/LioraMakeover.h"
+#include "events/skins/LioraMakeover.h"
 #include "events/legacy/SeasonalTicket.h"
 #include "events/legacy/SeasonalTicketPin.h"
 #include "events/razoraviver/WWPin.h"
@@ -437,7 +437,9 @@ void KSceneMap::CheckTreasureMap() {
 }
 
 void KSceneMap::CheckMakeoverPurchase() {
-    std::optional<LioraMakeover> makeover = LioraMakeover::GetData();
+    // The live-ops service's own copy: a stored copy changed here would be overwritten by it.
+    LiveOpsService* liveOps = LiveOpsService::Instance();
+    LioraMakeover* makeover = liveOps ? liveOps->LioraMakeover_.get() : nullptr;
     if (!makeover || !makeover->UpdateAndCheckActiveStatus() || makeover->IsInitializedOnMap) return;
     if (PlayerSkinData::IsSkinSetComplete(makeover->SkinOffer)) return;
     Later(PopupType::PopupMakeoverPurchase, {makeover->SkinOffer});

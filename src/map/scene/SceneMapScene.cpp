@@ -21,6 +21,7 @@
 #include "map/scene/KScrollViewOnDrag.h"
 #include "map/scene/KSceneMap.h"
 #include "ranking/KArenaButton.h"
+#include "events/skins/MakeoverTemplates.h"
 #include "map/scene/KPlayerAvatar.h"
 #include "map/scene/MapArt.h"
 #include "events/chests/KTresureChestMap.h"
@@ -59,14 +60,17 @@ GameObject* KSceneMap::BuildPlayerBox(GameObject* content) {
     GameObject* figure = GameObject::Create("Figure", liora);
     engine::PlaceWithPivot(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 120}, {0, 0});
     figure->transform().SetLocalScale({0.1f, 0.1f, 1});
-    Blob(figure, "Shadow", Sprite::Disc(), {70, 20}, {0, -62}, Color{0, 0, 0, 0.3f});
-    Blob(figure, "Dress", Sprite::RoundedBox(18), {58, 70}, {0, -20}, Color::FromRGBA8(225, 70, 140));
-    Blob(figure, "Hair", Sprite::Disc(), {58, 58}, {0, 30}, Color::FromRGBA8(120, 60, 30));
-    Blob(figure, "Face", Sprite::Disc(), {44, 44}, {0, 26}, Color::FromRGBA8(250, 215, 180));
-    Blob(figure, "Crown", Sprite::Disc(), {18, 18}, {0, 58}, Color::FromRGBA8(250, 210, 50));
     auto* animator = liora->AddComponent<Animator>();
     animator->LoadController("Liora");
-    liora->AddComponent<KLioraMapAnimationEvents>();
+    auto* layers = liora->AddComponent<KLioraMapAnimationEvents>();
+    // She wears her skin when the skins are set up; plain shapes otherwise.
+    if (!MakeoverTemplates::DressAvatar(*figure, 0.37f, layers)) {
+        Blob(figure, "Shadow", Sprite::Disc(), {70, 20}, {0, -62}, Color{0, 0, 0, 0.3f});
+        Blob(figure, "Dress", Sprite::RoundedBox(18), {58, 70}, {0, -20}, Color::FromRGBA8(225, 70, 140));
+        Blob(figure, "Hair", Sprite::Disc(), {58, 58}, {0, 30}, Color::FromRGBA8(120, 60, 30));
+        Blob(figure, "Face", Sprite::Disc(), {44, 44}, {0, 26}, Color::FromRGBA8(250, 215, 180));
+        Blob(figure, "Crown", Sprite::Disc(), {18, 18}, {0, 58}, Color::FromRGBA8(250, 210, 50));
+    }
     box->AddComponent<KItemLerper>();
     auto* avatar = box->AddComponent<KPlayerAvatar>();
     avatar->lioraAnimator = animator->handle<Animator>();
@@ -272,6 +276,7 @@ void BuildScene(Scene&) {
     BuildHeader(hud, *map);
     KSceneMap::BuildSocialArt(hud, *map);
     SidebarArt::BuildWildWondersButton(hud);
+    MakeoverTemplates::BuildMapButton(*hud);
     map->scrollRect = scroll->handle<ScrollRect>();
     map->viewPort = viewRt->handle<RectTransform>();
     map->backgroundRect = contentRt->handle<RectTransform>();

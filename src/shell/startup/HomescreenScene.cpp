@@ -12,6 +12,7 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/skins/SeasonalSkinSlot.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/MarbleArt.h"
 #include "gameplay/specials/collectables/ShooterCurrencyShopButtonUI.h"
@@ -180,7 +181,11 @@ void BuildShooterScreen(GameObject* screen) {
 
 void BuildScene(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", kReference);
-    DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(36, 62, 110));
+    GameObject* background = DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(36, 62, 110));
+    // The monthly pass season's look over the plain background, once a season service is in place.
+    GameObject* seasonal = GameObject::Create("SeasonalBackground", background);
+    seasonal->AddComponent<engine::RectTransform>()->Stretch();
+    seasonal->AddComponent<SeasonalSkinSlot>()->key = SeasonalSkinKey::HomescreenBackground;
     auto* home = canvas->AddComponent<Homescreen>();
 
     // The five screens in a page-snapping row with their tab bar; the home screen is in view.

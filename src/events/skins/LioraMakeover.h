@@ -1,22 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "events/legacy/LiveEvent.h"
 
-// The heroine's makeover event: one skin offered item by item. Its record as the backend delivers
-// it and the device stores it, and its course from start to end; the popups join it later.
+// What the makeover does not support of the older event interface.
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The heroine's makeover event: one skin offered item by item at displayed discounts, from its
+// start in the window until its end time or until the offered set is complete.
 class LioraMakeover : public LiveEvent {
 public:
     static constexpr const char* eventKey = "lioraMakeover";
 
     LioraMakeover() { liveEventType = LiveEventType::LioraMakeover; }
 
-    // The makeover has no test event: logged as not implemented, nothing changes.
-    void SetTestEvent() const;
+    // The makeover has no test event, no separate start step and no text form of its own: these
+    // throw NotImplementedException.
+    [[noreturn]] void SetTestEvent() const;
+    [[noreturn]] void EventStarted() const;
+    [[noreturn]] std::string GetPlayerPrefsData() const;
+    [[noreturn]] void SetPlayerPrefsData(const std::string& text) const;
 
     int32_t priceDiscountPercent = 0;
     std::string SkinOffer;
@@ -51,4 +63,13 @@ public:
     void StartEvent();
     void EndEvent();
     static bool SkinExists(const std::string& id);
+    int32_t GetMinLevel() const { return minLevel; }
+    // The purchase popup has shown itself on the map for this run.
+    void InitializeOnMap();
+    // Equips the offered skin and spotlights the heroine's selection spot; the tap there marks
+    // the tutorial done and runs `callback`. Nothing once done or without a selection spot.
+    void InitializedTutorial(std::function<void()> callback);
+    // The undiscounted price shown beside `price`. From 100 percent on there is no such price:
+    // the price itself.
+    int32_t GetDiscountDisplayPrice(int32_t price) const;
 };
