@@ -10,7 +10,7 @@
 #include "devtools/menus/LiveOpsDebugMenus.h"
 #include "engine/GameObject.h"
 #include "events/RazoRaviverSupport.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "liveops/LiveOpsService.h"
 #include "foundation/TimeProvider.h"

@@ -25,7 +25,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "integrations/NotificationController.h"
 #include "liveops/LiveOps.h"
 #include "player/LevelFailData.h"

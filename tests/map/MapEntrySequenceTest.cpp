@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chests/StarChest.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"

@@ -11,7 +11,7 @@
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
 #include "events/legacy/LioraMakeover.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TypeLoaderExtensions.h"
