@@ -13,7 +13,7 @@
 #include "foundation/Reward.h"
 #include "shop/ShopContent.h"
 
-class RazoRaviverBeast;
+struct RazoRaviverBeast;
 namespace engine {
 class GameObject;
 class Sprite;
