@@ -121,6 +121,7 @@ void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType
             }
             SeasonalTicket::SetPlayerPrefsData(json);
             ReloadSeasonalTicket();
+            engine::Log::Info("SeasonalTicket: season " + std::to_string(delivered->versionNumber) + " taken");
             break;
         }
         case LiveEventType::LioraMakeover:
