@@ -120,7 +120,7 @@ TEST_F(LiveOpsDebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScene
           {"Set Challenge", 'b', kPlay},
           {"Clear Challenge/Arena", 'b', kPlay},
           {"Fail Challenge/Arena", 'b', kPlay}}},
-        {"Seasonal Ticket", ItemsOf<SeasonalTicketDebugMenu>(), {{"Set SeasonalTicket Beast", 'i', kPlay}}},
+        {"Seasonal Ticket", ItemsOf<SeasonalTicketDebugMenu>(), {{"Set SeasonalTicket", 'b', kPlay}, {"Set SeasonalTicket Beast", 'i', kPlay}}},
         {"LiveOps/Offers", ItemsOf<OffersDebugMenu>(), {{"Sticker offer", 'b', {"SceneMap", "HomescreenScene"}}}},
         {"Chain Offer",
          ItemsOf<ChainOfferDebugMenu>(),

@@ -142,6 +142,7 @@ void SeasonalTicketDebugMenu::SetTicketBeast(const std::string& text) {
 
 DebugItemList SeasonalTicketDebugMenu::CreateItems() {
     return {
+        Button("Set SeasonalTicket", [] { SeasonalTicket::SetTestEvent(); }, {kPlay}),
         std::make_shared<DebugInputData>("Set SeasonalTicket Beast", &SeasonalTicketDebugMenu::SetTicketBeast,
                                          std::nullopt, std::vector<std::string>{kPlay}),
     };
