@@ -4,6 +4,7 @@
 #include "foundation/KGameSettings.h"
 
 void SeasonalTicketPin::Initialize(bool isVizozud) {
+    bossLevel = isVizozud;
     if (isVizozud && KGameSettings::Skin == KSpecialSkinEdition::SkinType::WINTER)
         if (engine::GameObject* upper = top.get()) {
             upper->transform().SetLocalScale({winterBossTopScale, winterBossTopScale, winterBossTopScale});

@@ -14,6 +14,8 @@ public:
 
     // The marker's upper part, set in the template.
     engine::Handle<engine::GameObject> top;
+    // The pin it stands on is a boss level's.
+    bool bossLevel = false;
 
     // The winter skin's boss pin is smaller, so the marker's top shrinks with it. The marker
     // always goes first among its siblings, under the level button.
