@@ -30,12 +30,7 @@ using Phase = SeasonalTicketTutorialPhase;
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
 
-void Bind(const engine::Handle<engine::Button>& handle, std::function<void()> action) {
-    engine::Button* b = handle.get();
-    if (!b) return;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
-}
+using seasonticket::Bind;
 
 void SetActive(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -538,43 +533,37 @@ void PopupSeasonalTicketMain::TutorialFourthStage(int32_t row) {
     ChangeStage(Phase::Completed);
 }
 
-void PopupSeasonalTicketMain::ShowExchangeTutorial() {
-    exchangeHintShown = true;
+void PopupSeasonalTicketMain::ShowHint(bool SeasonalTicket::*followed, engine::Handle<engine::Button> PopupSeasonalTicketMain::*then,
+                                       engine::GameObject* target, float spotSize, const char* skinKey,
+                                       engine::GameObject* bubbleAt) {
     auto self = handle<PopupSeasonalTicketMain>();
     ShowTutorialHand(
-        [self] {
+        [self, followed, then] {
             auto* p = self.get();
             if (!p) return;
             if (auto* popups = Popups()) popups->HidePopup();
             if (p->seasonalTicket) {
-                p->seasonalTicket->isExchangeTutorialComplete = true;
+                p->seasonalTicket->*followed = true;
                 p->seasonalTicket->SaveEventToPlayerPrefs();
             }
-            if (engine::Button* b = p->exchangeButton.get()) b->Press();
+            if (engine::Button* b = (p->*then).get()) b->Press();
         },
-        progressBarPanel.get(), handScale, handOrder, false, 0.13f);
-    const std::string text = SkinText("TimesUp");
-    if (!text.empty()) ShowTutorialBubble(progressBarBubblePoint.get(), text, 0, 0, false, bubbleOrder);
+        target, handScale, handOrder, false, spotSize);
+    const std::string text = SkinText(skinKey);
+    if (!text.empty() && bubbleAt) ShowTutorialBubble(bubbleAt, text, 0, 0, false, bubbleOrder);
+}
+
+void PopupSeasonalTicketMain::ShowExchangeTutorial() {
+    exchangeHintShown = true;
+    ShowHint(&SeasonalTicket::isExchangeTutorialComplete, &PopupSeasonalTicketMain::exchangeButton,
+             progressBarPanel.get(), 0.13f, "TimesUp", progressBarBubblePoint.get());
 }
 
 void PopupSeasonalTicketMain::ShowActivateTutorial() {
     activateHintShown = true;
-    auto self = handle<PopupSeasonalTicketMain>();
-    engine::Button* activate = activateButton.get();
-    ShowTutorialHand(
-        [self] {
-            auto* p = self.get();
-            if (!p) return;
-            if (auto* popups = Popups()) popups->HidePopup();
-            if (p->seasonalTicket) {
-                p->seasonalTicket->isActivateTutorialComplete = true;
-                p->seasonalTicket->SaveEventToPlayerPrefs();
-            }
-            if (engine::Button* b = p->activateButton.get()) b->Press();
-        },
-        activate ? &activate->gameObject() : nullptr, handScale, handOrder, false, 0.11f);
-    const std::string text = SkinText("LastChance");
-    if (!text.empty() && activate) ShowTutorialBubble(&activate->gameObject(), text, 0, 0, false, bubbleOrder);
+    engine::GameObject* activate = activateButton ? &activateButton.get()->gameObject() : nullptr;
+    ShowHint(&SeasonalTicket::isActivateTutorialComplete, &PopupSeasonalTicketMain::activateButton, activate, 0.11f,
+             "LastChance", activate);
 }
 
 void PopupSeasonalTicketMain::ShowTutorialHand(std::function<void()> callback, engine::GameObject* target, float scale,

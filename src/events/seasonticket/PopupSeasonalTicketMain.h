@@ -100,6 +100,10 @@ private:
     engine::Routine ScrollTo(int32_t c, std::function<void()> onFinished, float seconds);
     engine::Routine HideAtEndOfFrame();
     void ActivatePressed();
+    // A post-end hint: the hand on `target`; following it sets the season's flag, saves the
+    // season and presses `then`.
+    void ShowHint(bool SeasonalTicket::*followed, engine::Handle<engine::Button> PopupSeasonalTicketMain::*then,
+                  engine::GameObject* target, float spotSize, const char* skinKey, engine::GameObject* bubbleAt);
     void ClearTutorialCanvases();
     std::vector<engine::Handle<engine::Canvas>> tutorialCanvases_;
     engine::RoutineHandle countdown_;

@@ -23,12 +23,7 @@ using Phase = SeasonalTicketTutorialPhase;
 
 KSingletonePopupController* Popups() { return KSingletonePopupController::Instance(); }
 
-void Bind(const engine::Handle<engine::Button>& handle, std::function<void()> action) {
-    engine::Button* b = handle.get();
-    if (!b) return;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
-}
+using seasonticket::Bind;
 
 // The map's season button, inactive ones included.
 engine::GameObject* MapButton() {

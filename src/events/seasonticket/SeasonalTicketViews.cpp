@@ -28,6 +28,13 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 
 }  // namespace
 
+void seasonticket::Bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
+    engine::Button* b = button.get();
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(std::move(action));
+}
+
 // ---- Reward cell ----
 
 std::string SeasonalTicketRewardObject::LivesCountText(int32_t minutes) {
@@ -45,12 +52,9 @@ void SeasonalTicketRewardObject::Initialize(const Reward& reward, bool free, int
     beastModel = {};
     SetRewardIconAndAmount(reward);
     SetBackground(reward, free);
-    if (engine::Button* b = claimButton.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([self = handle<SeasonalTicketRewardObject>(), reward] {
-            if (auto* cell = self.get()) cell->ClaimReward(reward);
-        });
-    }
+    seasonticket::Bind(claimButton, [self = handle<SeasonalTicketRewardObject>(), reward] {
+        if (auto* cell = self.get()) cell->ClaimReward(reward);
+    });
 }
 
 void SeasonalTicketRewardObject::SetRewardIconAndAmount(const Reward& reward) {
@@ -244,12 +248,9 @@ void SeasonalTicketMapButton::OnEnable() {
 
 void SeasonalTicketMapButton::Initialize() {
     if (!isInitialized) {
-        if (engine::Button* b = button.get()) {
-            b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([self = handle<SeasonalTicketMapButton>()] {
-                if (auto* button = self.get()) button->ButtonClicked();
-            });
-        }
+        seasonticket::Bind(button, [self = handle<SeasonalTicketMapButton>()] {
+            if (auto* mapButton = self.get()) mapButton->ButtonClicked();
+        });
         isInitialized = true;
     }
     if (!CheckActiveStatus()) return;

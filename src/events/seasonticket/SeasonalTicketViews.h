@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@
 
 class PopupSeasonalTicketMain;
 class SeasonalTicket;
+
+namespace seasonticket {
+// The button's one handler, replacing any earlier ones.
+void Bind(const engine::Handle<engine::Button>& button, std::function<void()> action);
+}  // namespace seasonticket
 
 // One reward of one track in the main popup's list, with its claim button, lock and check mark.
 class SeasonalTicketRewardObject : public engine::Component {
