@@ -1,11 +1,13 @@
 #include "integrations/DeepLinkBeastReward.h"
 
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "events/razoraviver/BeastData.h"
 
 namespace DeepLinkBeastReward {
 
 Ticket CurrentTicket() {
+    if (const SeasonalTicket* held = SeasonalTicket::Current())
+        return {held->isActive, held->beastRewardType, held->beastRewardSubtype};
     SeasonalTicket ticket = SeasonalTicket::LoadEventFromPlayerPrefs();
     return {ticket.isActive, ticket.beastRewardType, ticket.beastRewardSubtype};
 }

@@ -1,5 +1,5 @@
 // Where a deep link leads once its rewards (if any) are given.
-#include "events/seasonalticket/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/DeepLinkShowAlchemistMessage.h"
 #include "foundation/messages/DeepLinkShowArcaneOfferMessage.h"
@@ -19,7 +19,6 @@ namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
 // The season ticket's tutorial phase once it is over.
-constexpr int32_t kTutorialCompleted = 1;
 
 // The arena runs, the player may enter it, and its record is of the wanted kind.
 bool ArenaOpen(bool canDie) {
@@ -49,7 +48,7 @@ void OpenSeasonalTicket() {
     LiveOpsService* service = LiveOpsService::Instance();
     if (!service || !service->seasonalTicket) return;
     const auto& data = ::SeasonalTicket::seasonalTicketData;
-    if (!data || data->currentTutorialPhase != kTutorialCompleted) return;
+    if (!data || data->currentTutorialPhase != SeasonalTicketTutorialPhase::Completed) return;
     QueueUnlessOpen(PopupType::PopupSeasonalTicketMain);
 }
 

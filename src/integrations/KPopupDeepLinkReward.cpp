@@ -14,7 +14,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "integrations/DeepLinkBeastReward.h"
-#include "events/seasonalticket/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/Extensions.h"
 #include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/TimeSpan.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
 #include "gameplay/KMetaData.h"

@@ -76,7 +76,7 @@ void LiveOpsService::ResetRegistrationsForTests() {
 // ---- Start-up ----
 
 engine::Routine LiveOpsService::Initialize() {
-    LoadLegacyEvents();
+    InitializeLegacyEvents();
     // The shipped level-crusher definition, once per service.
     if (!GetGameEvent<LevelCrusherEventController>())
         for (auto& crusher : LevelCrusherEventController::LoadFromAssets()) gameEvents.push_back(std::move(crusher));

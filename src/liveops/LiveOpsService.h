@@ -199,9 +199,13 @@ public:
     // At a home or map start: a requested level start (with a level above 0) or season-ticket
     // popup, queued behind the open popups.
     void CheckPlayPopup();
-    bool openPlayRequested = false;
-    int32_t openPlayLevel = 0;
-    bool openSeasonTicketRequested = false;
+    bool shouldOpenPlayPopup = false;
+    int32_t playPopupLevelNumber = 0;
+    bool shouldOpenSeasonalTicketMainPopup = false;
+    // The season ticket held here, loaded anew from its stored record and listed in the shop.
+    void ReloadSeasonalTicket();
+    // A won level of the season's window earns its items; false when the season did not take it.
+    bool OnLevelPassedForSeasonalTicket(const CustomEventSystem::LevelPassedMessage& message);
 
     bool initialized = false;
 
@@ -213,7 +217,7 @@ public:
 
 private:
     void DisposeLiveOps();
-    void LoadLegacyEvents();
+    void InitializeLegacyEvents();
     CustomEventSystem::Subscription hatcheryLevelPassed_;
 
     ::Calendar* calendar_ = nullptr;

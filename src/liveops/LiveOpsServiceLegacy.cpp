@@ -4,20 +4,38 @@
 #include <stdexcept>
 
 #include "engine/JsonRecord.h"
+#include "engine/Log.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/LevelPassedMessage.h"
 
-#include "events/legacy/SeasonalTicket.h"
+#include "events/razoraviver/BeastTypes.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "liveops/LiveOpsService.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "shop/ShopManager.h"
 
-void LiveOpsService::LoadLegacyEvents() {
+void LiveOpsService::InitializeLegacyEvents() {
     RazoRaviver_ = std::make_shared<RazoRaviver>(RazoRaviver::LoadEventFromPlayerPrefs());
     RazoRaviver::LoadBeastData(false);
     hatcheryLevelPassed_ = CustomEventSystem::Notifier::Instance().Subscribe<CustomEventSystem::LevelPassedMessage>(
-        [this](const CustomEventSystem::LevelPassedMessage& message) { OnLevelPassedForHatchery(message); });
-    seasonalTicket = std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
+        [this](const CustomEventSystem::LevelPassedMessage& message) {
+            OnLevelPassedForHatchery(message);
+            OnLevelPassedForSeasonalTicket(message);
+        });
+    ReloadSeasonalTicket();
     SeasonalTicket::LoadSeasonalTicketData(false);
+}
+
+void LiveOpsService::ReloadSeasonalTicket() {
+    seasonalTicket = std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
+    ShopManager::AddSpecialContent(seasonalTicket);
+}
+
+bool LiveOpsService::OnLevelPassedForSeasonalTicket(const CustomEventSystem::LevelPassedMessage& message) {
+    if (message.IsArena || !seasonalTicket || !seasonalTicket->CanPlayerProgress() || !SeasonalTicket::seasonalTicketData)
+        return false;
+    SeasonalTicket::seasonalTicketData->levelData.LevelPlayed(message.LevelNumber, true);
+    return true;
 }
 
 void LiveOpsService::OnLevelPassedForHatchery(const CustomEventSystem::LevelPassedMessage& message) {
@@ -54,13 +72,13 @@ void LiveOpsService::CheckLegacyLiveOpsActivation() {
 
 void LiveOpsService::CheckPlayPopup() {
     auto* popups = KSingletonePopupController::Instance();
-    if (openPlayRequested && openPlayLevel > 0) {
-        openPlayRequested = false;
+    if (shouldOpenPlayPopup && playPopupLevelNumber > 0) {
+        shouldOpenPlayPopup = false;
         if (popups)
-            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {openPlayLevel});
+            popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupLevelPlay, {playPopupLevelNumber});
     }
-    if (openSeasonTicketRequested) {
-        openSeasonTicketRequested = false;
+    if (shouldOpenSeasonalTicketMainPopup) {
+        shouldOpenSeasonalTicketMainPopup = false;
         if (popups) popups->ShowPopupLater(KSingletonePopupController::PopupType::PopupSeasonalTicketMain);
     }
 }
@@ -86,6 +104,24 @@ void LiveOpsService::SetLegacyLiveOpsData(const std::string& json, LiveEventType
             if (auto storedEvent = RazoRaviver::Parse(RazoRaviver::GetPlayerPrefsData())) stored = *storedEvent;
             // The event held here keeps running; the stored edition serves from the next start.
             if (ShouldUseVersion(std::optional<LiveEvent>(*delivered), stored)) RazoRaviver::SetPlayerPrefsData(json);
+            break;
+        }
+        case LiveEventType::SeasonalTicket: {
+            std::optional<SeasonalTicket> delivered = SeasonalTicket::Parse(json);
+            if (!delivered) break;
+            if (!seasonalTicket) ReloadSeasonalTicket();
+            std::optional<LiveEvent> stored;
+            if (auto storedEvent = SeasonalTicket::Parse(SeasonalTicket::GetPlayerPrefsData())) stored = *storedEvent;
+            if (!ShouldUseVersion(std::optional<LiveEvent>(*delivered), stored)) break;
+            if (!BeastNames::IsDefined(static_cast<BeastSubType>(delivered->beastRewardSubtype)) ||
+                !delivered->IsRazoRaviverBeastRewardValid()) {
+                engine::Log::Error("SeasonalTicket: season " + std::to_string(delivered->versionNumber) +
+                                   " names a creature the hatching event does not know; the stored season stays");
+                break;
+            }
+            SeasonalTicket::SetPlayerPrefsData(json);
+            ReloadSeasonalTicket();
+            engine::Log::Info("SeasonalTicket: season " + std::to_string(delivered->versionNumber) + " taken");
             break;
         }
         case LiveEventType::LioraMakeover:

@@ -75,6 +75,7 @@ engine::GameObject* AddText(engine::GameObject* parent, const std::string& name,
 
 SandboxStore::SandboxStore() {
     AddProduct({"monthly_pass_premium", "Monthly pass premium", "$4.99", 4.99});
+    AddProduct({"seasonal_ticket", "Season ticket", "$9.99", 9.99});
 }
 
 SandboxStore::~SandboxStore() {

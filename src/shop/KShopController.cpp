@@ -135,6 +135,11 @@ void KShopController::BuyPackage(const std::string& productId, const std::string
             GrantMakeoverItem(productId);
             return;
         }
+        if (productId.find("seasonal_ticket") != std::string::npos) {
+            if (auto* popups = KSingletonePopupController::Instance())
+                popups->ShowPopupNow(KSingletonePopupController::PopupType::PopupSeasonalTicketEnjoy);
+            return;
+        }
         if (productId.find("stickeroffer") == std::string::npos) return;
         auto* popups = KSingletonePopupController::Instance();
         if (!popups) return;

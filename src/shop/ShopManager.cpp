@@ -33,3 +33,20 @@ void ShopManager::OpenShop(Extensions::Parameters shopParams, bool showLater, bo
     else
         popups->ShowPopupNow(KSingletonePopupController::PopupType::ShopPopup, std::move(shopParams), true);
 }
+
+void ShopManager::OpenPopupFromShop(KSingletonePopupController::PopupType type, Extensions::Parameters parameters) {
+    if (auto* popups = KSingletonePopupController::Instance()) popups->ShowPopupOver(type, std::move(parameters));
+}
+
+void ShopManager::AddSpecialContent(const std::shared_ptr<IShopContent>& content) {
+    if (!content) return;
+    std::erase_if(specialContents_, [](const std::weak_ptr<IShopContent>& weak) { return weak.expired(); });
+    specialContents_.push_back(content);
+}
+
+std::vector<std::shared_ptr<IShopContent>> ShopManager::AvailableSpecialContents() {
+    std::vector<std::shared_ptr<IShopContent>> available;
+    for (const auto& weak : specialContents_)
+        if (auto content = weak.lock(); content && content->IsAvailable()) available.push_back(std::move(content));
+    return available;
+}

@@ -12,7 +12,7 @@
 #include "devtools/menus/LiveOpsDebugMenus.h"
 #include "engine/GameObject.h"
 #include "events/RazoRaviverSupport.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "liveops/colorchase/ColorChaseDebugMenu.h"
 #include "liveops/LiveOpsService.h"
@@ -128,7 +128,7 @@ TEST_F(LiveOpsDebugMenusTest, EachPageListsItsItemsInOrderWithTheirKindsAndScene
           {"Set Challenge", 'b', kPlay},
           {"Clear Challenge/Arena", 'b', kPlay},
           {"Fail Challenge/Arena", 'b', kPlay}}},
-        {"Seasonal Ticket", ItemsOf<SeasonalTicketDebugMenu>(), {{"Set SeasonalTicket Beast", 'i', kPlay}}},
+        {"Seasonal Ticket", ItemsOf<SeasonalTicketDebugMenu>(), {{"Set SeasonalTicket", 'b', kPlay}, {"Set SeasonalTicket Beast", 'i', kPlay}}},
         {"LiveOps/Offers", ItemsOf<OffersDebugMenu>(), {{"Sticker offer", 'b', {"SceneMap", "HomescreenScene"}}}},
         {"Chain Offer",
          ItemsOf<ChainOfferDebugMenu>(),

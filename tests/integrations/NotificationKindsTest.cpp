@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/KGameSettings.h"
 #include "gameplay/KMetaData.h"
 #include "integrations/NotificationKinds.h"
@@ -40,7 +40,11 @@ protected:
         kind.Schedule(0);
         return FireTimes();
     }
-    ~NotificationKindsTest() override { LiveOpsService::ResetRegistrationsForTests(); }
+    ~NotificationKindsTest() override {
+        LiveOpsService::ResetRegistrationsForTests();
+        if (LiveOpsService* service = LiveOpsService::Instance()) service->seasonalTicket.reset();
+        SeasonalTicket::ResetForTests();
+    }
     LiveOpsService* liveOps = nullptr;
 };
 
@@ -224,7 +228,8 @@ TEST_F(NotificationKindsTest, SeasonTicketStartKindsStopOnceTheirDayHasPassed) {
     EXPECT_EQ(Fired(start10), std::vector<DateTime>{Local(20, 12)});
 
     // A bought ticket of this season: no reminders to buy one.
-    ticket->seasonalTicketData.isTicketActive = true;
+    SeasonalTicket::seasonalTicketData = SeasonalTicketData(0);
+    SeasonalTicket::seasonalTicketData->isTicketActive = true;
     EXPECT_TRUE(Fired(start7).empty());
 }
 
@@ -313,7 +318,8 @@ TEST_F(NotificationKindsTest, SeasonTicketEndTextsAreLocalisedWhenTheKindIsMade)
     EXPECT_EQ(KeysOf(bought), std::vector<std::string>{"Your ticket's last day!"});
     ticket->isActive = true;
     ticket->eventEndTime = Local(20, 12);
-    ticket->seasonalTicketData.isTicketActive = true;
+    SeasonalTicket::seasonalTicketData = SeasonalTicketData(0);
+    SeasonalTicket::seasonalTicketData->isTicketActive = true;
     LeaveAt(Local(15, 12));
     Fired(bought);
     EXPECT_EQ(os->ScheduledTexts(), std::vector<std::string>{"Your ticket's last day!"});

@@ -25,7 +25,7 @@
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
 #include "levelflow/popups/KPopupLevelFailed.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "integrations/NotificationController.h"
 #include "liveops/LiveOps.h"
 #include "player/LevelFailData.h"
@@ -206,9 +206,11 @@ TEST_F(LevelFailedPopupTest, TheSeasonTicketEntersALostLevelOfItsWindowOutsideTh
     service->seasonalTicket = std::make_shared<SeasonalTicket>();
     SeasonalTicket& ticket = *service->seasonalTicket;
     ticket.isStarted = ticket.isActive = true;
-    ticket.seasonalTicketData.levelData.firstLevel = 10;
-    ticket.seasonalTicketData.levelData.lastLevel = 20;
-    ticket.seasonalTicketData.levelData.levelProgress = {{11, 2}};
+    SeasonalTicket::seasonalTicketData = SeasonalTicketData(ticket.versionNumber);
+    SeasonalTicketLevelData& levels = SeasonalTicket::seasonalTicketData->levelData;
+    levels.firstLevel = 10;
+    levels.lastLevel = 20;
+    levels.levelProgress = {{11, 2}};
     struct Case {
         const char* name;
         int32_t level;
@@ -223,7 +225,7 @@ TEST_F(LevelFailedPopupTest, TheSeasonTicketEntersALostLevelOfItsWindowOutsideTh
         UseLevel(c.level, LevelType::DESTROY_ALL);
         KArenaData::arenaPlaying = c.arena;
         ASSERT_NE(Open(), nullptr);
-        const auto& progress = ticket.seasonalTicketData.levelData.levelProgress;
+        const auto& progress = levels.levelProgress;
         EXPECT_EQ(progress.count(c.level), c.entered ? 1u : 0u);
         if (c.entered) {
             EXPECT_EQ(progress.at(c.level), c.level == 11 ? 2 : 0) << "a loss takes nothing away";
@@ -231,6 +233,7 @@ TEST_F(LevelFailedPopupTest, TheSeasonTicketEntersALostLevelOfItsWindowOutsideTh
         manager->HideAllPopups();
         Frames(1);
     }
+    SeasonalTicket::ResetForTests();
 }
 
 TEST_F(LevelFailedPopupTest, ALostMarbleChallengeGoesBackToTheArenaWithoutTheLevelStartPopup) {

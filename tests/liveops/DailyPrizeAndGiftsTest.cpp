@@ -167,14 +167,14 @@ TEST_F(DailyPrizeTest, ADeliveredGiftReplacesTheStoredOneOnlyWithAHigherVersion)
 TEST_F(DailyPrizeTest, ARequestedLevelStartNeedsALevel) {
     engine::GameObject* object = engine::GameObject::Create("LiveOpsService");
     LiveOpsService* liveOps = object->AddComponent<LiveOpsService>();
-    liveOps->openPlayRequested = true;
-    liveOps->openPlayLevel = 0;
+    liveOps->shouldOpenPlayPopup = true;
+    liveOps->playPopupLevelNumber = 0;
     liveOps->CheckPlayPopup();
     EXPECT_EQ(popups->popupStack.Count(), 0);
-    EXPECT_TRUE(liveOps->openPlayRequested) << "kept for when a level is named";
-    liveOps->openPlayLevel = 12;
+    EXPECT_TRUE(liveOps->shouldOpenPlayPopup) << "kept for when a level is named";
+    liveOps->playPopupLevelNumber = 12;
     liveOps->CheckPlayPopup();
-    EXPECT_FALSE(liveOps->openPlayRequested);
+    EXPECT_FALSE(liveOps->shouldOpenPlayPopup);
     auto top = popups->popupStack.Top();
     ASSERT_TRUE(top && top->type == Popups::PopupType::PopupLevelPlay);
     EXPECT_EQ(std::any_cast<int32_t>(top->param.at(0)), 12);

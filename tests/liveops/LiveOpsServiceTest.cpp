@@ -12,11 +12,10 @@
 #include "backend/api/KDBWebService.h"
 #include "colorsort/event/Alchemist.h"
 #include "engine/GameObject.h"
-#include "events/skins/PlayerSkinData.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "events/skins/LioraMakeover.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
-#include "events/seasonalticket/SeasonalTicketRemote.h"
 #include "foundation/Notifier.h"
 #include "foundation/messages/ContentEndMessage.h"
 #include "foundation/messages/OfferEndMessage.h"
@@ -140,6 +139,7 @@ class LiveOpsServiceTest : public testsupport::AnalyticsTest {
 protected:
     LiveOpsServiceTest() {
         KPopupPlaceholder::Install();
+        SeasonalTicket::ResetForTests();
         popups = engine::GameObject::Create("Popups")->AddComponent<KSingletonePopupController>();
         service = engine::GameObject::Create("LiveOpsService")->AddComponent<LiveOpsService>();
         clock().SetUtcNow(DateTime(2026, 3, 10, 12, 0, 0));
@@ -147,6 +147,7 @@ protected:
         transport.requests.clear();
     }
     ~LiveOpsServiceTest() override {
+        SeasonalTicket::ResetForTests();
         service->liveOps.clear();
         LiveOpsService::ResetRegistrationsForTests();
         KPopupPlaceholder::Uninstall();
@@ -387,16 +388,16 @@ TEST_F(LiveOpsServiceTest, TheMonthlyPassGetsTheDeliveredTextAndKeepsAnAcceptedC
 }
 
 TEST_F(LiveOpsServiceTest, ARequestedLevelStartNeedsALevelAboveZero) {
-    service->openPlayRequested = true;
-    service->openPlayLevel = 0;
+    service->shouldOpenPlayPopup = true;
+    service->playPopupLevelNumber = 0;
     service->CheckPlayPopup();
-    EXPECT_TRUE(service->openPlayRequested);
+    EXPECT_TRUE(service->shouldOpenPlayPopup);
     EXPECT_EQ(popups->popupStack.Count(), 0u);
-    service->openPlayLevel = 12;
-    service->openSeasonTicketRequested = true;
+    service->playPopupLevelNumber = 12;
+    service->shouldOpenSeasonalTicketMainPopup = true;
     service->CheckPlayPopup();
-    EXPECT_FALSE(service->openPlayRequested);
-    EXPECT_FALSE(service->openSeasonTicketRequested);
+    EXPECT_FALSE(service->shouldOpenPlayPopup);
+    EXPECT_FALSE(service->shouldOpenSeasonalTicketMainPopup);
     std::vector<KSingletonePopupController::PopupType> queued;
     for (const auto& element : popups->popupStack.elements()) queued.push_back(element->type);
     std::sort(queued.begin(), queued.end());
@@ -520,6 +521,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
         popups->popupStack.Clear();
         service->RazoRaviver_.reset();
         service->seasonalTicket.reset();
+        SeasonalTicket::ResetForTests();
         service->LioraMakeover_.reset();
 
         RazoRaviver beast;
@@ -540,6 +542,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
         if (c.ticketHeld) {
             SeasonalTicket season;
             season.versionNumber = 7;
+            season.minLevel = 0;
             season.activationStartTime = clock().UtcNow().AddDays(-1);
             season.activationEndTime = clock().UtcNow().AddDays(6);
             season.freeRewards = {Reward::AsStored(RewardType::gold, 1),
@@ -550,13 +553,14 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
             SeasonalTicket::SetPlayerPrefsData(engine::JsonRecord::ToText(season));
             service->seasonalTicket =
                 std::make_shared<SeasonalTicket>(SeasonalTicket::LoadEventFromPlayerPrefs());
-            auto& levels = service->seasonalTicket->seasonalTicketData.levelData;
+            SeasonalTicket::seasonalTicketData = SeasonalTicketData(7);
+            auto& levels = SeasonalTicket::seasonalTicketData->levelData;
             levels.firstLevel = 1;
             levels.lastLevel = 100;
             for (int32_t level = 1; level <= c.ticketItems / 2; ++level) levels.LevelPlayed(level, true);
             if (c.ticketItems % 2) levels.levelProgress[50] = 1;
         }
-        seasonalticket::SetRemoteDataReceived(c.ticketSettled);
+        SeasonalTicket::isRemoteDataReceived = c.ticketSettled;
 
         if (c.makeover != Makeover::None) {
             LioraMakeover makeover;
@@ -580,7 +584,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
         if (c.ticketHeld) {
             EXPECT_EQ(service->seasonalTicket->isStarted, c.ticketStarted || c.ticketRunning);
             if (c.ticketStarted) {
-                EXPECT_EQ(service->seasonalTicket->seasonalTicketData.versionNumber, 7)
+                EXPECT_EQ(SeasonalTicket::seasonalTicketData->versionNumber, 7)
                     << "the season's number";
                 auto stored = engine::JsonRecord::Parse<SeasonalTicket>(SeasonalTicket::GetPlayerPrefsData());
                 ASSERT_TRUE(stored);
@@ -602,7 +606,7 @@ TEST_F(LiveOpsServiceTest, TheLegacyActivationStepsFollowTheirConditions) {
         }
     }
     RazoRaviver::ResetForTests();
-    seasonalticket::SetRemoteDataReceived(false);
+    SeasonalTicket::isRemoteDataReceived = false;
     PlayerSkinData::ResetCatalogueForTests();
 }
 

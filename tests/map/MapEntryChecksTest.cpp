@@ -17,8 +17,9 @@
 #include "engine/ui/Text.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/legacy/SeasonalTicket.h"
-#include "events/legacy/SeasonalTicketPin.h"
+#include "events/seasonticket/SeasonalTicket.h"
+#include "foundation/TimeProvider.h"
+#include "events/seasonticket/SeasonalTicketPin.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/PlatformInfo.h"
 #include "foundation/PlayerGift.h"
@@ -294,9 +295,13 @@ TEST_F(MapEntryChecksTest, SeasonTicketMarkersStandOnTheWindowsLevelsWithoutProg
     CompleteLevels(3);
     auto ticket = std::make_shared<SeasonalTicket>();
     ticket->isStarted = ticket->isActive = true;
-    ticket->seasonalTicketData.levelData.firstLevel = 4;
-    ticket->seasonalTicketData.levelData.lastLevel = 12;
-    ticket->seasonalTicketData.levelData.levelProgress = {{4, 2}, {5, 0}, {6, 1}};
+    ticket->activationStartTime = TimeProvider::Current().UtcNow().AddDays(-1);
+    ticket->activationEndTime = TimeProvider::Current().UtcNow().AddDays(1);
+    ticket->freeRewards = {Reward::AsStored(RewardType::gold, 1), Reward::AsStored(RewardType::gold, 2)};
+    SeasonalTicket::seasonalTicketData = SeasonalTicketData(ticket->versionNumber);
+    SeasonalTicket::seasonalTicketData->levelData.firstLevel = 4;
+    SeasonalTicket::seasonalTicketData->levelData.lastLevel = 12;
+    SeasonalTicket::seasonalTicketData->levelData.levelProgress = {{4, 2}, {5, 0}, {6, 1}};
     liveOps->seasonalTicket = ticket;
     Arrive();
     std::vector<int32_t> marked;
@@ -311,7 +316,7 @@ TEST_F(MapEntryChecksTest, SeasonTicketMarkersStandOnTheWindowsLevelsWithoutProg
     EXPECT_TRUE(map->seasonalTicketPins.back()->GetComponent<SeasonalTicketPin>()->bossLevel) << "level 10 is the boss";
     EXPECT_FALSE(map->seasonalTicketPins.front()->GetComponent<SeasonalTicketPin>()->bossLevel);
 
-    ticket->seasonalTicketData.levelData = {};
+    SeasonalTicket::seasonalTicketData->levelData = {};
     Arrive();
     EXPECT_TRUE(map->seasonalTicketPins.empty()) << "no level data: nothing placed";
 }
@@ -497,6 +502,9 @@ TEST_F(MapEntryChecksTest, MissingRecordsSkipTheirChecksSilently) {
     CompleteLevels(30);
     auto ticket = std::make_shared<SeasonalTicket>();
     ticket->isStarted = ticket->isActive = true;
+    ticket->activationStartTime = TimeProvider::Current().UtcNow().AddDays(-1);
+    ticket->activationEndTime = TimeProvider::Current().UtcNow().AddDays(1);
+    ticket->freeRewards = {Reward::AsStored(RewardType::gold, 1), Reward::AsStored(RewardType::gold, 2)};
     liveOps->seasonalTicket = ticket;
     Arrive();
     EXPECT_EQ(SeenInOrder(), Strings{});

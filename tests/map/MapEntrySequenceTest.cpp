@@ -12,7 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chests/StarChest.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
+#include "foundation/TimeProvider.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
 #include "gameplay/KMetaData.h"
@@ -42,6 +43,9 @@ TEST_F(MapEntrySequenceTest, TheLastLevelWithTheTicketProgressingBringsTheMaster
     CompleteLevels(80);
     auto ticket = std::make_shared<SeasonalTicket>();
     ticket->isStarted = ticket->isActive = true;
+    ticket->activationStartTime = TimeProvider::Current().UtcNow().AddDays(-1);
+    ticket->activationEndTime = TimeProvider::Current().UtcNow().AddDays(1);
+    ticket->freeRewards = {Reward::AsStored(RewardType::gold, 1), Reward::AsStored(RewardType::gold, 2)};
     liveOps->seasonalTicket = ticket;
     Arrive();
     // The game's last level is completed while the map stands (its popup posts this).

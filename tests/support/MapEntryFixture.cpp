@@ -8,6 +8,7 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "garden/KPopupGetPotion.h"
 #include "garden/KSceneGarden.h"
 #include "integrations/KDeepLinksController.h"
@@ -63,6 +64,7 @@ MapEntryTestBase::MapEntryTestBase(bool offscreen) : MapSceneTestBase(offscreen)
 MapEntryTestBase::~MapEntryTestBase() {
     if (liveOps) {
         liveOps->seasonalTicket.reset();
+        SeasonalTicket::ResetForTests();
         liveOps->offers.clear();
     }
     ResetFeatures();

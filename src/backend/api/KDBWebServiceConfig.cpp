@@ -277,6 +277,8 @@ void KDBWebService::SetRazoRaviverData(const std::string& data) {
 void KDBWebService::SetSeasonalTicketEventData(const std::string& data) {
     if (auto* liveOps = LiveOpsService::Instance())
         liveOps->SetLegacyLiveOpsData(data, LiveEventType::SeasonalTicket);
+    else
+        engine::Log::Warning("GetRemoteConfigData: no live-ops service for the season ticket's season");
 }
 
 void KDBWebService::SetMakeoverData(const std::string& data) {

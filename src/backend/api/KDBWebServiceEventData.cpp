@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "events/skins/PlayerSkinData.h"
 #include "events/razoraviver/RazoRaviver.h"
-#include "events/seasonalticket/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/PlatformInfo.h"
 #include "gameplay/KMetaData.h"

@@ -10,7 +10,7 @@
 #include "events/chests/CharmedChest.h"
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "events/skins/LioraMakeover.h"
 #include "events/razoraviver/RazoRaviver.h"
 #include "foundation/KGameSettings.h"
@@ -147,6 +147,7 @@ void SeasonalTicketDebugMenu::SetTicketBeast(const std::string& text) {
 
 DebugItemList SeasonalTicketDebugMenu::CreateItems() {
     return {
+        Button("Set SeasonalTicket", [] { SeasonalTicket::SetTestEvent(); }, {kPlay}),
         std::make_shared<DebugInputData>("Set SeasonalTicket Beast", &SeasonalTicketDebugMenu::SetTicketBeast,
                                          std::nullopt, std::vector<std::string>{kPlay}),
     };

@@ -5,6 +5,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
+    // Masks apply only to renderers that ask for them.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     bool flipX() const { return flipX_; }
     void SetFlipX(bool f) { flipX_ = f; }
     bool flipY() const { return flipY_; }

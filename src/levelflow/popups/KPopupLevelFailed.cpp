@@ -19,7 +19,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/LevelStatsForQuest.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "integrations/NotificationController.h"
 #include "liveops/LiveOpsService.h"
 #include "liveops/minesluckystreak/MinesLuckyStreak.h"
@@ -188,8 +188,9 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
     lossRecorded = true;
     if (!KArenaData::arenaPlaying)
         if (LiveOpsService* live = LiveOpsService::Instance(); live && live->seasonalTicket &&
-                                                               live->seasonalTicket->CanPlayerProgress())
-            live->seasonalTicket->seasonalTicketData.levelData.LevelPlayed(level, false);
+                                                               live->seasonalTicket->CanPlayerProgress() &&
+                                                               SeasonalTicket::seasonalTicketData)
+            SeasonalTicket::seasonalTicketData->levelData.LevelPlayed(level, false);
     OnLevelFailed.Invoke(KMetaData::GetCurrentLevelType());
     CustomEventSystem::Notifier::Instance().Notify(
         CustomEventSystem::LevelFailedMessage(tempScore, 0, KMetaData::IsMasterLevel));

@@ -24,7 +24,7 @@
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
 #include "gameplay/specials/collectables/ShooterCollectableSpawnSystem.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "liveops/LiveOpsService.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"

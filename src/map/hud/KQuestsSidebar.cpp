@@ -13,7 +13,7 @@
 #include "events/chests/StarChest.h"
 #include "events/chests/TreasureChest.h"
 #include "events/chests/UserJourneyChestsIcon.h"
-#include "events/legacy/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicket.h"
 #include "events/stickers/KStickers.h"
 #include "shell/KDebug.h"
 #include "foundation/KGameSettings.h"

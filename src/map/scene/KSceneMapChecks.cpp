@@ -25,9 +25,9 @@
 #include "events/chests/TreasureChest.h"
 #include "events/skins/PlayerSkinData.h"
 #include "events/legacy/EventService.h"
+#include "events/seasonticket/SeasonalTicket.h"
+#include "events/seasonticket/SeasonalTicketPin.h"
 #include "events/skins/LioraMakeover.h"
-#include "events/legacy/SeasonalTicket.h"
-#include "events/legacy/SeasonalTicketPin.h"
 #include "events/razoraviver/WWPin.h"
 #include "events/stickers/KStickers.h"
 #include "foundation/KGameSettings.h"
@@ -644,8 +644,8 @@ engine::Routine KSceneMap::CountTresureChestsTime(bool showflag) {
 
 void KSceneMap::GenerateSeasonalTicketButtons() {
     const LiveOpsService* liveOps = LiveOpsService::Instance();
-    if (!liveOps || !liveOps->seasonalTicket) return;
-    const SeasonalTicket::LevelData& levels = liveOps->seasonalTicket->seasonalTicketData.levelData;
+    if (!liveOps || !liveOps->seasonalTicket || !SeasonalTicket::seasonalTicketData) return;
+    const SeasonalTicketLevelData& levels = SeasonalTicket::seasonalTicketData->levelData;
     if (levels.firstLevel <= 0 || levels.lastLevel < levels.firstLevel) return;
     std::optional<KSkin> skin = KPlayer::GetSkin(KSkinEvent::SeasonalTicket);
     const std::string name = skin ? skin->GetTemplate("pin") : std::string();

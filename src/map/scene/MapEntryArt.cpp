@@ -8,7 +8,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
-#include "events/legacy/SeasonalTicketPin.h"
+#include "events/seasonticket/SeasonalTicketPin.h"
 
 using namespace engine;
 
@@ -44,8 +44,8 @@ void MapEntryArt::RegisterTemplates() {
     });
     Templates::Register(kSeasonalTicketPin, [](GameObject& root) {
         engine::PlaceAtKeepingPivot(&root, {0.5f, 0.5f}, {34, 22}, {-40, 40});
-        Block(&root, "Ticket", {34, 22}, {0, 0}, Color::FromRGBA8(230, 70, 90));
-        Block(&root, "Stripe", {6, 22}, {-9, 0}, Color::FromRGBA8(255, 235, 240));
-        root.AddComponent<SeasonalTicketPin>();
+        GameObject* top = Block(&root, "Top", {34, 22}, {0, 0}, Color::FromRGBA8(230, 70, 90));
+        Block(top, "Stripe", {6, 22}, {-9, 0}, Color::FromRGBA8(255, 235, 240));
+        root.AddComponent<SeasonalTicketPin>()->top = top->handle();
     });
 }

@@ -2,6 +2,7 @@
 // heroine's box on the level to play next, and the master-level button of the last part.
 #include <string>
 
+#include "events/seasonticket/SeasonalTicketTemplates.h"
 #include "engine/Engine.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -266,6 +267,7 @@ void BuildScene(Scene&) {
     hud->AddComponent<Canvas>()->SetOverrideSorting(true);
     GameObject* events = GameObject::Create("EventsRoot", hud);
     engine::PlaceWithPivot(events, {1, 0.5f}, {1, 0.5f}, {200, 90}, {-10, 0});
+    SeasonalTicketTemplates::BuildMapButton(events);
 
     GameObject* master = DefaultControls::CreateButton(canvas, "MasterLevelButton", "Master level", {220, 70});
     engine::PlaceWithPivot(master, {1, 0}, {1, 0}, {220, 70}, {-16, 24});

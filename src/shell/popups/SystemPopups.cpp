@@ -2,6 +2,7 @@
 
 #include "events/chests/ChestPopups.h"
 #include "events/razoraviver/RazoRaviverPopups.h"
+#include "events/seasonticket/SeasonalTicketTemplates.h"
 #include "events/legacy/PopupEventIntro.h"
 #include "integrations/KPopupCrosspromotion.h"
 #include "integrations/KPopupDeepLinkReward.h"
@@ -58,4 +59,5 @@ void SystemPopups::RegisterTemplates() {
     SurveyButton::RegisterTemplate();
     ChestPopups::RegisterTemplates();
     RazoRaviverPopups::RegisterTemplates();
+    SeasonalTicketTemplates::RegisterTemplates();
 }
