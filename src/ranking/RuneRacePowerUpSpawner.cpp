@@ -87,7 +87,13 @@ void PowerUpBall::Init(KBall* ball, RuneRace::PowerUp powerUp) {
     ballHandle_ = ball ? ball->handle<KBall>() : engine::Handle<KBall>{};
     _powerUp = powerUp;
     if (ball) ball->isPowerUpAttached = true;
+    // The special-picture object gets its renderer on first use.
     engine::SpriteRenderer* picture = PictureOf(ball);
+    if (!picture && ball && ball->specialBallSprite) {
+        picture = ball->specialBallSprite->AddComponent<engine::SpriteRenderer>();
+        picture->SetSortingLayerName("Balls");
+        picture->SetSortingOrder(3);
+    }
     currentSprite = RuneRace::GetPowerUpSprite(powerUp);
     if (picture) {
         picture->SetSprite(currentSprite);
