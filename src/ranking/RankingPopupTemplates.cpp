@@ -15,6 +15,7 @@
 #include "ranking/KReLeagueViews.h"
 #include "ranking/PopupReJcDoubleBooster.h"
 #include "ranking/RankingLeaderboard.h"
+#include "ranking/RuneRaceLevelViews.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 
 void RankingPopupTemplates::Register() {
@@ -38,4 +39,6 @@ void RankingPopupTemplates::Register() {
         KPopupReLeaderboard::RegisterTemplate(runeRaceBoard, KSingletonePopupController::PopupType::PopupRuneRaceLeaderboard);
     PopupReJcDoubleBooster::RegisterTemplate();
     ReJcDoubleBoosterCard::RegisterTemplate();
+    PopupRuneRaceLevelOnboarding::RegisterTemplate();
+    RuneRaceLevelDescription::RegisterTemplate();
 }
