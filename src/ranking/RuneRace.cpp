@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/KAnalyticsController.h"
 #include "engine/Log.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -134,6 +135,17 @@ RuneRaceCollectorCollectedScoreData RuneRace::GetRuneRaceCollectorCollectedData(
 
 void RuneRace::EndLevelCalculateCollectedStuff() {
     currentLevelScore = GetRuneRaceCollectorCollectedData().totalScore;
+}
+
+void RuneRace::ReportRunesCollected(bool claimed) {
+    auto* analytics = KAnalyticsController::Instance();
+    const KReCore* event = KPlayer::RankingEvent.get();
+    if (!analytics || !event) return;
+    const auto tally = GetRuneRaceCollectorCollectedData();
+    KAnalyticsController::PowerUpActivations activations(activatedPowerUps.begin(), activatedPowerUps.end());
+    analytics->RuneRaceRunesCollected(event->IsUserJourney, std::string(RuneRaceCrownTypeName(tally.grandRune.crownType)),
+                                      tally.amounts[0], tally.amounts[1], tally.amounts[2], tally.amounts[3], claimed,
+                                      KMetaData::CurrentLevel(), activations);
 }
 
 std::function<int32_t(int32_t, int32_t)>& RuneRace::BotDraw() {

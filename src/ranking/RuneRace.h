@@ -100,6 +100,8 @@ public:
     static RuneRaceCollectorCollectedScoreData GetRuneRaceCollectorCollectedData();
     // The won level's rune total becomes what HandleScore adds.
     static void EndLevelCalculateCollectedStuff();
+    // The level's runes and power-ups to the analytics; `claimed` for a won level.
+    static void ReportRunesCollected(bool claimed);
 
     // The score of the bot at `index` in the order the leaderboard adds bots, stored under its
     // name's index `key`.

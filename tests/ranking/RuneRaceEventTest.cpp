@@ -315,6 +315,38 @@ TEST_F(RuneRaceEventTest, PowerUpHelpers) {
     }
 }
 
+TEST_F(RuneRaceEventTest, TheLevelsRunesAndPowerUpsAreReported) {
+    auto race = Configured<RuneRace>(State::Rankings);
+    race->IsUserJourney = true;
+    race->FailCounter[81] = 3;
+    KMetaData::CurrentLevel(81);
+    RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune()};
+    for (Crown kind : {Crown::GoldMinor, Crown::WoodMinor, Crown::WoodMinor}) {
+        auto rune = RuneRace::GetVizuvArOzudozCollectableData(kind);
+        rune.collected = true;
+        RuneRaceCollector::collectedInAtmLevel.push_back(rune);
+    }
+    RuneRace::ActivatePowerUp(PowerUp::Double, {}, Action::ChakraBall);
+    RuneRace::ActivatePowerUp(PowerUp::Double, {}, Action::ChakraBall);
+    RuneRace::ActivatePowerUp(PowerUp::Magnet, {}, Action::Booster);
+    for (bool claimed : {true, false}) RuneRace::ReportRunesCollected(claimed);
+    const auto reports = CallsOf("RuneRaceRunesCollected");
+    ASSERT_EQ(reports.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& d = reports[i].dictionary;
+        EXPECT_EQ(std::get<std::string>(*d.Find("greatRune")), "Wood");
+        EXPECT_EQ(std::get<int32_t>(*d.Find("lesserRuneGold")), 1);
+        EXPECT_EQ(std::get<int32_t>(*d.Find("lesserRuneWood")), 2);
+        EXPECT_EQ(std::get<int32_t>(*d.Find("lesserRuneSilver")), 0);
+        EXPECT_EQ(std::get<int32_t>(*d.Find("level")), 81);
+        EXPECT_EQ(std::get<bool>(*d.Find("isUserJourney")), true);
+        EXPECT_EQ(std::get<bool>(*d.Find("claimed")), i == 0);
+        EXPECT_EQ(std::get<int32_t>(*d.Find("DoubleByChakraBall")), 2);
+        EXPECT_EQ(std::get<int32_t>(*d.Find("MagnetByBooster")), 1);
+        EXPECT_EQ(d.Find("DoubleByBooster"), nullptr);
+    }
+}
+
 TEST_F(RuneRaceEventTest, PinsShowTheCrownOfTheWin) {
     auto race = Configured<RuneRace>(State::Rankings);
     race->FailCounter = {{82, 1}, {83, 2}, {84, 9}};

@@ -11,6 +11,7 @@
 #include "ranking/RankingEventsHUD.h"
 #include "ranking/RuneRaceLevelFixture.h"
 #include "ranking/RuneRaceLevelViews.h"
+#include "ranking/RuneRaceWin.h"
 
 namespace {
 
@@ -154,6 +155,36 @@ TEST_F(RuneRaceLevelViewsTest, TheDescriptionComesThirtySecondsAfterTheOnboardin
     EXPECT_LE(counter->_timer, 39.0f);
     Frames(410, kFrame);
     EXPECT_EQ(counter->_infoPanel.get(), nullptr) << "gone after 4 s";
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::GoldMinor, 0)->Collect(false);
+    Put(Crown::BronzeMinor, 1)->Collect(false);
+    auto* root = engine::GameObject::Create("Result");
+    auto* count = engine::DefaultControls::CreateText(root, "Count", "", 30, engine::Color::White());
+    auto* rune = engine::DefaultControls::CreateImage(root, "Rune", {40, 40}, engine::Color::White());
+    auto* view = root->AddComponent<RuneRaceWin>();
+    view->runesCount = count->GetComponent<engine::Text>()->handle<engine::Text>();
+    view->runeImage = rune->GetComponent<engine::Image>()->handle<engine::Image>();
+    view->StartVisuals();
+    EXPECT_EQ(view->score, 80 + 10 + 2);
+    EXPECT_EQ(view->runeImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+    Frames(50, kFrame);
+    const int shown = std::stoi(view->runesCount->text());
+    EXPECT_GT(shown, 30);
+    EXPECT_LT(shown, 70);
+    EXPECT_FALSE(view->ended);
+    Frames(52, kFrame);
+    EXPECT_EQ(view->runesCount->text(), "92");
+    EXPECT_TRUE(view->ended);
+
+    // Without a rune race the view ends at once and hides, so the popup does not wait for it.
+    KPlayer::RankingEvent.reset();
+    view->StartVisuals();
+    EXPECT_TRUE(view->ended);
+    EXPECT_FALSE(root->activeSelf());
 }
 
 }  // namespace
