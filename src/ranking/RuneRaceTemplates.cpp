@@ -15,6 +15,7 @@
 #include "ranking/RuneRaceCollectable.h"
 #include "ranking/RuneRaceCollectableSpawner.h"
 #include "ranking/RuneRaceIngameController.h"
+#include "ranking/RuneRacePowerUpWidgets.h"
 
 using engine::GameObject;
 
@@ -140,6 +141,8 @@ void BuildSpawner(GameObject& root) {
 }  // namespace
 
 void RuneRaceTemplates::Register() {
+    PowerUpBar::RegisterTemplate();
+    PowerUpButton::RegisterTemplate();
     engine::Templates::Register("RuneRace/Spawner", BuildSpawner);
     engine::Templates::Register("RuneRace/Rune", BuildRune);
     engine::Templates::Register("RuneRace/SpawnMoveEffect", BuildFlight);
