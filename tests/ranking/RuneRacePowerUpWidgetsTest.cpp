@@ -47,7 +47,7 @@ TEST_F(RuneRacePowerUpWidgetsTest, TheBarShowsItsFillsAndIndicators) {
     Frames(30);
     EXPECT_GT(bar->barImage->fillAmount(), 0.0f);
     EXPECT_FLOAT_EQ(bar->pointsImage->fillAmount(), 0) << "the points wait for the bar";
-    Frames(120);
+    Frames(150);  // the bar's second, the half-second wait, the points' second
     EXPECT_FLOAT_EQ(bar->barImage->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(bar->pointsImage->fillAmount(), 0.7f);
     EXPECT_EQ(Lit(*bar), 2);
