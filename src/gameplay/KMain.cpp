@@ -59,6 +59,9 @@
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "ranking/RankingEventsHUD.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRacePowerUpSpawner.h"
+#include "ranking/RuneRacePowerupEffector.h"
 #include "gameplay/specials/shooters/ShooterManager.h"
 #include "player/SessionManager.h"
 #include "shell/KDebug.h"
@@ -333,13 +336,32 @@ void KMain::InitStartGame() {
         shooterCollectableSpawnSystem = std::make_shared<ShooterCollectableSpawnSystem>();
         shooterCollectableSpawnSystem->Init();
     }
-    KFlowers::StartInit();
+    if (RuneRace::CanScoreOnLevel(currentLevel.levelIndex))
+        StartRuneRace();
+    else
+        KFlowers::StartInit();
     gameIsStarted = true;
     strikeCounter = 0;
     TimerInstance();
     QueueSpecialLevelIntro();
     StartCoroutine(WaitForBallsToEnter());
     StartCoroutine(PlayRollingSound());
+}
+
+void KMain::StartRuneRace() {
+    RuneRace::ClearPowerUpActivation();
+    RuneRacePowerupEffector::ClearFlags();
+    if (auto* old = runeRaceSpawner.get()) engine::GameObject::Destroy(old);
+    runeRaceSpawner = {};
+    auto skin = KPlayer::GetSkin(KSkinEvent::JewelCarnival);
+    const std::string name = skin ? skin->GetTemplate("Spawner") : "";
+    if (!name.empty() && engine::Templates::Has(name)) {
+        if (engine::GameObject* spawner = engine::Templates::Instantiate(name)) runeRaceSpawner = spawner->handle();
+    } else {
+        engine::Log::Error("Missing rune race spawner template");
+    }
+    auto* powerUps = gameObject().GetOrAddComponent<RuneRacePowerUpSpawner>();
+    powerUps->Init(levelPaths);
 }
 
 void KMain::QueueSpecialLevelIntro() {

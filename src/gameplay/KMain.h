@@ -258,6 +258,11 @@ public:
     std::vector<engine::Handle<engine::GameObject>> listOfCreatedBoosters;
     // Only on levels where shooter currency can drop.
     std::shared_ptr<ShooterCollectableSpawnSystem> shooterCollectableSpawnSystem;
+    // The rune race's spawner object of a level that counts for it (none otherwise).
+    engine::Handle<engine::GameObject> runeRaceSpawner;
+    // The template of the rune race's rune description panel.
+    std::string VizuvArOzudozLvlDescription = "RuneRace/LevelDescription";
+    void StartRuneRace();
     // The collectables on the board; made at level start, absent before.
     std::shared_ptr<InGameCollectableSpawnSystem> inGameCollectableSpawnSystem;
 

@@ -1,4 +1,5 @@
 #include "gameplay/KSceneGame.h"
+#include "ranking/RuneRaceTemplates.h"
 
 #include <vector>
 
@@ -158,6 +159,7 @@ void KSceneGame::RegisterTemplates() {
     KDetachableBall::RegisterTemplates();
     KFlowers::RegisterTemplates();
     ShooterCurrencyCollectable::RegisterTemplates();
+    RuneRaceTemplates::Register();
     SpecialLooks::Register();
     BoosterEffects::RegisterTemplates();
     ChakraLooks::Register();

@@ -15,6 +15,9 @@
 #include "gameplay/specials/KSpecialArenaItem.h"
 #include "gameplay/specials/KStoneBall.h"
 #include "gameplay/specials/KSwapColor.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
+#include "ranking/RuneRacePowerupEffector.h"
 
 void ResetLevelState() {
     KBallPool::ClearAndDropBoth();
@@ -36,4 +39,7 @@ void ResetLevelState() {
     KStoneBall::stoneAverageShow = 0;
     KGemBall::gemAverageShow = 0;
     KLavaBall::lavaAverageShow = 0;
+    RuneRace::ClearPowerUpActivation();
+    RuneRaceCollector::collectedInAtmLevel.clear();
+    RuneRacePowerupEffector::ClearFlags();
 }

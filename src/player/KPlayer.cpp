@@ -396,8 +396,8 @@ void KPlayer::UpdatePlayerBoosters(PreLevelBoosterType type, int32_t amount, int
 }
 
 void KPlayer::PerformAction(PlayerAction action) {
-    if (action == PlayerAction::None || !OnPlayerAction) return;
-    OnPlayerAction(action);
+    if (action == PlayerAction::None) return;
+    OnPlayerAction.Invoke(action);
 }
 
 std::pair<bool, KPlayer::PlayerAction> KPlayer::IsBoosterAction(int32_t index) {
@@ -1186,7 +1186,7 @@ void KPlayer::ResetKPlayer() {
 
 void KPlayer::ResetForTests() {
     RankingEvent = std::make_shared<DummyRankingEvent>();
-    OnPlayerAction = nullptr;
+    OnPlayerAction.Clear();
     _deviceID.reset();
     newGame = false;
     lives = 0;

@@ -70,7 +70,8 @@ public:
     // ---- State ----
 
     static std::shared_ptr<KReCore> RankingEvent;
-    static inline std::function<void(PlayerAction)> OnPlayerAction;
+    // Every listener hears each action (the power-ups on the board each keep the last one).
+    static inline ListenerList<PlayerAction> OnPlayerAction;
     static inline std::optional<std::string> _deviceID;
     static inline bool newGame = false;
     static inline int32_t lives = 0;

@@ -6,6 +6,7 @@
 #include "foundation/TimeProvider.h"
 #include "player/KPlayer.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRace.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ std::vector<KReLeaderboardEntry> KReCore::GetLeaderboard() {
         if (window > 0) fraction = static_cast<float>((DateEnd - TimeProvider::Current().UtcNow()).TotalSeconds() / window);
     }
     const auto& names = KGameSettings::fbFakeFriendsNames();
+    auto* race = dynamic_cast<RuneRace*>(this);
     for (int32_t index = 0; static_cast<int32_t>(rows.size()) != kTableSize && index < kTableSize; ++index) {
         KReLeaderboardEntry bot;
         if (!names.empty()) bot.Name = names[static_cast<size_t>(index) % names.size()];
         bot.FBID = KReLeaderboardEntry::BotId;
-        bot.Score = GetFakePlayerScore(fraction, index, lowest);
+        const int32_t key = names.empty() ? index : index % static_cast<int32_t>(names.size());
+        bot.Score = race ? race->GetBotScore(bot, index, key) : GetFakePlayerScore(fraction, index, lowest);
         rows.push_back(std::move(bot));
     }
     // Stable: rows of equal score keep their order, so a position never changes without cause.

@@ -18,6 +18,7 @@
 #include "ranking/PopupRuneRaceLeaderboard.h"
 #include "ranking/PopupRuneRaceTutorial.h"
 #include "ranking/RankingLeaderboard.h"
+#include "ranking/RuneRaceLevelViews.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 
 void RankingPopupTemplates::Register() {
@@ -40,4 +41,6 @@ void RankingPopupTemplates::Register() {
     PopupRuneRaceLeaderboard::RegisterTemplate();
     PopupReJcDoubleBooster::RegisterTemplate();
     ReJcDoubleBoosterCard::RegisterTemplate();
+    PopupRuneRaceLevelOnboarding::RegisterTemplate();
+    RuneRaceLevelDescription::RegisterTemplate();
 }

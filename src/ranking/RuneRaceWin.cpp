@@ -1,26 +1,39 @@
 #include "ranking/RuneRaceWin.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "player/KPlayer.h"
+#include "ranking/RuneRace.h"
 
 void RuneRaceWin::StartVisuals() {
     ended = false;
+    if (!dynamic_cast<const RuneRace*>(KPlayer::RankingEvent.get())) {
+        engine::Log::Error("RuneRaceWin without a rune race");
+        ended = true;
+        gameObject().SetActive(false);
+        return;
+    }
     gameObject().SetActive(true);
-    StopCoroutine(play_);
-    play_ = StartCoroutine(Play());
+    const auto tally = RuneRace::GetRuneRaceCollectorCollectedData();
+    if (auto* image = runeImage.get()) image->SetSprite(tally.grandRune.looks);
+    scores = tally.scores;
+    amounts = tally.amounts;
+    score = 0;
+    for (int32_t s : scores) score += s;
+    if (auto* a = animator.get()) a->Play("RuneRaceAddRuneScore");
+    RuneRace::ReportRunesCollected(true);
+    StopCoroutine(count_);
+    count_ = StartCoroutine(AnimateScore());
 }
 
-engine::Routine RuneRaceWin::Play() {
-    // The view grows in, then holds until its time is up.
-    constexpr float kGrowSeconds = 0.25f;
-    float t = 0;
-    while (t < kGrowSeconds) {
-        const float s = 0.6f + 0.4f * t / kGrowSeconds;
-        transform().SetLocalScale({s, s, 1});
+engine::Routine RuneRaceWin::AnimateScore() {
+    for (float t = 0; t < kCountSeconds; t += engine::Time::deltaTime()) {
+        if (auto* text = runesCount.get()) text->SetText(std::to_string(static_cast<int32_t>(t / kCountSeconds * static_cast<float>(score))));
         co_await engine::NextFrame();
-        t += engine::Time::deltaTime();
     }
-    transform().SetLocalScale({1, 1, 1});
-    if (visualSeconds > t) co_await engine::WaitForSeconds(visualSeconds - t);
+    if (auto* text = runesCount.get()) text->SetText(std::to_string(score));
     ended = true;
 }

@@ -1,18 +1,33 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include <array>
+#include <cstdint>
 
-// The rune race's result view of a won level: it plays once, and `ended` tells the level's
-// popup that its buttons may come.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The rune race's result view of a won level: the main rune and the level's rune total counting
+// up. `ended` tells the level's popup that its buttons may come.
 class RuneRaceWin : public engine::Component {
 public:
-    void StartVisuals();
+    static constexpr float kCountSeconds = 1.0f;
+
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::Image> runeImage;
+    engine::Handle<engine::Text> runesCount;
+    int32_t score = 0;
+    std::array<int32_t, 5> scores{};
+    std::array<int32_t, 5> amounts{};
     bool ended = false;
-    // How long the view plays.
-    float visualSeconds = 1.2f;
+
+    void StartVisuals();
+    // Counts the total up; the view's animation starts it.
+    engine::Routine AnimateScore();
 
 private:
-    engine::Routine Play();
-    engine::RoutineHandle play_;
+    engine::RoutineHandle count_;
 };

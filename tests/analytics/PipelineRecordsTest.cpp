@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analytics/EvAcceptTc.h"
+#include "ranking/RuneRaceCollector.h"
 #include "analytics/EvAdAvailable.h"
 #include "analytics/EvAdClosed.h"
 #include "analytics/EvAdStarted.h"
@@ -255,8 +256,19 @@ TEST_F(PipelineRecordsTest, OtherCharmsOnlyInAnActiveRuneRaceAndGemsCollectedTwi
     auto race = std::make_shared<RuneRace>();
     race->Type = KReType::MedalRace;
     race->State = KReCore::KReState::Rankings;
-    race->amounts = {1, 2, 3, 4};  // gold, silver, bronze, wood
     KPlayer::RankingEvent = race;
+    // The level's tally: the main rune, then 1 gold, 2 silver, 3 bronze and 4 wood minor runes.
+    RuneRaceCollector::collectedInAtmLevel = {RuneRace::GetVizuvArOzudozCollectableData(RuneRace::CrownType::Gold)};
+    const std::pair<RuneRace::CrownType, int> kinds[] = {{RuneRace::CrownType::GoldMinor, 1},
+                                                         {RuneRace::CrownType::SilverMinor, 2},
+                                                         {RuneRace::CrownType::BronzeMinor, 3},
+                                                         {RuneRace::CrownType::WoodMinor, 4}};
+    for (const auto& [kind, count] : kinds)
+        for (int i = 0; i < count; ++i) {
+            auto rune = RuneRace::GetVizuvArOzudozCollectableData(kind);
+            rune.collected = true;
+            RuneRaceCollector::collectedInAtmLevel.push_back(rune);
+        }
     ASSERT_TRUE(race->IsActive());
     const engine::Json inside = EvLevelPlayed(4, "g", true, 10, 1).Parameters();
     EXPECT_EQ(inside.at("live_ops_event_name"), "RuneRace");
@@ -265,6 +277,7 @@ TEST_F(PipelineRecordsTest, OtherCharmsOnlyInAnActiveRuneRaceAndGemsCollectedTwi
     const auto charms = std::find(keys.begin(), keys.end(), "other_charms");
     ASSERT_NE(charms, keys.begin());
     EXPECT_EQ(*(charms - 1), "lucky_charms");
+    RuneRaceCollector::collectedInAtmLevel.clear();
 }
 
 TEST_F(PipelineRecordsTest, APurchaseNamesItsPackageContentsTheCollectorsWay) {

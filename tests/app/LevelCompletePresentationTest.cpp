@@ -20,6 +20,7 @@
 #include "player/KPlayer.h"
 #include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRace.h"
 #include "ranking/RuneRaceWin.h"
 #include "shell/popups/KPopup.h"
 #include "shop/PiggyBar.h"
@@ -286,7 +287,11 @@ TEST_F(LevelCompletePresentationTest, TheButtonsWaitForTheRuneRacesResult) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        KPlayer::RankingEvent = std::make_shared<JewelCarnival>();
+        // The rune race's view counts its total up over a second; without a rune race it ends at once.
+        if (c.event == KReType::MedalRace)
+            KPlayer::RankingEvent = std::make_shared<RuneRace>();
+        else
+            KPlayer::RankingEvent = std::make_shared<JewelCarnival>();
         KPlayer::RankingEvent->Type = c.event;
         KPopupLevelComplete* popup = Make();
         ASSERT_NE(popup, nullptr);

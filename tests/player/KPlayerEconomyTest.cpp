@@ -83,7 +83,7 @@ TEST_F(KPlayerEconomyTest, AMissingBoosterArrayReadsAsThreeZeros) {
 
 TEST_F(KPlayerEconomyTest, OnlyTheUseOfAnInLevelBoosterIsAPlayerAction) {
     std::vector<KPlayer::PlayerAction> actions;
-    KPlayer::OnPlayerAction = [&](KPlayer::PlayerAction a) { actions.push_back(a); };
+    const uint64_t listener = KPlayer::OnPlayerAction.AddListener([&](KPlayer::PlayerAction a) { actions.push_back(a); });
     KPlayer::boosters = {1, 1, 1};
     KPlayer::UpdatePlayerBoosters(1, -1, 5, "");
     KPlayer::UpdatePlayerBoosters(3, -1, 5, "", true);  // an advertisement's use still counts here
@@ -94,6 +94,7 @@ TEST_F(KPlayerEconomyTest, OnlyTheUseOfAnInLevelBoosterIsAPlayerAction) {
     EXPECT_EQ(actions.size(), 2u);
     EXPECT_EQ(KPlayer::IsBoosterAction(3), std::make_pair(true, KPlayer::PlayerAction::Booster));
     EXPECT_EQ(KPlayer::IsBoosterAction(4), std::make_pair(false, KPlayer::PlayerAction::None));
+    KPlayer::OnPlayerAction.RemoveListener(listener);
 }
 
 TEST_F(KPlayerEconomyTest, UnlimitedPreLevelBoostersRunOnFromAFutureEndOrFromNow) {

@@ -140,11 +140,16 @@ TEST_F(ReLeaderboardTest, TheRuneRacePutsABotBeforeARealPlayerOfTheSameScore) {
     race.DateEnd = event.DateEnd;
     race._serverLeaderboard = {Real("p77", 1), Real("me", 0, true)};
     race.Score = 5;
+    // The rune race's bots: the first five from 80, the others just below the weakest real row.
+    const auto draw = RuneRace::BotDraw();
+    RuneRace::BotDraw() = [](int32_t min, int32_t) { return min; };
     const Rows rows = race.GetLeaderboard();
+    RuneRace::BotDraw() = draw;
     ASSERT_EQ(rows.size(), 50u);
-    EXPECT_TRUE(rows[0].IsMe);
-    // The real row's score of 1 ties with the bots: every bot, with its shorter id, goes first.
-    EXPECT_EQ(rows[1].FBID, "-1");
+    EXPECT_TRUE(rows[5].IsMe);
+    // The real row's score of 1 ties with the later bots: every bot, with its shorter id, goes first.
+    EXPECT_EQ(rows[6].FBID, "-1");
+    EXPECT_EQ(rows[6].Score, 1);
     EXPECT_EQ(rows.back().FBID, "p77");
 }
 

@@ -191,6 +191,14 @@ def effects():
         # The dragonfly level's marbles sucked into the hole as it ends.
         "DragonflyDragAllBallsToHole": mix(noise(0.8, 0.3, 23, 0.9, 2), tone(500, 0.8, "sine", 0.25, 0.02, 0.3, 120)),
         "Chapters": melody([("E5", 1), ("G5", 1), ("C6", 1), ("E6", 3)], 0.09, "sine", 0.35),
+        # The rune race: a rune rising, hit, pulled in; the three power-ups; the splash's jingle.
+        "Liora_RuneAppear2": tone(500, 0.2, "sine", 0.3, 0.02, 0.12, 900),
+        "Liora_RuneHit2": mix(tone(note("A5"), 0.16, "triangle", 0.35, 0.002, 0.12, note("E6")), noise(0.05, 0.15, 60, 0.5, 50)),
+        "Liora_RuneExplode2": seq(tone(note("E5"), 0.06, "sine", 0.35), tone(note("B5"), 0.14, "sine", 0.35, 0.005, 0.1)),
+        "Liora_PowerupMagnet": tone(150, 0.5, "saw", 0.25, 0.02, 0.25, 600),
+        "Liora_PowerupDouble": seq(pop(800, 61), pop(1000, 62)),
+        "Liora_PowerupRuneBoost": mix(tone(300, 0.45, "triangle", 0.3, 0.01, 0.2, 1100), noise(0.3, 0.1, 63, 0.8, 10)),
+        "Liora_RuneRace_Jingle1": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 1), ("C6", 3)], 0.09, "triangle", 0.35),
         # Loops: whole cycles so they repeat without a click.
         "BallRollIn": loop_exact(mix(noise(1.0, 0.25, 20, 0.95, 0.0), tone(55, 1.0, "sine", 0.2, 0, 0)), 1.0),
         "ColorBombFuse": loop_exact(noise(0.5, 0.3, 21, 0.2, 0.0), 0.5),

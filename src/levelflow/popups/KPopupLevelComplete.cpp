@@ -26,6 +26,7 @@
 #include "integrations/KSingletoneNotifications.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/DummyRankingEvent.h"
+#include "ranking/RuneRace.h"
 #include "ranking/KArenaPins.h"
 #include "ranking/KReCore.h"
 #include "shop/AdsManager.h"
@@ -146,6 +147,7 @@ void KPopupLevelComplete::UpdateRankingEvent(int32_t level, int32_t items) {
         amount = items * 2;
     } else if (event->Type == KReType::MedalRace) {
         name = "RuneRace";
+        if (RuneRace::CanScoreOnLevel(level)) RuneRace::EndLevelCalculateCollectedStuff();
     } else if (event->Type == KReType::JewelCarnival) {
         name = "JewelCarnival";
     }

@@ -163,9 +163,12 @@ void Build(GameObject& root) {
 
     // The rune race's result, in the same place: only one ranking event runs at a time.
     GameObject* runes = engine::CreatePlaced(panel, "VizuvArOzudozRootNew", {0.5f, 0.5f}, {300, 56}, {0, -24});
-    Picture(runes, "Icon", {46, 46}, {-70, 0}, Color::White(), MarbleArt::HudIcon("crown"));
-    Label(runes, "Text", KLocalization::Get("rune_race_result"), 24, {200, 50}, {30, 0});
-    runes->AddComponent<RuneRaceWin>();
+    engine::Image* rune = Picture(runes, "Icon", {46, 46}, {-120, 0}, Color::White(), MarbleArt::HudIcon("crown"));
+    Label(runes, "Text", KLocalization::Get("rune_race_result"), 24, {200, 50}, {0, 0});
+    engine::Text* count = Label(runes, "Count", "0", 28, {70, 50}, {120, 0}, kGold);
+    auto* win = runes->AddComponent<RuneRaceWin>();
+    win->runeImage = rune->handle<engine::Image>();
+    win->runesCount = count->handle<engine::Text>();
     runes->SetActive(false);
     popup->vizuvArOzudozRootNew = runes->handle();
 

@@ -28,6 +28,7 @@
 #include "map/scene/KSceneMap.h"
 #include "player/KPlayer.h"
 #include "ranking/DummyRankingEvent.h"
+#include "ranking/RuneRace.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
@@ -178,6 +179,8 @@ void KPopupLevelFailed::OnShow(const Parameters&) {
     for (auto* button : {closePopupButton.get(), closeButton.get()})
         if (button) button->onClick.AddListener(retry);
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
+    // Reported before the fail lowers the level's rune.
+    if (dynamic_cast<const RuneRace*>(event.get()) && RuneRace::CanScoreOnLevel(level)) RuneRace::ReportRunesCollected(false);
     if (IsRealRankingEvent(event)) event->UpdateState(false, level, -1);
     if (const MinesLuckyStreak* lucky = MinesLuckyStreak::Current(); lucky && lucky->PlayerHasSomeMineStreak()) {
         if (auto* streak = minesLuckyStreakFailRoot.get()) streak->Init(retry, {disableForLuckyStreakElements});

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/KHUD.h"
+#include "ranking/RankingEventsHUD.h"
+#include "ranking/RuneRaceLevelFixture.h"
+#include "ranking/RuneRaceLevelViews.h"
+#include "ranking/RuneRaceWin.h"
+
+namespace {
+
+using Crown = RuneRace::CrownType;
+using PopupType = KSingletonePopupController::PopupType;
+constexpr double kFrame = 1.0 / 100.0;
+
+// A rune race level whose HUD carries the ranking counter, before the level starts.
+class RuneRaceLevelViewsTest : public testsupport::BonusLevelTest {
+protected:
+    RuneRaceLevelViewsTest() : shipped(MARBLE_ASSETS_DIR) {
+        KLocalization::InitLanguage("EN");
+        KPlayer::ClearCachedSkin();
+        RuneRaceTemplates::Register();
+        PopupRuneRaceLevelOnboarding::RegisterTemplate();
+        RuneRaceLevelDescription::RegisterTemplate();
+        race = std::make_shared<RuneRace>();
+        race->State = KReCore::KReState::Rankings;
+        race->StartLevel = 10;
+        race->MaxLevel = 400;
+        race->FailCounter[20] = 1;  // the second try pays silver
+        KPlayer::RankingEvent = race;
+        KMetaData::CurrentLevel(main->currentLevel.levelIndex);
+        auto* canvas = engine::GameObject::Create("HUDCanvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* root = engine::DefaultControls::CreateImage(canvas, "RankingEvents", {150, 60}, engine::Color::White());
+        auto* crown = engine::DefaultControls::CreateImage(root, "Crown", {52, 52}, engine::Color::White());
+        auto* score = engine::DefaultControls::CreateText(root, "Score", "", 30, engine::Color::White());
+        counter = root->AddComponent<RankingEventsHUD>();
+        counter->currentCrownImage = crown->GetComponent<engine::Image>()->handle<engine::Image>();
+        counter->scoreText = score->GetComponent<engine::Text>()->handle<engine::Text>();
+        hud->rankingEventsHUD = counter->handle<RankingEventsHUD>();
+    }
+    ~RuneRaceLevelViewsTest() override {
+        KMain::isGamePaused.Clear();
+        KPlayer::RankingEvent.reset();
+        KLocalization::ResetForTests();
+        KPlayer::ClearCachedSkin();
+    }
+    void StartLevel() {
+        Frames(1);
+        main->InitStartGame();
+        auto& places = main->inGameCollectableSpawnSystem->places;
+        places.clear();
+        for (int i = 0; i < 4; ++i) places.emplace(i, SpawnablePlace(i, {-3.0f + 2 * i, 2, 0}, 0));
+    }
+    std::string Shown() const { return counter->scoreText->text(); }
+    PopupRuneRaceLevelOnboarding* Onboarding() const {
+        auto top = popups->popupStack.Top();
+        auto* object = top ? top->popupObject.get() : nullptr;
+        return object ? object->GetComponent<PopupRuneRaceLevelOnboarding>() : nullptr;
+    }
+    RuneRaceCollectable* Put(Crown kind, int place) {
+        auto* object = engine::Templates::Instantiate("RuneRace/Rune", main->runeRaceSpawner.get());
+        auto* rune = object->GetComponent<RuneRaceCollectable>();
+        rune->Init(place, kind, main->inGameCollectableSpawnSystem->places.at(place).position());
+        return rune;
+    }
+
+    testsupport::ScopedAssetsFolder shipped;
+    std::shared_ptr<RuneRace> race;
+    RankingEventsHUD* counter = nullptr;
+};
+
+TEST_F(RuneRaceLevelViewsTest, TheCounterFollowsEveryCollectedReportADoubledRuneTwice) {
+    StartLevel();
+    Frames(2, kFrame);
+    EXPECT_TRUE(counter->gameObject().activeSelf());
+    EXPECT_EQ(Shown(), "0");
+    EXPECT_FALSE(counter->currentCrownImage->gameObject().activeSelf()) << "until the onboarding called back";
+    Put(Crown::BronzeMinor, 0)->Collect(false);
+    EXPECT_EQ(Shown(), "2");
+    RuneRacePowerupEffector::IsDoubleActive = true;
+    auto* doubled = Put(Crown::GoldMinor, 1);
+    doubled->ApplyDoublePowerup(true);
+    doubled->Collect(false);
+    EXPECT_EQ(Shown(), "22");
+    RuneRacePowerupEffector::ClearFlags();
+}
+
+TEST_F(RuneRaceLevelViewsTest, AMasterLevelHidesTheCounterWhileRunesStillCount) {
+    KMetaData::IsMasterLevel = true;
+    StartLevel();
+    Frames(2, kFrame);
+    EXPECT_FALSE(counter->gameObject().activeSelf());
+    ASSERT_NE(main->runeRaceSpawner.get(), nullptr);
+    Put(Crown::WoodMinor, 0)->Collect(false);
+    EXPECT_EQ(RuneRace::GetRuneRaceCollectorCollectedData().amounts[3], 1);
+    KMetaData::IsMasterLevel = false;
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheOnboardingPausesTheLevelThenFliesTheRuneToTheCrown) {
+    StartLevel();
+    Frames(2, kFrame);  // the collector announced; the popup comes at the end of that frame
+    PopupRuneRaceLevelOnboarding* popup = Onboarding();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(KMain::isGamePaused);
+    EXPECT_EQ(popup->crownValueText->text(), "80");
+    EXPECT_EQ(popup->tryText->text(), KLocalization::Get("rune_race_2nd_try"));
+    Frames(240, kFrame);
+    ASSERT_EQ(Onboarding(), popup) << "open for 2.5 s";
+    Frames(30, kFrame);
+    EXPECT_LT(popup->canvasGroup->alpha(), 1.0f) << "fading after 2.5 s";
+    ASSERT_TRUE(RunUntil([&] { return Onboarding() == nullptr; }, 1000, kFrame));
+    EXPECT_FALSE(KMain::isGamePaused);
+    EXPECT_TRUE(counter->currentCrownImage->gameObject().activeSelf());
+    EXPECT_EQ(counter->currentCrownImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheOnboardingWithWrongParametersShowsEmptyAndCallsNothing) {
+    bool called = false;
+    const KSingletonePopupController::Parameters wrong[] = {
+        {},
+        {std::any(3), std::any(std::function<void()>([&] { called = true; })), std::any(1.0f)},
+    };
+    for (const auto& params : wrong) {
+        popups->ShowPopupNow(PopupType::PopupRuneRaceLevelOnboarding, params);
+        Frames(1, kFrame);
+        ASSERT_NE(Onboarding(), nullptr);
+        EXPECT_FALSE(KMain::isGamePaused);
+        EXPECT_EQ(Onboarding()->crownValueText->text(), "");
+        Frames(320, kFrame);  // 2.5 s, then the crown's 0.55 s wait before its flight
+        EXPECT_EQ(Onboarding(), nullptr) << "still closes after its time";
+        EXPECT_FALSE(called);
+    }
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheDescriptionComesThirtySecondsAfterTheOnboardingForFourSeconds) {
+    StartLevel();
+    Frames(2, kFrame);
+    counter->ShowCrown();  // as the onboarding's end calls it
+    Frames(2950, kFrame);
+    EXPECT_EQ(counter->_infoPanel.get(), nullptr);
+    Frames(60, kFrame);
+    ASSERT_NE(counter->_infoPanel.get(), nullptr);
+    auto* panel = counter->_infoPanel->GetComponent<RuneRaceLevelDescription>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->crownImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+    EXPECT_EQ(panel->messageText->text(), KLocalization::Get("rune_race_crown3_description"));
+    EXPECT_GE(counter->_timer, 29.0f);
+    EXPECT_LE(counter->_timer, 39.0f);
+    Frames(410, kFrame);
+    EXPECT_EQ(counter->_infoPanel.get(), nullptr) << "gone after 4 s";
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::GoldMinor, 0)->Collect(false);
+    Put(Crown::BronzeMinor, 1)->Collect(false);
+    auto* root = engine::GameObject::Create("Result");
+    auto* count = engine::DefaultControls::CreateText(root, "Count", "", 30, engine::Color::White());
+    auto* rune = engine::DefaultControls::CreateImage(root, "Rune", {40, 40}, engine::Color::White());
+    auto* view = root->AddComponent<RuneRaceWin>();
+    view->runesCount = count->GetComponent<engine::Text>()->handle<engine::Text>();
+    view->runeImage = rune->GetComponent<engine::Image>()->handle<engine::Image>();
+    view->StartVisuals();
+    EXPECT_EQ(view->score, 80 + 10 + 2);
+    EXPECT_EQ(view->runeImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+    Frames(50, kFrame);
+    const int shown = std::stoi(view->runesCount->text());
+    EXPECT_GT(shown, 30);
+    EXPECT_LT(shown, 70);
+    EXPECT_FALSE(view->ended);
+    Frames(52, kFrame);
+    EXPECT_EQ(view->runesCount->text(), "92");
+    EXPECT_TRUE(view->ended);
+
+    // Without a rune race the view ends at once and hides, so the popup does not wait for it.
+    KPlayer::RankingEvent.reset();
+    view->StartVisuals();
+    EXPECT_TRUE(view->ended);
+    EXPECT_FALSE(root->activeSelf());
+}
+
+}  // namespace
