@@ -37,8 +37,14 @@ protected:
 
 TEST_F(LiveOpsPlayerDataTest, TheSaveSendsTheIdentityTheKeyAndTheRecordAsText) {
     client().SaveLiveOpsPlayerData("ChakraChamp", R"({"SaveTime":7})");
-    ASSERT_TRUE(RunUntilReal([&] { return backend.RequestCount() == 1; }));
-    const auto body = nlohmann::ordered_json::parse(backend.Requests()[0].body);
+    // Found by its endpoint: another part of the game may reach the stand-in first.
+    std::string sent;
+    ASSERT_TRUE(RunUntilReal([&] {
+        for (const auto& request : backend.Requests())
+            if (request.endpoint == "SaveEventsPlayerDataMultiKey") sent = request.body;
+        return !sent.empty();
+    }));
+    const auto body = nlohmann::ordered_json::parse(sent);
     std::vector<std::string> members;
     for (auto it = body.begin(); it != body.end(); ++it) members.push_back(it.key());
     EXPECT_EQ(members, (std::vector<std::string>{"allKeys", "eventKey", "playerData"}));
