@@ -61,6 +61,7 @@
 #include "gameplay/specials/shooters/ShooterRewardItem.h"
 #include "shop/RewardItem.h"
 #include "social/lives/KPopupFacebookFriends.h"
+#include "social/lives/PopupMoreLives.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/network/KSigninWithApple.h"
 #include "liveops/DailyPrizePopup.h"
@@ -123,7 +124,6 @@ void AfterPlaceholder(PopupType type) {
     switch (type) {
         case PopupType::PopupLevelFailed:
         case PopupType::PopupLevelRewind:
-        case PopupType::PopupMoreLives:
             GoHome();
             return;
         case PopupType::PopupTimeIsUp:
@@ -218,6 +218,8 @@ void RegisterLevelScenes() {
     SceneAlchemistScene::RegisterEventContent();
     // The friends popup of the map's lives buttons, and the Apple sign-in button of the settings.
     KPopupFacebookFriends::RegisterTemplate();
+    // The lives popup of the lives counters, the level start and the lost level.
+    PopupMoreLives::RegisterTemplate();
     KSigninWithApple::RegisterTemplate();
     // The tribe popups, also opened before the home screen's tribes page is built.
     Features::Tribe::Scripts::TribeMainScreen::RegisterTemplates();

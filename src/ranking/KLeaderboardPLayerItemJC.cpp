@@ -12,6 +12,7 @@
 #include "foundation/KLocalization.h"
 #include "player/KPlayer.h"
 #include "player/KSaveLoad.h"
+#include "ranking/KPopupReLeaderboard.h"
 #include "ranking/KReCore.h"
 #include "ranking/KReLeagueViews.h"
 #include "ranking/RePopupKit.h"
@@ -172,7 +173,9 @@ void KLeaderboardPLayerItemJC::Claim() {
     const std::shared_ptr<KReCore> event = KPlayer::RankingEvent;
     if (!event || !event->IsRewardReady()) return;
     auto* popups = KSingletonePopupController::Instance();
-    if (popups) popups->ClosePopupByType(KSingletonePopupController::PopupType::PopupReLeaderboard);
+    // The jewel carnival's board is shown as the rune race's type: close the one this row is in.
+    const auto* board = gameObject().GetComponentInParent<KPopupReLeaderboard>();
+    if (popups) popups->ClosePopupByType(board ? board->popupType() : KSingletonePopupController::PopupType::PopupReLeaderboard);
     const std::vector<KDailyPrizeData::DPRewardItem> claimed = event->Rewards;
     event->Rewards.clear();
     for (const auto& item : claimed) KPlayer::ClaimDpReward(item, "JewelCarnival");

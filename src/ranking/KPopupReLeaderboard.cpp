@@ -292,25 +292,30 @@ void KPopupReLeaderboard::ShowHowToPlayPop() {
 
 void KPopupReLeaderboard::RegisterTemplate(const std::string& name, PopupType popupType) {
     engine::Templates::Register(name, [popupType](engine::GameObject& root) {
-        auto* popup = PlainPopupPanel::MakeRoot<KPopupReLeaderboard>(root);
-        popup->type = popupType;
-        PlainPopupPanel look;
-        look.size = {500, 880};
-        look.colour = engine::Color::FromRGBA8(46, 36, 96);
-        look.lines = {{"LeagueName", 32, -50, 0}, {"Time", 22, -100, 0}};
-        const PlainPopupPanel::Parts parts = look.Build(root);
-        popup->leagueName = parts.lines[0];
-        popup->timeText = parts.lines[1];
-        popup->afterResultsHidden.push_back(parts.lines[1]->gameObject().handle());
-        engine::GameObject* flag = RePopupKit::Box(*parts.panel, "LeagueFlag", {46, 62}, {-190, 390}, engine::Color::White());
-        popup->leagueFlag = flag->GetComponent<engine::Image>()->handle<engine::Image>();
-        // A scroll view of our own: the rows are placed by hand so they can travel.
-        engine::GameObject* view = RePopupKit::Box(*parts.panel, "ScrollView", {470, 680}, {0, -30},
-                                                   engine::Color{0, 0, 0, 0.25f});
-        engine::ScrollRect* scrollRect = RePopupKit::VerticalScroll(*view);
-        popup->scroll = scrollRect->handle<engine::ScrollRect>();
-        engine::GameObject* close = PopupText::CloseButton(*parts.panel);
-        popup->closeButton = close->GetComponent<engine::Button>()->handle<engine::Button>();
-        popup->animator = PopupText::DefaultAnimator(root, RePopupKit::AnimatorName);
+        BuildLook(root, *PlainPopupPanel::MakeRoot<KPopupReLeaderboard>(root), popupType);
     });
+}
+
+PlainPopupPanel::Parts KPopupReLeaderboard::BuildLook(engine::GameObject& root, KPopupReLeaderboard& popup,
+                                                      PopupType popupType) {
+    popup.type = popupType;
+    PlainPopupPanel look;
+    look.size = {500, 880};
+    look.colour = engine::Color::FromRGBA8(46, 36, 96);
+    look.lines = {{"LeagueName", 32, -50, 0}, {"Time", 22, -100, 0}};
+    const PlainPopupPanel::Parts parts = look.Build(root);
+    popup.leagueName = parts.lines[0];
+    popup.timeText = parts.lines[1];
+    popup.afterResultsHidden.push_back(parts.lines[1]->gameObject().handle());
+    engine::GameObject* flag = RePopupKit::Box(*parts.panel, "LeagueFlag", {46, 62}, {-190, 390}, engine::Color::White());
+    popup.leagueFlag = flag->GetComponent<engine::Image>()->handle<engine::Image>();
+    // A scroll view of our own: the rows are placed by hand so they can travel.
+    engine::GameObject* view = RePopupKit::Box(*parts.panel, "ScrollView", {470, 680}, {0, -30},
+                                               engine::Color{0, 0, 0, 0.25f});
+    engine::ScrollRect* scrollRect = RePopupKit::VerticalScroll(*view);
+    popup.scroll = scrollRect->handle<engine::ScrollRect>();
+    engine::GameObject* close = PopupText::CloseButton(*parts.panel);
+    popup.closeButton = close->GetComponent<engine::Button>()->handle<engine::Button>();
+    popup.animator = PopupText::DefaultAnimator(root, RePopupKit::AnimatorName);
+    return parts;
 }

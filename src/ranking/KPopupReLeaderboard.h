@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ranking/KLeaderboardPLayerItemJC.h"
 #include "ranking/KReLeaderboardEntry.h"
+#include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupBase.h"
 
 class RankingLeaderboard;
@@ -77,6 +78,8 @@ public:
     // A template of the popup shown as `type`.
     static void RegisterTemplate(const std::string& name, PopupType type);
     static void RegisterTemplate() { RegisterTemplate(TemplateName, PopupType::PopupReLeaderboard); }
+    // The look of `popup`, a component at `root`, shown as `type`; derived popups build on it.
+    static PlainPopupPanel::Parts BuildLook(engine::GameObject& root, KPopupReLeaderboard& popup, PopupType type);
 
 private:
     void BuildRows();

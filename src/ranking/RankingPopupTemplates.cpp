@@ -14,6 +14,9 @@
 #include "ranking/KPopupReStart.h"
 #include "ranking/KReLeagueViews.h"
 #include "ranking/PopupReJcDoubleBooster.h"
+#include "ranking/PopupRuneRaceInitial.h"
+#include "ranking/PopupRuneRaceLeaderboard.h"
+#include "ranking/PopupRuneRaceTutorial.h"
 #include "ranking/RankingLeaderboard.h"
 #include "ranking/ReJcDoubleBoosterCard.h"
 
@@ -31,11 +34,10 @@ void RankingPopupTemplates::Register() {
     KPopupReLeaderboardLoading::RegisterTemplate();
     KPopupReLeaderboard::RegisterTemplate();
     RankingLeaderboard::RegisterTemplate();
-    // The jewel carnival's leaderboard is the rune race's popup type; until the rune race brings
-    // its own popup the general leaderboard stands in for it.
-    const char* runeRaceBoard = "PopupRuneRaceLeaderboard";
-    if (!engine::Templates::Has(runeRaceBoard))
-        KPopupReLeaderboard::RegisterTemplate(runeRaceBoard, KSingletonePopupController::PopupType::PopupRuneRaceLeaderboard);
+    // The rune race's own popups; its leaderboard is the jewel carnival's too.
+    PopupRuneRaceInitial::RegisterTemplate();
+    PopupRuneRaceTutorial::RegisterTemplate();
+    PopupRuneRaceLeaderboard::RegisterTemplate();
     PopupReJcDoubleBooster::RegisterTemplate();
     ReJcDoubleBoosterCard::RegisterTemplate();
 }

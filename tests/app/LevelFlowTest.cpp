@@ -19,6 +19,7 @@
 #include "gameplay/KLevel.h"
 #include "gameplay/KMain.h"
 #include "gameplay/KMetaData.h"
+#include "gameplay/KSceneGame.h"
 #include "gameplay/KStartLevelAnim.h"
 #include "levelflow/popups/KPopupLevelComplete.h"
 #include "levelflow/popups/KPopupLevelPlay.h"
@@ -215,23 +216,30 @@ TEST(LevelFlowTest, TheSettingsPauseTheLevelAndTheirQuitButtonAsksToLeaveIt) {
     EXPECT_TRUE(KMain::isGamePaused) << "the exit question holds the level";
 }
 
-TEST(LevelFlowTest, TheResultPanelsOfALostLevelLeadHomeWithoutAPin) {
+// The lives popup dismissed inside a level: home without lives, the level offered again with them.
+TEST(LevelFlowTest, TheLivesPopupLeavesALevelHomeOnlyWithoutLives) {
     engine::LogCapture quiet;
-    for (PopupType type : {PopupType::PopupMoreLives}) {
-        SCOPED_TRACE(KSingletonePopupController::PopupTypeName(type));
+    for (const bool withLives : {false, true}) {
+        SCOPED_TRACE(withLives ? "with lives" : "without lives");
         LevelSimulation sim({.level = 1, .seed = 2});
         ASSERT_TRUE(sim.Start());
         sim.Run(100);
+        if (!withLives) KPlayer::lives = 0;
         const int lives = KPlayer::lives;
         const int32_t progress = KPlayer::playLevelRewardsProgress;
-        KSingletonePopupController::Instance()->ShowPopupNow(type, {}, true);
+        KSingletonePopupController::Instance()->ShowPopupNow(PopupType::PopupMoreLives, {}, true);
         sim.Step();
         PressOk();
         for (int i = 0; i < 20; ++i) sim.Step();
-        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
-        EXPECT_EQ(KMain::Instance(), nullptr);
         EXPECT_EQ(KPlayer::lives, lives) << "no further life is taken";
         EXPECT_EQ(KPlayer::playLevelRewardsProgress, progress);
+        if (withLives) {
+            EXPECT_EQ(engine::SceneManager::ActiveSceneName(), KSceneGame::kSceneName);
+            EXPECT_EQ(TopPopup(), PopupType::PopupLevelPlay);
+        } else {
+            EXPECT_EQ(engine::SceneManager::ActiveSceneName(), Homescreen::kSceneName);
+            EXPECT_EQ(KMain::Instance(), nullptr);
+        }
     }
 }
 

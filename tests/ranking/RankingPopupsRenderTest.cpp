@@ -1,5 +1,5 @@
-// Pictures of the ranking popups, the pooled leaderboard and the hunt's strip in the level-play
-// popup, written to build/debug/tests/ranking-render/.
+// Pictures of the ranking popups, the rune race's own, the pooled leaderboard and the hunt's strip
+// in the level-play popup, written to build/debug/tests/ranking-render/.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -20,6 +20,7 @@
 #include "player/KPlayer.h"
 #include "ranking/JewelCarnival.h"
 #include "ranking/KPopupReLeaderboard.h"
+#include "ranking/PopupRuneRaceLeaderboard.h"
 #include "ranking/RankingLeaderboard.h"
 #include "ranking/RankingPopupTemplates.h"
 #include "ranking/RuneRace.h"
@@ -178,6 +179,52 @@ TEST_F(RankingPopupsRenderTest, TheHuntsStripInTheLevelPlayPopupIsWrittenAsAPict
         manager->HideAllPopups();
         Frames(40);
     }
+}
+
+TEST_F(RankingPopupsRenderTest, TheRuneRacesSplashHowToPlayAndLeaderboardAreWrittenAsPictures) {
+    Event<RuneRace>(State::Rankings, 2);
+    manager->ShowPopupNow(PopupType::PopupRuneRaceInitial, {}, true);
+    Frames(90);
+    ASSERT_TRUE(manager->IsPopupOpened(PopupType::PopupRuneRaceInitial));
+    Shoot("rune-race-splash");
+    manager->HideAllPopups();
+    Frames(30);
+
+    manager->ShowPopupNow(PopupType::PopupRuneRaceTutorial, {std::any(false)}, true);
+    Frames(60);
+    ASSERT_TRUE(manager->IsPopupOpened(PopupType::PopupRuneRaceTutorial));
+    Shoot("rune-race-how-to-play");
+    manager->HideAllPopups();
+    Frames(30);
+
+    auto race = Event<RuneRace>(State::Rankings, 12);
+    race->StartLevel = 81;
+    race->MaxLevel = 451;
+    manager->ShowPopupNow(PopupType::PopupRuneRaceLeaderboard, {}, true);
+    Frames(60);
+    auto* board = manager->popupStack.Top()->popupObject->GetComponent<PopupRuneRaceLeaderboard>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->currentReward);
+    board->rows[15]->previewButton->onClick.Invoke();
+    // The bubble's rewards come in after its delay.
+    Frames(40);
+    ASSERT_TRUE(board->otherPlayerRewardPreviewer->IsPreviewing());
+    Shoot("rune-race-leaderboard");
+    board->currentReward->previewButton->onClick.Invoke();
+    Frames(40);
+    Shoot("rune-race-leaderboard-chest-preview");
+}
+
+TEST_F(RankingPopupsRenderTest, TheRuneRacesLeaderboardWithTheResultsInIsWrittenAsAPicture) {
+    auto race = Event<RuneRace>(State::RewardReady, 2);
+    race->Rewards = race->GetRewards(2);
+    race->RewardCollected = false;
+    manager->ShowPopupNow(PopupType::PopupRuneRaceLeaderboard, {}, true);
+    Frames(120);
+    auto* board = manager->popupStack.Top()->popupObject->GetComponent<PopupRuneRaceLeaderboard>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->currentReward->ReadyBubble(), nullptr);
+    Shoot("rune-race-leaderboard-results");
 }
 
 }  // namespace

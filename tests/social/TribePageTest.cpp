@@ -9,6 +9,7 @@
 
 #include "TribeEndpoints.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "engine/ui/DefaultControls.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/KGameSettings.h"
@@ -134,6 +135,20 @@ protected:
         return page;
     }
     size_t Rows(TribeMainScreen* page) { return page->tribeSearchScreen->existingTribes.size(); }
+    // The page's first requests chain on (the player's tribe, then the member record) after the
+    // list has shown, each answer passing through a worker and the main thread's queue: waits
+    // until every request is answered and nothing has been running or queued for a few frames.
+    void Settle() {
+        int quietFrames = 0;
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (quietFrames < 3) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the page's requests never settled";
+            engine::WorkerPool::WaitUntilIdle(100ms);
+            Frames(1);
+            const bool quiet = RequestsQuiet() && tribes().BusyCount() == 0;
+            quietFrames = quiet ? quietFrames + 1 : 0;
+        }
+    }
     void Connectivity(bool online) {
         network->SetOnline(online);
         CustomEventSystem::Notifier::Instance().Notify(CustomEventSystem::InternetConnectivityChangedMessage(online));
@@ -187,6 +202,7 @@ TEST_F(TribePageTest, ACardAsksForANameAndJoinsOnceThePopupClosesWithOne) {
     TribeMainScreen* page = Open();
     ASSERT_TRUE(RunUntilReal([&] { return Rows(page) == 1; }, 15s));
     TribeSelection* card = page->tribeSearchScreen->existingTribes[0].get();
+    Settle();
     // The analytics look up the player's id in the background; only the tribe's requests count.
     const auto asked = [&] {
         size_t count = 0;

@@ -475,6 +475,12 @@ TEST_F(TribesTest, TheIndicatorShowsUntilEveryReplyHasArrived) {
     tribes().ResetAsync();
     EXPECT_EQ(tribes().BusyCount(), 0);
     EXPECT_FALSE(indicator->activeSelf());
+    // The reply of the operation the reset forgot lands later: the next one still shows.
+    tribes().AsyncOperation(false);
+    EXPECT_EQ(tribes().BusyCount(), 0);
+    tribes().AsyncOperation(true);
+    EXPECT_TRUE(indicator->activeSelf());
+    tribes().ResetAsync();
     engine::GameObject::Destroy(indicator);
 }
 

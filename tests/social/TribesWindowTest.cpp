@@ -12,6 +12,7 @@
 #include "TribeEndpoints.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/KLocalization.h"
@@ -110,8 +111,15 @@ protected:
         }
         return true;
     }
+    // The controller idle and no answer on its way, for a few steps in a row: a request that
+    // nothing counts as busy (the player's tribe looked up as the window opens) has landed too.
     bool Settled() {
-        return Await([&] { return tribes().BusyCount() == 0; });
+        int quietSteps = 0;
+        return Await([&] {
+            if (!(tribes().BusyCount() == 0 && RequestsQuiet())) return (quietSteps = 0) > 0;
+            if (++quietSteps < 3) engine::WorkerPool::WaitUntilIdle(std::chrono::milliseconds(100));
+            return quietSteps >= 3;
+        });
     }
     // The player, as a member of the stand-in's tribe `name`, with the tribe and own record.
     void JoinSeeded(const std::string& name) {

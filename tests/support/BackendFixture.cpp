@@ -1,5 +1,6 @@
 #include "support/BackendFixture.h"
 
+#include "engine/MainThread.h"
 #include "foundation/DeviceInfo.h"
 #include "shell/KDebug.h"
 
@@ -50,6 +51,11 @@ void BackendTest::ShortenTimeLimits(std::vector<float>* limits) {
             done(wwwError, wwwData);
         });
     });
+}
+
+bool BackendTest::RequestsQuiet() const {
+    return backend.AnsweredCount() >= backend.RequestCount() && engine::WorkerPool::WaitUntilIdle(std::chrono::milliseconds(0)) &&
+           engine::MainThread::PendingCount() == 0;
 }
 
 }  // namespace testsupport

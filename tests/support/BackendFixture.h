@@ -31,6 +31,10 @@ protected:
     void ShortenTimeLimits(std::vector<float>* limits = nullptr);
     int requestsEnded = 0;
 
+    // Every request the stand-in has seen is answered, no worker runs and nothing waits in the
+    // main thread's queue: true for a few frames in a row, no answer is on its way to the game.
+    bool RequestsQuiet() const;
+
     standin::StandIn backend;
 
 private:

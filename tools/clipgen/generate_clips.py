@@ -145,6 +145,8 @@ def effects():
         "Click1": tone(900, 0.05, "square", 0.3, 0.001, 0.04, 700),
         "PopupOpen": tone(400, 0.18, "sine", 0.4, 0.01, 0.08, 900),
         "PopupClose": tone(900, 0.16, "sine", 0.4, 0.01, 0.08, 400),
+        # The rune race's splash: a bright rising fanfare.
+        "Liora_RuneRace_Jingle1": melody([("G4", 1), ("C5", 1), ("E5", 1), ("G5", 2), ("E5", 1), ("C6", 4)], 0.09, "triangle", 0.35),
         "BallPop1": pop(600, 3),
         "BallPop2": pop(680, 41),
         # The colour-sort event's bottles.

@@ -80,6 +80,10 @@ public:
     void DeleteOneRequest(const std::string& requestID);
     // `ask`: an answer to the friends' asks.
     void SendLifeToFriends(const std::vector<std::string>& friendsIDs, bool ask);
+    // The same for a sender that closes its own popup: the popup stack is left as it is.
+    void SendLifeToFriendsKeepingPopups(const std::vector<std::string>& friendsIDs) {
+        SendLifeToFriendsCallback(friendsIDs);
+    }
     void SendAskForLifeToFriends(const std::vector<std::string>& friendsIDs);
     void InviteFriends(const std::vector<std::string>& friendsIDs);
     void ShareOnFb(const std::string& url, const std::string& Title, const std::string& Description,

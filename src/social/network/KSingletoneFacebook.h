@@ -42,6 +42,9 @@ public:
 
     void InviteFriends(const std::vector<std::string>& ids) { facebook->InviteFriends(ids); }
     void SendLifeToFriends(const std::vector<std::string>& ids, bool ask) { facebook->SendLifeToFriends(ids, ask); }
+    void SendLifeToFriendsKeepingPopups(const std::vector<std::string>& ids) {
+        facebook->SendLifeToFriendsKeepingPopups(ids);
+    }
     void SendAskForLifeToFriends(const std::vector<std::string>& ids) { facebook->SendAskForLifeToFriends(ids); }
     void DeleteAllRequests() { facebook->DeleteAllRequests(); }
     void ShareOnFb(const std::string& url, const std::string& Title, const std::string& Description,

@@ -1,5 +1,6 @@
 #include "social/tribes/Tribes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analytics/CrashlyticsWrapper.h"
@@ -379,7 +380,9 @@ void Tribes::ShowTutorialBubble(const std::string& message, std::function<void()
 }
 
 void Tribes::AsyncOperation(bool active) {
-    busy_ += active ? 1 : -1;
+    // A reply that lands after a reset (the window closed meanwhile) must not take the count
+    // below zero: the next operation would then run with the indicator off.
+    busy_ = active ? busy_ + 1 : std::max(0, busy_ - 1);
     if (engine::GameObject* indicator = Indicator.get()) indicator->SetActive(busy_ > 0);
 }
 
