@@ -469,13 +469,13 @@ MyTribeScreen* MyTribeScreen::Build(GameObject* slot) {
     screen->messageHeight = ChatMessageTemplates::kRowHeight;
 
     GameObject* card = engine::Templates::Instantiate(TribeSelection::TemplateName, slot);
-    engine::PlaceAt(card, {0.5f, 1}, {500, 120}, {0, -190});
+    engine::PlaceAt(card, {0.5f, 1}, {500, 120}, {0, -205});
     screen->myTribe = card->GetComponent<TribeSelection>()->handle<TribeSelection>();
 
     // The request for lives with its heart, and the help progress beside it.
     GameObject* request = engine::DefaultControls::CreateButton(slot, "RequestLivesButton", KLocalization::Get("ask_for_lives"),
                                                                {230, 60});
-    engine::PlaceAt(request, {0.5f, 1}, {230, 60}, {-125, -330});
+    engine::PlaceAt(request, {0.5f, 1}, {230, 60}, {-125, -345});
     screen->requestLivesBtn = request->GetComponent<engine::Button>()->handle<engine::Button>();
     auto* requestImage = request->GetComponent<engine::Image>();
     // A green face, so that the blocked tint greys it the way a tinted sprite greys.
@@ -485,25 +485,29 @@ MyTribeScreen* MyTribeScreen::Build(GameObject* slot) {
         {0, 0, 8, 8}));
     screen->requestLivesImage = requestImage->handle<engine::Image>();
     if (GameObject* label = request->FindChild("Text"))
+    {
         screen->requestLivesLabel = label->GetComponent<engine::Text>()->handle<engine::Text>();
+        // Clear of the heart on the left.
+        if (auto* box = label->GetComponent<engine::RectTransform>()) box->SetAnchoredPosition({14, 0});
+    }
     GameObject* heartObject = engine::DefaultControls::CreateText(request, "Heart", "\u2665", 30, Color::FromRGBA8(230, 60, 90));
     engine::PlaceAt(heartObject, {0, 0.5f}, {36, 40}, {22, 2});
     heartObject->GetComponent<engine::Text>()->SetRaycastTarget(false);
     screen->heart = heartObject->AddComponent<engine::CanvasGroup>()->handle<engine::CanvasGroup>();
     GameObject* progress = engine::DefaultControls::CreateSlider(slot, "HelpProgress", {160, 18});
-    engine::PlaceAt(progress, {0.5f, 1}, {160, 18}, {95, -330});
+    engine::PlaceAt(progress, {0.5f, 1}, {160, 18}, {95, -345});
     auto* bar = progress->GetComponent<engine::Slider>();
     bar->SetInteractable(false);
     screen->slider = bar->handle<engine::Slider>();
     screen->lifeCount = TribeViews::PlainLabel(slot, "LifeCount", 22, {70, 30}, {215, 0}, Color::White());
-    engine::PlaceAt(&screen->lifeCount->gameObject(), {0.5f, 1}, {70, 30}, {215, -330});
+    engine::PlaceAt(&screen->lifeCount->gameObject(), {0.5f, 1}, {70, 30}, {215, -345});
     screen->requestHelpTimer = TribeViews::PlainLabel(slot, "RequestHelpTimer", 18, {300, 26}, {0, 0}, Color::White());
-    engine::PlaceAt(&screen->requestHelpTimer->gameObject(), {0.5f, 1}, {300, 26}, {-125, -378});
+    engine::PlaceAt(&screen->requestHelpTimer->gameObject(), {0.5f, 1}, {300, 26}, {-125, -412});
     screen->requestHelpTimer->gameObject().SetActive(false);
 
     // The chat: rows stacked from the top, the content as tall as the rows it holds.
-    GameObject* chat = engine::DefaultControls::CreateScrollView(slot, "Chat", {500, 390});
-    engine::PlaceAt(chat, {0.5f, 1}, {500, 390}, {0, -400});
+    GameObject* chat = engine::DefaultControls::CreateScrollView(slot, "Chat", {500, 365});
+    engine::PlaceAt(chat, {0.5f, 1}, {500, 365}, {0, -430});
     screen->chatScrollView = chat->GetComponent<engine::ScrollRect>()->handle<engine::ScrollRect>();
     GameObject* content = chat->GetChild(0)->GetChild(0);
     if (auto* fitter = content->GetComponent<engine::ContentSizeFitter>())
