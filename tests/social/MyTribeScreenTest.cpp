@@ -129,9 +129,29 @@ protected:
         canvas_ = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
         page = TribeMainScreen::Build(canvas_);
         Frames(2);
+        // Each answer to the page's own requests refreshes it, enabling the screen again: the
+        // screen the test drives is the one enabled once they have all arrived.
+        Settle();
+        joinsBefore = chat.hub().CallCount("JoinTeamChat");
+        page->RefreshTribeScreen();
         MyTribeScreen* screen = page->myTribeScreen->GetComponent<MyTribeScreen>();
         EXPECT_TRUE(RunUntilReal([&] { return screen->hub && screen->hub->IsConnected(); }, 15s));
         return screen;
+    }
+    // The page's own requests (the player's tribe, then the members) answer, each refreshing
+    // the page: until the server has been quiet for a few frames.
+    void Settle() {
+        int quiet = 0;
+        size_t seen = backend.Requests().size();
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (quiet < 5 && std::chrono::steady_clock::now() < deadline) {
+            engine::WorkerPool::WaitUntilIdle(50ms);
+            Frames(1);
+            const size_t now = backend.Requests().size();
+            quiet = now == seen && tribes().BusyCount() == 0 ? quiet + 1 : 0;
+            seen = now;
+        }
+        ASSERT_EQ(quiet, 5) << "the page's requests never settled";
     }
     void Close() {
         engine::GameObject::Destroy(canvas_);
@@ -141,7 +161,7 @@ protected:
 
     // Waits until the room's answer to the n-th join has been shown.
     bool AwaitJoin(MyTribeScreen& screen, size_t joins = 1) {
-        return RunUntilReal([&] { return chat.hub().CallCount("JoinTeamChat") >= joins; }, 15s) &&
+        return RunUntilReal([&] { return chat.hub().CallCount("JoinTeamChat") >= joinsBefore + joins; }, 15s) &&
                RunUntilReal([&] { return !screen.isWaitingForMessages && tribes().BusyCount() == 0; }, 15s);
     }
     static int Rows(MyTribeScreen& screen) {
@@ -186,6 +206,7 @@ protected:
     standin::ChatStandIn chat;
     std::string tribeId;
     TribeMainScreen* page = nullptr;
+    size_t joinsBefore = 0;
 
 private:
     engine::GameObject* canvas_ = nullptr;
@@ -248,6 +269,9 @@ TEST_F(MyTribeScreenTest, ARequestAtNoonBlocksTheButtonUntilJustAfterSeven) {
     EXPECT_FLOAT_EQ(screen->heart->alpha(), 0.5f);
     EXPECT_FALSE(screen->requestHelpTimer->gameObject().activeSelf()) << "hidden until the player presses";
     EXPECT_EQ(SentRecords("tribe_interaction").size(), 1u);
+    page->RefreshTribeScreen();
+    EXPECT_FLOAT_EQ(screen->heart->alpha(), 0.5f) << "enabled again by the page, the screen keeps the cooldown";
+    ASSERT_TRUE(AwaitJoin(*screen, 2));
 
     // Pressed while blocked: the text flashes, nothing is sent.
     ASSERT_TRUE(screen->requestLivesBtn->Press());
@@ -429,7 +453,7 @@ TEST_F(MyTribeScreenTest, OneMateAsksAnotherHelpsAndTheLifeReachesTheAsker) {
     const std::string helper = *tribes().Player->id;
     KPlayerPrefs::SetHelpCount(0);
     screen = Open();
-    ASSERT_TRUE(AwaitJoin(*screen, 2));
+    ASSERT_TRUE(AwaitJoin(*screen));
     ASSERT_EQ(screen->sendLifeMessages.size(), 1u);
     LivesMessageHelper* row = screen->sendLifeMessages.begin()->second.get();
     ASSERT_TRUE(row && row->sendHelpBtn);

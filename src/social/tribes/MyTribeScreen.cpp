@@ -232,6 +232,9 @@ void MyTribeScreen::RequestLives() {
         if (!hub || !hub->IsConnected()) return InfoPopupUtil::ShowConnectionProblem();
         hub->SendMessage("", ChatMessageType::RequestHelp);
         timeWhenReqActive = now + engine::TimeSpan::FromHours(kRequestCooldownHours);
+        // Stored at once: every enabling reads the store, and the page enables the screen again
+        // on each refresh, which would otherwise lift the cooldown just started.
+        WriteCooldown();
         ChatTick();
         LogInteraction("Life Request");
         return;
