@@ -12,6 +12,7 @@
 #include "foundation/KLocalization.h"
 #include "foundation/Notifier.h"
 #include "shell/popups/KSingletonePopupController.h"
+#include "social/tribes/MyTribeScreen.h"
 #include "social/tribes/PopupKickMember.h"
 #include "social/tribes/PopupLeaveTribe.h"
 #include "social/tribes/PopupMyTribeInfo.h"
@@ -336,6 +337,7 @@ TribeMainScreen* TribeMainScreen::Build(GameObject* screen) {
 
     GameObject* mine = engine::CreatePlaced(pageObject, "MyTribeScreen", {0.5f, 0.5f}, {540, 960}, {0, 0});
     mine->SetActive(false);
+    MyTribeScreen::Build(mine);
     page->myTribeScreen = mine->handle();
 
     page->noLevelsScreen = Overlay(pageObject, "NoLevelsScreen")->handle<LockedScreen>();
