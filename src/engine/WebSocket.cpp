@@ -309,7 +309,8 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<Impl> {
         });
     }
 
-    void Forget(const std::shared_ptr<Peer>& peer) {
+    // By value: the caller may hand in the map's own pointer, which the erase below destroys.
+    void Forget(std::shared_ptr<Peer> peer) {
         if (!peer->open) return;
         peer->open = false;
         peer->writes.Clear();

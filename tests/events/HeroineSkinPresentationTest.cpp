@@ -184,13 +184,15 @@ TEST_F(HeroineSkinPresentationTest, TheTouchAreaOpensTheSelectionOnlyOnTheAvatar
     popupFigure.Initialize("Popup", "amazonian_princess", true, false);
     GameObject* onPopup = GameObject::Create("Touch", &popupFigure.gameObject());
     onPopup->AddComponent<PlayerSkinSelection>();
+    const auto onPopupHandle = onPopup->handle();  // the object itself may be gone after the frames
 
     PlayerSkinController& avatar = Figure();
     GameObject* onMap = GameObject::Create("Touch", &avatar.gameObject());
     auto* selection = onMap->AddComponent<PlayerSkinSelection>();
     selection->selectionButton = onMap->AddComponent<engine::Button>()->handle<engine::Button>();
     Frames(2);
-    EXPECT_TRUE(onPopup->IsDestroyed() || onPopup->IsDestroyRequested());
+    GameObject* stillThere = onPopupHandle.get();
+    EXPECT_TRUE(!stillThere || stillThere->IsDestroyed() || stillThere->IsDestroyRequested());
     EXPECT_FALSE(onMap->IsDestroyRequested());
     Press(selection->selectionButton.get());
     Frames(1);
