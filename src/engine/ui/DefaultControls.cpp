@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -74,6 +75,14 @@ GameObject* DefaultControls::CreateImage(GameObject* parent, const std::string& 
     GameObject* o = nullptr;
     Element(o, parent, name, size);
     Box(o, color, false);
+    return o;
+}
+
+GameObject* DefaultControls::CreateShape(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                                         Color color) {
+    GameObject* o = CreateImage(parent, name, size, color);
+    PlaceAtKeepingPivot(o, {0.5f, 0.5f}, size, position);
+    o->GetComponent<Image>()->SetRaycastTarget(false);
     return o;
 }
 

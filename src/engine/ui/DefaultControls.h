@@ -20,6 +20,10 @@ public:
     // Fills its parent.
     static GameObject* CreatePanel(GameObject* parent, const std::string& name, Color color);
     static GameObject* CreateImage(GameObject* parent, const std::string& name, Vector2 size, Color color);
+    // An image at `position` from the parent's centre that lets touches through: the flat shapes that
+    // code-drawn art is made of.
+    static GameObject* CreateShape(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                                   Color color);
     static GameObject* CreateText(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
                                   Color color = Color::White());
     // A rounded box with a centred label child named "Text".

@@ -35,12 +35,7 @@ const Color kDark = Color::FromRGBA8(28, 44, 36);
 const Color kNest = Color::FromRGBA8(130, 90, 50);
 const Color kGold = Color::FromRGBA8(250, 205, 70);
 
-GameObject* Block(GameObject* parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, Color colour) {
-    GameObject* object = DefaultControls::CreateImage(parent, name, size, colour);
-    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
-    object->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return object;
-}
+constexpr auto Block = &DefaultControls::CreateShape;
 
 engine::Handle<engine::Text> Label(GameObject* parent, const std::string& name, const std::string& key, float size,
                                    engine::Vector2 box, engine::Vector2 at) {

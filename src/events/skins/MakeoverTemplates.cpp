@@ -55,11 +55,8 @@ engine::SpritePtr Picture(const std::string& path) {
 
 GameObject* Block(GameObject* parent, const std::string& name, Vector2 size, Vector2 at, Color colour,
                   engine::SpritePtr sprite = nullptr) {
-    GameObject* object = DefaultControls::CreateImage(parent, name, size, colour);
-    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
-    auto* image = object->GetComponent<engine::Image>();
-    if (sprite) image->SetSprite(std::move(sprite));
-    image->SetRaycastTarget(false);
+    GameObject* object = DefaultControls::CreateShape(parent, name, size, at, colour);
+    if (sprite) object->GetComponent<engine::Image>()->SetSprite(std::move(sprite));
     return object;
 }
 

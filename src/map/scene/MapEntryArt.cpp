@@ -14,12 +14,7 @@ using namespace engine;
 
 namespace {
 
-GameObject* Block(GameObject* parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
-    GameObject* object = DefaultControls::CreateImage(parent, name, size, colour);
-    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
-    object->GetComponent<Image>()->SetRaycastTarget(false);
-    return object;
-}
+constexpr auto Block = &DefaultControls::CreateShape;
 
 // A chest standing on the pin's right: body, lid and lock in the chest's own colours.
 void BuildChest(GameObject& root, Color body, Color band) {
