@@ -22,6 +22,7 @@ BackendTest::BackendTest()
 }
 
 BackendTest::~BackendTest() {
+    KDBWebService::SetTransport(nullptr);
     backend.Stop();
     KDBWebService::webServiceUrl = savedUrl_;
     KDBWebService::debugWebServiceUrl = savedDebugUrl_;
@@ -46,8 +47,9 @@ void BackendTest::ShortenTimeLimits(std::vector<float>* limits) {
         if (limits) limits->push_back(request.limitTime);
         KDBWebService::Request shortened = request;
         shortened.limitTime = 1;
-        KDBWebService::SendOverHttp(shortened, [this, done](bool wwwError, const std::string& wwwData) {
-            ++requestsEnded;
+        KDBWebService::SendOverHttp(shortened, [this, alive = std::weak_ptr<bool>(alive_), done](
+                                                   bool wwwError, const std::string& wwwData) {
+            if (alive.lock()) ++requestsEnded;
             done(wwwError, wwwData);
         });
     });

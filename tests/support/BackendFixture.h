@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,9 @@ protected:
 private:
     std::string savedUrl_, savedDebugUrl_;
     bool savedDebug_, savedLocal_;
+    // A request of this test may end after it, in a later test's frames: its answer must not reach
+    // this fixture then.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace testsupport
