@@ -116,9 +116,7 @@ KBall* KShooter::nextBall() const {
 // ---- Set-up ------------------------------------------------------------------------------
 
 void KShooter::RegisterTemplates() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Templates::Has(ShooterTemplate)) return;
     engine::Templates::Register(ShooterTemplate, BuildTemplate);
     InnerShooter::RegisterModels();
     engine::Templates::Register(ReplaceAreaTemplate, KShooterReplaceArea::BuildTemplate);

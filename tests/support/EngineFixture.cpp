@@ -1,8 +1,11 @@
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <unistd.h>
+
+#include "engine/Templates.h"
 
 namespace testsupport {
 
@@ -23,10 +26,15 @@ EngineTest::EngineTest() {
     engine::Log::SetConsoleEnabled(false);
     engine::Paths::SetDataFolder(data.str());
     app = std::make_unique<engine::App>();
+    templatesBefore_ = engine::Templates::Names();
+    std::sort(templatesBefore_.begin(), templatesBefore_.end());
 }
 
 EngineTest::~EngineTest() {
     app.reset();
+    for (const std::string& name : engine::Templates::Names())
+        if (!std::binary_search(templatesBefore_.begin(), templatesBefore_.end(), name))
+            engine::Templates::Unregister(name);
     engine::Paths::SetDataFolder("");
     engine::Log::SetConsoleEnabled(true);
 }

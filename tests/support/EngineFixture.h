@@ -7,6 +7,7 @@
 #include <thread>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -61,6 +62,11 @@ protected:
     TempDir data;
     engine::LogCapture log;
     std::unique_ptr<engine::App> app;
+
+private:
+    // Templates a test registers go with it, so that a later test of the same program meets the
+    // registry it would meet alone.
+    std::vector<std::string> templatesBefore_;
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include "support/PlayerPrefsFixture.h"
 
 #include "analytics/ClientTracker.h"
+#include "foundation/KLocalization.h"
 #include "player/KPlayer.h"
 #include "player/KPlayerPrefs.h"
 
@@ -17,6 +18,8 @@ PlayerPrefsTest::~PlayerPrefsTest() {
     // While the App still runs: the web uploader's deferred run lives on it.
     KPlayerPrefs::ResetForTests();
     KPlayer::ResetForTests();
+    // Texts a test set stay its own: the next test reads the shipped ones, as it would alone.
+    KLocalization::ResetForTests();
 }
 
 }  // namespace testsupport

@@ -1,13 +1,11 @@
 #include "support/PopupFixture.h"
 #include "SourceDirs.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
-#include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "foundation/KLocalization.h"
 #include "foundation/KSingletoneAudioController.h"
@@ -24,10 +22,7 @@ PopupTest::PopupTest() : recorder(engine::Audio::InstallRecorder()) {
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     KLocalization::SetTexts("EN", {});
     KSingletoneAudioController::Create();
-    const std::vector<std::string> before = engine::Templates::Names();
     SystemPopups::RegisterTemplates();
-    for (const std::string& name : engine::Templates::Names())
-        if (std::find(before.begin(), before.end(), name) == before.end()) addedTemplates_.push_back(name);
     engine::GameObject* object = engine::GameObject::Create("PopupController");
     engine::GameObject::DontDestroyOnLoad(object);
     manager = object->AddComponent<KSingletonePopupController>();
@@ -45,8 +40,8 @@ PopupTest::~PopupTest() {
     engine::Audio::Close();
     UrlOpener::SetSystemOpener({});
     platform::InstallConnectivityProbe(nullptr);
-    KLocalization::SetTexts("EN", {});
-    for (const std::string& name : addedTemplates_) engine::Templates::Unregister(name);
+    // Unloaded, as a test that runs alone finds it: the next one reads the shipped texts again.
+    KLocalization::ResetForTests();
 }
 
 }  // namespace testsupport

@@ -29,11 +29,6 @@ protected:
     KSingletonePopupController* manager = nullptr;
     std::vector<std::string> opened;
     platform::FakeConnectivityProbe* network = nullptr;
-
-private:
-    // The system popups' templates this test added, taken away again so that a later test of the
-    // same program sees the registry it would see alone.
-    std::vector<std::string> addedTemplates_;
 };
 
 }  // namespace testsupport
