@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "gameplay/KHUD.h"
 #include "ranking/RankingEventsHUD.h"
+#include "levelflow/popups/KPopupExitLevel.h"
+#include "ranking/RePopupKit.h"
+#include "ranking/RuneRaceExitRewindView.h"
 #include "ranking/RuneRaceLevelFixture.h"
 #include "ranking/RuneRaceLevelViews.h"
 #include "ranking/RuneRaceWin.h"
@@ -185,6 +188,68 @@ TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
     view->StartVisuals();
     EXPECT_TRUE(view->ended);
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheGiveUpSummaryShowsTheRuneOneMoreFailLeavesOrTheLastTry) {
+    struct Case {
+        int32_t fails;
+        const char* main;
+        const char* next;  // null: the last try, the main rune alone
+    } cases[] = {{0, "Crown4", "Crown3"}, {1, "Crown3", "Crown2"}, {2, "Crown2", "Crown1"}, {3, "Crown1", nullptr},
+                 {7, "Crown1", nullptr}};
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::GoldMinor, 0)->Collect(false);
+    Put(Crown::BronzeMinor, 1)->Collect(false);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    RuneRaceExitRewindView* view = RuneRaceExitRewindView::Build(*canvas, {400, 240}, {0, 0});
+    view->gameObject().SetActive(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails);
+        race->FailCounter[main->currentLevel.levelIndex] = c.fails;
+        RuneRaceCollector::collectedInAtmLevel.front() = RuneRaceCollector::MainRune();  // as a new attempt starts
+        view->gameObject().SetActive(true);
+        EXPECT_EQ(view->totalScoreText->text(), "12") << "the minor runes of this attempt";
+        const bool last = c.next == nullptr;
+        EXPECT_EQ(view->botText->text(), RePopupKit::SkinText(last ? "ExitRewindLastTry" : "ExitRewind"));
+        EXPECT_FALSE(view->botText->text().empty());
+        EXPECT_EQ(view->mainRuneToLesserRuneRoot->activeSelf(), !last);
+        EXPECT_EQ(view->onlyLesserRuneRoot->activeSelf(), last);
+        const auto mainKind = RuneRace::RankToCrown(4 - std::min(c.fails, 3));
+        if (last) {
+            EXPECT_EQ(view->onlyLesserRuneImage->sprite(), RuneRace::GetFromSkin(c.main));
+            EXPECT_EQ(view->onlyLesserRuneText->text(), RuneRace::GetTryText(mainKind));
+        } else {
+            EXPECT_EQ(view->mainRuneImage->sprite(), RuneRace::GetFromSkin(c.main));
+            EXPECT_EQ(view->mainRuneText->text(), RuneRace::GetTryText(mainKind));
+            EXPECT_EQ(view->mainRuneToLesserImage->sprite(), RuneRace::GetFromSkin(c.next));
+            EXPECT_EQ(view->mainRuneToText->text(), RuneRace::GetTryText(RuneRace::GetNextLower(mainKind)));
+            EXPECT_NE(view->mainRuneText->text(), view->mainRuneToText->text());
+        }
+        view->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheExitQuestionCarriesTheGiveUpSummary) {
+    KPopupExitLevel::RegisterTemplate();
+    race->IsSkinEnabled = true;
+    race->FailCounter[main->currentLevel.levelIndex] = 3;
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::WoodMinor, 0)->Collect(false);
+    main->TryExitLevel();
+    Frames(1, kFrame);
+    auto top = popups->popupStack.Top();
+    auto* exit = top && top->popupObject.get() ? top->popupObject->GetComponent<KPopupExitLevel>() : nullptr;
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->clashObj->activeInHierarchy());
+    EXPECT_FALSE(exit->jewelObj->activeSelf()) << "no jewel count in a rune race";
+    auto* view = exit->clashObj->GetComponent<RuneRaceExitRewindView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->botText->text(), RePopupKit::SkinText("ExitRewindLastTry"));
+    EXPECT_EQ(view->totalScoreText->text(), std::to_string(RuneRace::GetVizuvArOzudozCollectableData(Crown::WoodMinor).score));
+    engine::Templates::Unregister("PopupExitLevel");
 }
 
 }  // namespace
