@@ -11,6 +11,8 @@
 #include "ranking/RankingEventsHUD.h"
 #include "levelflow/popups/KPopupExitLevel.h"
 #include "ranking/RePopupKit.h"
+#include "ranking/RuneRaceLevelComplete.h"
+#include "support/AnalyticsFixture.h"
 #include "ranking/RuneRaceExitRewindView.h"
 #include "ranking/RuneRaceLevelFixture.h"
 #include "ranking/RuneRaceLevelViews.h"
@@ -250,6 +252,55 @@ TEST_F(RuneRaceLevelViewsTest, TheExitQuestionCarriesTheGiveUpSummary) {
     EXPECT_EQ(view->botText->text(), RePopupKit::SkinText("ExitRewindLastTry"));
     EXPECT_EQ(view->totalScoreText->text(), std::to_string(RuneRace::GetVizuvArOzudozCollectableData(Crown::WoodMinor).score));
     engine::Templates::Unregister("PopupExitLevel");
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheStagedViewAddsTheMinorRunesKindByKindToTheMainRune) {
+    std::vector<testsupport::RecordingAnalytics::Call> calls;
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
+    StartLevel();
+    Frames(2, kFrame);
+    for (Crown kind : {Crown::GoldMinor, Crown::SilverMinor, Crown::GoldMinor, Crown::WoodMinor})
+        Put(kind, 0)->Collect(false);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    RuneRaceLevelComplete* view = RuneRaceLevelComplete::Build(*canvas, {0, 0});
+    view->StartVisuals();
+    Frames(1, kFrame);
+    EXPECT_EQ(view->mainCrownText->text(), RuneRace::GetTryText(Crown::Silver));
+    EXPECT_EQ(view->mainCrownImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+    const std::string counts[] = {view->platinumMinorCrownText->text(), view->goldMinorCrownText->text(),
+                                  view->silverMinorCrownText->text(), view->woodMinorCrownText->text()};
+    EXPECT_EQ(std::vector<std::string>(std::begin(counts), std::end(counts)),
+              (std::vector<std::string>{"x2", "x1", "x0", "x1"}));
+    EXPECT_EQ(view->mainScoreText->text(), "80") << "the stages start from the main rune";
+
+    // Every change of the two numbers as the timeline runs, until the view ends.
+    std::vector<std::string> plus, totals{view->mainScoreText->text()};
+    int frames = 0;
+    for (; !view->ended && frames < 1000; ++frames) {
+        Frames(1, kFrame);
+        if (view->mainScorePlusText->text() != (plus.empty() ? "" : plus.back())) plus.push_back(view->mainScorePlusText->text());
+        if (view->mainScoreText->text() != totals.back()) totals.push_back(view->mainScoreText->text());
+    }
+    EXPECT_EQ(plus, (std::vector<std::string>{"+20", "+5", "+0", "+1"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"80", "100", "105", "106"}));
+    EXPECT_EQ(view->score, 80 + 20 + 5 + 1);
+    EXPECT_GT(frames, 400) << "two seconds pass after the last stage";
+    EXPECT_LT(frames, 500);
+    int reports = 0;
+    for (const auto& call : calls)
+        if (call.operation == "RuneRaceRunesCollected") {
+            ++reports;
+            EXPECT_EQ(std::get<bool>(*call.dictionary.Find("claimed")), true);
+            EXPECT_EQ(std::get<int32_t>(*call.dictionary.Find("lesserRuneGold")), 2);
+        }
+    EXPECT_EQ(reports, 1);
+
+    // Without a rune race the view ends at once and hides, so the popup does not wait for it.
+    KPlayer::RankingEvent.reset();
+    view->StartVisuals();
+    EXPECT_TRUE(view->ended);
+    EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 }  // namespace
