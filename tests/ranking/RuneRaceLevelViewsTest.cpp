@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 
@@ -163,6 +164,10 @@ TEST_F(RuneRaceLevelViewsTest, TheDescriptionComesThirtySecondsAfterTheOnboardin
 }
 
 TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
+    // Outlives the test: the hub keeps its services until the level is torn down.
+    static std::vector<testsupport::RecordingAnalytics::Call> calls;
+    calls.clear();
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
     StartLevel();
     Frames(2, kFrame);
     Put(Crown::GoldMinor, 0)->Collect(false);
@@ -184,6 +189,10 @@ TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
     Frames(52, kFrame);
     EXPECT_EQ(view->runesCount->text(), "92");
     EXPECT_TRUE(view->ended);
+    const auto reported = std::count_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.operation == "RuneRaceRunesCollected" && std::get<bool>(*call.dictionary.Find("claimed"));
+    });
+    EXPECT_EQ(reported, 1) << "the won level's runes, claimed";
 
     // Without a rune race the view ends at once and hides, so the popup does not wait for it.
     KPlayer::RankingEvent.reset();
@@ -255,7 +264,9 @@ TEST_F(RuneRaceLevelViewsTest, TheExitQuestionCarriesTheGiveUpSummary) {
 }
 
 TEST_F(RuneRaceLevelViewsTest, TheStagedViewAddsTheMinorRunesKindByKindToTheMainRune) {
-    std::vector<testsupport::RecordingAnalytics::Call> calls;
+    // Outlives the test: the hub keeps its services until the level is torn down.
+    static std::vector<testsupport::RecordingAnalytics::Call> calls;
+    calls.clear();
     KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
     StartLevel();
     Frames(2, kFrame);
