@@ -160,6 +160,7 @@ void RuneRaceCollectable::Collecting() {
     StopAllCoroutines();
     RuneRace::OnCollectableDestroyed.Invoke(vizuvArOzudozCollectableData);
     if (isUnderDoubleEffect) {
+        Trace("rune counted twice");
         RuneRaceCollectableData second = vizuvArOzudozCollectableData;
         second.ShowInHUD = false;
         RuneRace::OnCollectableDestroyed.Invoke(second);
@@ -175,6 +176,7 @@ engine::Routine RuneRaceCollectable::BurstAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
     if (destoyingInProgress) co_return;
     destoyingInProgress = true;
+    Trace("rune bursts uncounted as the level is won");
     Burst();
     GameObject::Destroy(&gameObject());
 }

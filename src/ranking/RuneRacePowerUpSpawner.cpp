@@ -151,6 +151,7 @@ engine::Routine PowerUpBall::FadeOut() {
         elapsed += engine::Time::deltaTime();
     }
     SetAlpha(0);
+    if (KLevelTrace::enabled()) KLevelTrace::Emit("power-up " + RuneRace::GetPowerUpKey(_powerUp) + " fades");
     TerminatePowerUp();
 }
 

@@ -21,6 +21,8 @@
 #include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
 #include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
+#include "ranking/RuneRaceLevelComplete.h"
 #include "ranking/RuneRaceWin.h"
 #include "shell/popups/KPopup.h"
 #include "shop/PiggyBar.h"
@@ -305,10 +307,47 @@ TEST_F(LevelCompletePresentationTest, TheButtonsWaitForTheRuneRacesResult) {
         EXPECT_TRUE(Shown(*popup, "Panel/ButtonContinue"));
         EXPECT_FALSE(popup->delayCuzVizuvArOzudoz);
         if (c.waits) {
-            EXPECT_TRUE(popup->vizuvArOzudozRootNew->GetComponent<RuneRaceWin>()->ended);
+            EXPECT_TRUE(popup->vizuvArOzudozRootNew->GetComponentInChildren<RuneRaceWin>(true)->ended);
         }
         GameObject::Destroy(&popup->gameObject());
     }
+}
+
+TEST_F(LevelCompletePresentationTest, MinorRunesChooseTheStagedViewAndTheButtonsWaitForItsEnd) {
+    KPlayer::RankingEvent = std::make_shared<RuneRace>();
+    for (bool minor : {false, true}) {
+        SCOPED_TRACE(minor);
+        RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune()};
+        if (minor) {
+            auto rune = RuneRace::GetVizuvArOzudozCollectableData(RuneRace::CrownType::SilverMinor);
+            rune.collected = true;
+            RuneRaceCollector::collectedInAtmLevel.push_back(rune);
+        }
+        KPopupLevelComplete* popup = Make();
+        ASSERT_NE(popup, nullptr);
+        popup->delayCuzVizuvArOzudoz = true;
+        popup->wereOrnamentsActive = true;
+        popup->ShowJewelCarnivalScore();
+        popup->ShowButtons();
+        Frames(2, kFrame);
+        auto* win = popup->vizuvArOzudozRootNew->GetComponentInChildren<RuneRaceWin>(true);
+        auto* staged = popup->vizuvArOzudozRootNew->GetComponentInChildren<RuneRaceLevelComplete>(true);
+        ASSERT_TRUE(win && staged);
+        EXPECT_EQ(staged->gameObject().activeInHierarchy(), minor);
+        EXPECT_EQ(win->gameObject().activeInHierarchy(), !minor);
+        // The count-up takes a second, the staged view about four and a half.
+        Frames(150, kFrame);
+        EXPECT_EQ(Shown(*popup, "Panel/ButtonContinue"), !minor);
+        Frames(350, kFrame);
+        EXPECT_TRUE(Shown(*popup, "Panel/ButtonContinue"));
+        if (minor) {
+            EXPECT_TRUE(staged->ended);
+            EXPECT_EQ(staged->score, 100 + 5);
+        }
+        GameObject::Destroy(&popup->gameObject());
+    }
+    RuneRaceCollector::collectedInAtmLevel.clear();
+    KPlayer::RankingEvent.reset();
 }
 
 TEST_F(LevelCompletePresentationTest, TheVaultShowsWhatThePlayAddedOrThatItIsFull) {

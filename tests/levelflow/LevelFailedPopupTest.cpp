@@ -37,6 +37,8 @@
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
 #include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/startup/KSceneLoading.h"
@@ -249,6 +251,42 @@ TEST_F(LevelFailedPopupTest, ALostMarbleChallengeGoesBackToTheArenaWithoutTheLev
     EXPECT_EQ(KSceneLoading::sceneToLoad, KArena::GetSceneToLoad("SceneArena"));
     EXPECT_FALSE(manager->popupStack.Contains(PopupType::PopupLevelPlay));
     EXPECT_TRUE(CallsOf("EvLevelPlayed").empty()) << "the arena reports its own record";
+}
+
+TEST_F(LevelFailedPopupTest, ARuneRaceLevelReportsItsRunesUnclaimedBeforeTheFailLowersTheRune) {
+    const struct {
+        const char* name;
+        KReCore::KReState state;
+        size_t reports;
+    } cases[] = {{"ranking", KReCore::KReState::Rankings, 1}, {"qualifying: nothing to score", KReCore::KReState::Qualification, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        auto race = std::make_shared<RuneRace>();
+        race->State = c.state;
+        race->StartLevel = 1;
+        race->MaxLevel = 400;
+        KPlayer::RankingEvent = race;
+        RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune()};
+        auto minor = RuneRace::GetVizuvArOzudozCollectableData(RuneRace::CrownType::BronzeMinor);
+        minor.collected = true;
+        RuneRaceCollector::collectedInAtmLevel.push_back(minor);
+        ASSERT_NE(Open(), nullptr);
+        const auto reports = CallsOf("RuneRaceRunesCollected");
+        ASSERT_EQ(reports.size(), c.reports);
+        if (c.reports) {
+            const auto& d = reports[0].dictionary;
+            EXPECT_EQ(std::get<bool>(*d.Find("claimed")), false);
+            EXPECT_EQ(std::get<std::string>(*d.Find("greatRune")), "Gold") << "the rune of this attempt, not the next";
+            EXPECT_EQ(std::get<int32_t>(*d.Find("lesserRuneBronze")), 1);
+            EXPECT_EQ(std::get<int32_t>(*d.Find("level")), kLevel);
+        }
+        manager->HideAllPopups();
+        Frames(1);
+        KPlayer::RankingEvent = nullptr;
+        RuneRaceCollector::collectedInAtmLevel.clear();
+        KPopupLevelFailed::lossRecorded = false;
+    }
 }
 
 TEST_F(LevelFailedPopupTest, NoCountdownWhileALuckyStreakRunsOrTheRankingEventsSkinIsOn) {

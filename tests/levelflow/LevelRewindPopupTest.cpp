@@ -20,6 +20,12 @@
 #include "ranking/KArenaData.h"
 #include "ranking/JewelCarnival.h"
 #include "ranking/KReCore.h"
+#include "ranking/RePopupKit.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
+#include "ranking/RuneRaceExitRewindView.h"
+#include "SourceDirs.h"
+#include "support/ScopedAssetsFolder.h"
 #include "shop/offers/RewindOffer.h"
 
 namespace {
@@ -280,6 +286,43 @@ TEST_F(LevelRewindPopupTest, TheRankingViewShowsTheJewelsAtStake) {
     Leave();
     EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelRewind));
     KPlayer::RankingEvent = nullptr;
+}
+
+TEST_F(LevelRewindPopupTest, TheRankingViewOfARuneRaceShowsWhatGivingUpCosts) {
+    testsupport::ScopedAssetsFolder shipped(MARBLE_ASSETS_DIR);
+    KPlayer::ClearCachedSkin();
+    UseLevelNumber(30, 40);
+    auto race = std::make_shared<RuneRace>();
+    race->State = KReCore::KReState::Rankings;
+    race->IsSkinEnabled = true;
+    race->StartLevel = 10;
+    race->MaxLevel = 400;
+    race->FailCounter[30] = 1;
+    KPlayer::RankingEvent = race;
+    RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune()};
+    auto minor = RuneRace::GetVizuvArOzudozCollectableData(RuneRace::CrownType::SilverMinor);
+    minor.collected = true;
+    RuneRaceCollector::collectedInAtmLevel.push_back(minor);
+    KPopupLevelRewind* offer = Open();
+    ASSERT_NE(offer, nullptr);
+    PassGuard();
+    ASSERT_TRUE(Press("ButtonClose"));
+    Frames(1, kFrame);
+    EXPECT_EQ(offer->_closeReason, "RuneRace");
+    EXPECT_FALSE(Shown("JewelObj"));
+    EXPECT_FALSE(Shown("TextOrnament")) << "no jewel count for runes";
+    ASSERT_TRUE(Shown("RuneRaceExitRewindView"));
+    auto* view = Element("RuneRaceExitRewindView")->GetComponent<RuneRaceExitRewindView>();
+    EXPECT_EQ(view->botText->text(), RePopupKit::SkinText("ExitRewind"));
+    EXPECT_EQ(view->mainRuneText->text(), RuneRace::GetTryText(RuneRace::CrownType::Silver));
+    EXPECT_EQ(view->mainRuneToText->text(), RuneRace::GetTryText(RuneRace::CrownType::Bronze));
+    EXPECT_EQ(view->totalScoreText->text(), std::to_string(minor.score));
+    ASSERT_TRUE(Press("CloseButton2"));
+    Leave();
+    EXPECT_FALSE(popups->IsPopupOpened(PopupType::PopupLevelRewind));
+    KPlayer::RankingEvent = nullptr;
+    RuneRaceCollector::collectedInAtmLevel.clear();
+    KPlayer::ClearCachedSkin();
 }
 
 TEST_F(LevelRewindPopupTest, PayingFromTheCurrencyViewContinuesWithoutTheRankingView) {

@@ -24,6 +24,8 @@
 #include "ranking/RankingLeaderboard.h"
 #include "ranking/RankingPopupTemplates.h"
 #include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
+#include "ranking/RuneRaceLevelComplete.h"
 #include "ranking/ScavangerHunt.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
@@ -225,6 +227,49 @@ TEST_F(RankingPopupsRenderTest, TheRuneRacesLeaderboardWithTheResultsInIsWritten
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->currentReward->ReadyBubble(), nullptr);
     Shoot("rune-race-leaderboard-results");
+}
+
+TEST_F(RankingPopupsRenderTest, TheRuneRacesLevelViewsAreWrittenAsPictures) {
+    auto race = Event<RuneRace>(State::Rankings, 12);
+    race->StartLevel = 81;
+    race->MaxLevel = 451;
+    race->IsSkinEnabled = true;
+    race->FailCounter[90] = 1;
+    KMetaData::CurrentLevel(90);
+    RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune()};
+    for (auto kind : {RuneRace::CrownType::GoldMinor, RuneRace::CrownType::SilverMinor, RuneRace::CrownType::WoodMinor,
+                      RuneRace::CrownType::WoodMinor}) {
+        auto rune = RuneRace::GetVizuvArOzudozCollectableData(kind);
+        rune.collected = true;
+        RuneRaceCollector::collectedInAtmLevel.push_back(rune);
+    }
+    KPopupLevelComplete::RegisterTemplate();
+    KPopupLevelRewind::RegisterTemplate();
+    manager->ShowPopupNow(PopupType::PopupLevelComplete, {}, true);
+    auto* popup = manager->popupStack.Top()->popupObject->GetComponent<KPopupLevelComplete>();
+    ASSERT_NE(popup, nullptr);
+    RuneRaceLevelComplete* staged = nullptr;
+    // Drawn once the gold minor runes are added, the breakdown open.
+    for (int i = 0; i < 1200 && !(staged && staged->score > staged->scores[4] + 10); ++i) {
+        Frames(1);
+        staged = popup->gameObject().GetComponentInChildren<RuneRaceLevelComplete>();
+    }
+    ASSERT_NE(staged, nullptr) << "the level's minor runes choose the staged view";
+    Shoot("rune-race-level-complete-staged");
+    manager->HideAllPopups();
+    Frames(40);
+
+    manager->ShowPopupNow(PopupType::PopupLevelRewind, {}, true);
+    Frames(120);
+    auto* offer = manager->popupStack.Top()->popupObject->GetComponent<KPopupLevelRewind>();
+    ASSERT_NE(offer, nullptr);
+    offer->closeButton->onClick.Invoke();
+    Frames(60);
+    ASSERT_TRUE(offer->clashObj->activeInHierarchy());
+    Shoot("rune-race-level-rewind");
+    manager->HideAllPopups();
+    Frames(40);
+    RuneRaceCollector::collectedInAtmLevel.clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,9 @@
 #include "player/LevelStats.h"
 #include "ranking/DummyRankingEvent.h"
 #include "ranking/JewelCarnival.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRaceCollector.h"
+#include "gameplay/KMetaData.h"
 #include "shell/startup/KLoadGameMobile.h"
 #include "support/BackendFixture.h"
 #include "support/ChapterDataFixture.h"
@@ -56,9 +60,9 @@ protected:
     }
 
     // The configurations kept beside the stand-in for a developer's run.
-    static std::map<std::string, std::string> KeptConfigs() {
+    static std::map<std::string, std::string> KeptConfigs(const char* name = "ranking-remote-config.json") {
         std::ifstream in(std::filesystem::path(MARBLE_ASSETS_DIR) / ".." / "tools" / "backend-standin" / "examples" /
-                         "ranking-remote-config.json");
+                         name);
         std::map<std::string, std::string> configs;
         if (!in) return configs;
         const Json file = Json::parse(in);
@@ -95,6 +99,59 @@ protected:
         auto res = http.Post("/ReSyncStateWithDoubleReward", body.dump(), "application/json");
         if (!res || res->status != 200) return Json();
         return Json::parse(Json::parse(res->body).get<std::string>());
+    }
+
+    // A kept rune race configuration through the start-up, a won level and the leaderboard.
+    void PlayRuneRace(const char* file, bool journey) {
+        const auto configs = KeptConfigs(file);
+        ASSERT_EQ(configs.count("rankingEventData6"), 1u) << "the kept configuration";
+        const Json config = Json::parse(configs.at("rankingEventData6"));
+        clock.clock->SetUtcNow(engine::DateTime(config["TicksStart"].get<int64_t>(), engine::DateTimeKind::Utc).AddDays(1));
+        backend.AddEndpoint("GetRemoteConfig", standin::RemoteConfigs(configs));
+        KReCore::Load();
+        RunToEnd(client().GetConfig());
+        auto race = std::dynamic_pointer_cast<RuneRace>(KPlayer::RankingEvent);
+        ASSERT_NE(race, nullptr) << "type 1 makes a rune race";
+        EXPECT_EQ(race->IsUserJourney, journey);
+        RunToEnd(KLoadGameMobile::ReSyncRankingEvent(true));
+        WaitForSync();
+        // The threshold is 0: the first update ranks.
+        race->UpdateState(false, -1, -1);
+        ASSERT_EQ(race->State, S::Rankings);
+        WaitForSync();
+
+        // Level 81 won at the first try with a gold minor rune taken.
+        KMetaData::CurrentLevel(81);
+        ASSERT_TRUE(RuneRace::CanScoreOnLevel(81));
+        auto minor = RuneRace::GetVizuvArOzudozCollectableData(RuneRace::CrownType::GoldMinor);
+        minor.collected = true;
+        RuneRaceCollector::collectedInAtmLevel = {RuneRaceCollector::MainRune(), minor};
+        RuneRace::EndLevelCalculateCollectedStuff();
+        race->UpdateState(true, 81, 0);
+        RuneRaceCollector::collectedInAtmLevel.clear();
+        EXPECT_EQ(race->Score, 100 + minor.score);
+        WaitForSync();
+        if (!journey) {
+            EXPECT_EQ(StandInCopy(race->ServerId, 2)["Score"], 100 + minor.score) << "synced to the stand-in";
+        }
+
+        race->AsyncReGetLeaderboard();
+        ASSERT_TRUE(RunUntilReal([&] { return !race->IsReGetLeaderboardInProgress; }, 15s));
+        EXPECT_EQ(race->HasReGetLeaderboardFailed, journey) << "a journey event asks no one";
+        const auto board = race->GetLeaderboard();
+        ASSERT_EQ(board.size(), 50u);
+        const auto me = std::find_if(board.begin(), board.end(), [](const auto& row) { return row.IsMe; });
+        ASSERT_NE(me, board.end());
+        EXPECT_EQ(me->Score, 100 + minor.score);
+        EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const auto& row) { return row.FBID == KReLeaderboardEntry::BotId; }),
+                  49) << "the player alone among bots";
+        ASSERT_EQ(race->bots.size(), 49u) << "kept with the event";
+        for (const auto& [key, bot] : race->bots) {
+            SCOPED_TRACE(key);
+            // The first five start high whatever the player holds; the rest below the weakest player.
+            EXPECT_GE(bot.Score, key < 5 ? 80 : 1);
+            EXPECT_LT(bot.Score, key < 5 ? 200 : 100 + minor.score);
+        }
     }
 
     testsupport::ChapterDataFixture chapters;
@@ -173,6 +230,14 @@ TEST_F(RankingStartupTest, TheKeptConfigurationRunsThroughTheStartUpAndEveryStat
     EXPECT_EQ(event->State, S::Unavailable);
     EXPECT_TRUE(event->Rewards.empty());
     WaitForSync();
+}
+
+TEST_F(RankingStartupTest, AConfiguredRuneRaceRunsAgainstTheStandIn) {
+    PlayRuneRace("rune-race-remote-config.json", false);
+}
+
+TEST_F(RankingStartupTest, AJourneyRuneRaceFromTheStandInPlaysItsBackendLocally) {
+    PlayRuneRace("rune-race-journey-remote-config.json", true);
 }
 
 }  // namespace

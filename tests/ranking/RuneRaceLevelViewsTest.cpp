@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 
@@ -9,6 +10,11 @@
 #include "engine/ui/Text.h"
 #include "gameplay/KHUD.h"
 #include "ranking/RankingEventsHUD.h"
+#include "levelflow/popups/KPopupExitLevel.h"
+#include "ranking/RePopupKit.h"
+#include "ranking/RuneRaceLevelComplete.h"
+#include "support/AnalyticsFixture.h"
+#include "ranking/RuneRaceExitRewindView.h"
 #include "ranking/RuneRaceLevelFixture.h"
 #include "ranking/RuneRaceLevelViews.h"
 #include "ranking/RuneRaceWin.h"
@@ -158,6 +164,10 @@ TEST_F(RuneRaceLevelViewsTest, TheDescriptionComesThirtySecondsAfterTheOnboardin
 }
 
 TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
+    // Outlives the test: the hub keeps its services until the level is torn down.
+    static std::vector<testsupport::RecordingAnalytics::Call> calls;
+    calls.clear();
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
     StartLevel();
     Frames(2, kFrame);
     Put(Crown::GoldMinor, 0)->Collect(false);
@@ -179,12 +189,129 @@ TEST_F(RuneRaceLevelViewsTest, TheWinViewCountsTheLevelsTotalUpOverASecond) {
     Frames(52, kFrame);
     EXPECT_EQ(view->runesCount->text(), "92");
     EXPECT_TRUE(view->ended);
+    const auto reported = std::count_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.operation == "RuneRaceRunesCollected" && std::get<bool>(*call.dictionary.Find("claimed"));
+    });
+    EXPECT_EQ(reported, 1) << "the won level's runes, claimed";
 
     // Without a rune race the view ends at once and hides, so the popup does not wait for it.
     KPlayer::RankingEvent.reset();
     view->StartVisuals();
     EXPECT_TRUE(view->ended);
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheGiveUpSummaryShowsTheRuneOneMoreFailLeavesOrTheLastTry) {
+    struct Case {
+        int32_t fails;
+        const char* main;
+        const char* next;  // null: the last try, the main rune alone
+    } cases[] = {{0, "Crown4", "Crown3"}, {1, "Crown3", "Crown2"}, {2, "Crown2", "Crown1"}, {3, "Crown1", nullptr},
+                 {7, "Crown1", nullptr}};
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::GoldMinor, 0)->Collect(false);
+    Put(Crown::BronzeMinor, 1)->Collect(false);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    RuneRaceExitRewindView* view = RuneRaceExitRewindView::Build(*canvas, {400, 240}, {0, 0});
+    view->gameObject().SetActive(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails);
+        race->FailCounter[main->currentLevel.levelIndex] = c.fails;
+        RuneRaceCollector::collectedInAtmLevel.front() = RuneRaceCollector::MainRune();  // as a new attempt starts
+        view->gameObject().SetActive(true);
+        EXPECT_EQ(view->totalScoreText->text(), "12") << "the minor runes of this attempt";
+        const bool last = c.next == nullptr;
+        EXPECT_EQ(view->botText->text(), RePopupKit::SkinText(last ? "ExitRewindLastTry" : "ExitRewind"));
+        EXPECT_FALSE(view->botText->text().empty());
+        EXPECT_EQ(view->mainRuneToLesserRuneRoot->activeSelf(), !last);
+        EXPECT_EQ(view->onlyLesserRuneRoot->activeSelf(), last);
+        const auto mainKind = RuneRace::RankToCrown(4 - std::min(c.fails, 3));
+        if (last) {
+            EXPECT_EQ(view->onlyLesserRuneImage->sprite(), RuneRace::GetFromSkin(c.main));
+            EXPECT_EQ(view->onlyLesserRuneText->text(), RuneRace::GetTryText(mainKind));
+        } else {
+            EXPECT_EQ(view->mainRuneImage->sprite(), RuneRace::GetFromSkin(c.main));
+            EXPECT_EQ(view->mainRuneText->text(), RuneRace::GetTryText(mainKind));
+            EXPECT_EQ(view->mainRuneToLesserImage->sprite(), RuneRace::GetFromSkin(c.next));
+            EXPECT_EQ(view->mainRuneToText->text(), RuneRace::GetTryText(RuneRace::GetNextLower(mainKind)));
+            EXPECT_NE(view->mainRuneText->text(), view->mainRuneToText->text());
+        }
+        view->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheExitQuestionCarriesTheGiveUpSummary) {
+    KPopupExitLevel::RegisterTemplate();
+    race->IsSkinEnabled = true;
+    race->FailCounter[main->currentLevel.levelIndex] = 3;
+    StartLevel();
+    Frames(2, kFrame);
+    Put(Crown::WoodMinor, 0)->Collect(false);
+    main->TryExitLevel();
+    Frames(1, kFrame);
+    auto top = popups->popupStack.Top();
+    auto* exit = top && top->popupObject.get() ? top->popupObject->GetComponent<KPopupExitLevel>() : nullptr;
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->clashObj->activeInHierarchy());
+    EXPECT_FALSE(exit->jewelObj->activeSelf()) << "no jewel count in a rune race";
+    auto* view = exit->clashObj->GetComponent<RuneRaceExitRewindView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->botText->text(), RePopupKit::SkinText("ExitRewindLastTry"));
+    EXPECT_EQ(view->totalScoreText->text(), std::to_string(RuneRace::GetVizuvArOzudozCollectableData(Crown::WoodMinor).score));
+    engine::Templates::Unregister("PopupExitLevel");
+}
+
+TEST_F(RuneRaceLevelViewsTest, TheStagedViewAddsTheMinorRunesKindByKindToTheMainRune) {
+    // Outlives the test: the hub keeps its services until the level is torn down.
+    static std::vector<testsupport::RecordingAnalytics::Call> calls;
+    calls.clear();
+    KAnalyticsController::Instance()->AddAnalytics(std::make_unique<testsupport::RecordingAnalytics>(calls));
+    StartLevel();
+    Frames(2, kFrame);
+    for (Crown kind : {Crown::GoldMinor, Crown::SilverMinor, Crown::GoldMinor, Crown::WoodMinor})
+        Put(kind, 0)->Collect(false);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    RuneRaceLevelComplete* view = RuneRaceLevelComplete::Build(*canvas, {0, 0});
+    view->StartVisuals();
+    Frames(1, kFrame);
+    EXPECT_EQ(view->mainCrownText->text(), RuneRace::GetTryText(Crown::Silver));
+    EXPECT_EQ(view->mainCrownImage->sprite(), RuneRace::GetFromSkin("Crown3"));
+    const std::string counts[] = {view->platinumMinorCrownText->text(), view->goldMinorCrownText->text(),
+                                  view->silverMinorCrownText->text(), view->woodMinorCrownText->text()};
+    EXPECT_EQ(std::vector<std::string>(std::begin(counts), std::end(counts)),
+              (std::vector<std::string>{"x2", "x1", "x0", "x1"}));
+    EXPECT_EQ(view->mainScoreText->text(), "80") << "the stages start from the main rune";
+
+    // Every change of the two numbers as the timeline runs, until the view ends.
+    std::vector<std::string> plus, totals{view->mainScoreText->text()};
+    int frames = 0;
+    for (; !view->ended && frames < 1000; ++frames) {
+        Frames(1, kFrame);
+        if (view->mainScorePlusText->text() != (plus.empty() ? "" : plus.back())) plus.push_back(view->mainScorePlusText->text());
+        if (view->mainScoreText->text() != totals.back()) totals.push_back(view->mainScoreText->text());
+    }
+    EXPECT_EQ(plus, (std::vector<std::string>{"+20", "+5", "+0", "+1"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"80", "100", "105", "106"}));
+    EXPECT_EQ(view->score, 80 + 20 + 5 + 1);
+    EXPECT_GT(frames, 400) << "two seconds pass after the last stage";
+    EXPECT_LT(frames, 500);
+    int reports = 0;
+    for (const auto& call : calls)
+        if (call.operation == "RuneRaceRunesCollected") {
+            ++reports;
+            EXPECT_EQ(std::get<bool>(*call.dictionary.Find("claimed")), true);
+            EXPECT_EQ(std::get<int32_t>(*call.dictionary.Find("lesserRuneGold")), 2);
+        }
+    EXPECT_EQ(reports, 1);
+
+    // Without a rune race the view ends at once and hides, so the popup does not wait for it.
+    KPlayer::RankingEvent.reset();
+    view->StartVisuals();
+    EXPECT_TRUE(view->ended);
+    EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 }  // namespace

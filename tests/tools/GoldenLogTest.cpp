@@ -25,6 +25,8 @@
 #include "gameplay/specials/boosters/PreLevelBoosterActiveData.h"
 #include "player/KPlayerPrefs.h"
 #include "ranking/KArenaData.h"
+#include "ranking/RuneRace.h"
+#include "player/KPlayer.h"
 #include "gameplay/KTextureResources.h"
 #include "gameplay/specials/KDetachableBall.h"
 
@@ -60,6 +62,7 @@ struct GoldenCase {
     bool arena = false;             // played as an arena level not scored yet
     const char* shooter = nullptr;  // the selected shooter, when not the default one
     float chakraFill = 0;           // a stored chakra pre-fill for the level, when not 0
+    bool runeRace = false;          // a rune race in Rankings runs: runes and power-ups in the level
 };
 
 // A plain lead marble made a stone, gem or lava marble, as the insertion's conversion makes it.
@@ -122,6 +125,17 @@ std::string Play(const GoldenCase& c) {
         // A level started from the arena costs an arena life: without one it leaves at once.
         KArenaData::arenaLives(KArenaData::kMaxLives);
     }
+    struct EndRuneRace {
+        ~EndRuneRace() { KPlayer::RankingEvent.reset(); }
+    } endRuneRace;
+    if (c.runeRace) {
+        auto race = std::make_shared<RuneRace>();
+        race->State = KReCore::KReState::Rankings;
+        race->IsSkinEnabled = true;
+        race->StartLevel = 1;
+        race->MaxLevel = 1000;
+        KPlayer::RankingEvent = race;
+    }
     if (!sim.Start()) return "level did not start\n";
     LevelBot bot;
     while (sim.frame() < c.frames && !sim.Ended()) {
@@ -130,6 +144,9 @@ std::string Play(const GoldenCase& c) {
             if (sim.frame() == frame) MakeRolling(kind);
         sim.Step();
     }
+    // The runes left on the board burst within a second of the won level's popup.
+    if (c.runeRace && sim.Ended())
+        for (int i = 0; i < 90; ++i) sim.Step();
     std::string out;
     for (const auto& line : sim.Log()) out += line + "\n";
     if (!sim.Ended()) out += "stopped after " + std::to_string(sim.frame()) + " frames\n";
@@ -193,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"chakra_ricochet", 6, 1, "", true, 60 * 60, 0, {}, nullptr, false, false, "Ricochet"},
         // The bot in the arena on a level whose marbles carry items: each burst item marble
         // counts at once and sends its item to the crown.
-        GoldenCase{"items_in_the_arena", 1, 1, "", true, 60 * 60 * 4, 0, {}, "items_in_the_arena", false, true}),
+        GoldenCase{"items_in_the_arena", 1, 1, "", true, 60 * 60 * 4, 0, {}, "items_in_the_arena", false, true},
+        // The bot in a rune race: runes come up on the board's places, are shot or expire,
+        // power-ups sit on marbles, are released or fade, and the runes left burst at the win.
+        GoldenCase{"rune_race", 81, 1, "", true, 60 * 60 * 3, 0, {}, nullptr, false, false, nullptr, 0, true}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ranking/KArena.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRaceExitRewindView.h"
 #include "shell/KDebug.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
@@ -57,7 +58,8 @@ GameObject* Picture(GameObject& parent, const char* name, engine::Color colour, 
 void Build(GameObject& root) {
     auto* popup = PlainPopupPanel::MakeRoot<KPopupExitLevel>(root);
     PlainPopupPanel look;
-    look.size = {460, 380};
+    // Tall enough for the rune race's summary between the question and the buttons.
+    look.size = {460, 540};
     look.colour = engine::Color::FromRGBA8(46, 52, 78);
     look.lines = {{"Title", 34, -55, 60}, {"Description", 24, -140, 90}};
     look.buttons = {{"ButtonQuit", KLocalization::Get("quit"), -105, 180, nullptr},
@@ -72,9 +74,12 @@ void Build(GameObject& root) {
 
     popup->normalRoot = Group(*parts.panel, "NormalRoot")->handle();
     GameObject* jewels = Group(*parts.panel, "JewelRoot");
-    popup->jewelObj = Picture(*jewels, "Jewel", engine::Color::FromRGBA8(90, 200, 230), {-40, -15})->handle();
-    popup->clashObj = Picture(*jewels, "Rune", engine::Color::FromRGBA8(230, 180, 60), {-40, -15})->handle();
-    GameObject* counter = engine::DefaultControls::CreateText(jewels, "JewelCounter", "", 30);
+    // The jewels lost sit with their picture; the rune race shows what giving up costs instead.
+    GameObject* jewel = Group(*jewels, "JewelObj");
+    Picture(*jewel, "Jewel", engine::Color::FromRGBA8(90, 200, 230), {-40, -15});
+    popup->jewelObj = jewel->handle();
+    popup->clashObj = RuneRaceExitRewindView::Build(*jewels, {400, 200}, {0, -35})->gameObject().handle();
+    GameObject* counter = engine::DefaultControls::CreateText(jewel, "JewelCounter", "", 30);
     auto* rt = counter->GetComponent<engine::RectTransform>();
     rt->SetSizeDelta({120, 50});
     rt->SetAnchoredPosition({40, -15});

@@ -32,6 +32,8 @@
 #include "ranking/CommonPopupDecoration.h"
 #include "ranking/KArenaData.h"
 #include "ranking/KReCore.h"
+#include "ranking/RuneRace.h"
+#include "ranking/RuneRaceLevelComplete.h"
 #include "ranking/RuneRaceWin.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/PlainPopupPanel.h"
@@ -162,13 +164,17 @@ void Build(GameObject& root) {
     CommonPopupDecoration::Build(*panel, CommonPopupDecoration::Host::LevelComplete, {0, -140});
 
     // The rune race's result, in the same place: only one ranking event runs at a time.
+    // Two views: the total counting up, or the staged one that adds the minor runes kind by kind.
     GameObject* runes = engine::CreatePlaced(panel, "VizuvArOzudozRootNew", {0.5f, 0.5f}, {300, 56}, {0, -24});
-    engine::Image* rune = Picture(runes, "Icon", {46, 46}, {-120, 0}, Color::White(), MarbleArt::HudIcon("crown"));
-    Label(runes, "Text", KLocalization::Get("rune_race_result"), 24, {200, 50}, {0, 0});
-    engine::Text* count = Label(runes, "Count", "0", 28, {70, 50}, {120, 0}, kGold);
-    auto* win = runes->AddComponent<RuneRaceWin>();
+    GameObject* total = engine::CreatePlaced(runes, "RuneRaceWin", {0.5f, 0.5f}, {300, 56}, {0, 0});
+    engine::Image* rune = Picture(total, "Icon", {46, 46}, {-120, 0}, Color::White(), MarbleArt::HudIcon("crown"));
+    Label(total, "Text", KLocalization::Get("rune_race_result"), 24, {200, 50}, {0, 0});
+    engine::Text* count = Label(total, "Count", "0", 28, {70, 50}, {120, 0}, kGold);
+    auto* win = total->AddComponent<RuneRaceWin>();
     win->runeImage = rune->handle<engine::Image>();
     win->runesCount = count->handle<engine::Text>();
+    // Below the vault's bar, above the buttons.
+    RuneRaceLevelComplete::Build(*runes, {0, -122})->gameObject().SetActive(false);
     runes->SetActive(false);
     popup->vizuvArOzudozRootNew = runes->handle();
 
@@ -474,14 +480,38 @@ engine::Routine KPopupLevelComplete::JewelDoubling(int32_t jewels) {
     }
 }
 
-engine::Routine KPopupLevelComplete::WaitForRuneRaceView() {
-    GameObject* root = vizuvArOzudozRootNew.get();
-    engine::Handle<RuneRaceWin> view = root ? root->GetComponent<RuneRaceWin>()->handle<RuneRaceWin>() : engine::Handle<RuneRaceWin>{};
-    if (RuneRaceWin* v = view.get()) v->StartVisuals();
+namespace {
+
+// The staged view when the level has minor runes to add, else the total counting up.
+bool StagedRuneView() {
+    if (!dynamic_cast<const RuneRace*>(KPlayer::RankingEvent.get())) return false;
+    const auto amounts = RuneRace::GetRuneRaceCollectorCollectedData().amounts;
+    return amounts[0] + amounts[1] + amounts[2] + amounts[3] > 0;
+}
+
+template <class View>
+engine::Routine RunRuneView(engine::Handle<View> view) {
+    if (View* v = view.get()) v->StartVisuals();
     for (;;) {
-        const RuneRaceWin* v = view.get();
+        const View* v = view.get();
         if (!v || v->ended) break;
         co_await engine::NextFrame();
+    }
+}
+
+}  // namespace
+
+engine::Routine KPopupLevelComplete::WaitForRuneRaceView() {
+    GameObject* root = vizuvArOzudozRootNew.get();
+    RuneRaceWin* win = root ? root->GetComponentInChildren<RuneRaceWin>(true) : nullptr;
+    RuneRaceLevelComplete* staged = root ? root->GetComponentInChildren<RuneRaceLevelComplete>(true) : nullptr;
+    if (root) root->SetActive(true);
+    if (staged && StagedRuneView()) {
+        if (win) win->gameObject().SetActive(false);
+        co_await RunRuneView(staged->handle<RuneRaceLevelComplete>());
+    } else if (win) {
+        if (staged) staged->gameObject().SetActive(false);
+        co_await RunRuneView(win->handle<RuneRaceWin>());
     }
     delayCuzVizuvArOzudoz = false;
 }

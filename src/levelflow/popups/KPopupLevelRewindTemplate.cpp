@@ -17,6 +17,7 @@
 #include "levelflow/popups/KPopupLevelRewind.h"
 #include "liveops/KTCRewardItem.h"
 #include "ranking/CommonPopupDecoration.h"
+#include "ranking/RuneRaceExitRewindView.h"
 #include "shell/popups/PlainPopupPanel.h"
 #include "shell/popups/PopupText.h"
 #include "shell/ui/RewardTypeIconResources.h"
@@ -204,14 +205,15 @@ void BuildRankingView(GameObject& parent, KPopupLevelRewind& popup) {
     GameObject* jewels = GameObject::Create("JewelObj", view);
     Place(*jewels, {400, 90}, {0, 150});
     Label(*jewels, "Lose", KLocalization::Get("rewind_jewels_lose"), 24, {400, 90}, {0, 0});
+    // The jewels lost belong to the jewel panel: the rune race's view counts its own.
+    popup.textOrnament = Label(*jewels, "TextOrnament", "", 44, {200, 70}, {0, -110}, kRed);
     jewels->SetActive(false);
     popup.jewelObj = jewels->handle();
     GameObject* runes = GameObject::Create("ClashObj", view);
-    Place(*runes, {400, 90}, {0, 150});
-    Label(*runes, "Lose", KLocalization::Get("rewind_runes_lose"), 24, {400, 90}, {0, 0});
+    Place(*runes, {400, 260}, {0, 70});
+    RuneRaceExitRewindView::Build(*runes, {400, 240}, {0, 0});
     runes->SetActive(false);
     popup.clashObj = runes->handle();
-    popup.textOrnament = Label(*view, "TextOrnament", "", 44, {200, 70}, {0, 40}, kRed);
     engine::Button* pay = PayButton(*view, "PayPopupButton2", "ButtonGoldAmmount2", {0, -110}, popup.buttonGoldAmmount2);
     popup.payPopupButton2 = HandleOf(pay);
     engine::Button* close =
