@@ -41,7 +41,7 @@ GameObject* Switcher(GameObject* parent, const char* name, const std::string& la
     if (!button) return nullptr;
     button->SetName(name);
     engine::PlaceAt(button, {0.5f, 1}, {140, 44}, {x, -8});
-    if (auto* text = button->GetComponentInChildren<engine::Text>()) text->SetText(label);
+    if (auto* text = button->GetComponentInChildren<engine::Text>(true)) text->SetText(label);
     return button;
 }
 
@@ -64,6 +64,7 @@ void BuildSwitcher(GameObject& root) {
     auto* button = engine::DefaultControls::CreateButton(&root, "Button", "", {140, 44});
     engine::PlaceAt(button, {0.5f, 0.5f}, {140, 44}, {0, 0});
     button->GetComponent<engine::Image>()->SetColor(Color::FromRGBA8(70, 80, 118));
+    if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->SetColor(Color::White());
     // The selected look, grown and shrunk by the switcher's animator.
     GameObject* highlight = engine::DefaultControls::CreateImage(&root, "Highlight", {140, 6}, Color::FromRGBA8(250, 200, 40));
     engine::PlaceAt(highlight, {0.5f, 0}, {140, 6}, {0, 0});
