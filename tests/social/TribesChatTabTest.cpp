@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ChatStandIn.h"
-#include "SocialTestFixture.h"
+#include "TribeChatFixture.h"
 #include "TribeEndpoints.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -50,65 +50,19 @@ using engine::TimeSpan;
 
 namespace {
 
-constexpr int64_t kTicksPerMinute = 600'000'000;
-
-class TribesChatTabTest : public socialtest::SocialTest {
+class TribesChatTabTest : public socialtest::TribeChatTest {
 protected:
-    TribesChatTabTest() : chat(backend.players()) {
+    TribesChatTabTest() {
         KLocalization::SetTexts("EN", {{"available_again_in", "Available again in [timer]"},
                                        {"tribe_chat_tutorial", "Chat here"}});
-        KPopupPlaceholder::Install();
         TribeMainScreen::RegisterTemplates();
-        KGameSettings::tribesEnabled = true;
-        std::map<int32_t, LevelStats> scores;
-        for (int i = 1; i <= 25; ++i) scores[i] = LevelStats(100, 1);
-        KPlayer::SetLevelScores(scores);
-        DeviceInfo::SetDeviceIDForTests("device-now");
-        EXPECT_EQ(standin::SeedTribes(backend.players(), Json::parse(R"([{"name": "Mages", "members": [
-                     {"id": "p-ana", "name": "Ana", "isCaptain": true}, {"id": "p-bo", "name": "Bo"},
-                     {"id": "p-cy", "name": "Cy"}, {"id": "p-dee", "name": "Dee"}, {"id": "p-eve", "name": "Eve"}]}])")),
-                  std::nullopt);
-        EXPECT_GT(chat.Start(), 0);
-        chat.hub().SetPingInterval(0ms);
-        savedUrl_ = FernhollowChat::LioraChatHub::chatHubUrl;
-        FernhollowChat::LioraChatHub::chatHubUrl = chat.Url();
-        TribesChatTab::timeWhenReqActive = engine::DateTime::MinValue;
-        Tribes::Reload();
-        tribes().ClearTribe();
-        tribes().Tutorials = TribeTutorials{};
-        network->SetOnline(true);
     }
     ~TribesChatTabTest() override {
         manager->HideAllPopups();
         Frames(2);
-        chat.Stop();
-        FernhollowChat::LioraChatHub::chatHubUrl = savedUrl_;
-        tribes().Indicator.reset();
-        tribes().TutorialBubble.reset();
-        tribes().ClearTribe();
-        tribes().TeamMembers.clear();
-        tribes().ResetAsync();
-        KPopupPlaceholder::Uninstall();
-        TribesChatTab::timeWhenReqActive = engine::DateTime::MinValue;
     }
 
     static Tribes& tribes() { return Tribes::Instance(); }
-
-    // The player of this first device joins the seeded tribe through the controller.
-    void Join(const std::string& device, const std::string& name) {
-        KPlayerPrefs::SetFirstDeviceId(device);
-        KPlayer::playerName = name;
-        tribes().ClearTribe();
-        tribes().TeamMembers.clear();
-        std::optional<std::vector<Team>> list;
-        tribes().GetTribes([&](const auto& got) { list = got; }, "");
-        ASSERT_TRUE(RunUntilReal([&] { return list.has_value(); }, 15s));
-        ASSERT_EQ(list->size(), 1u);
-        tribes().JoinTribe(list->front(), [](bool) {});
-        ASSERT_TRUE(RunUntilReal([&] { return tribes().Player && tribes().Player->id && tribes().BusyCount() == 0; }, 15s));
-        tribeId = *tribes().MyTribe->id;
-        playerId = *tribes().Player->id;
-    }
 
     // Opens the map's window, lets its own requests and the room's first answer land, and
     // shows the chat tab.
@@ -157,26 +111,6 @@ protected:
         for (int i = 0; box && i < box->childCount(); ++i) rows += !box->GetChild(i)->IsDestroyRequested();
         return rows;
     }
-    std::string Post(const std::string& sender, ChatMessageType type, const std::string& content = "",
-                     int64_t minutesAgo = 0) {
-        Json message{{"senderID", sender}, {"playerName", sender}, {"messageContent", content},
-                     {"messageType", static_cast<int>(type)}};
-        // On the game's clock, which the fixture may have set.
-        message["date"] = TimeProvider::Current().UtcNow().Ticks() - minutesAgo * kTicksPerMinute;
-        return chat.Post(tribeId, message);
-    }
-    // The arguments of the calls of `method`.
-    std::vector<Json> CallsTo(const std::string& method) {
-        std::vector<Json> found;
-        for (const auto& call : chat.hub().Calls())
-            if (call.method == method) found.push_back(call.arguments);
-        return found;
-    }
-    size_t Sent(ChatMessageType type) {
-        size_t count = 0;
-        for (const Json& arguments : CallsTo("SendMessage")) count += arguments.at(3) == static_cast<int>(type);
-        return count;
-    }
     std::vector<Json> BodiesTo(const std::string& endpoint) const {
         std::vector<Json> bodies;
         for (const auto& request : backend.Requests())
@@ -191,10 +125,6 @@ protected:
         int shown = 0;
         for (const auto& segment : tab->lifeSegments) shown += segment->activeSelf();
         return shown;
-    }
-    std::string TopPopup() const {
-        auto top = manager->popupStack.Top();
-        return top ? std::string(KSingletonePopupController::PopupTypeName(top->type)) : "";
     }
     KSingletonePopupController::PopupStack::Element Opened(PopupType type) const {
         for (const auto& element : manager->popupStack.elements())
@@ -213,14 +143,9 @@ protected:
         Frames(1);
     }
 
-    standin::ChatStandIn chat;
-    std::string tribeId, playerId;
     PopupTribes* window = nullptr;
     TribesChatTab* tab = nullptr;
     size_t joinsBefore = 0;
-
-private:
-    std::string savedUrl_;
 };
 
 TEST_F(TribesChatTabTest, TheRoomJoinedOnConnectionShowsEachMessageOnceWithTheKeptHistoryBehindIt) {
@@ -289,6 +214,7 @@ TEST_F(TribesChatTabTest, AnEmptyRoomAsksForMoreWithNoMessageAndNoDate) {
     Join("device-A", "Reader");
     ASSERT_TRUE(Open());
     EXPECT_EQ(Rows(), 0);
+    ASSERT_TRUE(RunUntilReal([&] { return tab->hub->IsConnected(); }));
     tab->CheckForUpdate();
     EXPECT_TRUE(tab->isWaitingForMessages);
     ASSERT_TRUE(RunUntilReal([&] { return chat.hub().CallCount("GetMoreMessages") == 1; }));
