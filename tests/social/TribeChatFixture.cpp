@@ -1,10 +1,14 @@
 #include "social/TribeChatFixture.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <optional>
 
 #include "TribeEndpoints.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
 #include "foundation/DeviceInfo.h"
 #include "foundation/KGameSettings.h"
 #include "foundation/TimeProvider.h"
@@ -115,6 +119,35 @@ size_t TribeChatTest::RequestsTo(const std::string& endpoint) const {
 std::string TribeChatTest::TopPopup() const {
     auto top = manager->popupStack.Top();
     return top ? std::string(KSingletonePopupController::PopupTypeName(top->type)) : "";
+}
+
+std::vector<std::string> TribeChatTest::KeptTexts() {
+    std::ifstream in(engine::Paths::DataFolder() + "/chatHistory.dat");
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json file = Json::parse(text.str(), nullptr, false);
+    std::vector<std::string> texts;
+    if (file.is_object() && file.contains("rooms") && file["rooms"].contains("3"))
+        for (const Json& message : file["rooms"]["3"]) texts.push_back(message.value("messageContent", ""));
+    return texts;
+}
+
+void TribeChatTest::ExpectLeftBehind(engine::DateTime cooldown, const std::vector<std::string>& texts) {
+    EXPECT_TRUE(RunUntilReal([&] { return chat.hub().PeerCount() == 0; })) << "the hub's connection is closed";
+    EXPECT_EQ(engine::Prefs::GetString(KPlayerPrefs::TIME_WHEN_REQ_ACTIVE, ""), std::to_string(cooldown.Ticks()));
+    EXPECT_EQ(KeptTexts(), texts);
+}
+
+std::vector<FernhollowChat::ChatMessage> SampleRoom(const std::string& player) {
+    using FernhollowChat::ChatMessage;
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    return {
+        ChatMessage("m6", player, "t1", "On my way!", ChatMessageType::Text, now.AddMinutes(-1), "Ana"),
+        ChatMessage("m5", "p3", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-4), "<b>Chiara</b>"),
+        ChatMessage("m4", "p2", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-5), "Bojan"),
+        ChatMessage("m3", "p4", "t1", "", ChatMessageType::RequestHelp, now.AddMinutes(-20), "Dmitri"),
+        ChatMessage("m2", "p2", "t1", "Level 12 is <b>hard</b>, any tips?", ChatMessageType::Text, now.AddMinutes(-30), "Bojan"),
+    };
 }
 
 }  // namespace socialtest

@@ -5,6 +5,7 @@
 
 #include "ChatStandIn.h"
 #include "SocialTestFixture.h"
+#include "engine/DateTime.h"
 #include "engine/JsonRecord.h"
 #include "social/chat/ChatMessage.h"
 
@@ -28,6 +29,10 @@ protected:
     size_t Sent(FernhollowChat::ChatMessageType type);
     size_t RequestsTo(const std::string& endpoint) const;
     std::string TopPopup() const;
+    // The texts of the team room's messages in the history file, newest first.
+    static std::vector<std::string> KeptTexts();
+    // The cooldown stored with the given date, and the texts kept: what a closed room leaves.
+    void ExpectLeftBehind(engine::DateTime cooldown, const std::vector<std::string>& texts);
 
     standin::ChatStandIn chat;
     std::string tribeId, playerId;
@@ -35,5 +40,9 @@ protected:
 private:
     std::string savedUrl_;
 };
+
+// A room's batch for pictures, newest first: a text of `player`'s, two helps on another mate's
+// request, the request and an older text with markup in it.
+std::vector<FernhollowChat::ChatMessage> SampleRoom(const std::string& player);
 
 }  // namespace socialtest

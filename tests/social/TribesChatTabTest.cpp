@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -494,15 +493,7 @@ TEST_F(TribesChatTabTest, ClosingKeepsTheShownMessagesAndWritesTheCooldownInTick
     ASSERT_EQ(chat.hub().PeerCount(), 1u);
     TribesChatTab::timeWhenReqActive = engine::DateTime(2030, 5, 1, 8, 0, 0);
     Close();
-    ASSERT_TRUE(RunUntilReal([&] { return chat.hub().PeerCount() == 0; })) << "the hub's connection is closed";
-    EXPECT_EQ(engine::Prefs::GetString(KPlayerPrefs::TIME_WHEN_REQ_ACTIVE, ""),
-              std::to_string(engine::DateTime(2030, 5, 1, 8, 0, 0).Ticks()));
-    std::ifstream in(engine::Paths::DataFolder() + "/chatHistory.dat");
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json file = Json::parse(text.str());
-    ASSERT_EQ(file["rooms"]["3"].size(), 1u);
-    EXPECT_EQ(file["rooms"]["3"][0]["messageContent"], "kept");
+    ExpectLeftBehind(engine::DateTime(2030, 5, 1, 8, 0, 0), {"kept"});
     EXPECT_EQ(tribes().OnTribeJoined.Count(), listeners) << "the tab no longer listens";
 }
 

@@ -28,14 +28,13 @@
 #include "social/tribes/Tribes.h"
 #include "social/tribes/TribesChatTab.h"
 #include "social/tribes/TribesMyTribeTab.h"
+#include "TribeChatFixture.h"
 #include "support/PresentationFixture.h"
 
 namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
-using FernhollowChat::ChatMessage;
 using FernhollowChat::ChatMessageSubjectType;
-using FernhollowChat::ChatMessageType;
 
 constexpr const char* kList = R"([
   {"id": "t1", "name": "Marble Mages", "description": "Daily helpers, all welcome", "type": 0, "iconId": 2,
@@ -200,17 +199,7 @@ TEST_F(TribesWindowRenderTest, TheChatTabWithARoomsMessagesIsWrittenAsAPicture) 
     auto* chat = dynamic_cast<TribesChatTab*>(window->tabGroups[PopupTribes::kChatTabGroup].tab.get());
     ASSERT_NE(chat, nullptr);
     Frames(2);
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    chat->ReceiveMessages(
-        {
-            ChatMessage("m6", "p7", "t1", "On my way!", ChatMessageType::Text, now.AddMinutes(-1), "Ana"),
-            ChatMessage("m5", "p3", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-4), "<b>Chiara</b>"),
-            ChatMessage("m4", "p2", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-5), "Bojan"),
-            ChatMessage("m3", "p4", "t1", "", ChatMessageType::RequestHelp, now.AddMinutes(-20), "Dmitri"),
-            ChatMessage("m2", "p2", "t1", "Level 12 is <b>hard</b>, any tips?", ChatMessageType::Text, now.AddMinutes(-30),
-                        "Bojan"),
-        },
-        ChatMessageSubjectType::Team);
+    chat->ReceiveMessages(socialtest::SampleRoom("p7"), ChatMessageSubjectType::Team);
     ASSERT_EQ(chat->sendLifeMessages.size(), 1u);
     EXPECT_EQ(chat->sendLifeMessages.begin()->second->helpCountTxt->text(), "2/5");
     Shoot("tribes-chat-tab");
