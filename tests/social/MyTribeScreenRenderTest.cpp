@@ -20,13 +20,12 @@
 #include "social/tribes/MyTribeScreen.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
+#include "TribeChatFixture.h"
 #include "support/PresentationFixture.h"
 
 using Features::Tribe::Scripts::MyTribeScreen;
 using Features::Tribe::Scripts::TribeMainScreen;
-using FernhollowChat::ChatMessage;
 using FernhollowChat::ChatMessageSubjectType;
-using FernhollowChat::ChatMessageType;
 
 namespace {
 
@@ -82,17 +81,7 @@ TEST_F(MyTribeScreenRenderTest, TheScreenWithARoomsMessagesIsWrittenAsAPicture) 
     MyTribeScreen* screen = page->myTribeScreen->GetComponent<MyTribeScreen>();
     ASSERT_NE(screen, nullptr);
 
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    screen->ReceiveMessages(
-        {
-            ChatMessage("m6", "p1", "t1", "On my way!", ChatMessageType::Text, now.AddMinutes(-1), "Ana"),
-            ChatMessage("m5", "p3", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-4), "<b>Chiara</b>"),
-            ChatMessage("m4", "p2", "t1", "m3", ChatMessageType::SendHelp, now.AddMinutes(-5), "Bojan"),
-            ChatMessage("m3", "p4", "t1", "", ChatMessageType::RequestHelp, now.AddMinutes(-20), "Dmitri"),
-            ChatMessage("m2", "p2", "t1", "Level 12 is <b>hard</b>, any tips?", ChatMessageType::Text, now.AddMinutes(-30),
-                        "Bojan"),
-        },
-        ChatMessageSubjectType::Team);
+    screen->ReceiveMessages(socialtest::SampleRoom("p1"), ChatMessageSubjectType::Team);
     Frames(5);
     EXPECT_EQ(screen->lifeCount->text(), "7/15");
     ASSERT_EQ(screen->sendLifeMessages.size(), 1u);

@@ -4,14 +4,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChatStandIn.h"
-#include "SocialTestFixture.h"
+#include "TribeChatFixture.h"
 #include "TribeEndpoints.h"
 #include "engine/GameObject.h"
 #include "engine/MainThread.h"
@@ -71,59 +69,18 @@ TEST(MyTribeCooldownTest, TheLastHourNoLongerBlocksAndTheTextShowsHoursAndMinute
     KLocalization::ResetForTests();
 }
 
-class MyTribeScreenTest : public socialtest::SocialTest {
+class MyTribeScreenTest : public socialtest::TribeChatTest {
 protected:
-    MyTribeScreenTest() : chat(backend.players()) {
+    MyTribeScreenTest() {
         KLocalization::SetTexts("EN", {{"available_again_in", "Available again in [timer]"}, {"lives_full", "Full"}});
-        KPopupPlaceholder::Install();
         PopupMoreLives::RegisterTemplate();
-        KGameSettings::tribesEnabled = true;
-        std::map<int32_t, LevelStats> scores;
-        for (int i = 1; i <= 25; ++i) scores[i] = LevelStats(100, 1);
-        KPlayer::SetLevelScores(scores);
-        DeviceInfo::SetDeviceIDForTests("device-now");
-        EXPECT_EQ(standin::SeedTribes(backend.players(), Json::parse(R"([{"name": "Mages", "members": [
-                     {"id": "p-ana", "name": "Ana", "isCaptain": true}, {"id": "p-bo", "name": "Bo"}]}])")),
-                  std::nullopt);
-        EXPECT_GT(chat.Start(), 0);
-        chat.hub().SetPingInterval(0ms);
-        savedUrl_ = FernhollowChat::LioraChatHub::chatHubUrl;
-        FernhollowChat::LioraChatHub::chatHubUrl = chat.Url();
-        MyTribeScreen::timeWhenReqActive = engine::DateTime::MinValue;
-        Tribes::Reload();
-        tribes().ClearTribe();
-        network->SetOnline(true);
     }
     ~MyTribeScreenTest() override {
         if (canvas_) engine::GameObject::Destroy(canvas_);
         Frames(1);
-        chat.Stop();
-        FernhollowChat::LioraChatHub::chatHubUrl = savedUrl_;
-        tribes().Indicator.reset();
-        tribes().ClearTribe();
-        tribes().TeamMembers.clear();
-        KPlayer::TribesLives.reset();
-        KPopupPlaceholder::Uninstall();
-        MyTribeScreen::timeWhenReqActive = engine::DateTime::MinValue;
     }
 
     static Tribes& tribes() { return Tribes::Instance(); }
-
-    // The player of this first device joins the seeded tribe through the controller.
-    void Join(const std::string& device, const std::string& name) {
-        KPlayerPrefs::SetFirstDeviceId(device);
-        KPlayer::playerName = name;
-        tribes().ClearTribe();
-        tribes().TeamMembers.clear();
-        std::optional<std::vector<Team>> list;
-        tribes().GetTribes([&](const auto& got) { list = got; }, "");
-        ASSERT_TRUE(RunUntilReal([&] { return list.has_value(); }, 15s));
-        ASSERT_EQ(list->size(), 1u);
-        bool joined = false;
-        tribes().JoinTribe(list->front(), [&](bool ok) { joined = ok; });
-        ASSERT_TRUE(RunUntilReal([&] { return tribes().Player && tribes().Player->id && tribes().BusyCount() == 0; }, 15s));
-        tribeId = *tribes().MyTribe->id;
-    }
 
     MyTribeScreen* Open() {
         canvas_ = engine::DefaultControls::CreateCanvas("Canvas", {540, 960});
@@ -170,32 +127,9 @@ protected:
         for (int i = 0; box && i < box->childCount(); ++i) rows += !box->GetChild(i)->IsDestroyRequested();
         return rows;
     }
-    std::string Post(const std::string& sender, const std::string& name, ChatMessageType type,
-                     const std::string& content = "") {
-        return chat.Post(tribeId, Json{{"senderID", sender},
-                                       {"playerName", name},
-                                       {"messageContent", content},
-                                       {"messageType", static_cast<int>(type)}});
-    }
-    // The chat texts of the calls of a method whose type argument is `type`.
-    size_t Sent(ChatMessageType type) {
-        size_t count = 0;
-        for (const auto& call : chat.hub().Calls())
-            count += call.method == "SendMessage" && call.arguments.at(3) == static_cast<int>(type);
-        return count;
-    }
-    size_t RequestsTo(const std::string& endpoint) const {
-        size_t count = 0;
-        for (const auto& request : backend.Requests()) count += request.endpoint == endpoint;
-        return count;
-    }
     LivesMessageHelper* RequestRow(MyTribeScreen& screen, const std::string& id) {
         auto found = screen.sendLifeMessages.find(id);
         return found == screen.sendLifeMessages.end() ? nullptr : found->second.get();
-    }
-    std::string TopPopup() const {
-        auto top = manager->popupStack.Top();
-        return top ? std::string(KSingletonePopupController::PopupTypeName(top->type)) : "";
     }
     int Opened(PopupType type) const {
         int count = 0;
@@ -203,20 +137,17 @@ protected:
         return count;
     }
 
-    standin::ChatStandIn chat;
-    std::string tribeId;
     TribeMainScreen* page = nullptr;
     size_t joinsBefore = 0;
 
 private:
     engine::GameObject* canvas_ = nullptr;
-    std::string savedUrl_;
 };
 
 TEST_F(MyTribeScreenTest, EnablingShowsTheTribeAndItsRoomOnceHoweverOftenItJoins) {
     Join("device-A", "Asker");
-    Post("p-ana", "Ana", ChatMessageType::Text, "Welcome <b>all</b>");
-    const std::string request = Post("p-bo", "Bo", ChatMessageType::RequestHelp);
+    Post("p-ana", ChatMessageType::Text, "Welcome <b>all</b>");
+    const std::string request = Post("p-bo", ChatMessageType::RequestHelp);
     KPlayerPrefs::SetHelpCount(7);
     MyTribeScreen* screen = Open();
     ASSERT_EQ(page->shown(), SubScreen::MyTribe);
@@ -297,7 +228,7 @@ TEST_F(MyTribeScreenTest, ARequestAtNoonBlocksTheButtonUntilJustAfterSeven) {
 
 TEST_F(MyTribeScreenTest, EveryControlChecksTheNetworkAndALostHubSendsNothing) {
     Join("device-A", "Asker");
-    const std::string request = Post("p-bo", "Bo", ChatMessageType::RequestHelp);
+    const std::string request = Post("p-bo", ChatMessageType::RequestHelp);
     MyTribeScreen* screen = Open();
     ASSERT_TRUE(AwaitJoin(*screen));
     ASSERT_TRUE(RequestRow(*screen, request));
@@ -365,8 +296,8 @@ TEST_F(MyTribeScreenTest, TextsOfBlanksAreNotSentAndOthersGoAsTyped) {
 
 TEST_F(MyTribeScreenTest, TheFifteenthLifeRewardsOnceAndAFailedReplyCountsNothing) {
     Join("device-A", "Helper");
-    const std::string first = Post("p-bo", "Bo", ChatMessageType::RequestHelp);
-    const std::string second = Post("p-ana", "Ana", ChatMessageType::RequestHelp);
+    const std::string first = Post("p-bo", ChatMessageType::RequestHelp);
+    const std::string second = Post("p-ana", ChatMessageType::RequestHelp);
     KPlayerPrefs::SetHelpCount(13);
     MyTribeScreen* screen = Open();
     ASSERT_TRUE(AwaitJoin(*screen));
@@ -385,7 +316,7 @@ TEST_F(MyTribeScreenTest, TheFifteenthLifeRewardsOnceAndAFailedReplyCountsNothin
     EXPECT_TRUE(RunUntilReal([&] { return Sent(ChatMessageType::SendHelp) == 2; })) << "the chat message stays sent";
 
     tribes().Player->rewardType = 0;
-    const std::string third = Post("p-bo", "Bo", ChatMessageType::RequestHelp);
+    const std::string third = Post("p-bo", ChatMessageType::RequestHelp);
     ASSERT_TRUE(RunUntilReal([&] { Frames(1); return RequestRow(*screen, third) != nullptr; }));
     ASSERT_TRUE(RequestRow(*screen, third)->sendHelpBtn->Press());
     ASSERT_TRUE(RunUntilReal([&] { return Opened(PopupType::PopupDeepLinkReward) > 0; }));
@@ -419,21 +350,13 @@ TEST_F(MyTribeScreenTest, ARefusedChatForgetsTheTribeAndThePageListsTribesToJoin
 
 TEST_F(MyTribeScreenTest, ClosingKeepsTheShownMessagesClosesTheHubAndWritesTheCooldown) {
     Join("device-A", "Asker");
-    Post("p-ana", "Ana", ChatMessageType::Text, "kept");
+    Post("p-ana", ChatMessageType::Text, "kept");
     MyTribeScreen* screen = Open();
     ASSERT_TRUE(AwaitJoin(*screen));
     ASSERT_EQ(chat.hub().PeerCount(), 1u);
     MyTribeScreen::timeWhenReqActive = engine::DateTime(2030, 5, 1, 8, 0, 0);
     Close();
-    ASSERT_TRUE(RunUntilReal([&] { return chat.hub().PeerCount() == 0; })) << "the hub's connection is closed";
-    EXPECT_EQ(engine::Prefs::GetString(KPlayerPrefs::TIME_WHEN_REQ_ACTIVE, ""),
-              std::to_string(engine::DateTime(2030, 5, 1, 8, 0, 0).Ticks()));
-    std::ifstream in(engine::Paths::DataFolder() + "/chatHistory.dat");
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json file = Json::parse(text.str());
-    ASSERT_EQ(file["rooms"]["3"].size(), 1u);
-    EXPECT_EQ(file["rooms"]["3"][0]["messageContent"], "kept");
+    ExpectLeftBehind(engine::DateTime(2030, 5, 1, 8, 0, 0), {"kept"});
 
     // A stored value that is no number is no cooldown.
     engine::Prefs::SetString(KPlayerPrefs::TIME_WHEN_REQ_ACTIVE, "soon");

@@ -17,6 +17,7 @@
 #include "platform/ConnectivityProbe.h"
 #include "platform/FakeConnectivityProbe.h"
 #include "player/KPlayer.h"
+#include "player/KPlayerPrefs.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shell/popups/KSingletonePopupController.h"
 #include "shell/popups/SystemPopups.h"
@@ -25,12 +26,15 @@
 #include "social/tribes/TribeDialogueInfoData.h"
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
+#include "social/tribes/TribesChatTab.h"
 #include "social/tribes/TribesMyTribeTab.h"
+#include "TribeChatFixture.h"
 #include "support/PresentationFixture.h"
 
 namespace {
 
 using PopupType = KSingletonePopupController::PopupType;
+using FernhollowChat::ChatMessageSubjectType;
 
 constexpr const char* kList = R"([
   {"id": "t1", "name": "Marble Mages", "description": "Daily helpers, all welcome", "type": 0, "iconId": 2,
@@ -174,6 +178,32 @@ TEST_F(TribesWindowRenderTest, TheWindowAndEachTribePopupAreWrittenAsPictures) {
          "tribe-invitations");
     std::function<void()> explore = [] {};
     Show(PopupType::PopupTribesIntroduction, {explore}, "tribes-introduction");
+}
+
+TEST_F(TribesWindowRenderTest, TheChatTabWithARoomsMessagesIsWrittenAsAPicture) {
+    Tribes& tribes = Tribes::Instance();
+    tribes.MyTribe = Mages();
+    Member me;
+    me.id = "p7";
+    me.name = "Ana";
+    me.teamID = "t1";
+    tribes.Player = me;
+    tribes.Tutorials.IsEnteredChatTab = true;
+    KPlayerPrefs::SetHelpCount(7);
+    TribesChatTab::timeWhenReqActive = engine::DateTime::MinValue;
+    popups->ShowPopupNext(PopupType::PopupTribes, {std::any()});
+    Frames(5);
+    auto* window = popups->popupStack.Top()->popupObject->GetComponent<PopupTribes>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->tabGroups[PopupTribes::kChatTabGroup].switcher->toggleButton->Press());
+    auto* chat = dynamic_cast<TribesChatTab*>(window->tabGroups[PopupTribes::kChatTabGroup].tab.get());
+    ASSERT_NE(chat, nullptr);
+    Frames(2);
+    chat->ReceiveMessages(socialtest::SampleRoom("p7"), ChatMessageSubjectType::Team);
+    ASSERT_EQ(chat->sendLifeMessages.size(), 1u);
+    EXPECT_EQ(chat->sendLifeMessages.begin()->second->helpCountTxt->text(), "2/5");
+    Shoot("tribes-chat-tab");
+    KPlayerPrefs::SetHelpCount(0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "social/tribes/TribeMainScreen.h"
 #include "social/tribes/Tribes.h"
 #include "social/tribes/TribesMyTribeMember.h"
+#include "social/tribes/TribesChatTab.h"
 #include "social/tribes/TribesMyTribeTab.h"
 #include "social/tribes/TribesReferences.h"
 #include "support/BackendFixture.h"
@@ -209,7 +210,8 @@ TEST_F(TribesWindowTest, TheWindowOpensOnItsSecondTabListingTheServersTribesAndL
         EXPECT_EQ(window->tabGroups[i].tab->tabPanel->activeSelf(), i == PopupTribes::kMyTribeTabGroup) << i;
         EXPECT_EQ(window->tabGroups[i].switcher->activeIndicator->activeSelf(), i == PopupTribes::kMyTribeTabGroup) << i;
     }
-    EXPECT_EQ(window->tabGroups[PopupTribes::kChatTabGroup].tab->tabPanel->childCount(), 0) << "the chat's slot is empty";
+    EXPECT_NE(dynamic_cast<TribesChatTab*>(window->tabGroups[PopupTribes::kChatTabGroup].tab.get()), nullptr)
+        << "the first group is the tribe chat";
     EXPECT_EQ(tribes().Indicator.get(), window->loadingIndicator.get());
     EXPECT_EQ(tribes().TutorialBubble.get(), window->tutorialBubble.get());
 

@@ -343,6 +343,16 @@ Reply LifeSent(const Book& book, const Json& body, PlayerStore& players) {
     return Reply::Bare({{"OldReward", oldReward}, {"NewReward", newReward}});
 }
 
+// The reward a member's next completed cycle brings, so that every kind can be answered.
+Reply SetReward(const Book& book, const Json& body, PlayerStore&) {
+    const std::string memberId = Text(body, "memberId");
+    auto member = book->members.find(memberId);
+    if (member == book->members.end()) return Reply::Status(404, "no member " + memberId);
+    if (!body.value("rewardType", Json()).is_number_integer()) return Reply::Status(400, "expected a whole rewardType");
+    member->second["rewardType"] = body["rewardType"];
+    return Reply::Bare({{"Request", true}});
+}
+
 Reply GetTribeLives(const Book& book, const Json& body, PlayerStore& players) {
     std::optional<std::string> caller = TribeBook::Caller(body, players);
     if (!caller) return Reply::Bare(nullptr);
@@ -401,6 +411,7 @@ void AddTribeEndpoints(Endpoints& endpoints) {
     add("LifeSentMultiKey", LifeSent);
     add("GetTribeLivesMultiKey", GetTribeLives);
     add("LivesUsedTribesMultiKey", LivesUsed);
+    add("_standin/tribe-reward", SetReward);
 }
 
 std::optional<std::string> SeedTribes(PlayerStore& players, const Json& tribes) {

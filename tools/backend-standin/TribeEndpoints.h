@@ -12,7 +12,8 @@ namespace standin {
 // a member, the member lists, and the lives members send each other. The tribes are kept in the
 // stand-in's database; their members are the stand-in's players and seeded members. Replies are
 // bare records. Only a captain accepts, refuses, kicks and edits; a full tribe takes nobody; a
-// closed one only by acceptance.
+// closed one only by acceptance. "_standin/tribe-reward" {"memberId", "rewardType"} sets the
+// reward of a member's current cycle of helps ("OldReward" of the reply that completes it).
 void AddTribeEndpoints(Endpoints& endpoints);
 
 // Adds tribes described in JSON, each {"name", "type", "requiredLevel", "iconId", "description",

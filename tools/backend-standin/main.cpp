@@ -9,6 +9,8 @@
 // The ranking event's backend part is set the same way (docs/backend.md):
 //   curl -d '{"EventType":0,"MapSegment":5,"Rows":[{"FbId":"p1","Name":"Ada","Score":120}]}' http://127.0.0.1:8080/_standin/ranking-leaderboard
 //   curl -d '{"DeviceId":"<id>","Position":3,"League":2,"DbRankUps":1}' http://127.0.0.1:8080/_standin/ranking-reward-ready
+// and a tribe member's reward for completing a cycle of helps (32: infinite lives):
+//   curl -d '{"memberId":"p1","rewardType":32}' http://127.0.0.1:8080/_standin/tribe-reward
 // The economy service's paths answer under http://127.0.0.1:8080/economy/; their faults are
 // named by the path's first segment (--fault Inventory:timeout). The monthly pass store answers
 // under http://127.0.0.1:8080/monthlypass/ (--fault MonthlyPassPlayerData:null-data).

@@ -13,6 +13,7 @@
 #include "shell/popups/PopupText.h"
 #include "social/tribes/TribeSelection.h"
 #include "social/tribes/Tribes.h"
+#include "social/tribes/TribesChatTab.h"
 #include "social/tribes/TribesMyTribeMember.h"
 #include "social/tribes/TribesMyTribeTab.h"
 #include "social/tribes/TribesReferences.h"
@@ -129,8 +130,7 @@ void PopupTribes::RegisterTemplate() {
                                                       MarbleArt::Pattern::Plain, Color::White());
 
         GameObject* tabs = engine::CreatePlaced(panel, "Tabs", {0.5f, 1}, kTabArea, {0, kTabTop});
-        // The chat's slot: the tribe chat tab takes this group's tab when it is built.
-        AddGroup<UITab>(*popup, panel, tabs, "ChatTab", KLocalization::Get("tribe_tab_chat"), -183);
+        TribesChatTab::Build(*AddGroup<TribesChatTab>(*popup, panel, tabs, "ChatTab", KLocalization::Get("tribe_tab_chat"), -183));
         BuildMyTribeTab(*AddGroup<TribesMyTribeTab>(*popup, panel, tabs, "MyTribeTab", KLocalization::Get("my_tribe"), -61));
         AddGroup<TribesFriendsTab>(*popup, panel, tabs, "FriendsTab", KLocalization::Get("tribe_tab_friends"), 61);
         AddGroup<TribesRankingsTab>(*popup, panel, tabs, "RankingsTab", KLocalization::Get("tribe_tab_rankings"), 183);

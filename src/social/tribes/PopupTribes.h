@@ -19,7 +19,7 @@
 class PopupTribes : public PopupBase {
 public:
     static constexpr const char* TemplateName = "PopupTribes";
-    // The chat tab's group; its panel stays empty until a chat tab component takes the slot.
+    // The tribe chat's group.
     static constexpr size_t kChatTabGroup = 0;
     static constexpr size_t kMyTribeTabGroup = 1;
     static void RegisterTemplate();
