@@ -108,12 +108,14 @@ void Transform::SetPosition(Vector3 world) {
         return;
     }
     // The inverse walk's own sums, one level at a time (subtracting +0 and dividing by 1 change
-    // nothing); the turn by -0 is all that is left of each level.
+    // nothing); the turn by -0 is all that is left of each level, and it changes only the sign
+    // of a zero, so a point off both axes (a marble on the board) comes through as it is.
     Vector3 local = world;
-    for (const Transform* t = parentT; t; t = t->parent()) {
-        const float s = -t->localRotation_;
-        local = {local.x - local.y * s, local.x * s + local.y, local.z};
-    }
+    if (world.x == 0 || world.y == 0)
+        for (const Transform* t = parentT; t; t = t->parent()) {
+            const float s = -t->localRotation_;
+            local = {local.x - local.y * s, local.x * s + local.y, local.z};
+        }
     SetLocalPosition(local);
     worldPosition_ = ThroughIdentity(world);
     positionStale_ = false;
@@ -128,7 +130,19 @@ void Transform::NotifyLayout() {
 
 void Transform::SetRotation(float worldDegrees) {
     auto* parentT = parent();
-    SetLocalRotation(parentT ? worldDegrees - parentT->rotation() : worldDegrees);
+    if (!parentT) {
+        SetLocalRotation(worldDegrees);
+        return;
+    }
+    // The parent's world turn by UpdateTurnAndScale's sum, but not kept: a part turned against
+    // its moving parent (a marble's shadow) would otherwise bring the parent's whole turn and
+    // scale up to date only for the parent's next move to mark them stale again.
+    float parentTurn = parentT->worldRotation_;
+    if (parentT->turnStale_) {
+        const Transform* above = parentT->parent();
+        parentTurn = above ? above->rotation() + parentT->localRotation_ : parentT->localRotation_;
+    }
+    SetLocalRotation(worldDegrees - parentTurn);
 }
 
 // --- GameObject -----------------------------------------------------------------------------

@@ -143,7 +143,7 @@ void KBall::BuildTemplate(GameObject& root) {
 }
 
 bool KBall::IsOnPath() const {
-    const Vector3 d = transform().position() - KGameSettings::positionOfDeadBalls;
+    const Vector3 d = gameObject().transform().position() - KGameSettings::positionOfDeadBalls;
     return d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f;
 }
 
@@ -190,11 +190,12 @@ bool KBall::MoveInPath(int32_t steps, KLevelPath& path) {
 
     // One look-up serves the turn and the position.
     const auto& point = path.MovePoint(positionInPath);
-    transform().SetRotation(point[2]);
+    engine::Transform& moved = gameObject().transform();
+    moved.SetRotation(point[2]);
     rollAngle += static_cast<float>(lastPositionInPath - positionInPath) / 3.5f;
     lastPositionInPath = positionInPath;
     if (KEndLevel::endGame) ballState = BallState::INPATH;
-    if (ballState == BallState::INPATH) transform().SetPosition(PathPosition(point, positionInPath, count));
+    if (ballState == BallState::INPATH) moved.SetPosition(PathPosition(point, positionInPath, count));
     return true;
 }
 

@@ -128,12 +128,21 @@ public:
     std::shared_ptr<KChain> myChain() const { return myChain_.lock(); }
     void myChain(const std::shared_ptr<KChain>& chain) { myChain_ = chain; }
 
-    // Fields in the order of the marble's record.
-    int32_t myId = 0;
+    // What every fixed step reads and writes of every marble on the board, first and together:
+    // a full board's step waits on fetching its marbles.
     int32_t positionInPath = 0;
-    engine::Vector3 flyToPosition{};
+    int32_t lastPositionInPath = 0;
+    // The sphere's roll about its up axis, in degrees (the engine's transforms turn about depth
+    // only; the renderer applies it to the sphere).
+    float rollAngle = 0;
+    float textureOffsetX = 0;
+    engine::GameObject* ballShadow = nullptr;
     BallState ballState = BallState::WAITINGFORENTERING;
     bool IsForDestroying = false;
+
+    // The rest in the order of the marble's record.
+    int32_t myId = 0;
+    engine::Vector3 flyToPosition{};
     bool InPool = false;
 
     engine::GameObject* powerUpSprite = nullptr;
@@ -143,7 +152,6 @@ public:
     engine::GameObject* rotationRoot = nullptr;
     engine::GameObject* ballMeshRenderer = nullptr;
     BallMaterial material;
-    engine::GameObject* ballShadow = nullptr;
     engine::Handle<engine::GameObject> fireflySprite;
     engine::Handle<engine::GameObject> specialArenaItemSprite;
     engine::Handle<engine::GameObject> ballTrail;
@@ -158,9 +166,7 @@ public:
     bool IsSpecialEffectAttached = false;
     bool IsTutorialPrefixed = false;
     bool isPowerUpAttached = false;
-    float textureOffsetX = 0;
     float chakraSpeedModifier = 1;
-    int32_t lastPositionInPath = 0;
     std::optional<InGameBallParts> ice;
     std::optional<InGameBallParts> gummyPart;
     std::optional<InGameBallParts> pearlPart;
@@ -168,9 +174,6 @@ public:
     double currentAngle = 0;
     double currentAngleToAdd = 0;
 
-    // The sphere's roll about its up axis, in degrees (the engine's transforms turn about depth
-    // only; the renderer applies it to the sphere).
-    float rollAngle = 0;
     // Opacity of the power-up icon during a timed power-up.
     float powerUpAlpha = 0;
 

@@ -1,6 +1,7 @@
 #include "gameplay/KChainOfChains.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/GameObject.h"
@@ -51,6 +52,16 @@ namespace {
 
 int32_t PathLength(const KLevelPath* path) {
     return path ? static_cast<int32_t>(path->pathCordinatesArray.size()) : 0;
+}
+
+// KBall::AreBallsCollided(ball, flying) for a flying marble at `at`, inline: it is asked of
+// every marble on the board in each step a marble flies.
+bool TouchesFlying(const KBall* ball, Vector3 at) {
+    if (!ball) return false;
+    const engine::Vector2 d = ball->gameObject().transform().position().xy() - at.xy();
+    constexpr float reach = 0.64f + 0.01f;
+    if (std::fabs(d.x) > reach || std::fabs(d.y) > reach) return false;
+    return d.Magnitude() <= reach;
 }
 
 float PlanarDistance(const KBall* ball, Vector3 at) {
@@ -153,10 +164,9 @@ void PrefetchAhead(const Node* node, int32_t nextPosition, const KLevelPath& pat
     }
     const KBall* ball = next->Value();
     if (!ball) return;
+    // Its step's fields lie together, at most across two lines.
     __builtin_prefetch(&ball->positionInPath);
-    __builtin_prefetch(&ball->ballShadow);
-    __builtin_prefetch(&ball->lastPositionInPath);
-    __builtin_prefetch(&ball->rollAngle);
+    __builtin_prefetch(&ball->IsForDestroying);
     PrefetchObject(&ball->gameObject());
     PrefetchObject(ball->ballShadow);
     if (nextPosition >= 0 && static_cast<size_t>(nextPosition) < path.pathCordinatesArray.size())
@@ -218,7 +228,7 @@ bool KChainOfChains::SetCollidedWith(KBall* flying) {
         KChain& chain = *cn->Value();
         for (auto* bn = chain.First(); bn; bn = bn->Next()) {
             KBall* ball = bn->Value();
-            if (!KBall::AreBallsCollided(ball, flying) ||
+            if (!TouchesFlying(ball, at) ||
                 !PathCrossOK(ball->positionInPath, myLevelPath->pathCrosses))
                 continue;
             if (ball->positionInPath < NoHitFromStart ||
@@ -226,7 +236,7 @@ bool KChainOfChains::SetCollidedWith(KBall* flying) {
                 return false;
             // Nearer in the plane of the board: depth only orders the drawing.
             auto* hitNode = bn;
-            if (auto* next = bn->Next(); next && KBall::AreBallsCollided(next->Value(), flying) &&
+            if (auto* next = bn->Next(); next && TouchesFlying(next->Value(), at) &&
                                          PlanarDistance(ball, at) > PlanarDistance(next->Value(), at))
                 hitNode = next;
             main->collidedBallWithTheOneFromShooter = hitNode->Value();

@@ -44,6 +44,7 @@ void KLevelPath::LayOutMovePoints() const {
     // i % stride, column i / stride.
     const size_t count = pathCordinatesArray.size();
     moveStride_ = static_cast<uint32_t>(std::max<int32_t>(1, KMain::GetBallSizeInPath()));
+    moveReciprocal_ = moveStride_ > 1 ? UINT64_MAX / moveStride_ + 1 : 0;
     moveRows_ = static_cast<uint32_t>((count + moveStride_ - 1) / moveStride_);
     movePoints_.assign(static_cast<size_t>(moveStride_) * moveRows_, PathPoint{});
     size_t row = 0, column = 0;

@@ -85,7 +85,11 @@ public:
     const PathPoint& MovePoint(int32_t index) const {
         if (moveFrom_ != pathCordinatesArray.data() || moveCount_ != pathCordinatesArray.size()) LayOutMovePoints();
         const auto i = static_cast<uint32_t>(index);
-        return movePoints_[(i % moveStride_) * moveRows_ + i / moveStride_];
+        // i / stride as a multiply by a kept reciprocal, exact for every 32-bit i: a division
+        // for each marble's move was a good share of it.
+        const uint32_t column =
+            moveReciprocal_ ? static_cast<uint32_t>((static_cast<__uint128_t>(moveReciprocal_) * i) >> 64) : i;
+        return movePoints_[(i - column * moveStride_) * moveRows_ + column];
     }
     // Lays the move points out now, so that a level's first step does not pay for it.
     void PrepareMovePoints() const { LayOutMovePoints(); }
@@ -120,5 +124,7 @@ private:
     mutable const PathPoint* moveFrom_ = nullptr;
     mutable size_t moveCount_ = 0;
     mutable uint32_t moveStride_ = 1;
+    // 2^64 / stride rounded up (none for a stride of 1).
+    mutable uint64_t moveReciprocal_ = 0;
     mutable uint32_t moveRows_ = 0;
 };

@@ -547,6 +547,21 @@ constexpr std::array<const char*, 9> kChapterBackgrounds = {
 // Map parts whose table did not load; asked for on every fixed step, so tried only once.
 std::set<int32_t> missingParts;
 
+// Counts the times the loaded entries may have changed: every hand-out of the table to be
+// written, every merge, load and reset. The current level's type, asked several times in each
+// path's fixed step, is kept while the count and the level stay the same.
+uint64_t tableChanges = 0;
+struct {
+    int32_t level = 0;
+    uint64_t changes = ~uint64_t{0};
+    LevelType type = LevelType::NONE;
+} currentType;
+
+std::map<int32_t, LevelData>& Levels() {
+    if (!allLevels) allLevels.emplace();
+    return *allLevels;
+}
+
 // Copies every entry of a map part's table into the loaded entries.
 void MergeTable(int32_t mapPart) {
     if (missingParts.count(mapPart)) return;
@@ -556,11 +571,12 @@ void MergeTable(int32_t mapPart) {
         missingParts.insert(mapPart);
         return;
     }
-    for (auto& [level, entry] : table.value()) KMetaData::GetAllLevelsData()[level] = entry;
+    ++tableChanges;
+    for (auto& [level, entry] : table.value()) Levels()[level] = entry;
 }
 
 const LevelData* FindLevel(int32_t level) {
-    auto& levels = KMetaData::GetAllLevelsData();
+    auto& levels = Levels();
     auto found = levels.find(level);
     return found == levels.end() ? nullptr : &found->second;
 }
@@ -620,6 +636,7 @@ void KMetaData::CurrentLevel(int32_t level) {
 void KMetaData::ResetForTests() {
     _currentLevel.reset();
     allLevels.reset();
+    ++tableChanges;
     chaptersCaches.clear();
     missingParts.clear();
     levelPlayedinSession = IsLevelPassed = IsMasterLevel = false;
@@ -627,11 +644,12 @@ void KMetaData::ResetForTests() {
 }
 
 std::map<int32_t, LevelData>& KMetaData::GetAllLevelsData() {
-    if (!allLevels) allLevels.emplace();
-    return *allLevels;
+    ++tableChanges;
+    return Levels();
 }
 
 void KMetaData::SetAllLevelsData(const std::map<int32_t, LevelData>* table) {
+    ++tableChanges;
     if (table) allLevels = *table;
 }
 
@@ -647,7 +665,13 @@ bool KMetaData::TryGetLevel(int32_t level, LevelData& levelData) {
 }
 
 LevelType KMetaData::GetCurrentLevelType() {
-    return GetLevelType(CurrentLevel());
+    const int32_t level = CurrentLevel();
+    if (currentType.level == level && currentType.changes == tableChanges) return currentType.type;
+    const LevelData* entry = LevelForTests(level);
+    if (!entry) return LevelType::NONE;
+    // A level not found is looked for again next time, as before.
+    currentType = {level, tableChanges, entry->levelType};
+    return entry->levelType;
 }
 
 LevelType KMetaData::GetLevelType(int32_t level, bool /*ignoreArenaLevels*/) {

@@ -417,6 +417,14 @@ TEST_F(WorldCachesTest, KeptWorldTransformsFollowEveryChangeAboveThemAtOnce) {
              t.top->transform().SetLocalScale({2, 5, 1});
          }},
         {"child moved itself", [](Tree& t) { t.child->transform().SetLocalPosition({0, 2, 0}); }},
+        // A marble's shadow: turned back against its parent, which then turns and moves.
+        {"leaf turned back against its parent, which then moves",
+         [](Tree& t) {
+             t.leaf->transform().SetRotation(0);
+             EXPECT_EQ(t.leaf->transform().localRotation(), 0 - WalkedRotation(*t.child));
+             t.child->transform().SetRotation(65);
+             t.child->transform().SetPosition({2, 3, 0});
+         }},
         {"child reparented keeping its place", [](Tree& t) { t.child->SetParent(t.other); }},
         {"child reparented as it stands", [](Tree& t) { t.child->SetParent(t.other, false); }},
         {"child made a root", [](Tree& t) { t.child->SetParent(nullptr); }},

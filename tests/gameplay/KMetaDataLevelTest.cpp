@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,33 @@ TEST_F(KMetaDataLevelTest, LevelTypesHardnessAndStarsComeFromTheShippedTables) {
     KMetaData::CurrentLevel(10);
     EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::VIZOZUD);
     EXPECT_TRUE(KMetaData::IsHardLevel());
+}
+
+TEST_F(KMetaDataLevelTest, TheCurrentLevelsKeptTypeFollowsTheLevelAndEveryTableChange) {
+    KMetaData::CurrentLevel(10);
+    ASSERT_EQ(KMetaData::GetCurrentLevelType(), LevelType::VIZOZUD);
+    KMetaData::CurrentLevel(5);
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::DRAGONFLY);
+
+    // An entry edited through the writable table, replaced, dropped, or a whole table set.
+    KMetaData::GetAllLevelsData()[5].levelType = LevelType::TIMED;
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::TIMED);
+    LevelData replaced;
+    replaced.levelType = LevelType::DESTROY_ALL;
+    KMetaData::GetAllLevelsData()[5] = replaced;
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::DESTROY_ALL);
+    std::map<int32_t, LevelData> table = {{5, LevelData{}}};
+    table[5].levelType = LevelType::VIZOZUD;
+    KMetaData::SetAllLevelsData(&table);
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::VIZOZUD);
+    // Dropped from the loaded entries: the shipped table is merged in again.
+    KMetaData::GetAllLevelsData().erase(5);
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::DRAGONFLY);
+    KMetaData::ResetForTests();
+    KMetaData::CurrentLevel(3);
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::DESTROY_ALL);
+    KMetaData::CurrentLevel(100000);
+    EXPECT_EQ(KMetaData::GetCurrentLevelType(), LevelType::NONE);
 }
 
 TEST_F(KMetaDataLevelTest, MapPartEndsAndBackgroundResources) {
