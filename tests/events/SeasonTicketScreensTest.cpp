@@ -154,11 +154,13 @@ TEST_F(SeasonTicketScreensTest, TheMapButtonOpensTheTutorialFirstAndCountsDown) 
     button->Initialize();
     EXPECT_TRUE(object->activeSelf());
     manager->ShowPopupNow(PopupType::PopupBlocker);
-    button->ButtonClicked();
+    // Through the button itself: the component comes up before its template sets `button`.
+    ASSERT_TRUE(button->button.get());
+    button->button.get()->Press();
     EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketEventTutorial));
     EXPECT_EQ(Data().currentTutorialPhase, Phase::SecondStage);
     Completed();
-    button->ButtonClicked();
+    button->button.get()->Press();
     EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketMain));
 
     KLocalization::SetTexts("EN", {{"jewel_results", "Results"}});
@@ -365,9 +367,7 @@ TEST_F(SeasonTicketScreensTest, TheTutorialChain) {
     manager->ClosePopupByType(PopupType::PopupDeepLinkReward);
     manager->ClosePopupByType(PopupType::PopupInfo);  // the gold's sync needs a backend
     Frames(2);
-
-    popup->ShowTutorial();
-    Frames(2);
+    // Back on top, the popup goes on by itself.
     ASSERT_TRUE(manager->popupStack.Top());
     ASSERT_TRUE(Spotlight()) << "the hand on the bar, not " << static_cast<int>(manager->popupStack.Top()->type);
     EXPECT_FLOAT_EQ(std::any_cast<float>(Spotlight()->at(5)), 0.13f);
