@@ -16,6 +16,7 @@
 #include "platform/Store.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopSpecialOffers.h"
 
 namespace {
 
@@ -549,6 +550,30 @@ TEST_F(SeasonTicketScreensTest, TheShopTileOpensTheOfferFromWithinTheShop) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->type, PopupType::PopupSeasonalTicketTicketInfo);
     EXPECT_TRUE(std::any_cast<bool>(top->param.at(0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonTicketScreensTest, TheShopScreenListsTheTicketWhileItIsOnSaleAndItsTileOpensTheOffer) {
+    Hold().SaveEventToPlayerPrefs();
+    liveOps->ReloadSeasonalTicket();
+    engine::GameObject* screen = engine::GameObject::Create("ShopScreen");
+    screen->AddComponent<engine::RectTransform>();
+    auto* offers = screen->AddComponent<ShopSpecialOffers>();
+    ASSERT_EQ(offers->shown().size(), 1u);
+    ASSERT_EQ(screen->childCount(), 1);
+    auto* tile = screen->GetChild(0)->GetComponent<engine::Button>();
+    ASSERT_TRUE(tile);
+    tile->Press();
+    EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketTicketInfo)) << "the offer, over the shop";
+
+    // Bought: the tile goes at the next refresh.
+    Data().isTicketActive = true;
+    Frames(static_cast<int>(ShopSpecialOffers::refreshSeconds * 60) + 5);
+    EXPECT_TRUE(offers->shown().empty());
+    EXPECT_EQ(screen->childCount(), 0);
 }
 
 }  // namespace
