@@ -13,15 +13,7 @@ std::optional<Rect> SpriteMask::ScreenRect(const Affine2& worldToScreen) const {
     const Vector2 pivot = sprite->pivot();
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const Vector2 local[4] = {{x0, y0}, {x0 + size.x, y0}, {x0 + size.x, y0 + size.y}, {x0, y0 + size.y}};
-    const Affine2 m = LocalToWorld(transform()).Then(worldToScreen);
-    Vector2 p = m.Apply(local[0]);
-    float left = p.x, right = p.x, bottom = p.y, top = p.y;
-    for (int i = 1; i < 4; ++i) {
-        p = m.Apply(local[i]);
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-    }
-    return Rect::MinMax(left, bottom, right, top);
+    return MappedBounds(LocalToWorld(transform()).Then(worldToScreen), local);
 }
 
 std::vector<Rect> RectsOutside(const Rect& area, const std::vector<Rect>& holes) {
