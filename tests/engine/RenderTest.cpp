@@ -24,6 +24,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,44 @@ TEST_P(RenderTest, RingLeavesItsMiddleOpen) {
     EXPECT_TRUE(Near(PixelAt(100, 50), kBackground));
     EXPECT_TRUE(Near(PixelAt(117, 50), kBlue));
     EXPECT_TRUE(Near(PixelAt(100, 33), kBlue));
+}
+
+TEST_P(RenderTest, SpriteMasksClipTheRenderersOfTheirSortingRange) {
+    // A square from x 70 to 130; the mask's square from 100 to 160, for orders 1 to 10.
+    struct Case {
+        const char* name;
+        SpriteMaskInteraction interaction;
+        int order;
+        bool maskOn;
+        bool leftShown, rightShown;
+    };
+    const Case cases[] = {
+        {"unmasked", SpriteMaskInteraction::None, 5, true, true, true},
+        {"inside the mask", SpriteMaskInteraction::VisibleInsideMask, 5, true, false, true},
+        {"outside the mask", SpriteMaskInteraction::VisibleOutsideMask, 5, true, true, false},
+        {"the front order is in the range", SpriteMaskInteraction::VisibleInsideMask, 10, true, false, true},
+        {"the back order is not", SpriteMaskInteraction::VisibleInsideMask, 0, true, false, false},
+        {"above the range", SpriteMaskInteraction::VisibleOutsideMask, 20, true, true, true},
+        {"a switched off mask clips nothing in", SpriteMaskInteraction::VisibleInsideMask, 5, false, false, false},
+    };
+    SpriteRenderer* picture = Shape("Picture", Sprite::Square(), {0, 0, 0}, 6, kRed);
+    GameObject* maskObject = GameObject::Create("Mask");
+    maskObject->transform().SetPosition({3, 0, 0});
+    maskObject->transform().SetLocalScale({6, 6, 1});
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->sprite = Sprite::Square();
+    mask->backSortingOrder = 0;
+    mask->frontSortingOrder = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture->maskInteraction = c.interaction;
+        picture->SetSortingOrder(c.order);
+        mask->SetEnabled(c.maskOn);
+        Draw();
+        EXPECT_TRUE(Near(PixelAt(85, 50), c.leftShown ? kRed : kBackground));
+        EXPECT_TRUE(Near(PixelAt(115, 50), c.rightShown ? kRed : kBackground));
+        EXPECT_TRUE(Near(PixelAt(145, 50), kBackground)) << "the mask draws nothing itself";
+    }
 }
 
 TEST_P(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {

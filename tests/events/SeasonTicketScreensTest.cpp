@@ -16,6 +16,7 @@
 #include "platform/Store.h"
 #include "shell/popups/KPopupPlaceholder.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopSpecialOffers.h"
 
 namespace {
 
@@ -154,11 +155,13 @@ TEST_F(SeasonTicketScreensTest, TheMapButtonOpensTheTutorialFirstAndCountsDown) 
     button->Initialize();
     EXPECT_TRUE(object->activeSelf());
     manager->ShowPopupNow(PopupType::PopupBlocker);
-    button->ButtonClicked();
+    // Through the button itself: the component comes up before its template sets `button`.
+    ASSERT_TRUE(button->button.get());
+    button->button.get()->Press();
     EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketEventTutorial));
     EXPECT_EQ(Data().currentTutorialPhase, Phase::SecondStage);
     Completed();
-    button->ButtonClicked();
+    button->button.get()->Press();
     EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketMain));
 
     KLocalization::SetTexts("EN", {{"jewel_results", "Results"}});
@@ -365,9 +368,7 @@ TEST_F(SeasonTicketScreensTest, TheTutorialChain) {
     manager->ClosePopupByType(PopupType::PopupDeepLinkReward);
     manager->ClosePopupByType(PopupType::PopupInfo);  // the gold's sync needs a backend
     Frames(2);
-
-    popup->ShowTutorial();
-    Frames(2);
+    // Back on top, the popup goes on by itself.
     ASSERT_TRUE(manager->popupStack.Top());
     ASSERT_TRUE(Spotlight()) << "the hand on the bar, not " << static_cast<int>(manager->popupStack.Top()->type);
     EXPECT_FLOAT_EQ(std::any_cast<float>(Spotlight()->at(5)), 0.13f);
@@ -549,6 +550,30 @@ TEST_F(SeasonTicketScreensTest, TheShopTileOpensTheOfferFromWithinTheShop) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->type, PopupType::PopupSeasonalTicketTicketInfo);
     EXPECT_TRUE(std::any_cast<bool>(top->param.at(0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonTicketScreensTest, TheShopScreenListsTheTicketWhileItIsOnSaleAndItsTileOpensTheOffer) {
+    Hold().SaveEventToPlayerPrefs();
+    liveOps->ReloadSeasonalTicket();
+    engine::GameObject* screen = engine::GameObject::Create("ShopScreen");
+    screen->AddComponent<engine::RectTransform>();
+    auto* offers = screen->AddComponent<ShopSpecialOffers>();
+    ASSERT_EQ(offers->shown().size(), 1u);
+    ASSERT_EQ(screen->childCount(), 1);
+    auto* tile = screen->GetChild(0)->GetComponent<engine::Button>();
+    ASSERT_TRUE(tile);
+    tile->Press();
+    EXPECT_TRUE(IsQueued(PopupType::PopupSeasonalTicketTicketInfo)) << "the offer, over the shop";
+
+    // Bought: the tile goes at the next refresh.
+    Data().isTicketActive = true;
+    Frames(static_cast<int>(ShopSpecialOffers::refreshSeconds * 60) + 5);
+    EXPECT_TRUE(offers->shown().empty());
+    EXPECT_EQ(screen->childCount(), 0);
 }
 
 }  // namespace

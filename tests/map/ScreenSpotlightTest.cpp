@@ -98,10 +98,27 @@ TEST_F(ScreenSpotlightTest, WithoutCameraOrTargetTheSpotStaysWhereItWas) {
 
     GameObject::Destroy(&camera->gameObject());
     Frames(1);
-    spotlight->spotPoint = target->handle();
-    target->transform().SetPosition({100, 50, 0});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition({0, 0, 0});
+    spotlight->spotPoint = ball->handle();
     Frames(2);
-    EXPECT_NEAR(Get(SpotlightOverlay::kPositionX), -1, 1e-4f) << "no camera: no move";
+    EXPECT_NEAR(Get(SpotlightOverlay::kPositionX), -1, 1e-4f) << "a world target without a camera: no move";
+}
+
+TEST_F(ScreenSpotlightTest, AUITargetNeedsNoCameraAndIsLitInTheMiddleOfItsRectangle) {
+    // A screen of UI only, as the map is: its canvas places the target.
+    GameObject::Destroy(&camera->gameObject());
+    Frames(1);
+    ScreenSpotlightController* spotlight = Spotlight();
+    auto* rect = target->GetComponent<engine::RectTransform>();
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({40, 20});
+    target->transform().SetPosition({80, 40, 0});  // its lower left corner
+    Frames(2);
+    EXPECT_NEAR(spotlight->scrPosition.x, 100, 1e-3f);
+    EXPECT_NEAR(spotlight->scrPosition.y, 50, 1e-3f);
+    EXPECT_NEAR(Get(SpotlightOverlay::kPositionX), 0, 1e-4f);
+    EXPECT_NEAR(Get(SpotlightOverlay::kPositionY), 0, 1e-4f);
 }
 
 TEST_F(ScreenSpotlightTest, TheSizeIsWrittenOnceAtTheStartAndHalfAgainAsLarge) {

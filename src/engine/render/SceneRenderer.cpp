@@ -11,6 +11,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIDrawContext.h"
@@ -29,6 +31,30 @@ void SceneRenderer::DrawCanvas(Canvas& canvas, RenderContext& context) {
     }
     context.SetClip(std::nullopt);
 }
+
+namespace {
+
+// A masked sprite renderer is drawn once per clip: inside each mask that covers its sorting
+// order, or in the parts of the view that none of them covers.
+void DrawMasked(SpriteRenderer& sprite, const std::vector<SpriteMask*>& masks, const Camera& camera,
+                RenderContext& context, const Affine2& worldToDevice) {
+    const Affine2 worldToScreen = camera.WorldToScreen();
+    std::vector<Rect> holes;
+    for (SpriteMask* mask : masks)
+        if (mask->Covers(sprite.sortingOrder()))
+            if (auto rect = mask->ScreenRect(worldToScreen)) holes.push_back(*rect);
+    const std::vector<Rect> clips = sprite.maskInteraction == SpriteMaskInteraction::VisibleInsideMask
+                                        ? holes
+                                        : RectsOutside(camera.pixelRect(), holes);
+    for (const Rect& clip : clips) {
+        if (clip.width <= 0 || clip.height <= 0) continue;
+        context.SetClip(clip);
+        sprite.Draw(context, worldToDevice);
+    }
+    context.SetClip(std::nullopt);
+}
+
+}  // namespace
 
 void SceneRenderer::ClearViewport(const Camera& camera, RenderContext& context) {
     const Rect px = camera.pixelRect();
@@ -65,6 +91,10 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
         if (c->enabled() && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy())
             drawables.push_back(static_cast<Renderer2D*>(c));
 
+    std::vector<SpriteMask*> masks;
+    for (auto* mask : World::Current().FindObjectsOfType<SpriteMask>())
+        if (mask->enabled() && !mask->IsDestroyRequested()) masks.push_back(mask);
+
     struct Item {
         std::tuple<int, int, float, size_t> key;
         Renderer2D* renderer = nullptr;
@@ -93,7 +123,11 @@ void SceneRenderer::DrawFrame(Renderer& renderer) {
         Affine2 worldToDevice = cam->WorldToScreen().Then(context.ScreenToDeviceMap());
         for (auto& item : items) {
             if (item.renderer) {
-                item.renderer->Draw(context, worldToDevice);
+                auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer);
+                if (sprite && sprite->maskInteraction != SpriteMaskInteraction::None)
+                    DrawMasked(*sprite, masks, *cam, context, worldToDevice);
+                else
+                    item.renderer->Draw(context, worldToDevice);
             } else {
                 DrawCanvas(*item.canvas, context);
             }

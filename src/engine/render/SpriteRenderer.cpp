@@ -35,15 +35,7 @@ std::optional<Rect> SpriteRenderer::worldBounds() const {
 Rect SpriteRenderer::bounds() const {
     Vector2 c[4];
     if (!LocalCorners(c)) return {};
-    Affine2 m = LocalToWorld(transform());
-    Vector2 p = m.Apply(c[0]);
-    float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
-    for (int i = 1; i < 4; ++i) {
-        p = m.Apply(c[i]);
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return MappedBounds(LocalToWorld(transform()), c);
 }
 
 void SpriteRenderer::Draw(RenderContext& context, const Affine2& worldToDevice) {

@@ -296,6 +296,10 @@ engine::Routine PopupSeasonalTicketMain::ScrollTo(int32_t c, std::function<void(
     if (onFinished) onFinished();
 }
 
+void PopupSeasonalTicketMain::AfterHidden() {
+    if (seasonalTicket && IsInTutorialPhase()) ShowTutorial();
+}
+
 void PopupSeasonalTicketMain::Open() {
     if (!seasonalTicket) return;
     seasonalTicket->UpdateAndCheckActiveStatus();
@@ -586,6 +590,9 @@ void PopupSeasonalTicketMain::ShowTutorialBubble(engine::GameObject* target, con
     if (!canvas) canvas = object.AddComponent<engine::Canvas>();
     if (engine::Image* picture = bubble->image.get())
         picture->gameObject().transform().SetLocalScale({flip ? 1.f : -1.f, 1, 1});
+    // The hint sits in front of the spotlight's button: taps on it go to what it points at.
+    if (engine::Image* panel = bubble->image.get()) panel->SetRaycastTarget(false);
+    if (engine::Text* label = bubble->text.get()) label->SetRaycastTarget(false);
     bubble->ShowNormal(text, 1.4f);
     if (order > 0) SetSortingOfATutorialElement(*canvas, true, order);
 }

@@ -57,6 +57,8 @@ public:
     PopupType popupType() const override { return PopupType::PopupSeasonalTicketMain; }
     void OnShow(const Parameters& params) override;
     void Open() override;
+    // A reward shown over the popup mid-tutorial hands back here: the next phase goes on.
+    void AfterHidden() override;
 
     void InitializePopup();
     void InitUI();

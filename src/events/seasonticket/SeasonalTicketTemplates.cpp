@@ -205,6 +205,7 @@ void RegisterMain() {
         GameObject* claimAll = GameObject::Create("ClaimAll", panel);
         engine::PlaceAtKeepingPivot(claimAll, {0.5f, 0.5f}, {140, 56}, {175, -400});
         popup->claimAllPortraitButton = Button(claimAll, "ClaimAllButton", "seasonal_ticket_claim_all", {140, 56}, {0, 0});
+        if (!engine::Templates::Has(TutorialBubble::TemplateName)) TutorialBubble::RegisterTemplate();
         GameObject* bubble = engine::Templates::Instantiate(TutorialBubble::TemplateName, panel);
         if (bubble) {
             bubble->SetActive(false);

@@ -247,7 +247,8 @@ void SeasonalTicketMapButton::OnEnable() {
 }
 
 void SeasonalTicketMapButton::Initialize() {
-    if (!isInitialized) {
+    // The component comes up before its template sets `button`: that first run must not count.
+    if (!isInitialized && button.get()) {
         seasonticket::Bind(button, [self = handle<SeasonalTicketMapButton>()] {
             if (auto* mapButton = self.get()) mapButton->ButtonClicked();
         });

@@ -27,14 +27,17 @@ void ScreenSpotlightController::LateUpdate() {
 void ScreenSpotlightController::SetSpotlightToPoint() {
     engine::Camera* camera = cam.get();
     engine::GameObject* target = spotPoint.get();
-    if (!camera || !target || !spotlightMaterial) return;
-    // A UI target is placed by its canvas, not by the camera.
+    if (!target || !spotlightMaterial) return;
+    // A UI target is placed by its canvas, not by a camera (a screen of UI may have none): the
+    // spot goes on the middle of its rectangle, wherever its pivot is.
     auto* rect = target->GetComponent<engine::RectTransform>();
     if (rect && target->GetComponentInParent<engine::Canvas>()) {
-        const engine::Vector2 at = engine::RectTransformUtility::LocalPointToScreenPoint(*rect, {0, 0});
+        const engine::Vector2 at = engine::RectTransformUtility::LocalPointToScreenPoint(*rect, rect->rect().center());
         scrPosition = {at.x, at.y, 0};
-    } else {
+    } else if (camera) {
         scrPosition = camera->WorldToScreenPoint(target->transform().position());
+    } else {
+        return;
     }
     const engine::Rect safe = engine::Screen::safeArea();
     if (safe.width <= 0 || safe.height <= 0) return;

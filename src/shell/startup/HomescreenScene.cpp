@@ -26,6 +26,7 @@
 #include "shell/startup/Homescreen.h"
 #include "shell/startup/HomescreenNavigation.h"
 #include "shop/ShooterShopActivator.h"
+#include "shop/ShopSpecialOffers.h"
 #include "social/tribes/TribeMainScreen.h"
 
 using namespace engine;
@@ -179,6 +180,14 @@ void BuildShooterScreen(GameObject* screen) {
     activator->module = module->GetComponent<ShooterShopModule>()->handle<ShooterShopModule>();
 }
 
+// The shop tab: for now the special offers on sale.
+void BuildShopScreen(GameObject* screen) {
+    if (!screen) return;
+    GameObject* offers = GameObject::Create("SpecialOffers", screen);
+    engine::PlaceAt(offers, {0.5f, 1}, {460, 600}, {0, -460});
+    offers->AddComponent<ShopSpecialOffers>();
+}
+
 void BuildScene(Scene&) {
     GameObject* canvas = DefaultControls::CreateCanvas("Canvas", kReference);
     GameObject* background = DefaultControls::CreatePanel(canvas, "Background", Color::FromRGBA8(36, 62, 110));
@@ -193,6 +202,7 @@ void BuildScene(Scene&) {
     const HomescreenNavigation& navigation = BuildHomescreenScreens(*canvas);
     BuildHomeScreen(HomescreenScreenRoot(navigation, Nav::HomescreenIndex), *home);
     BuildShooterScreen(HomescreenScreenRoot(navigation, Nav::ShooterIndex));
+    BuildShopScreen(HomescreenScreenRoot(navigation, Nav::ShopIndex));
     Features::Tribe::Scripts::TribeMainScreen::Build(HomescreenScreenRoot(navigation, Nav::TribesIndex));
     // The shop's introduction points at the tab that opens it.
     if (auto* tab = navigation.btn_Shooters.get()) home->buyShootersShop = tab->gameObject().handle();
