@@ -36,12 +36,7 @@ const Color kTicket = Color::FromRGBA8(214, 92, 140);
 const Color kFree = Color::FromRGBA8(80, 140, 200);
 const Color kGreen = Color::FromRGBA8(70, 170, 90);
 
-GameObject* Block(GameObject* parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, Color colour) {
-    GameObject* object = DefaultControls::CreateImage(parent, name, size, colour);
-    engine::PlaceAtKeepingPivot(object, {0.5f, 0.5f}, size, at);
-    object->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return object;
-}
+constexpr auto Block = &DefaultControls::CreateShape;
 
 engine::Handle<engine::Text> Label(GameObject* parent, const std::string& name, const std::string& text, float size,
                                    engine::Vector2 box, engine::Vector2 at) {
