@@ -214,10 +214,12 @@ TEST_F(TribesChatTabTest, AnEmptyRoomAsksForMoreWithNoMessageAndNoDate) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(Rows(), 0);
     ASSERT_TRUE(RunUntilReal([&] { return tab->hub->IsConnected(); }));
+    // An empty room's list sits at its top, so the tab may have asked once already by itself.
+    const size_t before = chat.hub().CallCount("GetMoreMessages");
     tab->CheckForUpdate();
     EXPECT_TRUE(tab->isWaitingForMessages);
-    ASSERT_TRUE(RunUntilReal([&] { return chat.hub().CallCount("GetMoreMessages") == 1; }));
-    const Json asked = CallsTo("GetMoreMessages").front();
+    ASSERT_TRUE(RunUntilReal([&] { return chat.hub().CallCount("GetMoreMessages") > before; }));
+    const Json asked = CallsTo("GetMoreMessages").back();
     EXPECT_TRUE(asked.at(1).is_null());
     EXPECT_EQ(asked.at(2), 0);
     Settle();
