@@ -174,12 +174,11 @@ void BM_LevelFrame(benchmark::State& state) {
 
 }  // namespace
 
-// As shipped; about 50 marbles (the two paths filled); about 300, 380 and 1,200.
+// As shipped; about 50 marbles (the two paths filled); about 380 and about 1,200.
 BENCHMARK(BM_LevelFrame)
     ->Args({0, 1})
     ->Args({20, 1})
     ->Args({30, 1})
-    ->Args({20, 9})
     ->Args({20, 11})
     ->Args({20, 34})
     ->Unit(benchmark::kMicrosecond)
