@@ -45,10 +45,12 @@ using FernhollowChat::ChatMessageTemplates;
 const TribeChatRoom::BlockedLook kBlocked{{0.795f, 0.795f, 0.795f, 1}, {1, 1, 1, 0.5f}};
 
 // Runs `action` on the screen when online, else shows the offline alert.
-std::function<void()> Online(engine::Handle<MyTribeScreen> self, void (MyTribeScreen::*action)()) {
+// A plain call rather than a member pointer: most actions live in the room base, and a pointer to
+// a base's member called through the screen's type trips the sanitizer's type check.
+std::function<void()> Online(engine::Handle<MyTribeScreen> self, void (*action)(MyTribeScreen&)) {
     return [self, action] {
         if (!InternetConnectivity::Check()) return TribeMainScreen::ShowNoInternetAlert();
-        if (MyTribeScreen* screen = self.get()) (screen->*action)();
+        if (MyTribeScreen* screen = self.get()) action(*screen);
     };
 }
 
@@ -105,15 +107,15 @@ void MyTribeScreen::WireControls() {
     const auto self = handle<MyTribeScreen>();
     // The button sends what is typed and keeps the field open for the next text.
     if (engine::Button* submit = submitBtn.get())
-        submit->onClick.AddListener([self, send = Online(self, &MyTribeScreen::SubmitMessage)] {
+        submit->onClick.AddListener([self, send = Online(self, [](MyTribeScreen& screen) { screen.SubmitMessage(); })] {
             send();
             if (MyTribeScreen* screen = self.get())
                 if (engine::InputField* input = screen->messageInputField.get()) input->ActivateInputField();
         });
     if (engine::Button* request = requestLivesBtn.get())
-        request->onClick.AddListener(Online(self, &MyTribeScreen::RequestLives));
+        request->onClick.AddListener(Online(self, [](MyTribeScreen& screen) { screen.RequestLives(); }));
     if (engine::InputField* input = messageInputField.get())
-        input->onSubmit.AddListener([send = Online(self, &MyTribeScreen::SubmitMessage)](const std::string&) { send(); });
+        input->onSubmit.AddListener([send = Online(self, [](MyTribeScreen& screen) { screen.SubmitMessage(); })](const std::string&) { send(); });
 }
 
 void MyTribeScreen::ShowHelpProgress() {
